@@ -1,0 +1,18 @@
+# The layers, lowest first; a layer links only the layers below it.
+set(ZELVO_PLATFORM_LIBS ole32 oleaut32 uuid shell32 shlwapi comctl32 comdlg32 gdi32 user32
+    advapi32 winmm ws2_32 msimg32 kernel32)
+
+zelvo_library(classlib ${CMAKE_SOURCE_DIR}/platform/classlib ${ZELVO_PLATFORM_LIBS})
+zelvo_library(xutils ${CMAKE_SOURCE_DIR}/KXBase/src/modules/xUtils classlib)
+zelvo_library(kxclasses ${CMAKE_SOURCE_DIR}/KXBase/src/classes xutils)
+zelvo_library(model ${CMAKE_SOURCE_DIR}/src/model kxclasses dep_tinyxml)
+target_compile_definitions(kxclasses PRIVATE ZELVO_SCRAMBLE_KEY="${ZELVO_SCRAMBLE_KEY}")
+target_compile_definitions(model PRIVATE ZELVO_SUPPORT_EMAIL="${ZELVO_SUPPORT_EMAIL}"
+    ZELVO_WEBSITE="${ZELVO_WEBSITE}")
+
+# The launcher's units without the program entry, so that tests link them.
+file(GLOB launcher_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/launcher/*.cpp)
+list(FILTER launcher_sources EXCLUDE REGEX "/Zelvocfg\\.cpp$")
+add_library(launcher STATIC ${launcher_sources})
+target_include_directories(launcher PUBLIC ${CMAKE_SOURCE_DIR}/src/launcher)
+target_link_libraries(launcher PUBLIC model)

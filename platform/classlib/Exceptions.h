@@ -1,0 +1,39 @@
+#pragma once
+// Exceptions of the class library: every failure of a library call that the suite
+// does not turn into a false result is one of these, carrying its message.
+#include <stdexcept>
+#include <string>
+
+namespace classlib {
+
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+#define CLASSLIB_EXCEPTION(name)                          \
+    class name : public Exception {                       \
+    public:                                               \
+        using Exception::Exception;                       \
+    }
+
+CLASSLIB_EXCEPTION(EConvertError);       // a text that is not a number, date, ...
+CLASSLIB_EXCEPTION(EFOpenError);         // "Cannot open file %s"
+CLASSLIB_EXCEPTION(EFCreateError);       // "Cannot create file %s"
+CLASSLIB_EXCEPTION(EReadError);
+CLASSLIB_EXCEPTION(EWriteError);
+CLASSLIB_EXCEPTION(ERegistryException);
+CLASSLIB_EXCEPTION(EOutOfResources);     // a GDI or window object could not be made
+CLASSLIB_EXCEPTION(EInvalidGraphic);
+CLASSLIB_EXCEPTION(EInvalidOperation);
+CLASSLIB_EXCEPTION(EListError);          // an index out of bounds
+CLASSLIB_EXCEPTION(ESocketError);
+
+#undef CLASSLIB_EXCEPTION
+
+}  // namespace classlib

@@ -1,0 +1,110 @@
+#include "Files.h"
+
+#include <windows.h>
+
+#include "Exceptions.h"
+#include "Handles.h"
+#include "Strings.h"
+
+namespace classlib {
+
+namespace {
+size_t LastDelimiter(const std::string& s, const char* delimiters) {
+    return s.find_last_of(delimiters);
+}
+}  // namespace
+
+std::string ExtractFilePath(const std::string& fileName) {
+    const size_t at = LastDelimiter(fileName, "\\:");
+    return at == std::string::npos ? std::string() : fileName.substr(0, at + 1);
+}
+
+std::string ExtractFileDir(const std::string& fileName) {
+    const size_t at = LastDelimiter(fileName, "\\:");
+    if (at == std::string::npos) return std::string();
+    // Keep the separator of a root ("C:\") or a drive ("C:").
+    if (at > 0 && fileName[at] == '\\' && fileName[at - 1] != ':' && fileName[at - 1] != '\\')
+        return fileName.substr(0, at);
+    return fileName.substr(0, at + 1);
+}
+
+std::string ExtractFileName(const std::string& fileName) {
+    const size_t at = LastDelimiter(fileName, "\\:");
+    return at == std::string::npos ? fileName : fileName.substr(at + 1);
+}
+
+std::string ExtractFileExt(const std::string& fileName) {
+    const size_t at = LastDelimiter(fileName, ".\\:");
+    if (at == std::string::npos || fileName[at] != '.') return std::string();
+    return fileName.substr(at);
+}
+
+std::string ChangeFileExt(const std::string& fileName, const std::string& ext) {
+    const size_t at = LastDelimiter(fileName, ".\\:");
+    if (at == std::string::npos || fileName[at] != '.') return fileName + ext;
+    return fileName.substr(0, at) + ext;
+}
+
+std::string ExpandFileName(const std::string& fileName) {
+    char buf[MAX_PATH * 2];
+    char* part = nullptr;
+    const DWORD n = GetFullPathNameA(fileName.c_str(), sizeof buf, buf, &part);
+    if (n == 0 || n >= sizeof buf) return fileName;
+    return std::string(buf, n);
+}
+
+std::string IncludeTrailingBackslash(const std::string& path) {
+    if (!path.empty() && path.back() == '\\') return path;
+    return path + "\\";
+}
+
+bool FileExists(const std::string& fileName) {
+    const DWORD a = GetFileAttributesA(fileName.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::string& path) {
+    const DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DeleteFile(const std::string& fileName) { return ::DeleteFileA(fileName.c_str()) != 0; }
+
+bool ForceDirectories(const std::string& path) {
+    std::string dir = path;
+    while (!dir.empty() && dir.back() == '\\') dir.pop_back();
+    if (dir.empty() || DirectoryExists(dir)) return true;
+    const std::string parent = ExtractFileDir(dir);
+    if (!parent.empty() && parent != dir && !ForceDirectories(parent)) return false;
+    return CreateDirectoryA(dir.c_str(), nullptr) != 0 || DirectoryExists(dir);
+}
+
+std::string GetCurrentDir() {
+    char buf[MAX_PATH * 2];
+    const DWORD n = GetCurrentDirectoryA(sizeof buf, buf);
+    return n == 0 || n >= sizeof buf ? std::string() : std::string(buf, n);
+}
+
+bool SetCurrentDir(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != 0; }
+
+std::string ReadFileBytes(const std::string& fileName) {
+    FileHandle file(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) throw EFOpenError(Format("Cannot open file %s", fileName.c_str()));
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF)
+        throw EReadError(Format("Cannot read file %s", fileName.c_str()));
+    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), &bytes[done], static_cast<DWORD>(bytes.size() - done), &got, nullptr))
+            throw EReadError(Format("Cannot read file %s", fileName.c_str()));
+        if (got == 0) break;
+        done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+}  // namespace classlib

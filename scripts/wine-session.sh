@@ -1,0 +1,44 @@
+# Wine and X for the project's scripts; sourced, never run. Call wine_session_start
+# PREFIX, then run programs with wine; wine_session_stop ends what was started.
+# A prefix that does not boot is thrown away and made again.
+
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono/Gecko installer dialogs
+export TZ=UTC
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+
+_zelvo_xvfb_pid=
+
+wine_session_start() {
+    export WINEPREFIX=$1
+    # Xvfb picks a free display itself and tells its number through a pipe.
+    local fifo n
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    _zelvo_xvfb_pid=$!
+    read -r n <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=":$n"
+
+    local attempt
+    for attempt in 1 2; do
+        mkdir -p "$WINEPREFIX"
+        wineserver -p >/dev/null 2>&1 </dev/null
+        if wine wineboot -i >/dev/null 2>&1 </dev/null &&
+           wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' >/dev/null 2>&1 </dev/null; then
+            return 0
+        fi
+        echo "wine: prefix $WINEPREFIX is broken, making it again" >&2
+        wineserver -k >/dev/null 2>&1 </dev/null || true
+        rm -rf "$WINEPREFIX"
+    done
+    echo "wine: cannot boot a prefix at $WINEPREFIX" >&2
+    return 1
+}
+
+wine_session_stop() {
+    [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 </dev/null || true
+    [ -n "$_zelvo_xvfb_pid" ] && kill "$_zelvo_xvfb_pid" 2>/dev/null || true
+    _zelvo_xvfb_pid=
+}
