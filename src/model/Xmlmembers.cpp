@@ -1,6 +1,8 @@
 #include "Xmlmembers.h"
 
 #include "Strings.h"
+#include "Xfonts.h"
+#include "Xgraphics.h"
 
 namespace xmlmembers {
 
@@ -29,6 +31,14 @@ bool ReadBoolean(const std::string& text, bool& value) {
 std::string WriteBoolean(bool value) { return value ? "True" : "False"; }
 
 std::string WriteInteger(int value) { return classlib::IntToStr(value); }
+
+std::string WriteColour(classlib::TColor colour) { return ColorToHexStr(colour); }
+
+classlib::TColor ReadColour(const std::string& text) { return HexStrToColor(text); }
+
+std::string WriteFont(const classlib::TFont& font) { return FontToString(font, true); }
+
+void ReadFont(const std::string& text, classlib::TFont& font) { StringToFont(text, font, true); }
 
 const char* ElementText(const TiXmlElement& element) {
     const TiXmlNode* first = element.FirstChild();

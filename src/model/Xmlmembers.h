@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Colors.h"
+#include "Font.h"
 #include "Xmlserialize.h"
 
 namespace xmlmembers {
@@ -24,6 +26,10 @@ bool ReadInteger(const std::string& text, int& value);
 bool ReadBoolean(const std::string& text, bool& value);
 std::string WriteBoolean(bool value);
 std::string WriteInteger(int value);
+std::string WriteColour(classlib::TColor colour);
+classlib::TColor ReadColour(const std::string& text);
+std::string WriteFont(const classlib::TFont& font);
+void ReadFont(const std::string& text, classlib::TFont& font);
 
 // The element's own text as the parser condensed it, or null when it has none.
 const char* ElementText(const TiXmlElement& element);
@@ -74,6 +80,23 @@ public:
                        if (!ReadBoolean(t, o.*m)) o.*m = def;
                    },
                    [m, def](T& o) { o.*m = def; });
+    }
+
+    // A colour in the six-digit hex form; every text converts (a bad one to white).
+    Members& Colour(const char* name, classlib::TColor T::*m, classlib::TColor def,
+                    Place place = Place::Child) {
+        return Add(name, place, [m](const T& o) { return WriteColour(o.*m); },
+                   [m](T& o, const std::string& t) { o.*m = ReadColour(t); },
+                   [m, def](T& o) { o.*m = def; });
+    }
+
+    // A font in its text form with colour; a text it cannot read leaves the font
+    // as far as it got. def fills the font with its default.
+    Members& Font(const char* name, classlib::TFont T::*m, std::function<void(classlib::TFont&)> def,
+                  Place place = Place::Child) {
+        return Add(name, place, [m](const T& o) { return WriteFont(o.*m); },
+                   [m](T& o, const std::string& t) { ReadFont(t, o.*m); },
+                   [m, def](T& o) { def(o.*m); });
     }
 
     // An enumeration class (ToString/FromString/Value): an unknown word leaves the

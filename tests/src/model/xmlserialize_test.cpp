@@ -50,6 +50,15 @@ public:
     Colour3 Hue;
     int Type = 0;
     CInner Inner;
+    classlib::TColor Back = 0;
+    classlib::TFont Face;
+
+    static void DefaultFace(classlib::TFont& f) {
+        f.Name = "Comic Sans MS";
+        f.Size = 16;
+        f.Style = classlib::TFontStyles{classlib::fsBold};
+        f.Color = classlib::clYellow;
+    }
 
     static std::string TypeToString(int t) { return t == 1 ? "ONE" : "ZERO"; }
     static int TypeFromString(const std::string& s) { return s == "ONE" || s == "one" ? 1 : 0; }
@@ -64,7 +73,9 @@ public:
             .Integer("Count", &CProbe::Count, 7)
             .Boolean("Flag", &CProbe::Flag, true)
             .Enumeration("Hue", &CProbe::Hue, 1)
-            .Embedded<CInner>("Inner", &CProbe::Inner, [](CInner& i) { i.Amount = 5; });
+            .Embedded<CInner>("Inner", &CProbe::Inner, [](CInner& i) { i.Amount = 5; })
+            .Colour("Back", &CProbe::Back, 0x00C08000)
+            .Font("Face", &CProbe::Face, DefaultFace);
         return t;
     }
 };
@@ -236,6 +247,8 @@ TEST(XmlMembers, DefaultsSavedAndLoadedIntoAChangedObject) {
               "    <Flag>True</Flag>\r\n"
               "    <Hue>GREEN</Hue>\r\n"
               "    <Inner Amount=\"5\" />\r\n"
+              "    <Back>0080C0</Back>\r\n"
+              "    <Face>&quot;Comic Sans MS&quot;, 16, [Bold], [clYellow]</Face>\r\n"
               "</Probe>");
     CProbe p;
     p.Name = "x";
@@ -244,6 +257,9 @@ TEST(XmlMembers, DefaultsSavedAndLoadedIntoAChangedObject) {
     p.Hue.Value = 2;
     p.Type = 0;
     p.Inner.Amount = 8;
+    p.Back = 1;
+    p.Face.Name = "x";
+    p.Face.Style = classlib::TFontStyles{};
     ASSERT_TRUE(p.LoadFromXMLString(FileFormOf(defaults)));
     EXPECT_EQ(FileFormOf(p), FileFormOf(defaults));
 }
@@ -280,4 +296,28 @@ TEST(XmlSerialize, ReadTextFileJoinsLinesWithCrLf) {
     testsupport::ScratchDir dir;
     dir.Write("t", "a\nb\r\nc\rd");
     EXPECT_EQ(ReadTextFile(dir.File("t")), "a\r\nb\r\nc\r\nd\r\n");
+}
+
+TEST(XmlMembers, ColourAndFontFallbacks) {
+    const struct { const char* children; classlib::TColor back; const char* face; } rows[] = {
+        {"", 1, "\"Arial\", 9, [Italic], [clRed]"},
+        {"<Back></Back><Face></Face>", 0x00C08000, "\"Comic Sans MS\", 16, [Bold], [clYellow]"},
+        {"<Back>#FF0000</Back><Face>\"Tahoma\", 12, [Bold|Underline], [$00123456]</Face>", 0x0000FF,
+         "\"Tahoma\", 12, [Bold|Underline], [$00123456]"},
+        // A bad colour text is white; a font text read as far as it goes.
+        {"<Back>12345</Back><Face>\"Verdana\", x, [Bold], [clBlue]</Face>", 0xFFFFFF,
+         "\"Verdana\", 9, [Italic], [clRed]"},
+    };
+    for (const auto& r : rows) {
+        CProbe p;
+        p.Back = 1;
+        p.Face.Name = "Arial";
+        p.Face.Size = 9;
+        p.Face.Style = classlib::TFontStyles{classlib::fsItalic};
+        p.Face.Color = classlib::clRed;
+        const std::string xml = std::string("<Probe Version=\"1\">") + r.children + "</Probe>";
+        ASSERT_TRUE(p.LoadFromXMLString(xml));
+        EXPECT_EQ(p.Back, r.back) << xml;
+        EXPECT_EQ(xmlmembers::WriteFont(p.Face), r.face) << xml;
+    }
 }
