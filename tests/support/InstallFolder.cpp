@@ -9,47 +9,10 @@
 
 namespace testsupport {
 
-std::string MakeTempFolder(const std::string& prefix) {
-    static unsigned counter = 0;
-    char temp[MAX_PATH] = "";
-    GetTempPathA(sizeof temp, temp);
-    for (;;) {
-        const std::string path = classlib::IncludeTrailingBackslash(temp) + "zelvo-" + prefix + "-" +
-                                 classlib::IntToStr(GetCurrentProcessId()) + "-" +
-                                 classlib::IntToStr(++counter) + "-" + classlib::IntToStr(GetTickCount()) + "\\";
-        if (CreateDirectoryA(path.c_str(), nullptr)) return path;
-        if (GetLastError() != ERROR_ALREADY_EXISTS) return path;  // the caller's writes will fail visibly
-    }
-}
-
-bool RemoveTree(const std::string& folder) {
-    const std::string base = classlib::IncludeTrailingBackslash(folder);
-    WIN32_FIND_DATAA fd;
-    HANDLE find = FindFirstFileA((base + "*").c_str(), &fd);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = fd.cFileName;
-            if (name == "." || name == "..") continue;
-            const std::string path = base + name;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                RemoveTree(path);
-            } else {
-                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(path.c_str());
-            }
-        } while (FindNextFileA(find, &fd));
-        FindClose(find);
-    }
-    RemoveDirectoryA(base.c_str());
-    return !classlib::DirectoryExists(base);
-}
-
-TempInstallFolder::TempInstallFolder() : path_(MakeTempFolder("install")) {
+TempInstallFolder::TempInstallFolder() {
     for (const char* sub : {"config", "proverbs", "images", "glasspanes", "sound"})
         CreateDirectoryA((path_ + sub).c_str(), nullptr);
 }
-
-TempInstallFolder::~TempInstallFolder() { RemoveTree(path_); }
 
 bool TempInstallFolder::Write(const std::string& relative, const std::string& bytes) const {
     const std::string path = path_ + relative;

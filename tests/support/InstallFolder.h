@@ -3,17 +3,13 @@
 // removed with everything in it when the fixture goes.
 #include <string>
 
-namespace testsupport {
+#include "ScratchDir.h"
 
-// A fresh, empty folder under the temporary folder; its path ends in a backslash.
-std::string MakeTempFolder(const std::string& prefix);
-// Deletes a folder and everything in it (read-only files too); true when it is gone.
-bool RemoveTree(const std::string& folder);
+namespace testsupport {
 
 class TempInstallFolder {
 public:
     TempInstallFolder();  // with config\, proverbs\, images\, glasspanes\ and sound\ inside
-    ~TempInstallFolder();
     TempInstallFolder(const TempInstallFolder&) = delete;
     TempInstallFolder& operator=(const TempInstallFolder&) = delete;
 
@@ -35,7 +31,8 @@ public:
     std::string CopyProgram(const std::string& fileName) const;
 
 private:
-    std::string path_;
+    ScratchDir dir_;
+    const std::string& path_ = dir_.Path();
 };
 
 }  // namespace testsupport

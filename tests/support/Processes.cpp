@@ -5,7 +5,6 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Files.h"
-#include "InstallFolder.h"
 
 namespace testsupport {
 
@@ -94,7 +93,6 @@ ScopedEnvironment::~ScopedEnvironment() {
 }
 
 InstanceHolder::InstanceHolder(const std::string& mutexName, const std::string& title, bool visible) {
-    logFile_ = MakeTempFolder("holder") + "log.txt";
     process_ = ChildProcess::Start(Quote(ProgramPath("instance_holder.exe")) + " --mutex " + Quote(mutexName) +
                                    " --title " + Quote(title) + " --log " + Quote(logFile_) +
                                    (visible ? " --visible" : ""));
@@ -104,7 +102,6 @@ InstanceHolder::InstanceHolder(const std::string& mutexName, const std::string& 
 InstanceHolder::~InstanceHolder() {
     if (window_ && IsWindow(window_)) PostMessageA(window_, WM_CLOSE, 0, 0);
     if (!process_.Wait(10000)) process_.Kill();
-    RemoveTree(classlib::ExtractFilePath(logFile_));
 }
 
 std::string InstanceHolder::Log() const {

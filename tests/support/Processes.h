@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Handles.h"
+#include "ScratchDir.h"
 
 namespace testsupport {
 
@@ -75,7 +76,8 @@ public:
     bool WaitForLog(const std::string& line, DWORD timeoutMs = 10000) const;
 
 private:
-    std::string logFile_;
+    ScratchDir dir_;
+    std::string logFile_ = dir_.File("log.txt");
     ChildProcess process_;
     HWND window_ = nullptr;
 };
