@@ -220,7 +220,7 @@ void TBitmap32::Draw(const TRect& rect, const TRect& sourceRect, const TBitmap32
 
 SIZE TBitmap32::TextExtent(const std::string& text) const {
     SIZE size{0, 0};
-    classlib::GdiObject<HFONT> font = classlib::CreateFontHandle(Font);
+    classlib::GdiObject<HFONT> font = classlib::CreateFontHandle(Font, DEFAULT_QUALITY);
     classlib::MemoryDc dc(CreateCompatibleDC(nullptr));
     if (!dc) throw classlib::EOutOfResources("Out of system resources");
     HGDIOBJ old = SelectObject(dc.get(), font.get());

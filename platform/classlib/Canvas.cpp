@@ -54,7 +54,7 @@ HDC TCanvas::RequireHandle() const {
 void TCanvas::RealizeFont() {
     HDC dc = RequireHandle();
     if (!font_ || Font != fontKey_) {
-        GdiObject<HFONT> made = CreateFontHandle(Font);
+        GdiObject<HFONT> made = CreateFontHandle(Font, DEFAULT_QUALITY);
         HGDIOBJ previous = SelectObject(dc, made.get());
         if (!savedFont_) savedFont_ = previous;
         font_ = std::move(made);

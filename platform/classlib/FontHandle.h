@@ -11,7 +11,8 @@ namespace classlib {
 // (DEFAULT_QUALITY, NONANTIALIASED_QUALITY, ANTIALIASED_QUALITY).
 LOGFONTA FontToLogFont(const TFont& font, BYTE quality = DEFAULT_QUALITY);
 
-// Raises EOutOfResources when GDI cannot make the font.
-GdiObject<HFONT> CreateFontHandle(const TFont& font, BYTE quality = DEFAULT_QUALITY);
+// Raises EOutOfResources when GDI cannot make the font. (The one-argument form in
+// Controls.h is this one with DEFAULT_QUALITY.)
+GdiObject<HFONT> CreateFontHandle(const TFont& font, BYTE quality);
 
 }  // namespace classlib

@@ -12,48 +12,12 @@ namespace testsupport {
 
 namespace {
 
-void RemoveTree(const std::string& path) {
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((path + "*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = fd.cFileName;
-            if (name == "." || name == "..") continue;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path + name + "\\");
-            else DeleteFileA((path + name).c_str());
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-    }
-    RemoveDirectoryA(path.c_str());
-}
-
 int WriteGif(GifFileType* gif, const GifByteType* data, int size) {
     static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), size);
     return size;
 }
 
 }  // namespace
-
-ScratchFolder::ScratchFolder() {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    static unsigned counter = 0;
-    for (;;) {
-        path_ = std::string(temp) + "zelvo-img-" + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(++counter) + "\\";
-        if (CreateDirectoryA(path_.c_str(), nullptr)) break;
-        if (GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("cannot make " + path_);
-    }
-}
-
-ScratchFolder::~ScratchFolder() { RemoveTree(path_); }
-
-void WriteBytes(const std::string& fileName, const std::string& bytes) {
-    FILE* f = std::fopen(fileName.c_str(), "wb");
-    if (!f) throw std::runtime_error("cannot write " + fileName);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
 
 std::string EncodeJpeg(int width, int height, int components, const std::vector<std::uint8_t>& samples,
                        int quality) {

@@ -1,27 +1,11 @@
 #pragma once
-// Picture fixtures that tests make themselves: a scratch folder, JPEG files through
-// libjpeg's encoder and GIF files through giflib's.
+// Picture files that tests make themselves: JPEG through libjpeg's encoder, GIF
+// through giflib's and PCX by hand.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace testsupport {
-
-// A fresh folder under the temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& Path() const { return path_; }  // with its trailing backslash
-    std::string File(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
-
-void WriteBytes(const std::string& fileName, const std::string& bytes);
 
 // components: 1 (grey), 3 (RGB) or 4 (CMYK, stored the inverted Adobe way as given);
 // samples row by row. Full chroma resolution.

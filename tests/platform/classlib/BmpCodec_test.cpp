@@ -11,6 +11,7 @@
 #include "Files.h"
 #include "Graphics.h"
 #include "ImageFixtures.h"
+#include "ScratchDir.h"
 
 using classlib::TBitmap;
 
@@ -153,7 +154,7 @@ TEST(BmpCodec, RefusesTruncatedAndHostileFiles) {
 }
 
 TEST(BmpCodec, SavesTwentyFourBitFilesThatLoadBack) {
-    testsupport::ScratchFolder folder;
+    testsupport::ScratchDir folder;
     TBitmap source(3, 2, classlib::pf32bit);
     const std::uint32_t colors[6] = {R, G, B, W, K, 0x123456};
     for (int i = 0; i < 6; ++i) static_cast<std::uint32_t*>(source.ScanLine(i / 3))[i % 3] = colors[i];
@@ -171,10 +172,10 @@ TEST(BmpCodec, SavesTwentyFourBitFilesThatLoadBack) {
 }
 
 TEST(BmpCodec, LoadFromFileRaisesAndKeepsThePicture) {
-    testsupport::ScratchFolder folder;
+    testsupport::ScratchDir folder;
     TBitmap b(4, 5);
     EXPECT_THROW(b.LoadFromFile(folder.File("missing.bmp")), classlib::EFOpenError);
-    testsupport::WriteBytes(folder.File("junk.bmp"), "not a bitmap at all");
+    folder.Write("junk.bmp", "not a bitmap at all");
     EXPECT_THROW(b.LoadFromFile(folder.File("junk.bmp")), classlib::EInvalidGraphic);
     EXPECT_EQ(4, b.Width());
     EXPECT_EQ(5, b.Height());

@@ -10,6 +10,7 @@
 #include "FontHandle.h"
 #include "Graphics.h"
 #include "ImageFixtures.h"
+#include "ScratchDir.h"
 
 using namespace classlib;
 
@@ -154,7 +155,7 @@ TEST(Bitmap, TextStaysInsideItsExtent) {
 }
 
 TEST(Bitmap, CanvasOutlivesLoadsAndAssignments) {
-    testsupport::ScratchFolder folder;
+    testsupport::ScratchDir folder;
     TBitmap saved(3, 3);
     Fill(saved, 0x0000FF);
     saved.SaveToFile(folder.File("blue.bmp"));
@@ -181,5 +182,5 @@ TEST(FontHandle, LogicalFontAtNinetySixDpi) {
     EXPECT_FALSE(lf.lfItalic);
     EXPECT_EQ(NONANTIALIASED_QUALITY, lf.lfQuality);
     EXPECT_STREQ("Tahoma", lf.lfFaceName);
-    EXPECT_TRUE(CreateFontHandle(f));
+    EXPECT_TRUE(CreateFontHandle(f, ANTIALIASED_QUALITY));
 }

@@ -14,6 +14,7 @@
 #include "Exceptions.h"
 #include "GifImage.h"
 #include "ImageFixtures.h"
+#include "ScratchDir.h"
 #include "JpegImage.h"
 #include "Metafile.h"
 #include "PcxImage.h"
@@ -284,7 +285,7 @@ void ExpectHalves(const TMetafile& mf) {
 }  // namespace
 
 TEST(MetafileReader, EnhancedAndPlaceableMetafiles) {
-    testsupport::ScratchFolder folder;
+    testsupport::ScratchDir folder;
     // EMF: a frame of 25.4 x 12.7 mm is 96 x 48 pixels at 96 dpi.
     {
         const std::string file = folder.File("halves.emf");

@@ -8,6 +8,7 @@
 #include "Files.h"
 #include "Gr32utils.h"
 #include "ImageFixtures.h"
+#include "ScratchDir.h"
 #include "PictureFiles.h"
 
 using namespace bitmap32;
@@ -43,7 +44,7 @@ TEST(Gr32Utils, SingleInstance) {
 }
 
 TEST(Gr32Utils, LoadsEveryFormByItsExtension) {
-    testsupport::ScratchFolder folder;
+    testsupport::ScratchDir folder;
     for (const picturefiles::PictureFile& f : picturefiles::WriteEveryForm(folder)) {
         SCOPED_TRACE(f.name);
         for (bool best : {true, false}) {
@@ -61,16 +62,16 @@ TEST(Gr32Utils, LoadsEveryFormByItsExtension) {
 }
 
 TEST(Gr32Utils, FailedLoadsAreFalse) {
-    testsupport::ScratchFolder folder;
+    testsupport::ScratchDir folder;
     const std::vector<picturefiles::PictureFile> files = picturefiles::WriteEveryForm(folder);
     const std::string bmp = classlib::ReadFileBytes(files[0].name);
     const std::string jpeg = classlib::ReadFileBytes(files[2].name);
-    testsupport::WriteBytes(folder.File("picture.tif"), bmp);           // a good picture, wrong extension
-    testsupport::WriteBytes(folder.File("garbage.JPG"), "no JPEG data in here at all");
-    testsupport::WriteBytes(folder.File("cut.jpg"), jpeg.substr(0, jpeg.size() / 2));
-    testsupport::WriteBytes(folder.File("cut.bmp"), bmp.substr(0, bmp.size() - 10));
-    testsupport::WriteBytes(folder.File("gif.pcx"), classlib::ReadFileBytes(files[4].name));
-    testsupport::WriteBytes(folder.File("noext"), bmp);
+    folder.Write("picture.tif", bmp);           // a good picture, wrong extension
+    folder.Write("garbage.JPG", "no JPEG data in here at all");
+    folder.Write("cut.jpg", jpeg.substr(0, jpeg.size() / 2));
+    folder.Write("cut.bmp", bmp.substr(0, bmp.size() - 10));
+    folder.Write("gif.pcx", classlib::ReadFileBytes(files[4].name));
+    folder.Write("noext", bmp);
     for (const char* name : {"picture.tif", "garbage.JPG", "cut.jpg", "cut.bmp", "gif.pcx", "noext", "missing.gif"}) {
         SCOPED_TRACE(name);
         TBitmap32 target = Gradient(3, 2);

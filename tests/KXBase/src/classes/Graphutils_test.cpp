@@ -7,6 +7,7 @@
 #include "Graphics.h"
 #include "Graphutils.h"
 #include "ImageFixtures.h"
+#include "ScratchDir.h"
 #include "PictureFiles.h"
 
 using classlib::TBitmap;
@@ -25,7 +26,7 @@ std::uint32_t Rgb(const TBitmap& b, int x, int y) { return b.Pixel32(x, y) & 0xF
 
 TEST(GraphUtils, LoadsEveryFormByItsExtension) {
     ASSERT_EQ(CGraphUtils::GetInstance(), CGraphUtils::GetInstance());
-    testsupport::ScratchFolder folder;
+    testsupport::ScratchDir folder;
     for (const picturefiles::PictureFile& f : picturefiles::WriteEveryForm(folder)) {
         SCOPED_TRACE(f.name);
         TBitmap target;
@@ -36,8 +37,8 @@ TEST(GraphUtils, LoadsEveryFormByItsExtension) {
         EXPECT_NEAR(0x20, static_cast<int>(p >> 16), 3);
         EXPECT_NEAR(0xC0, static_cast<int>(p & 0xFF), 3);
     }
-    testsupport::WriteBytes(folder.File("x.tif"), picturefiles::FlatBmp());
-    testsupport::WriteBytes(folder.File("x.JPEG"), "garbage");
+    folder.Write("x.tif", picturefiles::FlatBmp());
+    folder.Write("x.JPEG", "garbage");
     TBitmap kept(2, 2);
     Fill(kept, classlib::clRed);
     EXPECT_FALSE(CGraphUtils::GetInstance()->LoadImageFile(folder.File("x.tif"), kept, true));

@@ -10,6 +10,7 @@
 #include "Files.h"
 #include "Graphics.h"
 #include "ImageFixtures.h"
+#include "ScratchDir.h"
 
 namespace picturefiles {
 
@@ -25,15 +26,15 @@ inline std::string FlatBmp() {
     classlib::TBitmap b(kWidth, kHeight);
     b.Canvas().Brush.Color = static_cast<classlib::TColor>(0xC06020);
     b.Canvas().FillRect(classlib::Bounds(0, 0, kWidth, kHeight));
-    testsupport::ScratchFolder folder;
+    testsupport::ScratchDir folder;
     b.SaveToFile(folder.File("flat.bmp"));
     return classlib::ReadFileBytes(folder.File("flat.bmp"));
 }
 
-inline std::vector<PictureFile> WriteEveryForm(const testsupport::ScratchFolder& folder) {
+inline std::vector<PictureFile> WriteEveryForm(const testsupport::ScratchDir& folder) {
     std::vector<PictureFile> files;
     auto write = [&](const std::string& name, const std::string& bytes, bool flat) {
-        testsupport::WriteBytes(folder.File(name), bytes);
+        folder.Write(name, bytes);
         files.push_back({folder.File(name), flat});
     };
     const std::string bmp = FlatBmp();
