@@ -6,9 +6,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -17,9 +17,10 @@
 #include "Defaultdata.h"
 #include "Emailchkoptions.h"
 #include "Files.h"
-#include "Handles.h"
 #include "Imageoptions.h"
 #include "Imageset.h"
+#include "InstallFolder.h"
+#include "Processes.h"
 #include "Proverboptions.h"
 #include "Proverbset.h"
 #include "ScratchDir.h"
@@ -269,25 +270,12 @@ TEST(DefaultData, NewMailSoundIsAShortPcmWave) {
 }
 
 TEST(DefaultData, GeneratorMakesExactlyTheShippedFiles) {
-    char self[MAX_PATH];
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    const std::string tool = classlib::ExtractFilePath(self) + "zelvo-mkdata.exe";
     testsupport::ScratchDir dir;
-    std::string cmd = "\"" + tool + "\" \"" + dir.Path() + "out\"";
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                               &si, &pi))
+    const std::string tool = testsupport::ProgramPath("zelvo-mkdata.exe");
+    ASSERT_EQ(testsupport::RunProgram(testsupport::Quote(tool) + " " + testsupport::Quote(dir.Path() + "out"),
+                                      300000),
+              0)
         << tool;
-    classlib::KernelHandle process(pi.hProcess), thread(pi.hThread);
-    if (WaitForSingleObject(process.get(), 300000) != WAIT_OBJECT_0) {
-        TerminateProcess(process.get(), 1);
-        FAIL() << "the generator did not end";
-    }
-    DWORD code = 1;
-    GetExitCodeProcess(process.get(), &code);
-    ASSERT_EQ(code, 0u);
 
     std::map<std::string, std::string> made, shipped;
     ListFiles(dir.Path() + "out\\", "", made);
@@ -300,7 +288,7 @@ TEST(DefaultData, GeneratorMakesExactlyTheShippedFiles) {
 }
 
 TEST(DefaultData, InstallsIntoAnInstallFolder) {
-    testsupport::ScratchDir dir;
+    testsupport::TempInstallFolder dir;
     ASSERT_TRUE(testsupport::InstallDefaultData(dir.Path()));
     std::map<std::string, std::string> installed, shipped;
     ListFiles(dir.Path(), "", installed);
