@@ -1,1 +1,1 @@
-namespace { int unused_placeholder3; }
+// Nothing here yet: the folder's library needs one unit.

@@ -1,0 +1,39 @@
+#include "Commandobject.h"
+
+#include <tinyxml.h>
+
+#include "Xmlmembers.h"
+
+namespace {
+const char* const kElement = "COMMANDOBJECT";
+const char* const kCommand = "COMMAND";
+const char* const kParameters = "PARAMETERS";
+}  // namespace
+
+void CCommandObject::Assign(const CCommandObject& other) {
+    if (&other == this) return;
+    Command = other.Command;
+    Parameters.Assign(other.Parameters);
+}
+
+bool CCommandObject::LoadFromXMLElement(const TiXmlElement* element) {
+    if (!xmlmembers::CheckElement(element, kElement, xmlmembers::VersionRule::Absent, ErrMsg)) return false;
+    const char* command = element->Attribute(kCommand);
+    Command = command ? command : "";
+    Parameters.Clear();
+    const TiXmlElement* first = element->FirstChildElement();
+    if (first && first->ValueStr() == kParameters) {
+        for (const TiXmlAttribute* a = first->FirstAttribute(); a; a = a->Next())
+            Parameters.SetValue(a->NameTStr(), a->ValueStr());
+    }
+    return true;
+}
+
+void CCommandObject::SaveToXMLElement(TiXmlElement* node) const {
+    if (!node) return;
+    node->SetValue(kElement);
+    node->SetAttribute(kCommand, Command);
+    TiXmlElement parameters(kParameters);
+    for (int i = 0; i < Parameters.Count(); ++i) parameters.SetAttribute(Parameters.NameAt(i), Parameters.ValueAt(i));
+    node->InsertEndChild(parameters);
+}

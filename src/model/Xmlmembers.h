@@ -1,0 +1,281 @@
+#pragma once
+// The loading and saving rules that every serialisable class shares. A class
+// describes its members once, as a table of typed entries; the table reads each
+// member under its own guard with the fallbacks of its kind, and writes every
+// member in the class's order. Element names, versions and lists are checked here.
+#include <tinyxml.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Colors.h"
+#include "Font.h"
+#include "Xmlserialize.h"
+
+namespace xmlmembers {
+
+// Option and list classes carry Version "1"; records, schedules and effects none.
+enum class VersionRule { One, Absent };
+
+// Signed decimal integer within 32 bits: optional sign and digits, nothing else.
+bool ReadInteger(const std::string& text, int& value);
+// "True" or "False" in any case, or a number (optional sign, digits, optional
+// "." fraction) where zero is false.
+bool ReadBoolean(const std::string& text, bool& value);
+std::string WriteBoolean(bool value);
+std::string WriteInteger(int value);
+std::string WriteColour(classlib::TColor colour);
+classlib::TColor ReadColour(const std::string& text);
+std::string WriteFont(const classlib::TFont& font);
+void ReadFont(const std::string& text, classlib::TFont& font);
+
+// The element's own text as the parser condensed it, or null when it has none.
+const char* ElementText(const TiXmlElement& element);
+
+// Name exactly as given, then the version rule; a refusal sets the error text.
+bool CheckElement(const TiXmlElement* element, const char* name, VersionRule rule,
+                  CSimpleErrMsg& err, const char* versionAttribute = "Version");
+// Names the node and, for VersionRule::One, sets the version "1" as first attribute.
+void StartElement(TiXmlElement* node, const char* name, VersionRule rule,
+                  const char* versionAttribute = "Version");
+// Appends <name>text</name>, holding a text child also when the text is empty.
+void AppendTextChild(TiXmlElement* node, const char* name, const std::string& text);
+// Appends the element that an embedded object writes of itself.
+void AppendObject(TiXmlElement* node, const IXMLSerializable& object);
+
+enum class Place { Attribute, Child };
+
+template <class T>
+class Members {
+public:
+    using Setter = std::function<void(T&)>;
+
+    // A text member. Missing attribute: empty text; child without text: the default.
+    Members& Text(const char* name, std::string T::*m, std::function<std::string()> def,
+                  Place place = Place::Child) {
+        return Add(name, place, [m](const T& o) { return o.*m; },
+                   [m](T& o, const std::string& t) { o.*m = t; },
+                   [m, def](T& o) { o.*m = def(); });
+    }
+    Members& Text(const char* name, std::string T::*m, const std::string& def,
+                  Place place = Place::Child) {
+        return Text(name, m, [def] { return def; }, place);
+    }
+
+    // A signed decimal integer; a text that does not convert gives the default.
+    Members& Integer(const char* name, int T::*m, int def, Place place = Place::Child) {
+        return Add(name, place, [m](const T& o) { return WriteInteger(o.*m); },
+                   [m, def](T& o, const std::string& t) {
+                       if (!ReadInteger(t, o.*m)) o.*m = def;
+                   },
+                   [m, def](T& o) { o.*m = def; });
+    }
+
+    // A truth value; a text that does not convert gives the default.
+    Members& Boolean(const char* name, bool T::*m, bool def, Place place = Place::Child) {
+        return Add(name, place, [m](const T& o) { return WriteBoolean(o.*m); },
+                   [m, def](T& o, const std::string& t) {
+                       if (!ReadBoolean(t, o.*m)) o.*m = def;
+                   },
+                   [m, def](T& o) { o.*m = def; });
+    }
+
+    // A colour in the six-digit hex form; every text converts (a bad one to white).
+    Members& Colour(const char* name, classlib::TColor T::*m, classlib::TColor def,
+                    Place place = Place::Child) {
+        return Add(name, place, [m](const T& o) { return WriteColour(o.*m); },
+                   [m](T& o, const std::string& t) { o.*m = ReadColour(t); },
+                   [m, def](T& o) { o.*m = def; });
+    }
+
+    // A font in its text form with colour; a text it cannot read leaves the font
+    // as far as it got. def fills the font with its default.
+    Members& Font(const char* name, classlib::TFont T::*m, std::function<void(classlib::TFont&)> def,
+                  Place place = Place::Child) {
+        return Add(name, place, [m](const T& o) { return WriteFont(o.*m); },
+                   [m](T& o, const std::string& t) { ReadFont(t, o.*m); },
+                   [m, def](T& o) { def(o.*m); });
+    }
+
+    // An enumeration class (ToString/FromString/Value): an unknown word leaves the
+    // member as it was.
+    template <class E>
+    Members& Enumeration(const char* name, E T::*m, unsigned def, Place place = Place::Child) {
+        return Add(name, place, [m](const T& o) { return (o.*m).ToString(); },
+                   [m](T& o, const std::string& t) { (o.*m).FromString(t); },
+                   [m, def](T& o) { (o.*m).Value = def; });
+    }
+
+    // The Type number of schedules and effects, written and read as the class's word.
+    Members& TypeNumber(const char* name, int T::*m, std::string (*toText)(int),
+                        int (*fromText)(const std::string&), int def) {
+        return Add(name, Place::Attribute, [m, toText](const T& o) { return toText(o.*m); },
+                   [m, fromText](T& o, const std::string& t) { o.*m = fromText(t); },
+                   [m, def](T& o) { o.*m = def; });
+    }
+
+    // Any other member kind: its text form both ways and its default.
+    Members& Custom(const char* name, Place place, std::function<std::string(const T&)> write,
+                    std::function<void(T&, const std::string&)> read, Setter def) {
+        return Add(name, place, std::move(write), std::move(read), std::move(def));
+    }
+
+    // An embedded object kept as its own child element, matched ignoring case and
+    // handed to the object's own loader, whose result is ignored. An error raised
+    // out of that loader resets the object with def.
+    template <class O>
+    Members& Embedded(const char* name, O T::*m, std::function<void(O&)> def) {
+        Entry e;
+        e.name = name;
+        e.place = Place::Child;
+        e.embedded = true;
+        e.saveObject = [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); };
+        e.readElement = [m](T& o, const TiXmlElement& child) { (o.*m).LoadFromXMLElement(&child); };
+        e.reset = [m, def](T& o) { def(o.*m); };
+        entries_.push_back(std::move(e));
+        return *this;
+    }
+
+    // Replaces the value that the last entry takes after an error or a child
+    // without text, where a class names a fallback other than its default.
+    Members& Fallback(Setter fallback) {
+        entries_.back().fallback = std::move(fallback);
+        return *this;
+    }
+
+    // Every member to its default, in order.
+    void ResetToDefaults(T& object) const {
+        for (const Entry& e : entries_) e.reset(object);
+    }
+
+    // The member rules: attributes by name in order, then the children in document
+    // order by name ignoring case; every member read under its own guard.
+    void Load(const TiXmlElement& element, T& object) const {
+        for (const Entry& e : entries_) {
+            if (e.place != Place::Attribute) continue;
+            const char* value = element.Attribute(e.name);
+            Guarded(e, object, [&] { e.readText(object, value ? value : ""); });
+        }
+        for (const TiXmlElement* child = element.FirstChildElement(); child;
+             child = child->NextSiblingElement()) {
+            const Entry* e = FindChild(child->Value());
+            if (!e) continue;
+            Guarded(*e, object, [&] {
+                if (e->embedded) {
+                    e->readElement(object, *child);
+                } else if (const char* text = ElementText(*child)) {
+                    e->readText(object, text);
+                } else {
+                    Fall(*e, object);
+                }
+            });
+        }
+    }
+
+    // Every member, in order: attributes set, children appended.
+    void Save(const T& object, TiXmlElement* node) const {
+        for (const Entry& e : entries_) {
+            if (e.embedded)
+                e.saveObject(object, node);
+            else if (e.place == Place::Attribute)
+                node->SetAttribute(e.name, e.write(object));
+            else
+                AppendTextChild(node, e.name, e.write(object));
+        }
+    }
+
+    // The whole element: name and version checked, then the members.
+    bool LoadElement(const TiXmlElement* element, const char* name, VersionRule rule, T& object,
+                     CSimpleErrMsg& err) const {
+        if (!CheckElement(element, name, rule, err)) return false;
+        Load(*element, object);
+        return true;
+    }
+    void SaveElement(const T& object, TiXmlElement* node, const char* name, VersionRule rule) const {
+        if (!node) return;
+        StartElement(node, name, rule);
+        Save(object, node);
+    }
+
+private:
+    struct Entry {
+        const char* name = "";
+        Place place = Place::Child;
+        bool embedded = false;
+        std::function<std::string(const T&)> write;
+        std::function<void(T&, const std::string&)> readText;
+        std::function<void(const T&, TiXmlElement*)> saveObject;
+        std::function<void(T&, const TiXmlElement&)> readElement;
+        Setter reset;
+        Setter fallback;
+    };
+
+    Members& Add(const char* name, Place place, std::function<std::string(const T&)> write,
+                 std::function<void(T&, const std::string&)> read, Setter reset) {
+        Entry e;
+        e.name = name;
+        e.place = place;
+        e.write = std::move(write);
+        e.readText = std::move(read);
+        e.reset = std::move(reset);
+        entries_.push_back(std::move(e));
+        return *this;
+    }
+
+    const Entry* FindChild(const char* name) const;
+
+    static void Fall(const Entry& e, T& object) { (e.fallback ? e.fallback : e.reset)(object); }
+
+    template <class F>
+    static void Guarded(const Entry& e, T& object, F&& read) {
+        try {
+            read();
+        } catch (...) {
+            // One bad member never fails the load; it takes its fallback.
+            try {
+                Fall(e, object);
+            } catch (...) {
+            }
+        }
+    }
+
+    std::vector<Entry> entries_;
+};
+
+bool SameName(const char* a, const char* b);
+
+template <class T>
+const typename Members<T>::Entry* Members<T>::FindChild(const char* name) const {
+    for (const Entry& e : entries_)
+        if (e.place == Place::Child && SameName(e.name, name)) return &e;
+    return nullptr;
+}
+
+// The list rule: name and version checked (a refusal leaves the list), the list
+// cleared, then every child element loaded into a record fresh from its initial
+// state and appended when it loads and has a key. Refused children are skipped.
+template <class Rec>
+bool LoadList(const TiXmlElement* element, const char* name, CSimpleErrMsg& err,
+              std::vector<std::unique_ptr<Rec>>& items, bool (*hasKey)(const Rec&),
+              const char* versionAttribute = "Version") {
+    if (!CheckElement(element, name, VersionRule::One, err, versionAttribute)) return false;
+    items.clear();
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
+        auto record = std::make_unique<Rec>();
+        if (record->LoadFromXMLElement(child) && hasKey(*record)) items.push_back(std::move(record));
+    }
+    return true;
+}
+
+template <class Rec>
+void SaveList(const std::vector<std::unique_ptr<Rec>>& items, TiXmlElement* node, const char* name,
+              const char* versionAttribute = "Version") {
+    if (!node) return;
+    StartElement(node, name, VersionRule::One, versionAttribute);
+    for (const auto& record : items) AppendObject(node, *record);
+}
+
+}  // namespace xmlmembers

@@ -1,0 +1,48 @@
+#pragma once
+// The base of every object the suite keeps in an XML file. Derived classes write
+// and read one element; the base turns that element into a file or a text and back.
+#include <string>
+
+class TiXmlElement;
+class TiXmlNode;
+
+// One error text, written only by a failure and never cleared by a later success.
+class CSimpleErrMsg {
+public:
+    std::string Text;
+    void SetErrMsg(const std::string& text) { Text = text; }
+};
+
+class IXMLSerializable {
+public:
+    virtual bool LoadFromXMLElement(const TiXmlElement* element) = 0;
+    virtual void SaveToXMLElement(TiXmlElement* node) const = 0;
+    virtual bool LoadFromXMLString(const std::string& text) = 0;
+    virtual std::string SaveToXMLString() const = 0;
+    virtual bool LoadFromXMLFile(const std::string& fileName) = 0;
+    virtual bool SaveToXMLFile(const std::string& fileName) = 0;
+    virtual ~IXMLSerializable() = default;
+};
+
+class AXMLSerializable : public IXMLSerializable {
+public:
+    CSimpleErrMsg ErrMsg;
+
+    bool LoadFromXMLString(const std::string& text) override;
+    std::string SaveToXMLString() const override;
+    bool LoadFromXMLFile(const std::string& fileName) override;
+    // Writes a temporary file beside the target and replaces the target only when
+    // every byte is on disk, so a failed save never costs the stored settings.
+    bool SaveToXMLFile(const std::string& fileName) override;
+};
+
+// The file's text with its lines joined again by CR LF; raises classlib::EFOpenError
+// "Cannot open file %s" when it cannot be read.
+std::string ReadTextFile(const std::string& fileName);
+
+// A node's compact text.
+std::string XMLNodeToString(const TiXmlNode& node);
+
+// The error texts of the element rules.
+extern const char* const kXmlWrongFeed;        // "Wrong type of feed in XML."
+extern const char* const kXmlBadVersion;       // "Can't load XML of version: "

@@ -1,0 +1,81 @@
+// The command file: its exact form, its round trip and the load failures.
+#include <gtest/gtest.h>
+
+#include "Commandlist.h"
+#include "ScratchDir.h"
+
+namespace {
+CCommandObject Command(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> params = {}) {
+    CCommandObject c;
+    c.SetCommand(name);
+    for (const auto& p : params) c.Parameters.SetValue(p.first, p.second);
+    return c;
+}
+
+std::string Describe(const CCommandList& list) {
+    std::string s;
+    for (int i = 0; i < list.Count(); ++i) {
+        const CCommandObject* c = list.ItemAt(i);
+        s += c->Command + "(";
+        for (int j = 0; j < c->Parameters.Count(); ++j) s += c->Parameters.NameAt(j) + "=" + c->Parameters.ValueAt(j) + ",";
+        s += ")";
+    }
+    return s;
+}
+}  // namespace
+
+TEST(CommandList, ChangeNowFileHasFiveLines) {
+    testsupport::ScratchDir dir;
+    CCommandList list;
+    list.Add(Command("ChangeNow"));
+    ASSERT_TRUE(list.SaveToXMLFile(dir.File("zelvocmd.xml")));
+    EXPECT_EQ(dir.Read("zelvocmd.xml"),
+              "<COMMANDLIST VERSION=\"1\">\r\n"
+              "    <COMMANDOBJECT COMMAND=\"ChangeNow\">\r\n"
+              "        <PARAMETERS />\r\n"
+              "    </COMMANDOBJECT>\r\n"
+              "</COMMANDLIST>");
+}
+
+TEST(CommandList, RoundTripKeepsCommandsAndParametersInOrder) {
+    testsupport::ScratchDir dir;
+    CCommandList list;
+    list.Add(Command("SetWallpaper", {{"IMAGE", "C:\\My Pictures\\a b.bmp"}, {"STYLE", "TILE"}, {"BKGCOLOR", "#FF0000"}}));
+    list.Add(Command("ClearWallpaper"));
+    list.Add(Command("ChangeNow", {{"Z", "\"q\" & 'a'"}}));
+    ASSERT_TRUE(list.SaveToXMLFile(dir.File("c.xml")));
+    CCommandList back;
+    back.Add(Command("Stale"));
+    ASSERT_TRUE(back.LoadFromXMLFile(dir.File("c.xml"))) << back.ErrMsg.Text;
+    EXPECT_EQ(Describe(back), Describe(list));
+    EXPECT_EQ(back.ItemAt(-1), nullptr);
+    EXPECT_EQ(back.ItemAt(3), nullptr);
+}
+
+TEST(CommandList, LoadSkipsBadCommandsAndRefusesBadLists) {
+    CCommandList list;
+    ASSERT_TRUE(list.LoadFromXMLString(
+        "<COMMANDLIST VERSION=\"1\">"
+        "<COMMANDOBJECT COMMAND=\"\"><PARAMETERS /></COMMANDOBJECT>"
+        "<COMMANDOBJECT><PARAMETERS /></COMMANDOBJECT>"
+        "<COMMANDOBJECT COMMAND=\"Versioned\" Version=\"1\"><PARAMETERS /></COMMANDOBJECT>"
+        "<COMMANDOBJECT COMMAND=\"EmptyVersion\" Version=\"\"><PARAMETERS A=\"1\" /></COMMANDOBJECT>"
+        "<COMMANDOBJECT COMMAND=\"NoParams\"><OTHER A=\"1\" /><PARAMETERS B=\"2\" /></COMMANDOBJECT>"
+        "<commandobject COMMAND=\"LowerCase\" />"
+        "<COMMANDOBJECT COMMAND=\"Dup\"><PARAMETERS style=\"a\" STYLE=\"b\" x=\"c\" /></COMMANDOBJECT>"
+        "</COMMANDLIST>"));
+    EXPECT_EQ(Describe(list), "EmptyVersion(A=1,)NoParams()Dup(STYLE=b,x=c,)");
+
+    const struct { const char* xml; const char* error; } bad[] = {
+        {"<COMMANDLIST VERSION=\"2\"><COMMANDOBJECT COMMAND=\"A\" /></COMMANDLIST>", "Can't load XML of version: 2"},
+        {"<COMMANDLIST><COMMANDOBJECT COMMAND=\"A\" /></COMMANDLIST>", "Can't load XML of version: "},
+        {"<COMMANDLIST Version=\"1\" />", "Can't load XML of version: "},
+        {"<commandlist VERSION=\"1\" />", "Wrong type of feed in XML."},
+        {"", "Parse XML error: Error document empty."},
+    };
+    for (const auto& b : bad) {
+        EXPECT_FALSE(list.LoadFromXMLString(b.xml)) << b.xml;
+        EXPECT_EQ(list.ErrMsg.Text, b.error) << b.xml;
+        EXPECT_EQ(list.Count(), 3) << "a refused list keeps its content";
+    }
+}
