@@ -1,6 +1,7 @@
 #include "Registry.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "Exceptions.h"
 #include "StringList.h"
