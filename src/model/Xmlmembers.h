@@ -127,15 +127,29 @@ public:
     // out of that loader resets the object with def.
     template <class O>
     Members& Embedded(const char* name, O T::*m, std::function<void(O&)> def) {
-        Entry e;
-        e.name = name;
-        e.place = Place::Child;
-        e.embedded = true;
-        e.saveObject = [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); };
-        e.readElement = [m](T& o, const TiXmlElement& child) { (o.*m).LoadFromXMLElement(&child); };
-        e.reset = [m, def](T& o) { def(o.*m); };
-        entries_.push_back(std::move(e));
-        return *this;
+        return AddObject(name, [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); },
+                         [m](T& o, const TiXmlElement& child) { (o.*m).LoadFromXMLElement(&child); },
+                         [m, def](T& o) { def(o.*m); });
+    }
+
+    // An embedded object kept inside a child element of the member's own name:
+    // <name><ObjectElement ... /></name>. The first element inside that child,
+    // whatever its name, goes to the object's own loader (which checks the name),
+    // whose result is ignored; a child holding no element leaves the object. An
+    // error raised out of that loader resets the object with def.
+    template <class O>
+    Members& Wrapped(const char* name, O T::*m, std::function<void(O&)> def) {
+        return AddObject(name,
+                         [m, name](const T& o, TiXmlElement* node) {
+                             TiXmlElement wrapper(name);
+                             AppendObject(&wrapper, o.*m);
+                             node->InsertEndChild(wrapper);
+                         },
+                         [m](T& o, const TiXmlElement& child) {
+                             if (const TiXmlElement* inner = child.FirstChildElement())
+                                 (o.*m).LoadFromXMLElement(inner);
+                         },
+                         [m, def](T& o) { def(o.*m); });
     }
 
     // Replaces the value that the last entry takes after an error or a child
@@ -219,6 +233,19 @@ private:
         e.place = place;
         e.write = std::move(write);
         e.readText = std::move(read);
+        e.reset = std::move(reset);
+        entries_.push_back(std::move(e));
+        return *this;
+    }
+
+    Members& AddObject(const char* name, std::function<void(const T&, TiXmlElement*)> save,
+                       std::function<void(T&, const TiXmlElement&)> read, Setter reset) {
+        Entry e;
+        e.name = name;
+        e.place = Place::Child;
+        e.embedded = true;
+        e.saveObject = std::move(save);
+        e.readElement = std::move(read);
         e.reset = std::move(reset);
         entries_.push_back(std::move(e));
         return *this;

@@ -184,7 +184,7 @@ TEST(XmlSerialize, TextsSurviveARoundTrip) {
     p.Name = "  two  blanks \xE9\r\nline&#x41; <&> ";
     ASSERT_TRUE(p.SaveToXMLFile(dir.File("p.xml")));
     const std::string bytes = dir.Read("p.xml");
-    for (unsigned char c : bytes) EXPECT_TRUE(c >= 0x20 && c < 0x7F || c == '\r' || c == '\n');
+    for (unsigned char c : bytes) EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n');
     CProbe q;
     ASSERT_TRUE(q.LoadFromXMLFile(dir.File("p.xml")));
     // Element texts are condensed; references survive because they are decoded after.

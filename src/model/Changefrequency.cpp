@@ -1,0 +1,62 @@
+#include "Changefrequency.h"
+
+#include "Strings.h"
+#include "Xmlmembers.h"
+
+using xmlmembers::Members;
+using xmlmembers::VersionRule;
+
+namespace {
+const char* const kElement = "ChangeFrequency";
+const char* const kStartup = "STARTUP";
+const char* const kPeriodical = "PERIODICAL";
+const char* const kSpecifiedDay = "SPECIFIEDDAY";
+const char* const kSameAsImage = "SAMEASIMAGE";
+
+const Members<CChangeFrequency>& Table() {
+    static const Members<CChangeFrequency> t = Members<CChangeFrequency>()
+        .TypeNumber("Type", &CChangeFrequency::Type, CChangeFrequency::TypeToString,
+                    CChangeFrequency::TypeFromString, CChangeFrequency::cfStartup)
+        .Embedded<CTimePeriod>("TimePeriod", &CChangeFrequency::TimePeriod,
+                               [](CTimePeriod& p) { p.ResetToDefault(); })
+        .Embedded<CSpecifiedDay>("SpecifiedDay", &CChangeFrequency::SpecifiedDay,
+                                 [](CSpecifiedDay& d) { d.ResetToDefault(); });
+    return t;
+}
+}  // namespace
+
+CChangeFrequency::CChangeFrequency() { ResetToDefault(); }
+
+void CChangeFrequency::ResetToDefault() { Table().ResetToDefaults(*this); }
+
+void CChangeFrequency::Assign(const CChangeFrequency& other) {
+    if (&other == this) return;
+    Type = other.Type;
+    TimePeriod.Assign(other.TimePeriod);
+    SpecifiedDay.Assign(other.SpecifiedDay);
+}
+
+std::string CChangeFrequency::TypeToString(int type) {
+    switch (type) {
+        case cfStartup: return kStartup;
+        case cfPeriodical: return kPeriodical;
+        case cfSpecifiedDay: return kSpecifiedDay;
+        default: return kSameAsImage;
+    }
+}
+
+int CChangeFrequency::TypeFromString(const std::string& text) {
+    const std::string upper = classlib::UpperCase(text);
+    if (upper == kPeriodical) return cfPeriodical;
+    if (upper == kSpecifiedDay) return cfSpecifiedDay;
+    if (upper == kSameAsImage) return cfSameAsImage;
+    return cfStartup;
+}
+
+bool CChangeFrequency::LoadFromXMLElement(const TiXmlElement* element) {
+    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
+}
+
+void CChangeFrequency::SaveToXMLElement(TiXmlElement* node) const {
+    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CChangeFrequency: when a new image or proverb is due -- at every launcher run,
+// after a period, on a given day, or together with the image.
+#include <string>
+
+#include "Specifiedday.h"
+#include "Timeperiod.h"
+#include "Xmlserialize.h"
+
+class CChangeFrequency : public AXMLSerializable {
+public:
+    enum : int { cfStartup = 0, cfPeriodical = 1, cfSpecifiedDay = 2, cfSameAsImage = 3 };
+
+    int Type = cfStartup;
+    CTimePeriod TimePeriod;
+    CSpecifiedDay SpecifiedDay;
+
+    CChangeFrequency();  // STARTUP, 1 SECOND, WEEK 1
+
+    void ResetToDefault();
+    void Assign(const CChangeFrequency& other);
+
+    // "STARTUP", "PERIODICAL", "SPECIFIEDDAY", "SAMEASIMAGE"; any other value
+    // also gives "SAMEASIMAGE".
+    static std::string TypeToString(int type);
+    // The word in any case; every other text gives STARTUP.
+    static int TypeFromString(const std::string& text);
+
+    bool LoadFromXMLElement(const TiXmlElement* element) override;
+    void SaveToXMLElement(TiXmlElement* node) const override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// CEmailChkOptions: how the launcher checks mail and what it does when mail has
+// arrived ("EmlChkOpts.xml").
+#include <string>
+
+#include "Emailchkmethod.h"
+#include "Xmlserialize.h"
+
+class CEmailChkOptions : public AXMLSerializable {
+public:
+    int TimeOut = 60;  // seconds
+    CEmailChkMethod CheckMethod;
+    std::string SpecifiedProgram;
+    std::string SoundName;  // a ".wav" of that name in the sound folder
+    bool EnableLaunchDefaultEmailClient = true;
+    bool EnableLaunchSpecifiedProgram = false;
+    bool EnablePlaySound = true;
+    bool EnablePopupMessageDialog = false;
+
+    static constexpr int kDefaultTimeOut = 60;
+    static constexpr const char* kDefaultSoundName = "YouHaveMail";
+
+    CEmailChkOptions();  // the defaults
+
+    void ResetToDefault();
+    void Assign(const CEmailChkOptions& other);
+
+    bool LoadFromXMLElement(const TiXmlElement* element) override;
+    void SaveToXMLElement(TiXmlElement* node) const override;
+};

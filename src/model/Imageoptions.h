@@ -1,0 +1,41 @@
+#pragma once
+// CImageOptions: how wallpaper images are chosen and composed ("ImgOpts.xml").
+#include <string>
+
+#include "Changefrequency.h"
+#include "Changeorder.h"
+#include "Colors.h"
+#include "Wallpaperstyleex.h"
+#include "Xmlserialize.h"
+
+class CImageOptions : public AXMLSerializable {
+public:
+    std::string SchemeName;
+    CWallpaperStyleEx WallpaperStyle;
+    classlib::TColor BkgColor = 0;
+    CChangeOrder ChangeOrder;
+    std::string DefaultImageFolder;
+    bool EnableGrayScale = false;
+    std::string GlassPaneName;  // "(None)" or empty: no pane
+    int Alpha = 0;              // master alpha of the glass pane
+    CChangeFrequency ChangeFrequency;
+
+    static constexpr const char* kDefaultSchemeName = "Default";
+    static constexpr const char* kDefaultGlassPaneName = "Rnd - Navy";
+    static constexpr classlib::TColor kDefaultBkgColor = 0x00C08000;
+    static constexpr int kDefaultAlpha = 80;
+
+    CImageOptions();  // the defaults
+
+    void ResetToDefault();
+    // Every member; the error text stays.
+    void Assign(const CImageOptions& other);
+
+    // The running program's own folder followed by "images\".
+    static std::string GetDefaultImageFolder();
+    // STARTUP, a period of 1 DAY, WEEK 1.
+    static void DefaultChangeFrequency(CChangeFrequency& schedule);
+
+    bool LoadFromXMLElement(const TiXmlElement* element) override;
+    void SaveToXMLElement(TiXmlElement* node) const override;
+};
