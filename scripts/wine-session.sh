@@ -27,6 +27,9 @@ wine_session_start() {
         wineserver -p >/dev/null 2>&1 </dev/null
         if wine wineboot -i >/dev/null 2>&1 </dev/null &&
            wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' >/dev/null 2>&1 </dev/null; then
+            # No window manager runs on the test display: unmanaged windows spare the
+            # 2 s that Wine otherwise waits for one at every hide.
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
             return 0
         fi
         echo "wine: prefix $WINEPREFIX is broken, making it again" >&2

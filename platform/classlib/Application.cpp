@@ -1,0 +1,205 @@
+#include "Application.h"
+
+#include <commctrl.h>
+
+#include "CommandLine.h"
+#include "Dialogs.h"
+#include "Files.h"
+
+namespace classlib {
+
+TApplication* const Application = new TApplication();  // lives until the process ends
+
+namespace {
+const char kWindowClass[] = "TApplication";
+}
+
+TApplication::TApplication() : TComponent(nullptr) {
+    title_ = ChangeFileExt(ExtractFileName(ModuleFileName()), "");
+}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+    if (handle_) DestroyWindow(handle_);
+}
+
+void TApplication::Initialize() {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    Handle();
+}
+
+HWND TApplication::Handle() {
+    if (handle_) return handle_;
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kWindowClass;
+    if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw EOutOfResources("Cannot register window class TApplication");
+    // Never shown: it only carries the title and hears other processes' requests.
+    handle_ = CreateWindowExA(0, kWindowClass, title_.c_str(),
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    if (!handle_) throw EOutOfResources("Error creating window TApplication");
+    return handle_;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    SetWindowTextA(Handle(), title_.c_str());
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->handle_ = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!self || self->handle_ != window)
+        return DefWindowProcA(window, message, wParam, lParam);
+    try {
+        return self->AppWndProc(message, wParam, lParam);
+    } catch (...) {
+        try {
+            self->HandleException(std::current_exception());
+        } catch (...) {
+        }
+        return 0;
+    }
+}
+
+LRESULT TApplication::AppWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND self = handle_;
+    switch (message) {
+    case WM_SYSCOMMAND:
+        // Restoring the application from outside restores the main form instead.
+        if ((wParam & 0xFFF0) == SC_RESTORE) {
+            BringUpMainForm(true);
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        // Activated by another process (or as owner of a closed box): hand the
+        // activation on to the main form once this activation is complete.
+        if (LOWORD(wParam) != WA_INACTIVE) PostMessageA(self, CM_APPACTIVATED, 0, 0);
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        if ((reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) && !shownPending_) {
+            shownPending_ = true;
+            PostMessageA(self, CM_APPSHOWN, 0, 0);
+        }
+        break;
+    case CM_APPACTIVATED:
+        BringUpMainForm(false);
+        return 0;
+    case CM_APPSHOWN:
+        shownPending_ = false;
+        BringUpMainForm(true);
+        SetWindowPos(self, nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+        return 0;
+    case WM_CLOSE:
+        if (mainForm_) mainForm_->Close();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(self, message, wParam, lParam);
+}
+
+void TApplication::BringUpMainForm(bool showHidden) {
+    if (!mainForm_) return;
+    HWND main = mainForm_->Handle();
+    if (IsIconic(main)) {
+        ShowWindow(main, SW_RESTORE);
+    } else if (!IsWindowVisible(main)) {
+        if (!showHidden) return;
+        mainForm_->Show();
+    }
+    HWND target = main;
+    if (!IsWindowEnabled(main)) {
+        // A modal window is up: it takes the activation.
+        const DWORD thread = GetCurrentThreadId();
+        for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+            if (w != handle_ && GetWindowThreadProcessId(w, nullptr) == thread && IsWindowVisible(w) &&
+                IsWindowEnabled(w)) {
+                target = w;
+                break;
+            }
+        }
+    }
+    SetForegroundWindow(target);
+    SetActiveWindow(target);
+}
+
+bool TApplication::ProcessMessage() {
+    MSG msg;
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (msg.message == WM_QUIT) {
+        terminated_ = true;
+        return true;
+    }
+    // Tab, Enter, Esc and accelerator keys inside forms go through the dialog manager.
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (root && dynamic_cast<TForm*>(TControl::FromHandle(root)) && IsDialogMessageA(root, &msg))
+        return true;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    return true;
+}
+
+void TApplication::ProcessMessages() {
+    while (ProcessMessage()) {
+    }
+}
+
+void TApplication::HandleMessage() {
+    if (!ProcessMessage()) WaitMessage();
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    if (ShowMainForm) mainForm_->Show();
+    while (!terminated_) HandleMessage();
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::ShowException(const Exception& e) {
+    std::string text = e.Message();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    ShowModalBox(title_.empty() ? "Error" : title_, text, IDI_HAND, {mbOK}, false);
+}
+
+Exception TApplication::AsClassLibException(std::exception_ptr e) {
+    try {
+        if (e) std::rethrow_exception(e);
+    } catch (const Exception& x) {
+        return x;
+    } catch (...) {
+    }
+    return Exception("Unhandled exception.");
+}
+
+void TApplication::HandleException(std::exception_ptr e) {
+    if (!e) return;
+    ShowException(AsClassLibException(e));
+}
+
+void TApplication::ResetForTesting() {
+    DestroyComponents();
+    mainForm_ = nullptr;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    terminated_ = false;
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+    if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+}  // namespace classlib

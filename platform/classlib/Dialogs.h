@@ -1,0 +1,47 @@
+#pragma once
+// The class library's message dialogs. They are standard "#32770" dialogs built in
+// memory (a system icon, the text, push buttons whose identifiers are the modal
+// results) and make no sound: callers sound the beep they choose before them.
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "Controls.h"
+
+namespace classlib {
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel };
+
+class TMsgDlgButtons {
+public:
+    TMsgDlgButtons() = default;
+    TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons) {
+        for (TMsgDlgBtn b : buttons) bits_ |= 1u << b;
+    }
+    bool Contains(TMsgDlgBtn b) const { return (bits_ & (1u << b)) != 0; }
+    bool Empty() const { return bits_ == 0; }
+
+private:
+    unsigned bits_ = 0;
+};
+
+// Caption ("Warning", "Error", "Information", "Confirm") and system icon
+// (IDI_EXCLAMATION, IDI_HAND, IDI_ASTERISK, IDI_QUESTION) of a kind.
+const char* MessageDlgCaption(TMsgDlgType type);
+LPCSTR MessageDlgIcon(TMsgDlgType type);
+
+// Buttons in the order Yes, No, OK, Cancel, captioned "&Yes", "&No", "OK", "Cancel".
+// OK (else Yes) is the default button; Esc and the close box give the result of
+// Cancel, else No, else OK. The text shows "&&" as "&". Returns the modal result of
+// the button pressed (mrYes, mrNo, mrOk, mrCancel), mrNone when no dialog could be made.
+// helpContext is accepted for the callers' sake; there is no help system.
+int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);
+
+// The dialog behind MessageDlg and the exception display: any caption, a system icon
+// (or null for none), and with prefixes false every "&" of the text shown as it is.
+int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR systemIcon,
+                 TMsgDlgButtons buttons, bool prefixes);
+
+}  // namespace classlib

@@ -1,0 +1,235 @@
+#include "Forms.h"
+
+#include <exception>
+
+#include "Application.h"
+#include "Exceptions.h"
+
+namespace classlib {
+
+namespace {
+
+void FrameStyles(TFormBorderStyle border, TBorderIcons icons, DWORD& style, DWORD& exStyle) {
+    style = WS_CLIPCHILDREN;
+    exStyle = WS_EX_CONTROLPARENT;
+    bool minMax = true;
+    switch (border) {
+    case bsNone: style |= WS_POPUP; minMax = false; break;
+    case bsSingle: style |= WS_CAPTION | WS_BORDER; break;
+    case bsSizeable: style |= WS_CAPTION | WS_THICKFRAME; break;
+    case bsDialog: style |= WS_CAPTION; exStyle |= WS_EX_DLGMODALFRAME; minMax = false; break;
+    case bsToolWindow: style |= WS_CAPTION; exStyle |= WS_EX_TOOLWINDOW; minMax = false; break;
+    case bsSizeToolWin:
+        style |= WS_CAPTION | WS_THICKFRAME;
+        exStyle |= WS_EX_TOOLWINDOW;
+        minMax = false;
+        break;
+    }
+    if (border != bsNone && (icons & biSystemMenu)) {
+        style |= WS_SYSMENU;
+        if (minMax && (icons & biMinimize)) style |= WS_MINIMIZEBOX;
+        if (minMax && (icons & biMaximize)) style |= WS_MAXIMIZEBOX;
+    }
+}
+
+void ReportException() {
+    try {
+        Application->HandleException(std::current_exception());
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* owner, const std::string& windowClass) : TControl(owner, nullptr) {
+    RegisterWindowClass(windowClass);
+    DWORD style, exStyle;
+    FrameStyles(borderStyle_, borderIcons_, style, exStyle);
+    CreateHandle(windowClass.c_str(), style, exStyle, 100, 100, 320, 240);
+}
+
+TForm::~TForm() { Application->FormDestroyed(this); }
+
+// The class library reports an exception of these handlers and goes on.
+void TForm::AfterConstruction() {
+    if (!OnCreate) return;
+    try {
+        OnCreate(this);
+    } catch (...) {
+        ReportException();
+    }
+}
+
+void TForm::BeforeDestruction() {
+    if (destroyFired_ || !OnDestroy) return;
+    destroyFired_ = true;
+    try {
+        OnDestroy(this);
+    } catch (...) {
+        ReportException();
+    }
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    ApplyFrame();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    ApplyFrame();
+}
+
+void TForm::ApplyFrame() {
+    const int w = ClientWidth(), h = ClientHeight();
+    DWORD style, exStyle;
+    FrameStyles(borderStyle_, borderIcons_, style, exStyle);
+    const LONG_PTR old = GetWindowLongPtrA(Handle(), GWL_STYLE);
+    style |= static_cast<DWORD>(old & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE));
+    const LONG_PTR oldEx = GetWindowLongPtrA(Handle(), GWL_EXSTYLE);
+    exStyle |= static_cast<DWORD>(oldEx & WS_EX_TOPMOST);
+    SetWindowLongPtrA(Handle(), GWL_STYLE, static_cast<LONG_PTR>(style));
+    SetWindowLongPtrA(Handle(), GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetClientSize(w, h);
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    formStyle_ = style;
+    SetWindowPos(Handle(), style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TForm::ApplyPosition() {
+    int x, y, w, h;
+    if (position_ == poScreenCenter) {
+        x = 0;
+        y = 0;
+        w = GetSystemMetrics(SM_CXSCREEN);
+        h = GetSystemMetrics(SM_CYSCREEN);
+    } else if (position_ == poDesktopCenter) {
+        x = GetSystemMetrics(SM_XVIRTUALSCREEN);
+        y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        w = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+        h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    } else {
+        return;
+    }
+    SetBounds(x + (w - Width()) / 2, y + (h - Height()) / 2, Width(), Height());
+}
+
+void TForm::SetVisible(bool visible) {
+    if (visible == Visible()) return;
+    if (visible) {
+        ApplyPosition();
+        ShowWindow(Handle(), SW_SHOWNORMAL);
+    } else {
+        ShowWindow(Handle(), SW_HIDE);
+    }
+}
+
+void TForm::Show() {
+    SetVisible(true);
+    BringToFront();
+}
+
+void TForm::BringToFront() {
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void TForm::DoClose(TCloseAction& action) {
+    if (OnClose) OnClose(this, action);
+}
+
+void TForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone) return;
+    if (Application->MainForm() == this) {
+        Hide();
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+    case caHide: Hide(); break;
+    case caMinimize: ShowWindow(Handle(), SW_MINIMIZE); break;
+    case caFree: Release(); break;
+    default: break;
+    }
+}
+
+void TForm::Release() { PostMessageA(Handle(), CM_RELEASE, 0, 0); }
+
+int TForm::ShowModal() {
+    if (Visible() || !Enabled() || modal_)
+        throw EInvalidOperation("Cannot make a visible window modal");
+    HWND previous = GetActiveWindow();
+    modal_ = true;
+    modalResult_ = mrNone;
+    TaskWindowsDisabler disabled(Handle());
+    try {
+        Show();
+        for (;;) {
+            Application->HandleMessage();
+            if (Application->Terminated()) modalResult_ = mrCancel;
+            if (modalResult_ == mrNone) continue;
+            TCloseAction action = caHide;
+            DoClose(action);
+            if (action != caNone || Application->Terminated()) break;
+            modalResult_ = mrNone;
+        }
+    } catch (...) {
+        modal_ = false;
+        disabled.Restore();
+        Hide();
+        throw;
+    }
+    modal_ = false;
+    disabled.Restore();
+    Hide();
+    if (previous && IsWindow(previous) && previous != Handle()) SetActiveWindow(previous);
+    return modalResult_;
+}
+
+void TForm::RestoreFocus() {
+    HWND target = lastFocus_;
+    if (!target || !IsWindow(target) || !IsChild(Handle(), target) || !IsWindowVisible(target) ||
+        !IsWindowEnabled(target)) {
+        target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    }
+    ::SetFocus(target ? target : Handle());
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
+            return 0;
+        }
+        if (!HIWORD(wParam)) RestoreFocus();  // not while minimised
+        if (OnActivate) OnActivate(this);
+        return 0;
+    case CM_RELEASE:
+        Free(this);
+        return 0;
+    default:
+        return TControl::WndProc(message, wParam, lParam);
+    }
+}
+
+TForm* GetParentForm(TControl* control) {
+    while (control && control->Parent()) control = control->Parent();
+    return dynamic_cast<TForm*>(control);
+}
+
+}  // namespace classlib

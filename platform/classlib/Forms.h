@@ -1,0 +1,91 @@
+#pragma once
+// TForm: a top-level window of its own window class with the class library's form
+// behaviour: border style and icons, stay-on-top, placement when shown, closing with
+// its OnClose action, and modal showing that ends when ModalResult is set.
+//
+// A derived form creates its controls in its constructor and binds its handlers
+// there; OnCreate fires once the whole object exists (Create<T>, Application->CreateForm),
+// OnDestroy before its destructors run (Free, an owner, Owned<T>).
+#include <functional>
+#include <string>
+
+#include "Controls.h"
+
+namespace classlib {
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;  // TBorderIcon flags
+enum TFormStyle { fsNormal, fsStayOnTop };
+// poScreenCenter: centred on the primary screen; poDesktopCenter: on the virtual
+// desktop of all monitors. Applied each time the form is shown.
+enum TPosition { poDesigned, poScreenCenter, poDesktopCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+
+class TForm : public TControl {
+public:
+    explicit TForm(TComponent* owner, const std::string& windowClass = "TForm");
+    ~TForm() override;
+
+    void AfterConstruction() override;   // fires OnCreate
+    void BeforeDestruction() override;   // fires OnDestroy
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);  // keeps the client size
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);      // keeps the client size
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+
+    void SetVisible(bool visible) override;
+    void Show();         // visible and in front
+    void Hide() { SetVisible(false); }
+    void BringToFront();
+    bool Active() const { return GetActiveWindow() == Handle(); }
+
+    // Asks OnClose (default action caHide): the main form ends the application, a
+    // modal form ends its ShowModal with mrCancel, other forms hide, minimise or free
+    // themselves as the action says.
+    void Close();
+    // Frees the form once the messages now queued are handled.
+    void Release();
+
+    // Shows the form, disables the other windows of the thread and handles messages
+    // until ModalResult is set (or the application terminates: mrCancel); returns it.
+    int ShowModal();
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    bool Modal() const { return modal_; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnActivate;
+    TCloseEvent OnClose;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void ApplyFrame();
+    void ApplyPosition();
+    void DoClose(TCloseAction& action);
+    void RestoreFocus();
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TFormStyle formStyle_ = fsNormal;
+    TPosition position_ = poDesigned;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    bool destroyFired_ = false;
+    HWND lastFocus_ = nullptr;
+};
+
+// The form that holds the control, or null.
+TForm* GetParentForm(TControl* control);
+
+}  // namespace classlib

@@ -1,0 +1,197 @@
+#include "Forms.h"
+
+#include <gtest/gtest.h>
+
+#include "Application.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DialogWatch.h"
+#include "ExtCtrls.h"
+#include "Seams.h"
+#include "StdCtrls.h"
+
+using namespace classlib;
+using namespace testsupport;
+
+namespace {
+
+int DarkPixels(HWND window) {
+    RECT r;
+    GetClientRect(window, &r);
+    HDC dc = GetDC(window);
+    int dark = 0;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x)
+            if (GetRValue(GetPixel(dc, x, y)) < 100) ++dark;
+    ReleaseDC(window, dc);
+    return dark;
+}
+
+COLORREF PixelAt(HWND window, int x, int y) {
+    HDC dc = GetDC(window);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return c;
+}
+
+}  // namespace
+
+// The launcher runs without a message loop: Repaint must paint the form and its
+// children before it returns.
+TEST(FormTest, RepaintsSynchronouslyWithoutAMessageLoop) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(200, 100);
+    auto* label = new TLabel(form.get());
+    label->SetBounds(10, 10, 10, 10);
+    form->Show();
+    Application->ProcessMessages();
+
+    form->SetColor(clRed);
+    label->SetCaption("WWWWWWWW");
+    ASSERT_TRUE(GetUpdateRect(form->Handle(), nullptr, FALSE));
+    form->Repaint();
+    EXPECT_FALSE(GetUpdateRect(form->Handle(), nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(label->Handle(), nullptr, FALSE));
+    EXPECT_EQ(RGB(255, 0, 0), PixelAt(form->Handle(), 150, 80));
+    EXPECT_EQ(RGB(255, 0, 0), PixelAt(label->Handle(), 0, 0));  // the label takes its parent's colour
+    EXPECT_GT(DarkPixels(label->Handle()), 20);
+}
+
+// A click (here BM_CLICK) fires OnClick and ends ShowModal with the button's result;
+// the standard Close button closes the form (mrCancel) and still fires OnClick.
+TEST(FormTest, ButtonClicksEndShowModal) {
+    ScopedApplication app;
+    for (bool closeButton : {false, true}) {
+        SCOPED_TRACE(closeButton ? "TBitBtn bkClose" : "TButton mrYes");
+        Owned<TForm> form = MakeOwned<TForm>(nullptr);
+        TButton* button;
+        if (closeButton) {
+            auto* b = new TBitBtn(form.get());
+            b->SetKind(bkClose);
+            EXPECT_EQ("&Close", b->Caption());
+            button = b;
+        } else {
+            button = new TButton(form.get());
+            button->SetModalResult(mrYes);
+        }
+        int clicks = 0;
+        button->OnClick = [&](TObject* sender) {
+            EXPECT_EQ(button, sender);
+            ++clicks;
+        };
+        auto* timer = new TTimer(form.get());
+        timer->SetInterval(30);
+        timer->OnTimer = [&](TObject*) {
+            timer->SetEnabled(false);
+            SendMessageA(button->Handle(), BM_CLICK, 0, 0);
+        };
+        EXPECT_EQ(closeButton ? mrCancel : mrYes, form->ShowModal());
+        EXPECT_EQ(1, clicks);
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FALSE(form->Modal());
+    }
+}
+
+// OnClose may refuse a close; a modal form stays up until it allows it.
+TEST(FormTest, OnCloseCanKeepAModalFormOpen) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    int asked = 0;
+    form->OnClose = [&](TObject*, TCloseAction& action) {
+        if (++asked == 1) action = caNone;
+    };
+    auto* timer = new TTimer(form.get());
+    timer->SetInterval(30);
+    timer->OnTimer = [&](TObject*) {
+        PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+        if (asked >= 1) timer->SetEnabled(false);
+    };
+    EXPECT_EQ(mrCancel, form->ShowModal());
+    EXPECT_EQ(2, asked);
+}
+
+TEST(FormTest, CreateAndDestroyEventsSeeTheWholeForm) {
+    struct TTestForm : TForm {
+        explicit TTestForm(TComponent* owner, std::vector<std::string>* log) : TForm(owner), Label(new TLabel(this)) {
+            OnCreate = [this, log](TObject*) { log->push_back("create " + Label->Caption()); };
+            OnDestroy = [this, log](TObject*) { log->push_back("destroy " + Label->Caption()); };
+            Label->SetCaption("label");
+        }
+        TLabel* Label;
+    };
+    std::vector<std::string> log;
+    {
+        Owned<TComponent> owner = MakeOwned<TComponent>(nullptr);
+        Create<TTestForm>(owner.get(), &log);
+        EXPECT_EQ(1, owner->ComponentCount());
+    }
+    EXPECT_EQ((std::vector<std::string>{"create label", "destroy label"}), log);
+}
+
+TEST(FormTest, FrameAndControlBasics) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(312, 73);
+    // Border changes keep the client area that the form was given.
+    for (TFormBorderStyle style : {bsSingle, bsDialog, bsNone, bsSizeable}) {
+        form->SetBorderStyle(style);
+        EXPECT_EQ(312, form->ClientWidth());
+        EXPECT_EQ(73, form->ClientHeight());
+    }
+    form->SetBorderIcons(0);
+    EXPECT_FALSE(GetWindowLongPtrA(form->Handle(), GWL_STYLE) & WS_SYSMENU);
+
+    auto* label = new TLabel(form.get());
+    label->SetCaption("Go");
+    const int shortWidth = label->Width();
+    label->SetCaption("Current task in progress:");
+    EXPECT_GT(label->Width(), shortWidth);  // auto size
+    TFont bold = label->Font();
+    bold.Style.Include(fsBold);
+    label->SetFont(bold);
+    EXPECT_FALSE(label->ParentFont());
+
+    auto* bar = new TProgressBar(form.get());
+    bar->SetPosition(60);
+    EXPECT_EQ(60, bar->Position());
+    bar->SetPosition(150);
+    EXPECT_EQ(100, bar->Position());
+
+    // The tab order decides which control the dialog manager visits first.
+    auto* first = new TButton(form.get());
+    auto* second = new TButton(form.get());
+    second->SetTabOrder(0);
+    EXPECT_EQ(0, second->TabOrder());
+    EXPECT_EQ(second->Handle(), GetNextDlgTabItem(form->Handle(), nullptr, FALSE));
+    EXPECT_EQ(second->Handle(), GetWindow(form->Handle(), GW_CHILD));
+    (void)first;
+}
+
+// A transparent image leaves out the colour of its bottom-left pixel.
+TEST(FormTest, TransparentImageShowsTheFormColour) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetColor(clBlue);
+    auto* image = new TImage(form.get());
+    image->SetBounds(0, 0, 20, 20);
+    // The left half holds the key colour (green, as the bottom-left pixel), the right half white.
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 20, 20);
+    HDC mem = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(mem, bitmap);
+    RECT white{0, 0, 20, 20}, key{0, 0, 10, 20};
+    FillRect(mem, &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+    FillRect(mem, &key, green);
+    DeleteObject(green);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    image->SetBitmap(GdiObject<HBITMAP>(bitmap));
+    image->SetTransparent(true);
+    form->Show();
+    form->Repaint();
+    EXPECT_EQ(RGB(0, 0, 255), PixelAt(image->Handle(), 5, 5));
+    EXPECT_EQ(RGB(255, 255, 255), PixelAt(image->Handle(), 15, 5));
+}

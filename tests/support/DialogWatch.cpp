@@ -1,0 +1,240 @@
+#include "DialogWatch.h"
+
+#include <chrono>
+#include <sstream>
+
+namespace testsupport {
+
+namespace {
+
+std::string ClassOf(HWND w) {
+    char name[256] = "";
+    GetClassNameA(w, name, sizeof name);
+    return name;
+}
+
+// WM_GETTEXT with a time-out: the window's thread may be busy.
+std::string TextOf(HWND w) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return "";
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
+                             SMTO_ABORTIFHUNG, 2000, &copied))
+        return "";
+    text.resize(copied);
+    return text;
+}
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, a.data(),
+                                                  static_cast<int>(a.size()), b.data(),
+                                                  static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '|': out += "\\|"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// Splits at unescaped "|" (when split) and undoes the escapes.
+std::vector<std::string> Unescape(const std::string& s, bool split) {
+    std::vector<std::string> parts(1);
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '\\' && i + 1 < s.size()) {
+            char n = s[++i];
+            parts.back() += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+        } else if (c == '|' && split) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::string StripAccelerators(const std::string& caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (++i < caption.size()) out += caption[i];  // "&&" leaves one "&"
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+std::vector<HWND> FindDialogs(const DialogFilter& filter) {
+    struct Context {
+        const DialogFilter* filter;
+        std::vector<HWND> found;
+    } context{&filter, {}};
+    EnumWindows(
+        [](HWND w, LPARAM p) -> BOOL {
+            auto* c = reinterpret_cast<Context*>(p);
+            if (!IsWindowVisible(w)) return TRUE;
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (c->filter->processId && pid != c->filter->processId) return TRUE;
+            if (!c->filter->windowClass.empty() && ClassOf(w) != c->filter->windowClass) return TRUE;
+            if (!c->filter->caption.empty()) {
+                char caption[512] = "";
+                GetWindowTextA(w, caption, sizeof caption);  // the system's copy: never blocks
+                if (c->filter->caption != caption) return TRUE;
+            }
+            c->found.push_back(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&context));
+    return context.found;
+}
+
+DialogInfo ReadDialog(HWND dialog) {
+    DialogInfo info;
+    info.window = dialog;
+    GetWindowThreadProcessId(dialog, &info.processId);
+    info.windowClass = ClassOf(dialog);
+    char caption[512] = "";
+    GetWindowTextA(dialog, caption, sizeof caption);
+    info.caption = caption;
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM p) -> BOOL {
+            auto* info = reinterpret_cast<DialogInfo*>(p);
+            if (!IsWindowVisible(w)) return TRUE;
+            const std::string cls = ClassOf(w);
+            const LONG_PTR style = GetWindowLongPtrA(w, GWL_STYLE);
+            if (SameTextIgnoringCase(cls, "Static")) {
+                if ((style & SS_TYPEMASK) == SS_ICON) {
+                    DWORD_PTR icon = 0;
+                    SendMessageTimeoutA(w, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &icon);
+                    info->icon = reinterpret_cast<HICON>(icon);
+                } else {
+                    std::string t = TextOf(w);
+                    if (!t.empty()) info->texts.push_back(t);
+                }
+            } else if (SameTextIgnoringCase(cls, "Button")) {
+                info->buttons.push_back(TextOf(w));
+                info->buttonIds.push_back(GetDlgCtrlID(w));
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&info));
+    for (size_t i = 0; i < info.texts.size(); ++i) info.text += (i ? "\n" : "") + info.texts[i];
+    return info;
+}
+
+std::string PressButton(const DialogInfo& dialog, const std::string& button) {
+    for (size_t i = 0; i < dialog.buttons.size() && !button.empty(); ++i) {
+        const std::string caption = StripAccelerators(dialog.buttons[i]);
+        if (!SameTextIgnoringCase(caption, button)) continue;
+        HWND control = GetDlgItem(dialog.window, dialog.buttonIds[i]);
+        if (!control) continue;
+        // The notification a click sends to the button's parent.
+        PostMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(dialog.buttonIds[i], BN_CLICKED),
+                     reinterpret_cast<LPARAM>(control));
+        return caption;
+    }
+    PostMessageA(dialog.window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return "";
+}
+
+DialogAnswerer::DialogAnswerer(std::vector<std::string> answers, DialogFilter filter)
+    : answers_(std::move(answers)), filter_(std::move(filter)) {
+    if (answers_.empty()) answers_.push_back("OK");
+    thread_ = std::thread([this] { Watch(); });
+}
+
+DialogAnswerer::~DialogAnswerer() {
+    stop_ = true;
+    thread_.join();
+}
+
+void DialogAnswerer::Watch() {
+    std::set<HWND> answered;
+    while (!stop_) {
+        for (auto it = answered.begin(); it != answered.end();)
+            it = IsWindow(*it) ? std::next(it) : answered.erase(it);
+        for (HWND w : FindDialogs(filter_)) {
+            if (answered.count(w)) continue;
+            answered.insert(w);
+            DialogInfo info = ReadDialog(w);
+            std::lock_guard<std::mutex> lock(mutex_);
+            const std::string& answer = answers_[std::min(dialogs_.size(), answers_.size() - 1)];
+            info.pressed = PressButton(info, answer);
+            dialogs_.push_back(info);
+        }
+        Sleep(20);
+    }
+}
+
+std::vector<DialogInfo> DialogAnswerer::Dialogs() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return dialogs_;
+}
+
+size_t DialogAnswerer::Count() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return dialogs_.size();
+}
+
+bool DialogAnswerer::WaitFor(size_t count, DWORD timeoutMs) const {
+    const DWORD start = GetTickCount();
+    while (Count() < count) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+std::string FormatDialogRecord(const DialogInfo& dialog) {
+    std::string buttons;
+    for (size_t i = 0; i < dialog.buttons.size(); ++i) buttons += (i ? "|" : "") + Escape(dialog.buttons[i]);
+    return "caption=" + Escape(dialog.caption) + "\nclass=" + Escape(dialog.windowClass) +
+           "\ntext=" + Escape(dialog.text) + "\nbuttons=" + buttons + "\npressed=" + Escape(dialog.pressed) +
+           "\n\n";
+}
+
+std::vector<DialogInfo> ParseDialogRecords(const std::string& text) {
+    std::vector<DialogInfo> out;
+    std::istringstream in(text);
+    std::string line;
+    bool open = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) {
+            open = false;
+            continue;
+        }
+        if (!open) {
+            out.emplace_back();
+            open = true;
+        }
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        DialogInfo& d = out.back();
+        if (key == "caption") d.caption = Unescape(value, false)[0];
+        else if (key == "class") d.windowClass = Unescape(value, false)[0];
+        else if (key == "text") d.text = Unescape(value, false)[0];
+        else if (key == "buttons") {
+            if (!value.empty()) d.buttons = Unescape(value, true);
+        } else if (key == "pressed") d.pressed = Unescape(value, false)[0];
+    }
+    return out;
+}
+
+}  // namespace testsupport

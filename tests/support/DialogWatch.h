@@ -1,0 +1,76 @@
+#pragma once
+// Reading and answering the modal boxes a program shows: finds visible top-level
+// dialogs (of this process or another), reads caption, texts, buttons and icon, and
+// presses a button as a click would. Used in process by DialogAnswerer and from
+// outside by the dialog_answerer helper program.
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+struct DialogInfo {
+    HWND window = nullptr;
+    DWORD processId = 0;
+    std::string windowClass;
+    std::string caption;
+    std::vector<std::string> texts;    // static texts (labels), in window order
+    std::string text;                  // texts joined by "\n"
+    std::vector<std::string> buttons;  // captions as written, e.g. "&Yes"
+    std::vector<int> buttonIds;
+    HICON icon = nullptr;              // of an icon control, if any
+    std::string pressed;               // caption pressed (accelerators stripped); "" when closed
+};
+
+// "&Yes" -> "Yes", "&&" -> "&".
+std::string StripAccelerators(const std::string& caption);
+
+struct DialogFilter {
+    DWORD processId = GetCurrentProcessId();  // 0: any process
+    std::string windowClass = "#32770";       // "": any class (forms shown modally, say)
+    std::string caption;                      // "": any caption
+};
+
+// Visible top-level windows that match the filter.
+std::vector<HWND> FindDialogs(const DialogFilter& filter);
+DialogInfo ReadDialog(HWND dialog);
+// Presses the button whose caption, accelerators stripped, equals button (ignoring
+// case); with "" or no such button the dialog is closed as by its close box. Returns
+// the caption pressed ("" when closed).
+std::string PressButton(const DialogInfo& dialog, const std::string& button);
+
+// Watches on a thread of its own and answers each matching dialog as it appears: the
+// n-th with answers[n], the last answer repeating.
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(std::vector<std::string> answers = {"OK"}, DialogFilter filter = {});
+    ~DialogAnswerer();
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    std::vector<DialogInfo> Dialogs() const;
+    size_t Count() const;
+    // Waits (without handling this thread's messages) until count dialogs were answered.
+    bool WaitFor(size_t count, DWORD timeoutMs = 10000) const;
+
+private:
+    void Watch();
+    std::vector<std::string> answers_;
+    DialogFilter filter_;
+    mutable std::mutex mutex_;
+    std::vector<DialogInfo> dialogs_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The one-line-per-field record form the helper program writes (fields escaped;
+// a parsed record carries caption, class, text, buttons and pressed).
+std::string FormatDialogRecord(const DialogInfo& dialog);
+std::vector<DialogInfo> ParseDialogRecords(const std::string& text);
+
+}  // namespace testsupport

@@ -1,1 +1,0 @@
-// Nothing here yet: the folder's library needs one unit.
