@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "Application.h"
+#include "Dialogs.h"
 #include "Exceptions.h"
 #include "Files.h"
 #include "Registry.h"
@@ -52,6 +54,17 @@ std::string CutTo(const std::string& text, size_t count) {
     return count == 0 || count > text.size() ? text : text.substr(0, count);
 }
 }  // namespace
+
+void ShowErrorBox(const std::string& text, bool beep) {
+    if (beep) MessageBeep(MB_ICONWARNING);
+    classlib::MessageDlg(text, classlib::mtError, {classlib::mbOK}, 0);
+}
+
+void Wait(unsigned short milliseconds) {
+    // A monotonic count: a clock set back while waiting must not stretch the wait.
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < milliseconds) classlib::Application->ProcessMessages();
+}
 
 bool RunCommandLine(const std::string& commandLine) {
     std::vector<char> line(commandLine.begin(), commandLine.end());

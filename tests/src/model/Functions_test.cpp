@@ -4,7 +4,11 @@
 
 #include <shlobj.h>
 
-#include "Childprocess.h"
+#include <memory>
+
+#include "Application.h"
+#include "DialogWatch.h"
+#include "Processes.h"
 #include "Files.h"
 #include "Registryguard.h"
 #include "ScratchDir.h"
@@ -16,16 +20,20 @@ namespace {
 // line to a file; the handler is put back afterwards and nothing real is opened.
 class RecorderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        out_ = dir_.File("recorded.txt");
-        SetEnvironmentVariableA("ZELVO_RECORDER_OUT", out_.c_str());
+    static std::string Recorder() { return testsupport::RecorderPath(); }
+    // The first command line recorded, waited for (the programs are not waited for).
+    std::string Recorded() const {
+        std::string text;
+        testsupport::PumpUntil([&] {
+            text = classlib::FileExists(out_) ? classlib::ReadFileBytes(out_) : std::string();
+            return text.find('\n') != std::string::npos;
+        }, 30000);
+        return text.substr(0, text.find('\n'));
     }
-    void TearDown() override { SetEnvironmentVariableA("ZELVO_RECORDER_OUT", nullptr); }
-    static std::string Recorder() { return testsupport::HelperPath("cmdrecorder.exe"); }
-    std::string Recorded() const { return testsupport::WaitForFile(out_); }
 
     testsupport::ScratchDir dir_;
-    std::string out_;
+    std::string out_ = dir_.File("recorded.txt");
+    testsupport::ScopedEnvironment recorderFile_{testsupport::kRecorderFileVariable, out_};
     testsupport::SavedRegistryValue mailto_{HKEY_CLASSES_ROOT, "mailto\\shell\\open\\command", ""};
     testsupport::SavedRegistryValue http_{HKEY_CLASSES_ROOT, "http\\shell\\open\\command", ""};
 };
@@ -202,4 +210,65 @@ TEST_F(ShortcutTest, TargetWithoutFolderLeavesTheWorkingFolderUnset) {
 
 TEST_F(ShortcutTest, AFailedSaveIsReported) {
     EXPECT_FALSE(CreateShortcut(dir_.File("zelvo.exe"), dir_.File("no\\such\\folder\\x.lnk"), ""));
+}
+
+TEST(Functions, ErrorBoxShowsTheTextWithOK) {
+    testsupport::DialogFilter filter;
+    filter.caption = "Error";
+    testsupport::DialogAnswerer answerer({"OK"}, filter);
+    ShowErrorBox("The command file \"x.xml\" could not be loaded.", true);
+    ShowErrorBox("No beep before this one.", false);
+    ASSERT_EQ(2u, answerer.Count());
+    const testsupport::DialogInfo first = answerer.Dialogs()[0];
+    EXPECT_EQ("The command file \"x.xml\" could not be loaded.", first.text);
+    EXPECT_EQ(std::vector<std::string>{"OK"}, first.buttons);
+    EXPECT_EQ("OK", first.pressed);
+    EXPECT_EQ("No beep before this one.", answerer.Dialogs()[1].text);
+}
+
+namespace {
+int g_handled = 0;
+LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_APP || message == WM_TIMER) {
+        ++g_handled;
+        return 0;
+    }
+    return DefWindowProcA(window, message, w, l);
+}
+
+class WaitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = CountingProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "ZelvoWaitTest";
+        RegisterClassA(&wc);
+        window_.reset(CreateWindowExA(0, "ZelvoWaitTest", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr));
+        ASSERT_TRUE(window_);
+        classlib::Application->ProcessMessages();
+        g_handled = 0;
+    }
+    classlib::OwnedWindow window_;
+};
+}  // namespace
+
+TEST_F(WaitTest, PumpsWhatIsQueuedAndWhatArrivesUntilTheTimeHasPassed) {
+    for (int i = 0; i < 3; ++i) PostMessageA(window_.get(), WM_APP, 0, 0);
+    SetTimer(window_.get(), 1, 10, nullptr);  // arrives only while waiting
+    const ULONGLONG start = GetTickCount64();
+    Wait(150);
+    const ULONGLONG waited = GetTickCount64() - start;
+    KillTimer(window_.get(), 1);
+    EXPECT_GE(waited, 150u);
+    EXPECT_GE(g_handled, 4);
+}
+
+TEST_F(WaitTest, ZeroReturnsWithoutHandlingAnything) {
+    PostMessageA(window_.get(), WM_APP, 0, 0);
+    Wait(0);
+    EXPECT_EQ(0, g_handled);
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, window_.get(), WM_APP, WM_APP, PM_REMOVE));
 }

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "Childprocess.h"
+#include "Processes.h"
 #include "Registryguard.h"
 #include "ScratchDir.h"
 
@@ -104,9 +104,9 @@ TEST_F(PrjenvTest, TheRunningFileDecidesUnderEachName) {
     } cases[] = {{"probe.exe", false}, {"probe.scr", true}, {"probe.Scr", true}};
     for (const auto& c : cases) {
         const std::string program = dir.File(c.name);
-        ASSERT_TRUE(CopyFileA(testsupport::HelperPath("prjenvprobe.exe").c_str(), program.c_str(), FALSE));
+        ASSERT_TRUE(CopyFileA(testsupport::ProgramPath("prjenvprobe.exe").c_str(), program.c_str(), FALSE));
         const std::string out = dir.File(std::string(c.name) + ".txt");
-        ASSERT_EQ(0, testsupport::RunAndWait("\"" + program + "\" \"" + out + "\"")) << c.name;
+        ASSERT_EQ(0, testsupport::RunProgram("\"" + program + "\" \"" + out + "\"")) << c.name;
         const std::vector<std::string> lines = Lines(dir.Read(std::string(c.name) + ".txt"));
         ASSERT_EQ(4u, lines.size()) << c.name;
         EXPECT_EQ(dir.Path(), lines[0]) << c.name;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Childprocess.h"
+#include "Processes.h"
 
 using kx::win::CDesktopCtrl;
 
@@ -25,7 +25,7 @@ public:
         instance_ = this;
         beforeFirst = CDesktopCtrl::GetInstance();
         beforeSecond = CDesktopCtrl::GetInstance();
-        std::string line = "\"" + testsupport::HelperPath("fakedesktop.exe") + "\" " +
+        std::string line = "\"" + testsupport::ProgramPath("fakedesktop.exe") + "\" " +
                            std::to_string(GetCurrentProcessId());
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
