@@ -8,6 +8,7 @@
 #include "Activedesktoputils.h"
 #include "Exceptions.h"
 #include "Files.h"
+#include "Graphics.h"
 #include "Registry.h"
 #include "String16.h"
 #include "Strings.h"
@@ -101,8 +102,16 @@ bool CWallpaperUtils::SetByActiveDesktop(const std::string& target, const CWallp
 
 bool CWallpaperUtils::GetAutoStyle(const std::string& imagePath, CWallpaperStyle& style) {
     if (classlib::UpperCase(classlib::ExtractFileExt(imagePath)) != ".BMP") return false;
-    // Waits for the class library's bitmap.
-    return false;
+    try {
+        classlib::TBitmap bitmap;
+        bitmap.LoadFromFile(imagePath);
+        const long long imageArea = static_cast<long long>(bitmap.Width()) * bitmap.Height();
+        const long long screenArea =
+            static_cast<long long>(GetSystemMetrics(SM_CXSCREEN)) * GetSystemMetrics(SM_CYSCREEN);
+        return AutoStyleForArea(imageArea, screenArea, style);
+    } catch (const std::exception&) {
+        return false;  // unreadable, not a bitmap, or too large to hold
+    }
 }
 
 bool CWallpaperUtils::ClearWallpaper() {

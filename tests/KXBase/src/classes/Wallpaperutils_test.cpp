@@ -148,6 +148,49 @@ TEST_F(WallpaperTest, FailuresLeaveTheDesktopAlone) {
     EXPECT_EQ("7/8", Style());
 }
 
+TEST_F(WallpaperTest, AutoPicksTheStyleByTheShareOfTheScreen) {
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    // The exact shares (60 %, 25 %, 20 %) need these; 70 % and 30 % are near enough.
+    ASSERT_TRUE(cx % 10 == 0 && cy % 2 == 0) << cx << "x" << cy;
+    const struct {
+        int width, height;
+        const char* values;  // TileWallpaper/WallpaperStyle
+    } cases[] = {
+        {cx, cy * 7 / 10, "0/2"},      // 70 %: stretched
+        {cx * 3 / 5, cy, "0/2"},       // exactly 60 % counts as more
+        {cx, cy * 3 / 10, "0/0"},      // 30 %: centred
+        {cx / 2, cy / 2, "1/0"},       // exactly 25 %: tiled
+        {cx / 5, cy, "1/0"},           // 20 %
+    };
+    for (const auto& c : cases) {
+        PresetDesktop();
+        const std::string bytes = testsupport::BmpBytes(c.width, c.height);
+        dir_.Write("auto.BMP", bytes);
+        ASSERT_TRUE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("auto.BMP"),
+                                                                 CWallpaperStyle(CWallpaperStyle::wsAuto)))
+            << c.width << "x" << c.height;
+        EXPECT_EQ(c.values, Style()) << c.width << "x" << c.height;
+        EXPECT_EQ(bytes, TargetBytes());
+    }
+    CWallpaperStyle style(CWallpaperStyle::wsAuto);
+    EXPECT_TRUE(CWallpaperUtils::GetInstance()->GetAutoStyle(dir_.File("auto.BMP"), style));
+    EXPECT_EQ(CWallpaperStyle::wsTile, style.Value);
+}
+
+TEST_F(WallpaperTest, AutoOfAnUnreadableBitmapLeavesTheDesktopAlone) {
+    PresetDesktop();
+    dir_.Write("broken.bmp", "BM but nothing else");
+    EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("broken.bmp"),
+                                                              CWallpaperStyle(CWallpaperStyle::wsAuto)));
+    EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("missing.bmp"),
+                                                              CWallpaperStyle(CWallpaperStyle::wsAuto)));
+    EXPECT_EQ("the bitmap the desktop shows", TargetBytes());
+    EXPECT_EQ("7/8", Style());
+    CWallpaperStyle style(CWallpaperStyle::wsCenter);
+    EXPECT_FALSE(CWallpaperUtils::GetInstance()->GetAutoStyle(dir_.File("broken.bmp"), style));
+    EXPECT_EQ(CWallpaperStyle::wsCenter, style.Value);
+}
+
 TEST_F(WallpaperTest, FailedSystemCallTakesTheActiveDesktopRoute) {
     // Wine's Active Desktop answers E_NOTIMPL, so the second route fails as well.
     CWallpaperUtils::SetSystemWallpaperCallForTesting(FailingSystemCall);
