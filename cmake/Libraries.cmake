@@ -3,8 +3,10 @@ set(ZELVO_PLATFORM_LIBS ole32 oleaut32 uuid shell32 shlwapi comctl32 comdlg32 gd
     advapi32 winmm ws2_32 msimg32 kernel32)
 
 zelvo_library(classlib ${CMAKE_SOURCE_DIR}/platform/classlib ${ZELVO_PLATFORM_LIBS})
+zelvo_library(bitmap32 ${CMAKE_SOURCE_DIR}/platform/bitmap32 classlib)
+zelvo_library(imagereaders ${CMAKE_SOURCE_DIR}/platform/imagereaders classlib dep_jpeg dep_gif)
 zelvo_library(xutils ${CMAKE_SOURCE_DIR}/KXBase/src/modules/xUtils classlib)
-zelvo_library(kxclasses ${CMAKE_SOURCE_DIR}/KXBase/src/classes xutils)
+zelvo_library(kxclasses ${CMAKE_SOURCE_DIR}/KXBase/src/classes xutils bitmap32 imagereaders)
 zelvo_library(model ${CMAKE_SOURCE_DIR}/src/model kxclasses dep_tinyxml)
 target_compile_definitions(kxclasses PRIVATE ZELVO_SCRAMBLE_KEY="${ZELVO_SCRAMBLE_KEY}")
 target_compile_definitions(model PRIVATE ZELVO_SUPPORT_EMAIL="${ZELVO_SUPPORT_EMAIL}"

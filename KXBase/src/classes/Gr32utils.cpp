@@ -1,0 +1,135 @@
+#include "Gr32utils.h"
+
+#include <exception>
+
+#include "BmpCodec.h"
+#include "Exceptions.h"
+#include "Files.h"
+#include "GifImage.h"
+#include "Graphics.h"
+#include "JpegImage.h"
+#include "Metafile.h"
+#include "PcxImage.h"
+#include "Strings.h"
+
+namespace kx {
+namespace graph {
+
+using bitmap32::TBitmap32;
+
+namespace {
+
+// Runs one loader: any error the platform raises is a false result.
+template <typename Load>
+bool Guarded(TBitmap32& target, Load load) {
+    try {
+        load();
+    } catch (const classlib::Exception&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !target.Empty();
+}
+
+// Decodes the file straight into a new bitmap that then gives the target its pixels.
+template <typename Decode>
+void LoadPixels(const std::string& fileName, TBitmap32& target, Decode decode) {
+    bitmap32::TBitmap32Sink sink;
+    decode(classlib::ReadFileBytes(fileName), sink);
+    target.SwapPixels(sink.Bitmap);
+}
+
+void DrawBlended(TBitmap32& overlay, TBitmap32& result, int alpha) {
+    overlay.SetDrawMode(bitmap32::dmBlend);
+    overlay.SetStretchFilter(bitmap32::sfLinear);
+    overlay.SetMasterAlpha(alpha);
+    result.Draw(result.BoundsRect(), overlay.BoundsRect(), overlay);
+}
+
+void DrawBase(TBitmap32& base, TBitmap32& result) {
+    result.SetSize(base.Width(), base.Height());
+    base.SetDrawMode(bitmap32::dmBlend);
+    result.Draw(result.BoundsRect(), base.BoundsRect(), base);
+}
+
+}  // namespace
+
+CGr32Utils* CGr32Utils::GetInstance() {
+    static CGr32Utils instance;
+    return &instance;
+}
+
+bool CGr32Utils::LoadImageFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {
+    const std::string ext = classlib::UpperCase(classlib::ExtractFileExt(fileName));
+    if (ext == ".BMP" || ext == ".DIB") return LoadBitmapFile(fileName, target);
+    if (ext == ".JPG" || ext == ".JPEG") return LoadJpegFile(fileName, target, bestQuality);
+    if (ext == ".WMF" || ext == ".EMF") return LoadMetafile(fileName, target);
+    if (ext == ".GIF") return LoadGifFile(fileName, target);
+    if (ext == ".PCX") return LoadPcxFile(fileName, target);
+    return false;
+}
+
+bool CGr32Utils::LoadBitmapFile(const std::string& fileName, TBitmap32& target) {
+    return Guarded(target, [&] {
+        LoadPixels(fileName, target, [](const std::string& bytes, classlib::TPixelSink& sink) {
+            if (!classlib::DecodeBmp(bytes, sink)) throw classlib::EInvalidGraphic("Bitmap image is not valid");
+        });
+    });
+}
+
+bool CGr32Utils::LoadJpegFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {
+    return Guarded(target, [&] {
+        imagereaders::TJPEGImage jpeg;
+        jpeg.Performance = bestQuality ? imagereaders::jpBestQuality : imagereaders::jpBestSpeed;
+        LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { jpeg.Decode(bytes, sink); });
+    });
+}
+
+bool CGr32Utils::LoadMetafile(const std::string& fileName, TBitmap32& target) {
+    return Guarded(target, [&] {
+        imagereaders::TMetafile metafile;
+        metafile.LoadFromFile(fileName);
+        target.SetSize(metafile.Width(), metafile.Height());
+        target.Assign(metafile);
+    });
+}
+
+bool CGr32Utils::LoadGifFile(const std::string& fileName, TBitmap32& target) {
+    return Guarded(target, [&] {
+        imagereaders::TGIFImage gif;
+        LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { gif.Decode(bytes, sink); });
+    });
+}
+
+bool CGr32Utils::LoadPcxFile(const std::string& fileName, TBitmap32& target) {
+    return Guarded(target, [&] {
+        imagereaders::TSPCXBitmap pcx;
+        LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { pcx.Decode(bytes, sink); });
+    });
+}
+
+void CGr32Utils::BlendAlpha(TBitmap32& base, TBitmap32& overlay, TBitmap32& result, int alpha) {
+    DrawBase(base, result);
+    overlay.ResetAlpha(255);
+    DrawBlended(overlay, result, alpha);
+}
+
+void CGr32Utils::BlendIntensityMask(TBitmap32& base, TBitmap32& overlay, TBitmap32& result, int alpha) {
+    DrawBase(base, result);
+    bitmap32::TColor32* p = overlay.Bits();
+    const size_t n = static_cast<size_t>(overlay.Width()) * overlay.Height();
+    for (size_t i = 0; i < n; ++i) p[i] = (p[i] & 0xFFFFFFu) | ((255u - Intensity(p[i])) << 24);
+    DrawBlended(overlay, result, alpha);
+}
+
+void CGr32Utils::ToGrayscale(const TBitmap32& source, TBitmap32& destination) {
+    destination.SetSize(source.Width(), source.Height());  // the same size keeps the pixels
+    const bitmap32::TColor32* in = source.Bits();
+    bitmap32::TColor32* out = destination.Bits();
+    const size_t n = static_cast<size_t>(source.Width()) * source.Height();
+    for (size_t i = 0; i < n; ++i) out[i] = 0xFF000000u | (Intensity(in[i]) * 0x010101u);
+}
+
+}  // namespace graph
+}  // namespace kx

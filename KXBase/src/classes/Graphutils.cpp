@@ -1,0 +1,127 @@
+#include "Graphutils.h"
+
+#include <exception>
+
+#include "Exceptions.h"
+#include "Files.h"
+#include "GifImage.h"
+#include "Gr32utils.h"
+#include "JpegImage.h"
+#include "Metafile.h"
+#include "PcxImage.h"
+#include "Strings.h"
+
+namespace kx {
+namespace graph {
+
+using classlib::TBitmap;
+
+namespace {
+
+// Runs one loader: any error the platform raises is a false result.
+template <typename Load>
+bool Guarded(TBitmap& target, Load load) {
+    try {
+        load();
+    } catch (const classlib::Exception&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !target.Empty();
+}
+
+// Decodes the file straight into a bitmap whose picture then goes to the target.
+template <typename Reader>
+void LoadPixels(const std::string& fileName, const Reader& reader, TBitmap& target) {
+    classlib::TBitmapSink sink;
+    reader.Decode(classlib::ReadFileBytes(fileName), sink);
+    target.SwapPicture(sink.Bitmap);
+}
+
+}  // namespace
+
+CGraphUtils* CGraphUtils::GetInstance() {
+    static CGraphUtils instance;
+    return &instance;
+}
+
+bool CGraphUtils::LoadImageFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
+    const std::string ext = classlib::UpperCase(classlib::ExtractFileExt(fileName));
+    if (ext == ".BMP" || ext == ".DIB") return LoadBitmapFile(fileName, target);
+    if (ext == ".JPG" || ext == ".JPEG") return LoadJpegFile(fileName, target, bestQuality);
+    if (ext == ".WMF" || ext == ".EMF") return LoadMetafile(fileName, target);
+    if (ext == ".GIF") return LoadGifFile(fileName, target);
+    if (ext == ".PCX") return LoadPcxFile(fileName, target);
+    return false;
+}
+
+bool CGraphUtils::LoadBitmapFile(const std::string& fileName, TBitmap& target) {
+    return Guarded(target, [&] { target.LoadFromFile(fileName); });
+}
+
+bool CGraphUtils::LoadJpegFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
+    return Guarded(target, [&] {
+        imagereaders::TJPEGImage jpeg;
+        jpeg.Performance = bestQuality ? imagereaders::jpBestQuality : imagereaders::jpBestSpeed;
+        LoadPixels(fileName, jpeg, target);
+    });
+}
+
+bool CGraphUtils::LoadMetafile(const std::string& fileName, TBitmap& target) {
+    return Guarded(target, [&] {
+        imagereaders::TMetafile metafile;
+        metafile.LoadFromFile(fileName);
+        target.SetSize(metafile.Width(), metafile.Height());
+        target.Assign(metafile);
+    });
+}
+
+bool CGraphUtils::LoadGifFile(const std::string& fileName, TBitmap& target) {
+    return Guarded(target, [&] {
+        imagereaders::TGIFImage gif;
+        LoadPixels(fileName, gif, target);
+    });
+}
+
+bool CGraphUtils::LoadPcxFile(const std::string& fileName, TBitmap& target) {
+    return Guarded(target, [&] {
+        imagereaders::TSPCXBitmap pcx;
+        LoadPixels(fileName, pcx, target);
+    });
+}
+
+void CGraphUtils::CopyOut(const bitmap32::TBitmap32& working, classlib::TGraphic& target) {
+    if (TBitmap* bitmap = dynamic_cast<TBitmap*>(&target)) {
+        working.AssignTo(*bitmap);
+        return;
+    }
+    TBitmap copy;
+    working.AssignTo(copy);
+    target.Assign(copy);
+}
+
+void CGraphUtils::BlendAlpha(const TBitmap& base, const classlib::TGraphic& overlay, classlib::TGraphic& result,
+                             int alpha) {
+    base_.Assign(base);
+    overlay_.Assign(overlay);
+    CGr32Utils::GetInstance()->BlendAlpha(base_, overlay_, result_, alpha);
+    CopyOut(result_, result);
+}
+
+void CGraphUtils::BlendIntensityMask(const TBitmap& base, const classlib::TGraphic& overlay,
+                                     classlib::TGraphic& result, int alpha) {
+    base_.Assign(base);
+    overlay_.Assign(overlay);
+    CGr32Utils::GetInstance()->BlendIntensityMask(base_, overlay_, result_, alpha);
+    CopyOut(result_, result);
+}
+
+void CGraphUtils::ToGrayscale(const classlib::TGraphic& source, classlib::TGraphic& destination) {
+    base_.Assign(source);
+    CGr32Utils::GetInstance()->ToGrayscale(base_, overlay_);
+    CopyOut(overlay_, destination);
+}
+
+}  // namespace graph
+}  // namespace kx

@@ -1,0 +1,174 @@
+// Times the launcher's picture steps on a large photo, stage by stage, and the
+// peak working set: a 4000 x 3000 JPEG (made here with libjpeg's encoder) loaded
+// in both decoder modes, fitted to 1920 x 1080 and 3840 x 2160, turned grey, a
+// glass pane blended over it, and the result saved as a 24-bit BMP file.
+//   imaging_bench [repeats]
+#include <windows.h>
+#include <psapi.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "Bitmap32.h"
+#include "Graphics.h"
+#include "Gr32utils.h"
+
+using bitmap32::TBitmap32;
+using kx::graph::CGr32Utils;
+
+namespace {
+
+// A smooth picture with a little grain, coded like a camera's photo.
+std::string MakeJpeg(int w, int h, int quality) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = w;
+    c.image_height = h;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, quality, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    unsigned seed = 1;
+    while (c.next_scanline < c.image_height) {
+        const int y = static_cast<int>(c.next_scanline);
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int grain = static_cast<int>((seed >> 24) & 15) - 8;
+            auto clamp = [](int v) { return static_cast<unsigned char>(v < 0 ? 0 : v > 255 ? 255 : v); };
+            row[3 * x] = clamp(x * 255 / w + grain);
+            row[3 * x + 1] = clamp(y * 255 / h + grain);
+            row[3 * x + 2] = clamp(((x / 16) ^ (y / 16)) & 255);
+        }
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&c, &p, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return bytes;
+}
+
+void WriteFileBytes(const std::string& name, const std::string& bytes) {
+    FILE* f = std::fopen(name.c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", name.c_str());
+        std::exit(1);
+    }
+    std::fclose(f);
+}
+
+size_t PeakWorkingSet() {
+    PROCESS_MEMORY_COUNTERS pmc{};
+    pmc.cb = sizeof(pmc);
+    GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
+    return pmc.PeakWorkingSetSize;
+}
+
+struct Context {
+    std::string folder, photo, pane, output;
+    TBitmap32 source;
+    TBitmap32 wallpaper;
+};
+
+// The launcher's stretch step: desktop-sized, background first, nearest-neighbour copy.
+void Fit(Context& c, int w, int h) {
+    c.wallpaper.SetSize(w, h);
+    c.wallpaper.Clear(bitmap32::Color32(0, 0, 0));
+    c.source.SetDrawMode(bitmap32::dmOpaque);
+    c.source.SetStretchFilter(bitmap32::sfNearest);
+    c.wallpaper.Draw(c.wallpaper.BoundsRect(), c.source.BoundsRect(), c.source);
+}
+
+void Pane(Context& c) {
+    TBitmap32 pane;
+    if (!CGr32Utils::GetInstance()->LoadImageFile(c.pane, pane, true)) std::exit(2);
+    CGr32Utils::GetInstance()->BlendIntensityMask(c.wallpaper, pane, c.wallpaper, 128);
+}
+
+void Save(Context& c) {
+    classlib::TBitmap bitmap;
+    c.wallpaper.AssignTo(bitmap);
+    bitmap.SaveToFile(c.output);
+}
+
+struct Stage {
+    std::string name;
+    std::function<void(Context&)> run;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    Context c;
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    c.folder = std::string(temp) + "zelvo-bench-" + std::to_string(GetCurrentProcessId()) + "\\";
+    CreateDirectoryA(c.folder.c_str(), nullptr);
+    c.photo = c.folder + "photo.jpg";
+    c.pane = c.folder + "pane.jpg";
+    c.output = c.folder + "TmpWPImg.BMP";
+
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    const std::string photo = MakeJpeg(4000, 3000, 90);
+    WriteFileBytes(c.photo, photo);
+    WriteFileBytes(c.pane, MakeJpeg(800, 600, 85));
+    std::printf("setup: 4000x3000 JPEG of %zu bytes made in %.0f ms\n", photo.size(),
+                std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+
+    auto load = [](bool best) {
+        return [best](Context& x) {
+            if (!CGr32Utils::GetInstance()->LoadImageFile(x.photo, x.source, best)) std::exit(2);
+        };
+    };
+    // Each wallpaper size runs the launcher's steps in their order; the proverb and
+    // calendar stages join each list after the glass pane when their renderers exist.
+    std::vector<Stage> stages = {
+        {"load JPEG 4000x3000, fastest", load(false)},
+        {"load JPEG 4000x3000, best quality", load(true)},
+    };
+    for (const auto& size : {std::pair<int, int>{1920, 1080}, std::pair<int, int>{3840, 2160}}) {
+        const int w = size.first, h = size.second;
+        const std::string tag = std::to_string(w) + "x" + std::to_string(h);
+        stages.push_back({"fit (stretch) to " + tag, [w, h](Context& x) { Fit(x, w, h); }});
+        stages.push_back({"grey in place " + tag,
+                          [](Context& x) { CGr32Utils::GetInstance()->ToGrayscale(x.wallpaper, x.wallpaper); }});
+        stages.push_back({"glass pane 800x600 over " + tag, Pane});
+        stages.push_back({"save 24-bit BMP " + tag, Save});
+    }
+
+    std::printf("%-44s %10s %10s   (%d runs)\n", "stage", "best ms", "mean ms", repeats);
+    for (const Stage& s : stages) {
+        double best = 1e300, total = 0;
+        for (int i = 0; i < repeats; ++i) {
+            const auto start = Clock::now();
+            s.run(c);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            best = std::min(best, ms);
+            total += ms;
+        }
+        std::printf("%-44s %10.1f %10.1f\n", s.name.c_str(), best, total / repeats);
+    }
+    std::printf("peak working set: %.1f MiB\n", PeakWorkingSet() / (1024.0 * 1024.0));
+
+    DeleteFileA(c.photo.c_str());
+    DeleteFileA(c.pane.c_str());
+    DeleteFileA(c.output.c_str());
+    RemoveDirectoryA(c.folder.c_str());
+    return 0;
+}

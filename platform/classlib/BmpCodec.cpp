@@ -1,0 +1,281 @@
+#include "BmpCodec.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "Graphics.h"
+#include "Handles.h"
+#include "Strings.h"
+
+namespace classlib {
+
+namespace {
+
+using u8 = std::uint8_t;
+using u32 = std::uint32_t;
+
+u32 U16(const u8* p) { return p[0] | (p[1] << 8); }
+u32 U32(const u8* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<u32>(p[3]) << 24); }
+std::int32_t I32(const u8* p) { return static_cast<std::int32_t>(U32(p)); }
+
+constexpr u32 kOpaqueBlack = 0xFF000000u;
+
+// One channel of a bit-field pixel, scaled to 0..255.
+struct Channel {
+    u32 mask = 0;
+    int shift = 0;
+    int bits = 0;
+    explicit Channel(u32 m) : mask(m) {
+        if (!m) return;
+        while (!((m >> shift) & 1)) ++shift;
+        for (u32 v = m >> shift; v & 1; v >>= 1) ++bits;
+    }
+    u32 Get(u32 v) const {
+        if (!bits) return 0;
+        const u32 c = (v & mask) >> shift & ((bits >= 32) ? 0xFFFFFFFFu : ((1u << bits) - 1));
+        if (bits >= 8) return c >> (bits - 8);
+        return c * 255 / ((1u << bits) - 1);
+    }
+};
+
+struct Header {
+    long long width = 0, height = 0;
+    bool topDown = false;
+    int bpp = 0;
+    u32 compression = BI_RGB;
+    std::vector<u32> palette;  // 0xFFRRGGBB
+    u32 masks[3] = {0, 0, 0};
+    size_t data = 0;           // offset of the pixel data
+};
+
+bool ReadHeader(const u8* d, size_t n, Header& h) {
+    if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
+    const u32 offBits = U32(d + 10);
+    const u32 size = U32(d + 14);
+    const bool core = size == 12;
+    if (!core && (size < 40 || size > 124)) return false;
+    if (14 + static_cast<size_t>(size) > n) return false;
+    u32 planes, clrUsed = 0;
+    if (core) {
+        h.width = U16(d + 18);
+        h.height = U16(d + 20);
+        planes = U16(d + 22);
+        h.bpp = static_cast<int>(U16(d + 24));
+    } else {
+        h.width = I32(d + 18);
+        h.height = I32(d + 22);
+        planes = U16(d + 26);
+        h.bpp = static_cast<int>(U16(d + 28));
+        h.compression = U32(d + 30);
+        clrUsed = U32(d + 46);
+    }
+    if (planes != 1) return false;
+    if (h.height < 0) {
+        h.topDown = true;
+        h.height = -h.height;
+    }
+    if (h.width <= 0 || h.height <= 0 || !BitmapSizeFits(h.width, h.height)) return false;
+    switch (h.bpp) {
+        case 1: case 4: case 8: case 16: case 24: case 32: break;
+        default: return false;
+    }
+    switch (h.compression) {
+        case BI_RGB: break;
+        case BI_RLE8: if (h.bpp != 8 || h.topDown) return false; break;
+        case BI_RLE4: if (h.bpp != 4 || h.topDown) return false; break;
+        case BI_BITFIELDS: if (h.bpp != 16 && h.bpp != 32) return false; break;
+        default: return false;
+    }
+    size_t end = 14 + size;
+    if (h.compression == BI_BITFIELDS) {
+        // Inside a header of 52 bytes or more, else right after the 40-byte one: both at 54.
+        if (n < 66) return false;
+        for (int i = 0; i < 3; ++i) h.masks[i] = U32(d + 54 + 4 * i);
+        if (size == 40) end += 12;
+    } else if (h.bpp == 16) {
+        h.masks[0] = 0x7C00, h.masks[1] = 0x03E0, h.masks[2] = 0x001F;
+    } else if (h.bpp == 32) {
+        h.masks[0] = 0xFF0000, h.masks[1] = 0xFF00, h.masks[2] = 0xFF;
+    }
+    if (h.bpp <= 8) {
+        const u32 most = 1u << h.bpp;
+        u32 count = (core || clrUsed == 0 || clrUsed > most) ? most : clrUsed;
+        const size_t entry = core ? 3 : 4;
+        // Short palettes end where the pixel data begins.
+        if (offBits > end && (offBits - end) / entry < count) count = static_cast<u32>((offBits - end) / entry);
+        if (end + count * entry > n) return false;
+        h.palette.resize(count);
+        for (u32 i = 0; i < count; ++i) {
+            const u8* q = d + end + i * entry;
+            h.palette[i] = kOpaqueBlack | (static_cast<u32>(q[2]) << 16) | (q[1] << 8) | q[0];
+        }
+        end += count * entry;
+    }
+    if (offBits == 0) h.data = end;
+    else if (offBits >= 26 && offBits <= n) h.data = offBits;
+    else return false;
+    return true;
+}
+
+u32 PaletteEntry(const Header& h, u32 index) {
+    return index < h.palette.size() ? h.palette[index] : kOpaqueBlack;
+}
+
+void DecodeRow(const Header& h, const u8* in, u32* out, const Channel* ch) {
+    const int w = static_cast<int>(h.width);
+    switch (h.bpp) {
+        case 1:
+            for (int x = 0; x < w; ++x) out[x] = PaletteEntry(h, (in[x >> 3] >> (7 - (x & 7))) & 1);
+            break;
+        case 4:
+            for (int x = 0; x < w; ++x) out[x] = PaletteEntry(h, (in[x >> 1] >> ((x & 1) ? 0 : 4)) & 15);
+            break;
+        case 8:
+            for (int x = 0; x < w; ++x) out[x] = PaletteEntry(h, in[x]);
+            break;
+        case 24:
+            for (int x = 0; x < w; ++x)
+                out[x] = kOpaqueBlack | (static_cast<u32>(in[3 * x + 2]) << 16) | (in[3 * x + 1] << 8) | in[3 * x];
+            break;
+        default: {
+            const int bytes = h.bpp / 8;
+            for (int x = 0; x < w; ++x) {
+                const u32 v = bytes == 2 ? U16(in + 2 * x) : U32(in + 4 * x);
+                out[x] = kOpaqueBlack | (ch[0].Get(v) << 16) | (ch[1].Get(v) << 8) | ch[2].Get(v);
+            }
+            break;
+        }
+    }
+}
+
+// RLE4 and RLE8: every run, absolute run and delta must stay inside the picture and
+// inside the data; pixels that the data skips stay black.
+bool DecodeRle(const Header& h, const u8* d, size_t n, u32* pixels) {
+    const long long w = h.width, ht = h.height;
+    const bool four = h.compression == BI_RLE4;
+    long long x = 0, y = 0;
+    size_t pos = h.data;
+    auto put = [&](long long px, u32 index) { pixels[(ht - 1 - y) * w + px] = PaletteEntry(h, index); };
+    for (;;) {
+        if (pos + 2 > n) return y >= ht;  // data ended after the last row without its end mark
+        const u32 count = d[pos], value = d[pos + 1];
+        pos += 2;
+        if (count > 0) {
+            if (y >= ht || x + count > w) return false;
+            for (u32 i = 0; i < count; ++i, ++x)
+                put(x, four ? ((i & 1) ? (value & 15) : (value >> 4)) : value);
+            continue;
+        }
+        switch (value) {
+            case 0:  // end of line
+                x = 0;
+                if (++y > ht) return false;
+                break;
+            case 1:  // end of picture
+                return true;
+            case 2:  // delta
+                if (pos + 2 > n) return false;
+                x += d[pos];
+                y += d[pos + 1];
+                pos += 2;
+                if (x > w || y > ht) return false;
+                break;
+            default: {  // absolute run of value pixels, padded to a whole word
+                const size_t bytes = four ? (value + 1) / 2 : value;
+                const size_t padded = (bytes + 1) & ~static_cast<size_t>(1);
+                if (pos + bytes > n || y >= ht || x + value > w) return false;
+                for (u32 i = 0; i < value; ++i, ++x)
+                    put(x, four ? ((i & 1) ? (d[pos + i / 2] & 15) : (d[pos + i / 2] >> 4)) : d[pos + i]);
+                pos += padded;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool DecodeBmp(const std::string& bytes, TPixelSink& sink) {
+    const u8* d = reinterpret_cast<const u8*>(bytes.data());
+    const size_t n = bytes.size();
+    Header h;
+    if (!ReadHeader(d, n, h)) return false;
+    const long long rowBits = h.width * h.bpp;
+    const long long stride = ((rowBits + 31) / 32) * 4;
+    const bool rle = h.compression == BI_RLE4 || h.compression == BI_RLE8;
+    if (!rle) {
+        // The last row may lack its padding; everything else must be there.
+        const long long need = stride * (h.height - 1) + (rowBits + 7) / 8;
+        if (static_cast<long long>(h.data) + need > static_cast<long long>(n)) return false;
+    } else if (h.data >= n) {
+        return false;
+    }
+    u32* pixels = sink.Allocate(static_cast<int>(h.width), static_cast<int>(h.height));
+    if (rle) {
+        std::fill_n(pixels, static_cast<size_t>(h.width * h.height), kOpaqueBlack);
+        return DecodeRle(h, d, n, pixels);
+    }
+    const Channel ch[3] = {Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2])};
+    for (long long r = 0; r < h.height; ++r) {
+        const long long y = h.topDown ? r : h.height - 1 - r;
+        DecodeRow(h, d + h.data + r * stride, pixels + y * h.width, ch);
+    }
+    return true;
+}
+
+bool DecodeBmp(const std::string& bytes, TBitmap& target) {
+    TBitmapSink sink;
+    if (!DecodeBmp(bytes, sink)) return false;
+    target.SwapPicture(sink.Bitmap);
+    return true;
+}
+
+void SaveBmp24(const TBitmap& bitmap, const std::string& fileName) {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    const u32 stride = (static_cast<u32>(w) * 3 + 3) & ~3u;
+    u8 header[54] = {};
+    auto put32 = [&](int at, u32 v) { std::memcpy(header + at, &v, 4); };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, 54 + stride * static_cast<u32>(h));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<u32>(w));
+    put32(22, static_cast<u32>(h));
+    header[26] = 1;
+    header[28] = 24;
+    put32(34, stride * static_cast<u32>(h));
+    put32(38, 3780);  // 96 dpi in pixels per metre
+    put32(42, 3780);
+
+    FileHandle file(CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) throw EFCreateError(Format("Cannot create file %s", fileName.c_str()));
+    auto write = [&](const void* p, DWORD size) {
+        DWORD written = 0;
+        return WriteFile(file.get(), p, size, &written, nullptr) && written == size;
+    };
+    bool ok = write(header, sizeof(header));
+    std::vector<u32> row(static_cast<size_t>(w > 0 ? w : 0));
+    std::vector<u8> out(stride, 0);
+    for (int y = h - 1; ok && y >= 0 && w > 0; --y) {  // bottom-up
+        bitmap.ReadRow32(y, row.data());
+        for (int x = 0; x < w; ++x) {
+            out[3 * x] = static_cast<u8>(row[x]);
+            out[3 * x + 1] = static_cast<u8>(row[x] >> 8);
+            out[3 * x + 2] = static_cast<u8>(row[x] >> 16);
+        }
+        ok = write(out.data(), stride);
+    }
+    if (!ok) {
+        file.reset();
+        DeleteFileA(fileName.c_str());
+        throw EWriteError("Stream write error");
+    }
+}
+
+}  // namespace classlib

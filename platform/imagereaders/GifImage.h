@@ -1,0 +1,18 @@
+#pragma once
+// TGIFImage: the first picture of a GIF file through giflib. The picture is the
+// logical screen in its background colour with the first frame at its place;
+// the frame's transparent pixels show the background.
+#include "RasterImage.h"
+
+namespace imagereaders {
+
+class TGIFImage : public TRasterImage {
+public:
+    void Decode(const std::string& bytes, classlib::TPixelSink& sink) const override;
+    const char* ClassName() const override { return "TGIFImage"; }
+
+protected:
+    const char* FormName() const override { return "GIF"; }
+};
+
+}  // namespace imagereaders

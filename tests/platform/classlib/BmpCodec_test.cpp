@@ -1,0 +1,183 @@
+// The BMP reader on files made byte by byte: every header form and pixel depth
+// decodes to known pixels, and truncated or hostile files are refused.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BmpCodec.h"
+#include "Exceptions.h"
+#include "Files.h"
+#include "Graphics.h"
+#include "ImageFixtures.h"
+#include "ScratchDir.h"
+
+using classlib::TBitmap;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put16(Bytes& b, unsigned v) { b.push_back(v & 0xFF), b.push_back((v >> 8) & 0xFF); }
+void Put32(Bytes& b, std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF); }
+
+struct BmpLayout {
+    int headerSize = 40;  // 12: core header
+    int width = 0, height = 0;  // height < 0: top-down
+    int bpp = 24;
+    std::uint32_t compression = 0;
+    std::vector<std::uint32_t> palette;  // 0xRRGGBB
+    std::vector<std::uint32_t> masks;    // bit fields after a 40-byte header
+    Bytes pixels;                        // exactly as stored
+};
+
+std::string MakeBmp(const BmpLayout& s) {
+    Bytes h;
+    const size_t paletteBytes = s.palette.size() * (s.headerSize == 12 ? 3 : 4);
+    const std::uint32_t offBits = static_cast<std::uint32_t>(14 + s.headerSize + s.masks.size() * 4 + paletteBytes);
+    h.push_back('B'), h.push_back('M');
+    Put32(h, static_cast<std::uint32_t>(offBits + s.pixels.size()));
+    Put32(h, 0);
+    Put32(h, offBits);
+    Put32(h, s.headerSize);
+    if (s.headerSize == 12) {
+        Put16(h, s.width), Put16(h, s.height), Put16(h, 1), Put16(h, s.bpp);
+    } else {
+        Put32(h, static_cast<std::uint32_t>(s.width));
+        Put32(h, static_cast<std::uint32_t>(s.height));
+        Put16(h, 1), Put16(h, s.bpp);
+        Put32(h, s.compression);
+        Put32(h, static_cast<std::uint32_t>(s.pixels.size()));
+        Put32(h, 2835), Put32(h, 2835);
+        Put32(h, static_cast<std::uint32_t>(s.palette.size()));
+        Put32(h, 0);
+        while (h.size() < 14u + s.headerSize) h.push_back(0);
+    }
+    for (std::uint32_t m : s.masks) Put32(h, m);
+    for (std::uint32_t c : s.palette) {
+        h.push_back(c & 0xFF), h.push_back((c >> 8) & 0xFF), h.push_back((c >> 16) & 0xFF);
+        if (s.headerSize != 12) h.push_back(0);
+    }
+    h.insert(h.end(), s.pixels.begin(), s.pixels.end());
+    return std::string(h.begin(), h.end());
+}
+
+// The picture as 0xRRGGBB rows, top row first.
+std::vector<std::uint32_t> Pixels(const TBitmap& b) {
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) out.push_back(b.Pixel32(x, y) & 0xFFFFFF);
+    return out;
+}
+
+constexpr std::uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF, W = 0xFFFFFF, K = 0x000000;
+
+struct DecodeCase {
+    const char* name;
+    BmpLayout layout;
+    int width, height;
+    std::vector<std::uint32_t> expected;  // top row first
+};
+
+}  // namespace
+
+TEST(BmpCodec, DecodesEveryFormToKnownPixels) {
+    // A 2 x 2 picture: top row red, green; bottom row blue, white (rows bottom-up unless top-down).
+    const std::vector<std::uint32_t> rgbw = {R, G, B, W};
+    std::vector<DecodeCase> cases = {
+        {"24-bit", {40, 2, 2, 24, 0, {}, {}, {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, /**/ 0, 0, 0xFF, 0, 0xFF, 0, 0, 0}}, 2, 2, rgbw},
+        {"24-bit top-down", {40, 2, -2, 24, 0, {}, {}, {0, 0, 0xFF, 0, 0xFF, 0, 0, 0, /**/ 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0}}, 2, 2, rgbw},
+        {"32-bit ignores alpha", {40, 2, 2, 32, 0, {}, {}, {0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, /**/ 0, 0, 0xFF, 0, 0, 0xFF, 0, 0}}, 2, 2, rgbw},
+        {"8-bit palette", {40, 2, 2, 8, 0, {R, G, B, W}, {}, {2, 3, 0, 0, /**/ 0, 1, 0, 0}}, 2, 2, rgbw},
+        {"8-bit core header", {12, 2, 2, 8, 0, {R, G, B, W}, {}, {2, 3, 0, 0, /**/ 0, 1, 0, 0}}, 2, 2, rgbw},
+        {"4-bit", {40, 2, 2, 4, 0, {R, G, B, W}, {}, {0x23, 0, 0, 0, /**/ 0x01, 0, 0, 0}}, 2, 2, rgbw},
+        {"1-bit", {40, 3, 1, 1, 0, {K, W}, {}, {0xA0, 0, 0, 0}}, 3, 1, {W, K, W}},
+        {"16-bit 5-5-5", {40, 2, 1, 16, 0, {}, {}, {0x00, 0x7C, 0xFF, 0x7F}}, 2, 1, {R, W}},
+        {"16-bit fields 5-6-5", {40, 2, 1, 16, 3, {}, {0xF800, 0x07E0, 0x001F}, {0xE0, 0x07, 0x1F, 0x00}}, 2, 1, {G, B}},
+        // RLE8: bottom row a run of three index 2, top row absolute 0 1 3 (padded), end.
+        {"RLE8", {40, 3, 2, 8, 1, {R, G, B, W}, {}, {3, 2, 0, 0, 0, 3, 0, 1, 3, 0, 0, 1}}, 3, 2, {R, G, W, B, B, B}},
+        // RLE4: bottom row run of 4 alternating 2/3, a delta skips the top row's first pixel.
+        {"RLE4 with delta", {40, 4, 2, 4, 2, {R, G, B, W}, {}, {4, 0x23, 0, 0, 0, 2, 2, 0, 2, 0x11, 0, 1}}, 4, 2, {K, K, G, G, B, W, B, W}},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBitmap b;
+        ASSERT_TRUE(classlib::DecodeBmp(MakeBmp(c.layout), b));
+        EXPECT_EQ(c.width, b.Width());
+        EXPECT_EQ(c.height, b.Height());
+        EXPECT_EQ(classlib::pf32bit, b.PixelFormat());
+        EXPECT_EQ(c.expected, Pixels(b));
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                EXPECT_EQ(0xFFu, static_cast<const std::uint32_t*>(b.ScanLine(y))[x] >> 24);
+    }
+}
+
+TEST(BmpCodec, RefusesTruncatedAndHostileFiles) {
+    const BmpLayout good{40, 2, 2, 24, 0, {}, {}, Bytes(16, 0x80)};
+    const std::string whole = MakeBmp(good);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    auto with = [](BmpLayout s, auto change) { change(s); return MakeBmp(s); };
+    std::vector<Case> cases = {
+        {"empty", ""},
+        {"not BM", "XY" + whole.substr(2)},
+        {"header only", whole.substr(0, 30)},
+        {"pixels cut short", whole.substr(0, whole.size() - 5)},
+        {"zero width", with(good, [](BmpLayout& s) { s.width = 0; })},
+        {"huge dimensions", with(good, [](BmpLayout& s) { s.width = 100000, s.height = 100000; })},
+        {"huge but within limits, no data", with(good, [](BmpLayout& s) { s.width = 16000, s.height = 16000; })},
+        {"negative width", with(good, [](BmpLayout& s) { s.width = -2; })},
+        {"bad depth", with(good, [](BmpLayout& s) { s.bpp = 7; })},
+        {"RLE8 run past the row", with(BmpLayout{40, 2, 2, 8, 1, {R, G}, {}, {5, 1, 0, 1}}, [](BmpLayout&) {})},
+        {"RLE8 absolute run past the data", with(BmpLayout{40, 4, 1, 8, 1, {R, G}, {}, {0, 4, 1}}, [](BmpLayout&) {})},
+        {"RLE8 delta out of the picture", with(BmpLayout{40, 2, 2, 8, 1, {R, G}, {}, {0, 2, 9, 0, 0, 1}}, [](BmpLayout&) {})},
+        {"RLE8 rows past the height", with(BmpLayout{40, 1, 1, 8, 1, {R}, {}, {1, 0, 0, 0, 1, 0, 0, 0}}, [](BmpLayout&) {})},
+        {"RLE8 ends before the picture", with(BmpLayout{40, 2, 2, 8, 1, {R}, {}, {2, 0}}, [](BmpLayout&) {})},
+        {"RLE top-down", with(BmpLayout{40, 2, -2, 8, 1, {R}, {}, {0, 1}}, [](BmpLayout&) {})},
+    };
+    // Pixel data said to start past the end of the file.
+    {
+        std::string b = whole;
+        b[10] = '\xFF', b[11] = '\xFF';
+        cases.push_back({"data offset beyond the file", b});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBitmap b(3, 3);
+        EXPECT_FALSE(classlib::DecodeBmp(c.bytes, b));
+        EXPECT_EQ(3, b.Width());  // untouched
+    }
+}
+
+TEST(BmpCodec, SavesTwentyFourBitFilesThatLoadBack) {
+    testsupport::ScratchDir folder;
+    TBitmap source(3, 2, classlib::pf32bit);
+    const std::uint32_t colors[6] = {R, G, B, W, K, 0x123456};
+    for (int i = 0; i < 6; ++i) static_cast<std::uint32_t*>(source.ScanLine(i / 3))[i % 3] = colors[i];
+    const std::string file = folder.File("saved.bmp");
+    source.SaveToFile(file);
+
+    const std::string bytes = classlib::ReadFileBytes(file);
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(24, bytes[28]);
+    EXPECT_EQ(54u + 2 * 12, bytes.size());  // rows padded to 4 bytes
+
+    TBitmap loaded;
+    loaded.LoadFromFile(file);
+    EXPECT_EQ(std::vector<std::uint32_t>(colors, colors + 6), Pixels(loaded));
+}
+
+TEST(BmpCodec, LoadFromFileRaisesAndKeepsThePicture) {
+    testsupport::ScratchDir folder;
+    TBitmap b(4, 5);
+    EXPECT_THROW(b.LoadFromFile(folder.File("missing.bmp")), classlib::EFOpenError);
+    folder.Write("junk.bmp", "not a bitmap at all");
+    EXPECT_THROW(b.LoadFromFile(folder.File("junk.bmp")), classlib::EInvalidGraphic);
+    EXPECT_EQ(4, b.Width());
+    EXPECT_EQ(5, b.Height());
+    EXPECT_THROW(b.SaveToFile(folder.File("no-such-folder\\x.bmp")), classlib::EFCreateError);
+}
