@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/env.sh"
 "$here/setup.sh"
-"$here/build.sh" -DZELVO_BUILD_TESTS=OFF
+"$here/build.sh"
 
 . "$here/wine-session.sh"
 trap wine_session_stop EXIT

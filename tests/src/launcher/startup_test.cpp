@@ -87,7 +87,9 @@ TEST(ParseCommandLine, DeletesOnlyCommandFiles) {
         const auto texts = Parse(list, {dir.File("zelvocfg.exe"), "-f", dir.File("cmd.xml")}, result);
         EXPECT_FALSE(result) << c.bytes;
         ASSERT_EQ(texts.size(), 1u) << c.bytes;
-        if (c.text) EXPECT_EQ(texts[0], c.text);
+        if (c.text) {
+            EXPECT_EQ(texts[0], c.text);
+        }
         EXPECT_EQ(classlib::FileExists(dir.File("cmd.xml")), !c.deleted) << c.bytes;
     }
     // A file found nowhere: nothing shown, nothing deleted.
@@ -140,4 +142,19 @@ TEST_F(LauncherProgram, SecondInstanceRaisesTheFirstAndLeavesItsFile) {
         EXPECT_TRUE(holder.WaitForLog("activate")) << m.title << ": " << holder.Log();
         EXPECT_TRUE(install_.Exists("zelvocmd.xml")) << m.title;
     }
+}
+
+TEST_F(LauncherProgram, SettingsWindowKeepsToOneInstance) {
+    auto first = testsupport::ChildProcess::Start(testsupport::Quote(program_));
+    ASSERT_TRUE(first.Started());
+    HWND frame = testsupport::WaitForWindow("Zelvo! config", 20000);
+    ASSERT_NE(frame, nullptr);
+    // The application window carries the title that a second start looks for.
+    EXPECT_NE(FindWindowA(nullptr, "ZelvoCfg"), nullptr);
+    ShowWindow(frame, SW_MINIMIZE);
+    EXPECT_EQ(testsupport::RunProgram(testsupport::Quote(program_), 20000), 0);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !IsIconic(frame); }, 10000)) << "the second start restores the first";
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(first.Wait(20000));
+    EXPECT_EQ(first.ExitCode(), 0u);
 }
