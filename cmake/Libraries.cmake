@@ -5,6 +5,7 @@ set(ZELVO_PLATFORM_LIBS ole32 oleaut32 uuid shell32 shlwapi comctl32 comdlg32 gd
 zelvo_library(classlib ${CMAKE_SOURCE_DIR}/platform/classlib ${ZELVO_PLATFORM_LIBS})
 zelvo_library(bitmap32 ${CMAKE_SOURCE_DIR}/platform/bitmap32 classlib)
 zelvo_library(imagereaders ${CMAKE_SOURCE_DIR}/platform/imagereaders classlib dep_jpeg dep_gif)
+zelvo_library(pop3 ${CMAKE_SOURCE_DIR}/platform/pop3 classlib)
 zelvo_library(xutils ${CMAKE_SOURCE_DIR}/KXBase/src/modules/xUtils classlib)
 zelvo_library(kxclasses ${CMAKE_SOURCE_DIR}/KXBase/src/classes xutils bitmap32 imagereaders)
 zelvo_library(model ${CMAKE_SOURCE_DIR}/src/model kxclasses dep_tinyxml)
@@ -18,6 +19,7 @@ list(FILTER launcher_sources EXCLUDE REGEX "/Zelvocfg\\.cpp$")
 add_library(launcher STATIC ${launcher_sources})
 target_include_directories(launcher PUBLIC ${CMAKE_SOURCE_DIR}/src/launcher)
 target_link_libraries(launcher PUBLIC model)
+target_link_libraries(launcher PUBLIC pop3)
 
 # The settings window.
 zelvo_library(config ${CMAKE_SOURCE_DIR}/src/config launcher)

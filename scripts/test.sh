@@ -7,7 +7,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$here/build.sh" -DZELVO_BUILD_TESTS=ON
 
 . "$here/wine-session.sh"
-trap wine_session_stop EXIT
+. "$here/pop3-server.sh"
+trap 'pop3_server_stop; wine_session_stop' EXIT
+# The mail tests' real POP3 server; it names its port by ZELVO_POP3_PORT.
+pop3_server_start
 wine_session_start "$ZELVO_BUILD/wineprefix"
 cd "$ZELVO_BUILD"
 ctest --output-on-failure --no-tests=error "$@"
