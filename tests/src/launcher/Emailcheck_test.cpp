@@ -291,17 +291,19 @@ TEST_F(MailStepTest, FailuresAreShownOnceAfterTheActions) {
                   Account("Home", mail), Account("Never", never)});
     accounts.ItemAt(0)->Password = "very-secret-password";
 
-    testsupport::DialogAnswerer answerer({"Close", "OK"}, AnyWindowOfThisProcess());
-    EXPECT_TRUE(RunEmailCheck(true, Options(false, false, false, true), accounts, nullptr));
-    ASSERT_EQ(2u, answerer.Count());
-    const auto dialogs = answerer.Dialogs();
-    EXPECT_EQ("Zelvo! Message", dialogs[0].caption);
-    EXPECT_EQ("Error", dialogs[1].caption);
-    const std::string& text = dialogs[1].text;
-    EXPECT_NE(std::string::npos, text.find("Work: Authentication failed")) << text;
-    EXPECT_NE(std::string::npos, text.find("127.0.0.1: Could not connect to 127.0.0.1 port")) << text;
-    EXPECT_EQ(std::string::npos, text.find("secret")) << text;
-    EXPECT_EQ(0, never.Connections());
+    {
+        testsupport::DialogAnswerer answerer({"Close", "OK"}, AnyWindowOfThisProcess());
+        EXPECT_TRUE(RunEmailCheck(true, Options(false, false, false, true), accounts, nullptr));
+        ASSERT_EQ(2u, answerer.Count());
+        const auto dialogs = answerer.Dialogs();
+        EXPECT_EQ("Zelvo! Message", dialogs[0].caption);
+        EXPECT_EQ("Error", dialogs[1].caption);
+        const std::string& text = dialogs[1].text;
+        EXPECT_NE(std::string::npos, text.find("Work: Authentication failed")) << text;
+        EXPECT_NE(std::string::npos, text.find("127.0.0.1: Could not connect to 127.0.0.1 port")) << text;
+        EXPECT_EQ(std::string::npos, text.find("secret")) << text;
+        EXPECT_EQ(0, never.Connections());
+    }
 
     // Only failures: no action, the box all the same.
     testsupport::DialogAnswerer only({"OK"}, AnyWindowOfThisProcess());
