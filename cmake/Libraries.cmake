@@ -18,3 +18,6 @@ list(FILTER launcher_sources EXCLUDE REGEX "/Zelvocfg\\.cpp$")
 add_library(launcher STATIC ${launcher_sources})
 target_include_directories(launcher PUBLIC ${CMAKE_SOURCE_DIR}/src/launcher)
 target_link_libraries(launcher PUBLIC model)
+
+# The settings window.
+zelvo_library(config ${CMAKE_SOURCE_DIR}/src/config launcher)

@@ -1,6 +1,6 @@
 # The suite's programs.
 add_executable(zelvocfg WIN32 ${CMAKE_SOURCE_DIR}/src/launcher/Zelvocfg.cpp)
-target_link_libraries(zelvocfg PRIVATE launcher)
+target_link_libraries(zelvocfg PRIVATE config)
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
 add_executable(imaging_bench ${CMAKE_SOURCE_DIR}/bench/imaging_bench.cpp)

@@ -6,15 +6,14 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/env.sh"
 "$here/setup.sh"
-"$here/build.sh" -DZELVO_BUILD_TESTS=OFF
+"$here/build.sh"
 
 . "$here/wine-session.sh"
 trap wine_session_stop EXIT
 wine_session_start "$ZELVO_BUILD/demo-prefix"
 
 install_dir="$WINEPREFIX/drive_c/Program Files/Zelvo"
-mkdir -p "$install_dir"/{config,proverbs,images,glasspanes,sound}
-cp "$ZELVO_BUILD/bin/zelvocfg.exe" "$install_dir/"
+"$here/install-suite.sh" "$install_dir"
 
 cmd_file="$install_dir/zelvocmd.xml"
 printf '<COMMANDLIST VERSION="1">\r\n    <COMMANDOBJECT COMMAND="ChangeNow">\r\n        <PARAMETERS />\r\n    </COMMANDOBJECT>\r\n</COMMANDLIST>' >"$cmd_file"

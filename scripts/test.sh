@@ -4,7 +4,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/env.sh"
 "$here/setup.sh"
-"$here/build.sh"
+"$here/build.sh" -DZELVO_BUILD_TESTS=ON
 
 . "$here/wine-session.sh"
 trap wine_session_stop EXIT

@@ -1,2 +1,63 @@
+// zelvocfg: the settings window, or with any argument the command launcher.
 #include <windows.h>
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+
+#include <memory>
+
+#include "Application.h"
+#include "CommandLine.h"
+#include "Commandlauncher.h"
+#include "Commandlist.h"
+#include "Main.h"
+#include "Singleinstance.h"
+#include "Startup.h"
+
+using classlib::Application;
+
+namespace {
+
+const char* const kLauncherMutex = "CMDLCRQMXTRVLZ030309";
+const char* const kLauncherTitle = "CommandLaucher";
+const char* const kSettingsMutex = "ZELVOCFGQMXTRVLZ030312";
+const char* const kSettingsTitle = "ZelvoCfg";
+
+void RunLauncher() {
+    if (IsAlreadyRunning(kLauncherMutex)) {
+        ActivateRunningInstance(kLauncherTitle);
+        return;
+    }
+    Application->SetTitle(kLauncherTitle);
+    CCommandList list;
+    if (!ParseCommandLine(list)) return;
+    // Owned by the application but never its main form; freed whether or not the
+    // commands raise.
+    auto form = classlib::MakeOwned<TCommandLauncherForm>(Application);
+    form->RunCommands(list);
+}
+
+void RunSettingsWindow() {
+    if (IsAlreadyRunning(kSettingsMutex)) {
+        ActivateRunningInstance(kSettingsTitle);
+        return;
+    }
+    Application->SetTitle(kSettingsTitle);
+    Application->CreateForm<TMainForm>();
+    Application->Run();
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    try {
+        Application->Initialize();
+        // Empty until the single-instance test is done, so that the search for a
+        // running instance never finds this process's own window.
+        Application->SetTitle("");
+        if (classlib::ParamCount() > 0)
+            RunLauncher();
+        else
+            RunSettingsWindow();
+    } catch (...) {
+        Application->HandleException();
+    }
+    return 0;
+}

@@ -1,0 +1,173 @@
+#include "Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Exceptions.h"
+#include "Registryguard.h"
+#include "StringList.h"
+
+using classlib::ERegistryException;
+using classlib::TRegistry;
+using classlib::TStringList;
+using testsupport::ScratchRegistryKey;
+
+namespace {
+std::string Dword(DWORD v) { return std::string(reinterpret_cast<const char*>(&v), sizeof v); }
+std::string Bytes(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+}  // namespace
+
+TEST(TRegistry, LeadingBackslashCountsFromTheRootOtherPathsFromTheOpenKey) {
+    ScratchRegistryKey scratch;
+    scratch.Set("a\\b", "where", REG_SZ, std::string("ab") + '\0');
+    TRegistry reg;
+    // Windows itself refuses the leading "\"; the class library reads it as the root.
+    ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path() + "\\a", false));
+    EXPECT_EQ(scratch.Path() + "\\a", reg.CurrentPath());
+    ASSERT_TRUE(reg.OpenKey("b", false));  // below the open key
+    EXPECT_EQ(scratch.Path() + "\\a\\b", reg.CurrentPath());
+    EXPECT_EQ("ab", reg.ReadString("where"));
+    EXPECT_FALSE(reg.OpenKey("a", false));  // no "a" below a\b; the open key stays
+    EXPECT_EQ(scratch.Path() + "\\a\\b", reg.CurrentPath());
+    ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path(), false));
+    EXPECT_EQ(scratch.Path(), reg.CurrentPath());
+    reg.CloseKey();
+    EXPECT_EQ(nullptr, reg.CurrentKey());
+    ASSERT_TRUE(reg.OpenKey(scratch.Path() + "\\a\\b\\", false));  // from the root when none is open
+    EXPECT_EQ("ab", reg.ReadString("where"));
+}
+
+TEST(TRegistry, OpenKeyCreatesOnlyWhenAsked) {
+    ScratchRegistryKey scratch;
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKey("\\" + scratch.Path() + "\\new\\deeper", false));
+    ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path() + "\\new\\deeper", true));
+    reg.WriteString("v", "1");
+    DWORD type = 0;
+    std::string bytes;
+    EXPECT_TRUE(scratch.Get("new\\deeper", "v", type, bytes));
+    EXPECT_EQ(static_cast<DWORD>(REG_SZ), type);
+}
+
+TEST(TRegistry, OpenKeyReadOnlyReadsButWritesRaise) {
+    ScratchRegistryKey scratch;
+    scratch.Set("", "text", REG_SZ, std::string("x") + '\0');
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKeyReadOnly("\\" + scratch.Path() + "\\missing"));
+    ASSERT_TRUE(reg.OpenKeyReadOnly("\\" + scratch.Path()));
+    EXPECT_EQ("x", reg.ReadString("text"));
+    EXPECT_THROW(reg.WriteString("text", "y"), ERegistryException);
+    EXPECT_EQ("x", reg.ReadString("text"));
+}
+
+TEST(TRegistry, ReadsCheckTheStoredType) {
+    ScratchRegistryKey scratch;
+    const double pi = 3.25;
+    const float single = 1.5f;
+    scratch.Set("", "sz", REG_SZ, std::string("plain") + '\0');
+    scratch.Set("", "expand", REG_EXPAND_SZ, std::string("%ProgramFiles%\\x") + '\0');
+    scratch.Set("", "unterminated", REG_SZ, "abc");
+    scratch.Set("", "dword", REG_DWORD, Dword(0xFFFFFFFE));
+    scratch.Set("", "double", REG_BINARY, Bytes(&pi, sizeof pi));
+    scratch.Set("", "float4", REG_BINARY, Bytes(&single, sizeof single));
+    scratch.Set("", "nine", REG_BINARY, Bytes(&pi, sizeof pi) + '\0');
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path(), false));
+
+    EXPECT_EQ("plain", reg.ReadString("sz"));
+    EXPECT_EQ("%ProgramFiles%\\x", reg.ReadString("expand"));  // not expanded
+    EXPECT_EQ("abc", reg.ReadString("unterminated"));
+    EXPECT_EQ("", reg.ReadString("missing"));
+    EXPECT_THROW(reg.ReadString("dword"), ERegistryException);
+    EXPECT_THROW(reg.ReadString("double"), ERegistryException);
+
+    EXPECT_EQ(-2, reg.ReadInteger("dword"));
+    EXPECT_THROW(reg.ReadInteger("sz"), ERegistryException);
+    EXPECT_THROW(reg.ReadInteger("float4"), ERegistryException);
+    EXPECT_THROW(reg.ReadInteger("missing"), ERegistryException);
+
+    EXPECT_EQ(pi, reg.ReadFloat("double"));
+    for (const char* name : {"float4", "nine", "sz", "dword", "missing"})
+        EXPECT_THROW(reg.ReadFloat(name), ERegistryException) << name;
+
+    try {
+        reg.ReadInteger("sz");
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ("Invalid data type for 'sz'", e.Message());
+    }
+}
+
+TEST(TRegistry, WritesStoreTheTypesTheReadsWant) {
+    ScratchRegistryKey scratch;
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path(), false));
+    reg.WriteString("s", "text");
+    reg.WriteInteger("i", -7);
+    reg.WriteFloat("f", 45000.125);
+    DWORD type = 0;
+    std::string bytes;
+    ASSERT_TRUE(scratch.Get("", "s", type, bytes));
+    EXPECT_EQ(static_cast<DWORD>(REG_SZ), type);
+    EXPECT_EQ(std::string("text") + '\0', bytes);
+    ASSERT_TRUE(scratch.Get("", "i", type, bytes));
+    EXPECT_EQ(static_cast<DWORD>(REG_DWORD), type);
+    ASSERT_TRUE(scratch.Get("", "f", type, bytes));
+    EXPECT_EQ(static_cast<DWORD>(REG_BINARY), type);
+    EXPECT_EQ(8u, bytes.size());
+    EXPECT_EQ("text", reg.ReadString("s"));
+    EXPECT_EQ(-7, reg.ReadInteger("i"));
+    EXPECT_EQ(45000.125, reg.ReadFloat("f"));
+
+    reg.CloseKey();
+    try {
+        reg.WriteString("s", "x");
+        ADD_FAILURE() << "a write without an open key must raise";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ("Failed to set data for 's'", e.Message());
+    }
+    EXPECT_THROW(reg.WriteInteger("i", 1), ERegistryException);
+    EXPECT_THROW(reg.WriteFloat("f", 1), ERegistryException);
+}
+
+TEST(TRegistry, ListsExistsAndDeletes) {
+    ScratchRegistryKey scratch;
+    scratch.Set("", "", REG_SZ, std::string("default") + '\0');
+    scratch.Set("", "one", REG_DWORD, Dword(1));
+    scratch.Set("sub\\deep", "two", REG_DWORD, Dword(2));
+    TRegistry reg;
+    TStringList names;
+    names.Add("stale");
+    reg.GetValueNames(names);  // no key open
+    EXPECT_EQ(0, names.Count());
+
+    ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path(), false));
+    reg.GetValueNames(names);
+    ASSERT_EQ(2, names.Count());
+    EXPECT_NE(-1, names.IndexOf(""));
+    EXPECT_NE(-1, names.IndexOf("ONE"));
+    EXPECT_EQ("default", reg.ReadString(""));
+    EXPECT_THROW(names[2], classlib::EListError);
+
+    EXPECT_TRUE(reg.ValueExists("one"));
+    EXPECT_TRUE(reg.DeleteValue("one"));
+    EXPECT_FALSE(reg.ValueExists("one"));
+    EXPECT_FALSE(reg.DeleteValue("one"));
+
+    EXPECT_FALSE(reg.DeleteKey(""));    // would name the open key itself
+    EXPECT_FALSE(reg.DeleteKey("\\"));  // would name the root
+    EXPECT_TRUE(reg.DeleteKey("sub"));  // with what lies below it
+    EXPECT_FALSE(reg.OpenKey("sub", false));
+    EXPECT_TRUE(reg.ValueExists(""));
+}
+
+TEST(TRegistry, RootKeyChangeClosesTheOpenKey) {
+    TRegistry reg(KEY_READ);
+    EXPECT_EQ(HKEY_CURRENT_USER, reg.RootKey());
+    ASSERT_TRUE(reg.OpenKey("\\Control Panel\\Desktop\\", false));
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(nullptr, reg.CurrentKey());
+    // Under HKLM Wine stores this one as REG_EXPAND_SZ.
+    ASSERT_TRUE(reg.OpenKeyReadOnly("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion"));
+    EXPECT_EQ("%ProgramFiles%", reg.ReadString("ProgramFilesPath"));
+}
