@@ -1,5 +1,7 @@
 #include "Commandlauncher.h"
 
+#include "Bmp32calendarrender.h"
+#include "Bmp32proverbrender.h"
 #include "Commandlist.h"
 #include "Changeschedule.h"
 #include "Desktopctrl.h"
@@ -372,15 +374,21 @@ void TCommandLauncherForm::ApplyGlassPane(TBitmap32& bitmap, const std::string& 
 }
 
 bool TCommandLauncherForm::DrawProverb(TBitmap32& bitmap, const CProverbRec& proverb) {
-    (void)bitmap;
-    (void)proverb;
+    // Nothing is caught here: an exception of the drawing ends the run.
+    RenderProverb(this, bitmap, proverb, ProverbOptions);
     return true;
 }
 
 void TCommandLauncherForm::DrawCalendar(TBitmap32& bitmap) {
     if (!ZelvoOptions.EnableWallpaperChanger || !ZelvoOptions.EnableCalendarRender) return;
-    (void)bitmap;
-    (void)kCalendarErrorText;
+    // The renderer shows this form just outside the desktop when it is hidden.
+    try {
+        CBmp32CalendarRender render(this);
+        render.Render(bitmap, CalendarOptions);
+    } catch (...) {
+        // The wallpaper keeps what was drawn before; the command goes on.
+        CommandError(kCalendarErrorText);
+    }
 }
 
 void TCommandLauncherForm::CheckEmail() {}

@@ -130,6 +130,14 @@ struct State {
 // 0xFFRRGGBB of a COLORREF.
 std::uint32_t Pixel(COLORREF c) { return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
+// Pixels of the rectangle that differ from the colour.
+int ChangedPixels(const classlib::TBitmap& bitmap, std::uint32_t colour, const RECT& r) {
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) count += bitmap.Pixel32(x, y) != colour;
+    return count;
+}
+
 const COLORREF kRed = RGB(0xC0, 0x20, 0x20), kGreen = RGB(0x20, 0xB0, 0x40), kBlue = RGB(0x30, 0x40, 0xD0);
 const TDateTime kNow = 45425.0 + 9.5 / 24;  // 13 May 2024, 09:30
 
@@ -468,6 +476,14 @@ TEST_F(LauncherTest, ChangeNowComposesSetsAndAdvances) {
         EXPECT_EQ(wallpaper.Pixel32(left + 400, top + 299), bkg) << run;
         EXPECT_EQ(wallpaper.Pixel32(left, top + 300), bkg) << run;
         EXPECT_EQ(wallpaper.Pixel32(W / 2, 0), bkg) << run;
+        EXPECT_EQ(wallpaper.Pixel32(0, H - 1), bkg) << run;
+        // The proverb at the top right, the calendar at the bottom right (their
+        // default places), each inside its margins.
+        EXPECT_GT(ChangedPixels(wallpaper, bkg, {W - 446, 6, W - 6, 80}), 100) << run;
+        EXPECT_GT(ChangedPixels(wallpaper, bkg, {W - 120, H - 110, W - 6, H - 36}), 1000) << run;
+        EXPECT_EQ(ChangedPixels(wallpaper, bkg, {0, 0, W, 6}), 0) << run;
+        EXPECT_EQ(ChangedPixels(wallpaper, bkg, {W - 6, 0, W, H}), 0) << run;
+        EXPECT_EQ(ChangedPixels(wallpaper, bkg, {0, H - 36, W, H}), 0) << run;
         EXPECT_FALSE(install_.Exists("TmpWPImg.BMP"));
         const State s = ReadState();
         EXPECT_EQ(s.imageIndex, (2 + run) % 3);
@@ -476,6 +492,29 @@ TEST_F(LauncherTest, ChangeNowComposesSetsAndAdvances) {
         EXPECT_EQ(s.proverbIndex, run % 2 == 0 ? 0 : 1);
         EXPECT_EQ(s.proverbTime, kNow);
     }
+}
+
+TEST_F(LauncherTest, CalendarFailureIsShownAndTheCommandGoesOn) {
+    SaveZelvoOptions();
+    SaveImageOptions();
+    SaveThreeImages();
+    CCalendarOptions calendar;
+    calendar.CalendarEffect.Type = CCalendarEffect::ceShadow;
+    calendar.CalendarEffect.ShadowEffect.ShadowDistance = -5;  // no picture can be framed so
+    ASSERT_TRUE(calendar.SaveToXMLFile(PrjEnv->GetCalendarOptionsFile()));
+    SetState({kNow - 3, kNow - 3, 1, 1});
+    PresetWallpaperFile();
+    auto form = MakeForm(k1024x768);
+    const auto boxes = RunOn(*form, List({Command("ChangeNow")}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0],
+              "Calendar render exception!\nThis error may caused by too large text font used in calendar.\n\n"
+              "Please try to use smaller font.");
+    EXPECT_EQ(form->steps.back().text, "Done!");
+    EXPECT_EQ(ReadState().imageIndex, 2);
+    classlib::TBitmap wallpaper;
+    ASSERT_TRUE(LoadWallpaper(wallpaper));
+    EXPECT_EQ(wallpaper.Pixel32(512, 384), Pixel(kBlue));
 }
 
 TEST_F(LauncherTest, GreyAndGlassPane) {
