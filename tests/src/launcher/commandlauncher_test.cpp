@@ -451,6 +451,35 @@ TEST_F(LauncherTest, HiddenWindowStillShowsErrorBoxes) {
     for (const auto& step : form->steps) EXPECT_FALSE(step.visible) << step.text;
     EXPECT_FALSE(form->Visible());
     EXPECT_FALSE(IsWindowVisible(form->Handle()));
+
+    // The calendar needs its host shown: the window then stands just outside the
+    // desktop, never on it.
+    SaveZelvoOptions([](CZelvoOptions& o) { o.HideWhenCheckEmail = false; });
+    SaveImageOptions();
+    SaveThreeImages();
+    auto changing = MakeForm(k1024x768);
+    EXPECT_TRUE(RunOn(*changing, List({Command("ChangeNow")})).empty());
+    EXPECT_TRUE(changing->Visible());
+    EXPECT_GE(changing->Left(), GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    EXPECT_GE(changing->Top(), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+}
+
+TEST_F(LauncherTest, AnExceptionEndsTheRunWithoutDoneOrState) {
+    SaveZelvoOptions();
+    SaveImageOptions();
+    SaveThreeImages();
+    SetState({kNow - 3, kNow - 3, 1, 1});
+    // A folder where the temporary bitmap goes: writing it raises.
+    ASSERT_TRUE(CreateDirectoryA(install_.File("TmpWPImg.BMP").c_str(), nullptr));
+    PresetWallpaperFile();
+    auto form = MakeForm(k1024x768);
+    testsupport::DialogAnswerer answerer({"OK"});
+    EXPECT_THROW(form->RunCommands(List({Command("ChangeNow"), Command("ClearWallpaper")})), classlib::Exception);
+    EXPECT_EQ(answerer.Count(), 0u);
+    EXPECT_EQ(form->writes, 0);
+    EXPECT_EQ(form->steps.back().text, "Setting wallpaper...");
+    EXPECT_EQ(ReadState().imageIndex, 1);
+    EXPECT_EQ(WallpaperFileBytes(), "untouched");
 }
 
 TEST_F(LauncherTest, ChangeNowComposesSetsAndAdvances) {
