@@ -5,6 +5,7 @@
 #include "Commandlist.h"
 #include "Changeschedule.h"
 #include "Desktopctrl.h"
+#include "Emailcheck.h"
 #include "Exceptions.h"
 #include "Files.h"
 #include "Functions.h"
@@ -391,7 +392,9 @@ void TCommandLauncherForm::DrawCalendar(TBitmap32& bitmap) {
     }
 }
 
-void TCommandLauncherForm::CheckEmail() {}
+bool TCommandLauncherForm::CheckEmail() {
+    return RunEmailCheck(ZelvoOptions.EnableEmailChecker, EmailChkOptions, EmailAcntSet, this);
+}
 
 bool TCommandLauncherForm::SetWallpaperImage() {
     const std::string tempFile = PrjEnv->GetInstallFolder() + kTempImageName;

@@ -65,7 +65,9 @@ public:
     void ApplyGlassPane(bitmap32::TBitmap32& bitmap, const std::string& paneFileName, int alpha);
     bool DrawProverb(bitmap32::TBitmap32& bitmap, const CProverbRec& proverb);
     void DrawCalendar(bitmap32::TBitmap32& bitmap);
-    void CheckEmail();
+    // The mail step (Emailcheck): false when it is off; a failing account ends
+    // neither the step nor the run.
+    bool CheckEmail();
 
     // WallpaperBitmap saved as the install folder's "TmpWPImg.BMP", set as the
     // wallpaper and the file deleted again.
