@@ -1,7 +1,8 @@
 // Times the launcher's picture steps on a large photo, stage by stage, and the
 // peak working set: a 4000 x 3000 JPEG (made here with libjpeg's encoder) loaded
 // in both decoder modes, fitted to 1920 x 1080 and 3840 x 2160, turned grey, a
-// glass pane blended over it, and the result saved as a 24-bit BMP file.
+// glass pane blended over it, the proverb and the month calendar drawn on it (the
+// calendar in each of its three effects), and the result saved as a 24-bit BMP file.
 //   imaging_bench [repeats]
 #include <windows.h>
 #include <psapi.h>
@@ -16,6 +17,10 @@
 #include <jpeglib.h>
 
 #include "Bitmap32.h"
+#include "Bmp32calendarrender.h"
+#include "Bmp32proverbrender.h"
+#include "Component.h"
+#include "Forms.h"
 #include "Graphics.h"
 #include "Gr32utils.h"
 
@@ -82,6 +87,9 @@ struct Context {
     std::string folder, photo, pane, output;
     TBitmap32 source;
     TBitmap32 wallpaper;
+    classlib::TForm* host = nullptr;  // the calendar's host, as the launcher form is
+    CProverbOptions proverbOptions;
+    CCalendarOptions calendarOptions;
 };
 
 // The launcher's stretch step: desktop-sized, background first, nearest-neighbour copy.
@@ -97,6 +105,22 @@ void Pane(Context& c) {
     TBitmap32 pane;
     if (!CGr32Utils::GetInstance()->LoadImageFile(c.pane, pane, true)) std::exit(2);
     CGr32Utils::GetInstance()->BlendIntensityMask(c.wallpaper, pane, c.wallpaper, 128);
+}
+
+// The launcher's proverb step with the default options.
+void Proverb(Context& c) {
+    static const CProverbRec proverb(
+        "A journey of a thousand miles begins with a single step; the longest way home is the "
+        "one you never started.",
+        "Lao Tzu");
+    RenderProverb(nullptr, c.wallpaper, proverb, c.proverbOptions);
+}
+
+std::function<void(Context&)> Calendar(int effect) {
+    return [effect](Context& c) {
+        c.calendarOptions.CalendarEffect.Type = effect;
+        CBmp32CalendarRender(c.host).Render(c.wallpaper, c.calendarOptions);
+    };
 }
 
 void Save(Context& c) {
@@ -115,6 +139,8 @@ struct Stage {
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     Context c;
+    classlib::Owned<classlib::TForm> host = classlib::MakeOwned<classlib::TForm>(nullptr);
+    c.host = host.get();
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     c.folder = std::string(temp) + "zelvo-bench-" + std::to_string(GetCurrentProcessId()) + "\\";
@@ -136,8 +162,7 @@ int main(int argc, char** argv) {
             if (!CGr32Utils::GetInstance()->LoadImageFile(x.photo, x.source, best)) std::exit(2);
         };
     };
-    // Each wallpaper size runs the launcher's steps in their order; the proverb and
-    // calendar stages join each list after the glass pane when their renderers exist.
+    // Each wallpaper size runs the launcher's steps in their order.
     std::vector<Stage> stages = {
         {"load JPEG 4000x3000, fastest", load(false)},
         {"load JPEG 4000x3000, best quality", load(true)},
@@ -149,6 +174,10 @@ int main(int argc, char** argv) {
         stages.push_back({"grey in place " + tag,
                           [](Context& x) { CGr32Utils::GetInstance()->ToGrayscale(x.wallpaper, x.wallpaper); }});
         stages.push_back({"glass pane 800x600 over " + tag, Pane});
+        stages.push_back({"proverb (shadow) on " + tag, Proverb});
+        stages.push_back({"calendar (none) on " + tag, Calendar(CCalendarEffect::ceNone)});
+        stages.push_back({"calendar (shadow) on " + tag, Calendar(CCalendarEffect::ceShadow)});
+        stages.push_back({"calendar (blend) on " + tag, Calendar(CCalendarEffect::ceBlend)});
         stages.push_back({"save 24-bit BMP " + tag, Save});
     }
 

@@ -1,21 +1,12 @@
 #pragma once
 // The ordered list of commands that a command file holds.
-#include <memory>
-#include <vector>
-
 #include "Commandobject.h"
+#include "Recordset.h"
 
-class CCommandList : public AXMLSerializable {
-public:
-    void Clear() { items_.clear(); }
-    // Appends a copy of the command.
-    bool Add(const CCommandObject& command);
-    CCommandObject* ItemAt(int index) const;
-    int Count() const { return static_cast<int>(items_.size()); }
-
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
-
-private:
-    std::vector<std::unique_ptr<CCommandObject>> items_;
+struct CCommandListTraits {
+    static constexpr const char* kElement = "COMMANDLIST";
+    static constexpr const char* kVersionAttribute = "VERSION";
+    static bool HasKey(const CCommandObject& c) { return !c.Command.empty(); }
 };
+
+class CCommandList : public CRecordSet<CCommandObject, CCommandListTraits> {};

@@ -10,6 +10,14 @@ public:
     std::string Command;
     CStringMap Parameters;
 
+    CCommandObject() = default;
+    // Copies take the name and the parameters, never the error text.
+    CCommandObject(const CCommandObject& other) : AXMLSerializable() { Assign(other); }
+    CCommandObject& operator=(const CCommandObject& other) {
+        Assign(other);
+        return *this;
+    }
+
     void SetCommand(const std::string& command) { Command = command; }
     // Copies the name and the parameters; the error text stays.
     void Assign(const CCommandObject& other);

@@ -1,26 +1,12 @@
 #pragma once
-// The mail accounts of "EmlAcnts.xml", in order. The set owns its records.
-#include <memory>
-#include <vector>
-
+// The mail accounts of "EmlAcnts.xml", in order.
 #include "Emailacntrec.h"
+#include "Recordset.h"
 
-class CEmailAcntSet : public AXMLSerializable {
-public:
-    void Clear() { items_.clear(); }
-    // Appends a copy; false only when no copy could be made.
-    bool Add(const CEmailAcntRec& record);
-    // Appends the record itself and owns it; null gives false.
-    bool AddOwned(std::unique_ptr<CEmailAcntRec> record);
-    // The record, owned by the set until the next Clear or load; null out of range.
-    CEmailAcntRec* ItemAt(int index) const;
-    // A copy that the caller owns; null out of range.
-    std::unique_ptr<CEmailAcntRec> CopyItemAt(int index) const;
-    int Count() const { return static_cast<int>(items_.size()); }
-
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
-
-private:
-    std::vector<std::unique_ptr<CEmailAcntRec>> items_;
+struct CEmailAcntSetTraits {
+    static constexpr const char* kElement = "EmailAcntSet";
+    static constexpr const char* kVersionAttribute = "Version";
+    static bool HasKey(const CEmailAcntRec& r) { return !r.Title.empty() || !r.POP3Server.empty(); }
 };
+
+class CEmailAcntSet : public CRecordSet<CEmailAcntRec, CEmailAcntSetTraits> {};

@@ -1,26 +1,12 @@
 #pragma once
-// A proverb scheme: the ordered proverbs of one ".pbs" file. The set owns its records.
-#include <memory>
-#include <vector>
-
+// A proverb scheme: the ordered proverbs of one ".pbs" file.
 #include "Proverbrec.h"
+#include "Recordset.h"
 
-class CProverbSet : public AXMLSerializable {
-public:
-    void Clear() { items_.clear(); }
-    // Appends a copy; false only when no copy could be made.
-    bool Add(const CProverbRec& record);
-    // Appends the record itself and owns it; null gives false.
-    bool AddOwned(std::unique_ptr<CProverbRec> record);
-    // The record, owned by the set until the next Clear or load; null out of range.
-    CProverbRec* ItemAt(int index) const;
-    // A copy that the caller owns; null out of range.
-    std::unique_ptr<CProverbRec> CopyItemAt(int index) const;
-    int Count() const { return static_cast<int>(items_.size()); }
-
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
-
-private:
-    std::vector<std::unique_ptr<CProverbRec>> items_;
+struct CProverbSetTraits {
+    static constexpr const char* kElement = "ProverbSet";
+    static constexpr const char* kVersionAttribute = "Version";
+    static bool HasKey(const CProverbRec& r) { return !r.Text.empty(); }
 };
+
+class CProverbSet : public CRecordSet<CProverbRec, CProverbSetTraits> {};

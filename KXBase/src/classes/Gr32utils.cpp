@@ -5,6 +5,7 @@
 #include "BmpCodec.h"
 #include "Exceptions.h"
 #include "Files.h"
+#include "Imagefilekind.h"
 #include "GifImage.h"
 #include "Graphics.h"
 #include "JpegImage.h"
@@ -18,19 +19,6 @@ namespace graph {
 using bitmap32::TBitmap32;
 
 namespace {
-
-// Runs one loader: any error the platform raises is a false result.
-template <typename Load>
-bool Guarded(TBitmap32& target, Load load) {
-    try {
-        load();
-    } catch (const classlib::Exception&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return !target.Empty();
-}
 
 // Decodes the file straight into a new bitmap that then gives the target its pixels.
 template <typename Decode>
@@ -61,17 +49,19 @@ CGr32Utils* CGr32Utils::GetInstance() {
 }
 
 bool CGr32Utils::LoadImageFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {
-    const std::string ext = classlib::UpperCase(classlib::ExtractFileExt(fileName));
-    if (ext == ".BMP" || ext == ".DIB") return LoadBitmapFile(fileName, target);
-    if (ext == ".JPG" || ext == ".JPEG") return LoadJpegFile(fileName, target, bestQuality);
-    if (ext == ".WMF" || ext == ".EMF") return LoadMetafile(fileName, target);
-    if (ext == ".GIF") return LoadGifFile(fileName, target);
-    if (ext == ".PCX") return LoadPcxFile(fileName, target);
+    switch (ImageFileKindOf(fileName)) {
+        case ImageFileKind::Bitmap: return LoadBitmapFile(fileName, target);
+        case ImageFileKind::Jpeg: return LoadJpegFile(fileName, target, bestQuality);
+        case ImageFileKind::Metafile: return LoadMetafile(fileName, target);
+        case ImageFileKind::Gif: return LoadGifFile(fileName, target);
+        case ImageFileKind::Pcx: return LoadPcxFile(fileName, target);
+        case ImageFileKind::Unsupported: break;
+    }
     return false;
 }
 
 bool CGr32Utils::LoadBitmapFile(const std::string& fileName, TBitmap32& target) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         LoadPixels(fileName, target, [](const std::string& bytes, classlib::TPixelSink& sink) {
             if (!classlib::DecodeBmp(bytes, sink)) throw classlib::EInvalidGraphic("Bitmap image is not valid");
         });
@@ -79,7 +69,7 @@ bool CGr32Utils::LoadBitmapFile(const std::string& fileName, TBitmap32& target) 
 }
 
 bool CGr32Utils::LoadJpegFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         imagereaders::TJPEGImage jpeg;
         jpeg.Performance = bestQuality ? imagereaders::jpBestQuality : imagereaders::jpBestSpeed;
         LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { jpeg.Decode(bytes, sink); });
@@ -87,7 +77,7 @@ bool CGr32Utils::LoadJpegFile(const std::string& fileName, TBitmap32& target, bo
 }
 
 bool CGr32Utils::LoadMetafile(const std::string& fileName, TBitmap32& target) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         imagereaders::TMetafile metafile;
         metafile.LoadFromFile(fileName);
         target.SetSize(metafile.Width(), metafile.Height());
@@ -96,14 +86,14 @@ bool CGr32Utils::LoadMetafile(const std::string& fileName, TBitmap32& target) {
 }
 
 bool CGr32Utils::LoadGifFile(const std::string& fileName, TBitmap32& target) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         imagereaders::TGIFImage gif;
         LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { gif.Decode(bytes, sink); });
     });
 }
 
 bool CGr32Utils::LoadPcxFile(const std::string& fileName, TBitmap32& target) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         imagereaders::TSPCXBitmap pcx;
         LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { pcx.Decode(bytes, sink); });
     });

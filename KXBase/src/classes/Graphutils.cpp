@@ -4,6 +4,7 @@
 
 #include "Exceptions.h"
 #include "Files.h"
+#include "Imagefilekind.h"
 #include "GifImage.h"
 #include "Gr32utils.h"
 #include "JpegImage.h"
@@ -17,19 +18,6 @@ namespace graph {
 using classlib::TBitmap;
 
 namespace {
-
-// Runs one loader: any error the platform raises is a false result.
-template <typename Load>
-bool Guarded(TBitmap& target, Load load) {
-    try {
-        load();
-    } catch (const classlib::Exception&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return !target.Empty();
-}
 
 // Decodes the file straight into a bitmap whose picture then goes to the target.
 template <typename Reader>
@@ -47,21 +35,23 @@ CGraphUtils* CGraphUtils::GetInstance() {
 }
 
 bool CGraphUtils::LoadImageFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
-    const std::string ext = classlib::UpperCase(classlib::ExtractFileExt(fileName));
-    if (ext == ".BMP" || ext == ".DIB") return LoadBitmapFile(fileName, target);
-    if (ext == ".JPG" || ext == ".JPEG") return LoadJpegFile(fileName, target, bestQuality);
-    if (ext == ".WMF" || ext == ".EMF") return LoadMetafile(fileName, target);
-    if (ext == ".GIF") return LoadGifFile(fileName, target);
-    if (ext == ".PCX") return LoadPcxFile(fileName, target);
+    switch (ImageFileKindOf(fileName)) {
+        case ImageFileKind::Bitmap: return LoadBitmapFile(fileName, target);
+        case ImageFileKind::Jpeg: return LoadJpegFile(fileName, target, bestQuality);
+        case ImageFileKind::Metafile: return LoadMetafile(fileName, target);
+        case ImageFileKind::Gif: return LoadGifFile(fileName, target);
+        case ImageFileKind::Pcx: return LoadPcxFile(fileName, target);
+        case ImageFileKind::Unsupported: break;
+    }
     return false;
 }
 
 bool CGraphUtils::LoadBitmapFile(const std::string& fileName, TBitmap& target) {
-    return Guarded(target, [&] { target.LoadFromFile(fileName); });
+    return GuardedLoad(target, [&] { target.LoadFromFile(fileName); });
 }
 
 bool CGraphUtils::LoadJpegFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         imagereaders::TJPEGImage jpeg;
         jpeg.Performance = bestQuality ? imagereaders::jpBestQuality : imagereaders::jpBestSpeed;
         LoadPixels(fileName, jpeg, target);
@@ -69,7 +59,7 @@ bool CGraphUtils::LoadJpegFile(const std::string& fileName, TBitmap& target, boo
 }
 
 bool CGraphUtils::LoadMetafile(const std::string& fileName, TBitmap& target) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         imagereaders::TMetafile metafile;
         metafile.LoadFromFile(fileName);
         target.SetSize(metafile.Width(), metafile.Height());
@@ -78,14 +68,14 @@ bool CGraphUtils::LoadMetafile(const std::string& fileName, TBitmap& target) {
 }
 
 bool CGraphUtils::LoadGifFile(const std::string& fileName, TBitmap& target) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         imagereaders::TGIFImage gif;
         LoadPixels(fileName, gif, target);
     });
 }
 
 bool CGraphUtils::LoadPcxFile(const std::string& fileName, TBitmap& target) {
-    return Guarded(target, [&] {
+    return GuardedLoad(target, [&] {
         imagereaders::TSPCXBitmap pcx;
         LoadPixels(fileName, pcx, target);
     });

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Graphics.h"
 #include "Handles.h"
 #include "Strings.h"
 #include "Xutils.h"
@@ -205,4 +206,22 @@ HICON CursorToIcon(HCURSOR cursor, bool destroyCursor) {
     }
     if (destroyCursor) DestroyCursor(cursor);
     return icon;
+}
+
+void ReplaceBitmapColor(classlib::TBitmap& bitmap, std::uint32_t oldPixel, std::uint32_t newPixel) {
+    bitmap.SetPixelFormat(classlib::pf32bit);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        std::uint32_t* row = static_cast<std::uint32_t*>(bitmap.ScanLine(y));
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (row[x] == oldPixel) row[x] = newPixel;
+    }
+}
+
+void GetIconBits(HICON icon, classlib::TBitmap& bitmap) {
+    bitmap.SetSize(11, 12);
+    // Drawn through a copy, which goes again at once.
+    HICON copy = CopyIcon(icon);
+    if (!copy) return;
+    DrawIconEx(bitmap.Canvas().Handle(), 0, 0, copy, 0, 0, 0, nullptr, DI_NORMAL);
+    DestroyIcon(copy);
 }

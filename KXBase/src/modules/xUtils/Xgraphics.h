@@ -2,6 +2,7 @@
 // Colour text forms and small colour and icon helpers of the base library.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Colors.h"
@@ -43,3 +44,13 @@ HICON MyLoadIcon(const std::string& location, HICON fallback);
 // A new icon (the caller's) made of the cursor's images; 0 for a null cursor or
 // when the cursor cannot be read. The cursor is destroyed when destroyCursor is set.
 HICON CursorToIcon(HCURSOR cursor, bool destroyCursor);
+
+namespace classlib {
+class TBitmap;
+}
+
+// Switches the bitmap to 32 bits per pixel and overwrites every pixel whose 32-bit
+// word (blue in the lowest byte, as stored) equals oldPixel with newPixel.
+void ReplaceBitmapColor(classlib::TBitmap& bitmap, std::uint32_t oldPixel, std::uint32_t newPixel);
+// Sizes the bitmap to 11 x 12 pixels and draws the icon at its top left corner.
+void GetIconBits(HICON icon, classlib::TBitmap& bitmap);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Graphics.h"
 #include "Strings.h"
 
 using namespace classlib;
@@ -223,4 +224,29 @@ TEST(Xgraphics, CursorToIconMakesAnIconOfTheCursor) {
     EXPECT_GT(mask.bmWidth, 0);
     DeleteObject(info.hbmMask);
     if (info.hbmColor) DeleteObject(info.hbmColor);
+}
+
+TEST(Xgraphics, ReplaceBitmapColorAndIconBits) {
+    classlib::TBitmap bitmap(3, 2, classlib::pf24bit);
+    bitmap.Canvas().Brush.Color = classlib::clRed;
+    bitmap.Canvas().FillRect(classlib::Rect(0, 0, 3, 2));
+    bitmap.Canvas().SetPixel(1, 1, classlib::clBlue);
+    classlib::TBitmap probe;
+    probe.Assign(bitmap);
+    probe.SetPixelFormat(classlib::pf32bit);
+    const auto word = [](classlib::TBitmap& b, int x, int y) {  // as the scan line stores it
+        return static_cast<const std::uint32_t*>(b.ScanLine(y))[x];
+    };
+    const std::uint32_t red = word(probe, 0, 0);
+    ASSERT_EQ(red & 0xFFFFFFu, 0xFF0000u);
+    ReplaceBitmapColor(bitmap, red, 0x0000FF00u);
+    EXPECT_EQ(bitmap.PixelFormat(), classlib::pf32bit);
+    EXPECT_EQ(word(bitmap, 0, 0), 0x0000FF00u);
+    EXPECT_EQ(word(bitmap, 2, 1), 0x0000FF00u);
+    EXPECT_EQ(word(bitmap, 1, 1) & 0xFFFFFFu, 0x0000FFu);  // blue stays
+
+    classlib::TBitmap icon;
+    GetIconBits(LoadIconA(nullptr, IDI_APPLICATION), icon);
+    EXPECT_EQ(icon.Width(), 11);
+    EXPECT_EQ(icon.Height(), 12);
 }

@@ -1,0 +1,101 @@
+#include "Memo.h"
+
+#include <algorithm>
+
+namespace classlib {
+
+TMemo::TMemo(TControl* parent) : TControl(parent, parent) { MakeWindow(0, 0, 185, 89, true); }
+
+void TMemo::MakeWindow(int left, int top, int width, int height, bool visible) {
+    // No ES_AUTOHSCROLL: the control wraps words at its width.
+    DWORD style = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL;
+    if (visible) style |= WS_VISIBLE;
+    switch (alignment_) {
+    case taLeftJustify: style |= ES_LEFT; break;
+    case taCenter: style |= ES_CENTER; break;
+    case taRightJustify: style |= ES_RIGHT; break;
+    }
+    CreateHandle("EDIT", style, WS_EX_CLIENTEDGE, left, top, width, height);
+    // No limit but the control's own: a proverb is never cut.
+    SendMessageA(Handle(), EM_SETLIMITTEXT, 0, 0);
+}
+
+void TMemo::SetAlignment(TAlignment alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    const std::string text = Text();
+    const int left = Left(), top = Top(), width = Width(), height = Height();
+    const bool visible = Visible();
+    HWND old = Handle();
+    MakeWindow(left, top, width, height, visible);
+    // The new window took the object's place (and its font); the old one goes.
+    if (IsWindow(old)) DestroyWindow(old);
+    SetWindowTextA(Handle(), text.c_str());
+}
+
+std::string TMemo::NormalizeLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string TMemo::Text() const {
+    const int length = GetWindowTextLengthA(Handle());
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const int got = GetWindowTextA(Handle(), &text[0], length + 1);
+    text.resize(static_cast<size_t>(std::max(0, got)));
+    return text;
+}
+
+void TMemo::SetText(const std::string& text) { TControl::SetCaption(NormalizeLineBreaks(text)); }
+
+int TMemo::LineCount() const {
+    int count = static_cast<int>(SendMessageA(Handle(), EM_GETLINECOUNT, 0, 0));
+    if (count > 0) {
+        const LRESULT start = SendMessageA(Handle(), EM_LINEINDEX, static_cast<WPARAM>(count - 1), 0);
+        if (start >= 0 && SendMessageA(Handle(), EM_LINELENGTH, static_cast<WPARAM>(start), 0) == 0) --count;
+    }
+    return count;
+}
+
+std::string TMemo::Line(int index) const {
+    if (index < 0) return std::string();
+    const LRESULT start = SendMessageA(Handle(), EM_LINEINDEX, static_cast<WPARAM>(index), 0);
+    if (start < 0) return std::string();
+    const int length = static_cast<int>(SendMessageA(Handle(), EM_LINELENGTH, static_cast<WPARAM>(start), 0));
+    if (length <= 0) return std::string();
+    // EM_GETLINE takes the buffer's size in its first word and writes no terminator.
+    std::string line(std::max<size_t>(static_cast<size_t>(length), sizeof(WORD)), '\0');
+    *reinterpret_cast<WORD*>(&line[0]) = static_cast<WORD>(std::min(length, 0xFFFF));
+    const LRESULT got = SendMessageA(Handle(), EM_GETLINE, static_cast<WPARAM>(index),
+                                     reinterpret_cast<LPARAM>(&line[0]));
+    line.resize(static_cast<size_t>(std::max<LRESULT>(0, std::min<LRESULT>(got, length))));
+    return line;
+}
+
+std::vector<std::string> TMemo::Lines() const {
+    std::vector<std::string> lines;
+    const int count = LineCount();
+    lines.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) lines.push_back(Line(i));
+    return lines;
+}
+
+int TMemo::WrapWidth() const {
+    RECT r{};
+    SendMessageA(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    return std::max(0, static_cast<int>(r.right - r.left));
+}
+
+}  // namespace classlib
