@@ -118,9 +118,15 @@ fi
 echo "demo: the launcher set the wallpaper $wallpaper"
 convert "$wallpaper_file" "$wallpaper_png"
 echo "demo: its size: $(identify -format '%wx%h' "$wallpaper_png")"
+# The launcher's state: the indices as numbers, the times (days since 30 Dec 1899,
+# stored as 8 bytes) as UTC.
 echo "demo: the launcher's state (HKCU\\Software\\Brenlow\\Zelvo\\CommandLauncher):"
 wine reg query 'HKCU\Software\Brenlow\Zelvo\CommandLauncher' 2>/dev/null </dev/null | tr -d '\r' |
-    sed -n 's/^ *\(Last[A-Za-z]*\) *\(REG_[A-Z_]*\) *\(.*\)/    \1 = \3/p' || true
+    perl -ne 'if (/^\s*(Last\w+)\s+REG_DWORD\s+0x([0-9a-fA-F]+)/) { printf "    %s = %d\n", $1, hex $2 }
+              elsif (/^\s*(Last\w+)\s+REG_BINARY\s+([0-9A-Fa-f]{16})/) {
+                  my @t = gmtime((unpack("d<", pack("H*", $2)) - 25569) * 86400);
+                  printf "    %s = %04d-%02d-%02d %02d:%02d:%02d UTC\n", $1, $t[5] + 1900, $t[4] + 1, @t[3, 2, 1, 0] }' ||
+    true
 
 screenshot "$desktop_png"
 echo "demo: wallpaper written as PNG: $wallpaper_png"

@@ -2,12 +2,12 @@
 // the launcher, its single instance and its silent failures.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <map>
 #include <sstream>
 
 #include "Changenow.h"
+#include "Changertest.h"
 #include "DialogWatch.h"
 #include "Files.h"
 #include "InstallFolder.h"
@@ -16,6 +16,7 @@
 #include "ScratchDir.h"
 #include "Strings.h"
 
+using changertest::WaitForProgramToEnd;
 using testsupport::Quote;
 
 namespace {
@@ -28,39 +29,6 @@ const char kChangeNowFile[] =
 const char kInstallFolder[] = "Program Files\\Zelvo Suite\\";
 const char kLauncherMutex[] = "CMDLCRQMXTRVLZ030309";
 const char kLauncherTitle[] = "CommandLaucher";
-
-// Processes whose program file is exactly this one.
-std::vector<classlib::KernelHandle> ProcessesOf(const std::string& programPath) {
-    std::vector<classlib::KernelHandle> found;
-    classlib::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot) return found;
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    const std::string name = classlib::ExtractFileName(programPath);
-    for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
-        if (!classlib::SameText(classlib::ExtractFileName(entry.szExeFile), name)) continue;
-        classlib::KernelHandle process(
-            OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
-        if (!process) continue;
-        char path[MAX_PATH * 2] = "";
-        DWORD size = sizeof path;
-        if (QueryFullProcessImageNameA(process.get(), 0, path, &size) && classlib::SameText(path, programPath))
-            found.push_back(std::move(process));
-    }
-    return found;
-}
-
-// Waits until no process of the program runs; false after the time-out.
-bool WaitForProgramToEnd(const std::string& programPath, DWORD timeoutMs = 60000) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        const auto running = ProcessesOf(programPath);
-        if (running.empty()) return true;
-        const DWORD spent = GetTickCount() - start;
-        if (spent >= timeoutMs) return false;
-        WaitForSingleObject(running.front().get(), timeoutMs - spent);
-    }
-}
 
 // The "name=value" lines that the launch_probe helper wrote.
 std::map<std::string, std::string> ReadProbe(const std::string& file) {
@@ -122,6 +90,7 @@ protected:
         return testsupport::RunProgram(Quote(changer_) + args, 30000, elsewhere_.Path());
     }
 
+    changertest::ChangeGuard guard_;  // a launcher run changes the wallpaper and its state
     testsupport::TempInstallFolder base_;
     testsupport::ScratchDir elsewhere_;
     std::string install_, changer_;
