@@ -7,3 +7,5 @@ target_link_libraries(zelvo PRIVATE changer)
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
 add_executable(imaging_bench ${CMAKE_SOURCE_DIR}/bench/imaging_bench.cpp)
 target_link_libraries(imaging_bench PRIVATE launcher psapi)
+add_executable(changenow_bench ${CMAKE_SOURCE_DIR}/bench/changenow_bench.cpp)
+target_link_libraries(changenow_bench PRIVATE launcher psapi)

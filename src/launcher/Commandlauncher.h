@@ -1,8 +1,32 @@
 #pragma once
-// The command launcher's window: it carries out a command list command by command.
-#include "Forms.h"
-#include "StdCtrls.h"
+// TCommandLauncherForm: carries out a command list command by command behind a
+// small progress window (ClearWallpaper, SetWallpaper, ChangePreview, ChangeNow),
+// keeps the last-change state of images and proverbs in the registry between runs,
+// and holds the work steps the commands share: choosing the image and proverb,
+// composing the wallpaper, setting it and applying the desktop icon options.
+//
+// Made by Create/MakeOwned (its OnCreate reads the program options and makes the
+// install folder the current directory), run once, freed by its creator. No message
+// loop runs meanwhile: the window repaints itself after each step.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "Bitmap32.h"
+#include "Calendaroptions.h"
 #include "ComCtrls.h"
+#include "DateTime.h"
+#include "Emailacntset.h"
+#include "Emailchkoptions.h"
+#include "Forms.h"
+#include "Imageoptions.h"
+#include "Imageset.h"
+#include "Proverboptions.h"
+#include "Proverbset.h"
+#include "StdCtrls.h"
+#include "Wallpaperstyleex.h"
+#include "Zelvooptions.h"
 
 class CCommandList;
 class CStringMap;
@@ -10,11 +34,76 @@ class CStringMap;
 class TCommandLauncherForm : public classlib::TForm {
 public:
     explicit TCommandLauncherForm(classlib::TComponent* owner);
+    ~TCommandLauncherForm() override;
 
+    // ReadState, the window unless the options hide it, every known command in
+    // order, "Done!", WriteState. An exception ends the run at once (no "Done!",
+    // no WriteState) and reaches the caller.
     void RunCommands(const CCommandList& list);
+    // Label and bar, repainted at once; nothing while the window is hidden.
+    virtual void ShowProgress(const std::string& text, int percent);
+    // HKCU "Software\Brenlow\Zelvo\CommandLauncher": the two times as 8-byte
+    // REG_BINARY doubles, the two indices as REG_DWORD. Any value that cannot be
+    // read, or a time that is no date, resets all four to now, now, 1, 1.
+    void ReadState();
+    // Raises when a value cannot be written.
+    virtual void WriteState();
 
+    // The commands.
     void ClearWallpaper();
-    void SetWallpaper(const CStringMap& parameters);
-    void ChangePreview();
-    void ChangeNow();
+    void SetWallpaper(const CStringMap& parameters);  // IMAGE, STYLE, BKGCOLOR
+    void ChangePreview();                             // a new image and proverb now
+    void ChangeNow();                                 // by the schedules, then the mail check
+
+    // Image and proverb choice; they move the launcher state.
+    bool SelectImage(std::string& imageFileName, bool force);
+    bool SelectProverb(CProverbRec& proverb, bool force);
+
+    // Wallpaper composition on the form's bitmaps.
+    bool BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor, const CWallpaperStyleEx& style);
+    bool ApplyGrayscale(bitmap32::TBitmap32& bitmap, bool enable);
+    void ApplyGlassPane(bitmap32::TBitmap32& bitmap, const std::string& paneFileName, int alpha);
+    bool DrawProverb(bitmap32::TBitmap32& bitmap, const CProverbRec& proverb);
+    void DrawCalendar(bitmap32::TBitmap32& bitmap);
+    void CheckEmail();
+
+    // WallpaperBitmap saved as the install folder's "TmpWPImg.BMP", set as the
+    // wallpaper and the file deleted again.
+    bool SetWallpaperImage();
+    bool ApplyDesktopEffects();
+
+    classlib::TLabel* Label1 = nullptr;
+    classlib::TLabel* ProgressLabel = nullptr;
+    classlib::TProgressBar* ProgressBar = nullptr;
+
+    std::unique_ptr<bitmap32::TBitmap32> SourceBitmap;     // the picture file as loaded
+    std::unique_ptr<bitmap32::TBitmap32> WallpaperBitmap;  // the wallpaper at desktop size
+    bool ImageChanged = false;  // SelectImage picked a new image in this form's life
+    CImageSet ImageSet;
+    CImageOptions ImageOptions;
+    CProverbSet ProverbSet;
+    CProverbOptions ProverbOptions;
+    CCalendarOptions CalendarOptions;
+    CEmailAcntSet EmailAcntSet;
+    CEmailChkOptions EmailChkOptions;
+    CZelvoOptions ZelvoOptions;
+
+    classlib::TDateTime LastImgChgDateTime;
+    classlib::TDateTime LastPvbChgDateTime;
+    int LastChgImgIndex = 1;
+    int LastChgPvbIndex = 1;
+
+    static constexpr const char* kStateKey = "Software\\Brenlow\\Zelvo\\CommandLauncher";
+    static constexpr const char* kTempImageName = "TmpWPImg.BMP";
+
+protected:
+    // The size of the virtual desktop over all monitors, taken afresh at each build.
+    virtual SIZE DesktopSize() const;
+
+private:
+    void FormCreate(classlib::TObject* sender);
+    void FormDestroy(classlib::TObject* sender);
+    void ReadConfiguration(bool mailFiles);
+    void ChangeWallpaper(bool preview);
+    void ResetState();
 };

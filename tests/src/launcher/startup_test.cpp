@@ -7,6 +7,7 @@
 #include "DialogWatch.h"
 #include "Files.h"
 #include "InstallFolder.h"
+#include "Launcherguards.h"
 #include "Processes.h"
 #include "ScratchDir.h"
 #include "Startup.h"
@@ -106,6 +107,7 @@ protected:
         program_ = install_.CopyProgram("zelvocfg.exe");
         ASSERT_FALSE(program_.empty());
     }
+    launchertest::LauncherStateGuard state_;  // a ChangeNow run writes it
     testsupport::TempInstallFolder install_;
     std::string program_;
 };

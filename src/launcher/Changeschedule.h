@@ -1,0 +1,25 @@
+#pragma once
+// When an image or proverb is due for a change, and which entry comes next: the
+// rules of the launcher's choice (and of the screen saver's own index), kept apart
+// from the state they work on so that every case can be checked by a table.
+#include <cstdint>
+
+#include "DateTime.h"
+
+class CChangeFrequency;
+
+// Whether a change is due by the schedule. Only whole dates count: today's date
+// against the date of lastChange, both without their time of day. sameAsImageDue
+// is the answer for SAMEASIMAGE (for images always true; for proverbs whether this
+// run picked a new image). A last change dated after today counts as due, so that a
+// clock once set ahead cannot stop the changes until that date.
+bool IsChangeDue(const CChangeFrequency& schedule, classlib::TDateTime today,
+                 classlib::TDateTime lastChange, bool sameAsImageDue);
+
+// The entry after current among count entries (count >= 1; 0 otherwise) in the
+// CChangeOrder order. RANDOM with three or more entries moves on by 1 + randomValue
+// mod (count - 2), so it never keeps the current entry nor goes back to the one
+// before it. Worked in 64 bits, so that any stored index is safe.
+int NextIndex(int current, int count, std::uint32_t order, int randomValue);
+// Whether NextIndex uses its random value for this count and order.
+bool NextIndexTakesRandom(int count, std::uint32_t order);
