@@ -23,3 +23,10 @@ target_link_libraries(launcher PUBLIC pop3)
 
 # The settings window.
 zelvo_library(config ${CMAKE_SOURCE_DIR}/src/config launcher)
+
+# The start-up changer's units without the program entry, so that tests link them.
+file(GLOB changer_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/changer/*.cpp)
+list(FILTER changer_sources EXCLUDE REGEX "/Zelvo\\.cpp$")
+add_library(changer STATIC ${changer_sources})
+target_include_directories(changer PUBLIC ${CMAKE_SOURCE_DIR}/src/changer)
+target_link_libraries(changer PUBLIC launcher)

@@ -1,6 +1,8 @@
 # The suite's programs.
 add_executable(zelvocfg WIN32 ${CMAKE_SOURCE_DIR}/src/launcher/Zelvocfg.cpp)
 target_link_libraries(zelvocfg PRIVATE config)
+add_executable(zelvo WIN32 ${CMAKE_SOURCE_DIR}/src/changer/Zelvo.cpp)
+target_link_libraries(zelvo PRIVATE changer)
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
 add_executable(imaging_bench ${CMAKE_SOURCE_DIR}/bench/imaging_bench.cpp)

@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# The main job: sets the machine up, builds the suite, installs it into a Wine
-# prefix of its own and hands the launcher a command file, as the start-up changer
-# does at log-on.
+# The main job: sets the machine up, builds the suite, installs it with its default
+# data into a Wine prefix of its own and runs the start-up changer zelvo.exe on a
+# virtual desktop, as Windows does at log-on. zelvo writes its command file and
+# starts the launcher (zelvocfg.exe -f zelvocmd.xml), which composes the next
+# wallpaper and sets it. The script waits for the launcher to end and writes the
+# wallpaper it set as a PNG file, and a screenshot of the desktop showing it.
+# The prefix and the launcher's registry state persist: every run shows the next
+# image.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/env.sh"
 "$here/setup.sh"
 "$here/build.sh"
+
+out_dir="$ZELVO_BUILD/demo"
+mkdir -p "$out_dir"
+wallpaper_png="$out_dir/wallpaper.png"
+desktop_png="$out_dir/desktop.png"
+desktop_size=1280x1024   # the session's whole screen
+launcher_timeout=300
 
 . "$here/wine-session.sh"
 trap wine_session_stop EXIT
@@ -14,17 +26,108 @@ wine_session_start "$ZELVO_BUILD/demo-prefix"
 
 install_dir="$WINEPREFIX/drive_c/Program Files/Zelvo"
 "$here/install-suite.sh" "$install_dir"
+echo "demo: suite installed in C:\\Program Files\\Zelvo ($install_dir)"
+
+# Wine processes of this prefix whose command line matches the pattern.
+prefix_pids() {
+    local pid
+    for pid in $(pgrep -f -- "$1" || true); do
+        if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+            echo "$pid"
+        fi
+    done
+}
+
+# A text value of the registry ("" when missing).
+reg_text() {
+    wine reg query "$1" /v "$2" 2>/dev/null </dev/null | tr -d '\r' |
+        sed -n "s/^ *$2 *REG_[A-Z_]* *//p" | head -n 1
+}
+
+# Shows the desktop with its wallpaper on a virtual desktop of its own (one opened
+# without a program stays open; the run's desktop closes once its programs have
+# ended) and takes a screenshot of the X screen.
+screenshot() {
+    wine explorer "/desktop=ZelvoView,$desktop_size" >/dev/null 2>&1 </dev/null &
+    local shell=$!
+    sleep 5
+    if import -window root "$1" 2>/dev/null; then
+        echo "demo: desktop screenshot: $1"
+    else
+        echo "demo: no screenshot could be taken" >&2
+    fi
+    kill "$shell" 2>/dev/null || true
+}
 
 cmd_file="$install_dir/zelvocmd.xml"
-printf '<COMMANDLIST VERSION="1">\r\n    <COMMANDOBJECT COMMAND="ChangeNow">\r\n        <PARAMETERS />\r\n    </COMMANDOBJECT>\r\n</COMMANDLIST>' >"$cmd_file"
-echo "demo: command file $cmd_file:"
-sed 's/^/    /' "$cmd_file"; echo
+rm -f "$cmd_file"
+marker="$out_dir/.before-run"
+touch "$marker"
+wallpaper_before=$(reg_text 'HKCU\Control Panel\Desktop' Wallpaper)
+echo "demo: wallpaper before the run: ${wallpaper_before:-(none)}"
 
-echo "demo: running zelvocfg.exe -f zelvocmd.xml from another folder"
-(cd "$WINEPREFIX/drive_c" && wine "C:\\Program Files\\Zelvo\\zelvocfg.exe" -f zelvocmd.xml)
-echo "demo: launcher ended with exit code $?"
-if [ -e "$cmd_file" ]; then
-    echo "demo: the command file is still there (not read)" >&2
+# zelvo runs on a virtual desktop of the screen's size (where a box of the
+# launcher would be seen), made for it because the prefix's default desktop is that
+# one while zelvo starts; the launcher inherits it. Started from another folder, as
+# a Startup shortcut may do; zelvo ends at once, leaving the launcher running.
+echo "demo: running C:\\Program Files\\Zelvo\\zelvo.exe on a ${desktop_size} virtual desktop"
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Zelvo /d "$desktop_size" /f >/dev/null 2>&1 </dev/null
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Zelvo /f >/dev/null 2>&1 </dev/null
+(cd "$WINEPREFIX/drive_c" && exec wine 'C:\Program Files\Zelvo\zelvo.exe' >/dev/null 2>&1 </dev/null) &
+changer=$!
+# The command file lives from zelvo's writing to the launcher's reading.
+file_seen=
+while kill -0 "$changer" 2>/dev/null; do
+    [ -e "$cmd_file" ] && file_seen=1
+    sleep 0.02
+done
+wait "$changer" || true
+[ -e "$cmd_file" ] && file_seen=1
+wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 </dev/null || true
+if [ -z "$file_seen" ]; then
+    echo "demo: zelvo wrote no command file $cmd_file" >&2
     exit 1
 fi
-echo "demo: the launcher read and deleted the command file"
+echo "demo: zelvo wrote the command file and ended; waiting for the launcher"
+waited=0
+# Until no launcher of this prefix runs (and the file has had 10 s to go).
+while [ -n "$(prefix_pids 'zelvocfg\.exe')" ] || { [ -e "$cmd_file" ] && [ "$waited" -lt 100 ]; }; do
+    if [ "$waited" -ge $((launcher_timeout * 10)) ]; then
+        echo "demo: the launcher still runs after ${launcher_timeout} s (a box waiting for an answer?)" >&2
+        import -window root "$desktop_png" 2>/dev/null && echo "demo: screenshot of the screen: $desktop_png" >&2
+        exit 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
+if [ -e "$cmd_file" ]; then
+    echo "demo: the command file $cmd_file is still there: the launcher was not started or did not read it" >&2
+    exit 1
+fi
+echo "demo: the launcher read and deleted the command file and ended"
+
+wallpaper=$(reg_text 'HKCU\Control Panel\Desktop' Wallpaper)
+wallpaper_file=
+[ -n "$wallpaper" ] && wallpaper_file=$(winepath -u "$wallpaper" 2>/dev/null </dev/null || true)
+if [ -z "$wallpaper_file" ] || [ ! -f "$wallpaper_file" ] || [ ! "$wallpaper_file" -nt "$marker" ]; then
+    echo "demo: NO WALLPAPER WAS SET: the launcher ran, but HKCU\\Control Panel\\Desktop Wallpaper" \
+         "(${wallpaper:-empty}) names no file written by this run" >&2
+    echo "demo: (a launcher whose ChangeNow does not compose and set the wallpaper yet does this)" >&2
+    exit 1
+fi
+echo "demo: the launcher set the wallpaper $wallpaper"
+convert "$wallpaper_file" "$wallpaper_png"
+echo "demo: its size: $(identify -format '%wx%h' "$wallpaper_png")"
+# The launcher's state: the indices as numbers, the times (days since 30 Dec 1899,
+# stored as 8 bytes) as UTC.
+echo "demo: the launcher's state (HKCU\\Software\\Brenlow\\Zelvo\\CommandLauncher):"
+wine reg query 'HKCU\Software\Brenlow\Zelvo\CommandLauncher' 2>/dev/null </dev/null | tr -d '\r' |
+    perl -ne 'if (/^\s*(Last\w+)\s+REG_DWORD\s+0x([0-9a-fA-F]+)/) { printf "    %s = %d\n", $1, hex $2 }
+              elsif (/^\s*(Last\w+)\s+REG_BINARY\s+([0-9A-Fa-f]{16})/) {
+                  my @t = gmtime((unpack("d<", pack("H*", $2)) - 25569) * 86400);
+                  printf "    %s = %04d-%02d-%02d %02d:%02d:%02d UTC\n", $1, $t[5] + 1900, $t[4] + 1, @t[3, 2, 1, 0] }' ||
+    true
+
+screenshot "$desktop_png"
+echo "demo: wallpaper written as PNG: $wallpaper_png"
+echo "demo: run it again for the next image"

@@ -30,6 +30,10 @@ std::string WindowsErrorText(DWORD code) {
 // Writes all bytes into a fresh temporary file in the target's folder, then moves
 // it over the target. False with an empty reason: the file could not be created.
 bool WriteFileSafely(const std::string& fileName, const std::string& bytes, std::string& reason) {
+    // A read-only file does not open for writing; moving over it would replace it
+    // where the system does not refuse that (Wine).
+    const DWORD attributes = GetFileAttributesA(fileName.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
     std::string folder = classlib::ExtractFilePath(classlib::ExpandFileName(fileName));
     if (folder.empty()) folder = ".\\";
     char temp[MAX_PATH];

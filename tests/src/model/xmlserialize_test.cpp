@@ -281,6 +281,13 @@ TEST(XmlSerialize, SaveNeverLosesTheOldFile) {
     EXPECT_FALSE(p.SaveToXMLFile(dir.File("p.xml")));
     CloseHandle(held);
     EXPECT_EQ(dir.Read("p.xml"), saved);
+    // A read-only target does not open for writing: refused alike, also where moving
+    // a file over it would replace it (Wine).
+    ASSERT_TRUE(SetFileAttributesA(dir.File("p.xml").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(p.SaveToXMLFile(dir.File("p.xml")));
+    SetFileAttributesA(dir.File("p.xml").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(dir.Read("p.xml"), saved);
+    EXPECT_EQ(p.ErrMsg.Text, "before");
     // No temporary file is left behind.
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA(dir.File("*").c_str(), &fd);

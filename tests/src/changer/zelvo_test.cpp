@@ -1,0 +1,203 @@
+// The start-up changer across processes: the command file it writes, how it starts
+// the launcher, its single instance and its silent failures.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <map>
+#include <sstream>
+
+#include "Changenow.h"
+#include "Changertest.h"
+#include "DialogWatch.h"
+#include "Files.h"
+#include "InstallFolder.h"
+#include "Prjenv.h"
+#include "Processes.h"
+#include "ScratchDir.h"
+#include "Strings.h"
+
+using changertest::WaitForProgramToEnd;
+using testsupport::Quote;
+
+namespace {
+
+const char kChangeNowFile[] =
+    "<COMMANDLIST VERSION=\"1\">\r\n    <COMMANDOBJECT COMMAND=\"ChangeNow\">\r\n"
+    "        <PARAMETERS />\r\n    </COMMANDOBJECT>\r\n</COMMANDLIST>";
+
+// Below the temporary folder: an install folder whose path has blanks.
+const char kInstallFolder[] = "Program Files\\Zelvo Suite\\";
+const char kLauncherMutex[] = "CMDLCRQMXTRVLZ030309";
+const char kLauncherTitle[] = "CommandLaucher";
+
+// The "name=value" lines that the launch_probe helper wrote.
+std::map<std::string, std::string> ReadProbe(const std::string& file) {
+    std::map<std::string, std::string> values;
+    std::string text;
+    try {
+        text = classlib::ReadFileBytes(file);
+    } catch (...) {
+        return values;
+    }
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+}
+
+}  // namespace
+
+TEST(ChangeNowForm, LauncherCommandLineQuotesTheProgramAndNamesTheBareFile) {
+    CPrjEnv::SetModuleFileNameForTesting("C:\\Apps\\Wall\\zelvo.exe");
+    EXPECT_EQ(TChangeNowForm::LauncherCommandLine(), "\"C:\\Apps\\Wall\\zelvocfg.exe\" -f zelvocmd.xml");
+    CPrjEnv::SetModuleFileNameForTesting("C:\\Program Files\\Zelvo Suite\\zelvo.exe");
+    EXPECT_EQ(TChangeNowForm::LauncherCommandLine(),
+              "\"C:\\Program Files\\Zelvo Suite\\zelvocfg.exe\" -f zelvocmd.xml");
+    CPrjEnv::SetModuleFileNameForTesting("");
+}
+
+// The real zelvo.exe in an install folder whose path has blanks, started from
+// another folder as a Startup shortcut may do.
+class ChangerProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_ = base_.File(kInstallFolder);
+        ASSERT_TRUE(classlib::ForceDirectories(install_));
+        changer_ = Install("zelvo.exe", "zelvo.exe");
+        ASSERT_FALSE(changer_.empty());
+    }
+    void TearDown() override { EXPECT_TRUE(WaitForProgramToEnd(Launcher())) << "a launcher still runs"; }
+
+    // Copies a program built beside the test program into the install folder.
+    std::string Install(const std::string& built, const std::string& as) const {
+        const std::string target = install_ + as;
+        return CopyFileA(testsupport::ProgramPath(built).c_str(), target.c_str(), FALSE) ? target : std::string();
+    }
+    std::string Launcher() const { return install_ + "zelvocfg.exe"; }
+    std::string CommandFile() const { return install_ + "zelvocmd.xml"; }
+    std::string ReadCommandFile() const {
+        try {
+            return classlib::ReadFileBytes(CommandFile());
+        } catch (...) {
+            return "";
+        }
+    }
+    // Runs zelvo.exe (with the arguments) from the other folder and waits for it;
+    // its exit code.
+    int RunChanger(const std::string& args = "") const {
+        return testsupport::RunProgram(Quote(changer_) + args, 30000, elsewhere_.Path());
+    }
+
+    changertest::ChangeGuard guard_;  // a launcher run changes the wallpaper and its state
+    testsupport::TempInstallFolder base_;
+    testsupport::ScratchDir elsewhere_;
+    std::string install_, changer_;
+};
+
+TEST_F(ChangerProgram, WritesTheCommandFileAndStartsTheLauncherOnIt) {
+    ASSERT_FALSE(Install("zelvocfg.exe", "zelvocfg.exe").empty());
+    // Arguments change nothing.
+    for (const char* args : {"", " -f other.xml /s"}) {
+        {
+            // While another launcher runs, the one started leaves the file in place and
+            // raises the running one: the file can be read as written.
+            testsupport::InstanceHolder holder(kLauncherMutex, kLauncherTitle);
+            ASSERT_TRUE(holder.Ready());
+            EXPECT_EQ(RunChanger(args), 0) << args;
+            EXPECT_TRUE(holder.WaitForLog("activate", 20000)) << args << ": " << holder.Log();
+            EXPECT_TRUE(WaitForProgramToEnd(Launcher())) << args;
+            EXPECT_EQ(ReadCommandFile(), kChangeNowFile) << args;
+        }
+        // Alone, the launcher reads and deletes it.
+        EXPECT_EQ(RunChanger(args), 0) << args;
+        EXPECT_TRUE(WaitForProgramToEnd(Launcher())) << args;
+        EXPECT_FALSE(classlib::FileExists(CommandFile())) << args;
+    }
+}
+
+TEST_F(ChangerProgram, StartsTheLauncherInTheInstallFolder) {
+    ASSERT_FALSE(Install("launch_probe.exe", "zelvocfg.exe").empty());
+    const std::string probe = elsewhere_.File("probe.txt");
+    testsupport::ScopedEnvironment env("ZELVO_PROBE_FILE", probe);
+    EXPECT_EQ(RunChanger(), 0);
+    ASSERT_TRUE(WaitForProgramToEnd(Launcher()));
+    auto started = ReadProbe(probe);
+    EXPECT_EQ(started["cmdline"], Quote(Launcher()) + " -f zelvocmd.xml");
+    EXPECT_TRUE(classlib::SameText(started["cwd"] + "\\", install_)) << started["cwd"];
+    // Not checked: the priority class. Wine does not apply the one that
+    // CreateProcessA's flags ask for (the child reports the normal class).
+    EXPECT_EQ(started["startflags"], std::to_string(STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK));
+    EXPECT_EQ(started["show"], std::to_string(SW_SHOWNORMAL));
+    EXPECT_EQ(ReadCommandFile(), kChangeNowFile);
+}
+
+TEST_F(ChangerProgram, LauncherTakesTheFreshFileNotAStaleOneInTheStartingFolder) {
+    ASSERT_FALSE(Install("zelvocfg.exe", "zelvocfg.exe").empty());
+    const char stale[] =
+        "<COMMANDLIST VERSION=\"1\">\r\n    <COMMANDOBJECT COMMAND=\"StaleCommand\">\r\n"
+        "        <PARAMETERS />\r\n    </COMMANDOBJECT>\r\n</COMMANDLIST>";
+    elsewhere_.Write("zelvocmd.xml", stale);
+    EXPECT_EQ(RunChanger(), 0);
+    EXPECT_TRUE(WaitForProgramToEnd(Launcher()));
+    EXPECT_FALSE(classlib::FileExists(CommandFile())) << "the fresh file was not taken";
+    EXPECT_EQ(elsewhere_.Read("zelvocmd.xml"), stale);
+}
+
+TEST_F(ChangerProgram, SecondInstanceRaisesTheFirstAndWritesNothing) {
+    ASSERT_FALSE(Install("launch_probe.exe", "zelvocfg.exe").empty());
+    const std::string probe = elsewhere_.File("probe.txt");
+    testsupport::ScopedEnvironment env("ZELVO_PROBE_FILE", probe);
+    testsupport::InstanceHolder holder("ZELVOQMXTRVLZ030312", "Zelvo");
+    ASSERT_TRUE(holder.Ready());
+    EXPECT_EQ(RunChanger(), 0);
+    EXPECT_TRUE(holder.WaitForLog("activate")) << holder.Log();
+    EXPECT_TRUE(WaitForProgramToEnd(Launcher()));
+    EXPECT_FALSE(classlib::FileExists(CommandFile()));
+    EXPECT_FALSE(classlib::FileExists(probe)) << "a launcher was started";
+}
+
+TEST_F(ChangerProgram, FailuresStartNothingAndShowNothing) {
+    const std::string probe = elsewhere_.File("probe.txt");
+    testsupport::ScopedEnvironment env("ZELVO_PROBE_FILE", probe);
+    const char oldFile[] = "<COMMANDLIST VERSION=\"1\" />";
+    const struct { const char* what; bool readOnlyFile; bool folderInTheWay; bool launcher; } cases[] = {
+        {"command file write-protected", true, false, true},
+        {"a folder in the command file's place", false, true, true},
+        {"no launcher in the install folder", false, false, false},
+    };
+    for (const auto& c : cases) {
+        DeleteFileA(probe.c_str());
+        DeleteFileA(Launcher().c_str());
+        if (c.folderInTheWay) {
+            ASSERT_TRUE(CreateDirectoryA(CommandFile().c_str(), nullptr));
+        }
+        if (c.launcher) {
+            ASSERT_FALSE(Install("launch_probe.exe", "zelvocfg.exe").empty());
+        }
+        if (c.readOnlyFile) {
+            ASSERT_TRUE(base_.Write(kInstallFolder + std::string("zelvocmd.xml"), oldFile));
+            ASSERT_TRUE(SetFileAttributesA(CommandFile().c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        auto child = testsupport::ChildProcess::Start(Quote(changer_), elsewhere_.Path());
+        ASSERT_TRUE(child.Started());
+        testsupport::DialogFilter anyWindow;
+        anyWindow.processId = child.Id();
+        anyWindow.windowClass = "";
+        testsupport::DialogAnswerer answerer({"OK"}, anyWindow);
+        EXPECT_TRUE(child.Wait(30000)) << c.what;
+        EXPECT_EQ(child.ExitCode(), 0u) << c.what;
+        EXPECT_TRUE(WaitForProgramToEnd(Launcher())) << c.what;
+        EXPECT_EQ(answerer.Count(), 0u) << c.what;
+        EXPECT_FALSE(classlib::FileExists(probe)) << c.what << ": a launcher was started";
+        if (c.folderInTheWay) {
+            EXPECT_TRUE(classlib::DirectoryExists(CommandFile())) << c.what;
+            RemoveDirectoryA(CommandFile().c_str());
+        } else {
+            EXPECT_EQ(ReadCommandFile(), c.readOnlyFile ? oldFile : kChangeNowFile) << c.what;
+        }
+        SetFileAttributesA(CommandFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(CommandFile().c_str());
+    }
+}
