@@ -88,8 +88,8 @@ build_giflib() {
 paths=$ZELVO_DEPS_CACHE/zelvo-deps.cmake
 rm -f "$paths.tmp"
 simd_key=nosimd; command -v nasm >/dev/null 2>&1 && simd_key=simd
-for spec in "tinyxml:" "libjpeg-turbo:-$simd_key" "giflib:"; do
-    name=${spec%%:*}; suffix=${spec#*:}
+for entry in "tinyxml:" "libjpeg-turbo:-$simd_key" "giflib:"; do
+    name=${entry%%:*}; suffix=${entry#*:}
     ver=$(source_version "$name")
     [ -n "$ver" ] || { echo "build-deps: no source package for $name (is deb-src enabled?)" >&2; exit 1; }
     build "$name" "$name-$ver$suffix" "build_$(echo "$name" | tr '-' '_')"
