@@ -19,9 +19,8 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "Application.h"
+#include "Benchsupport.h"
 #include "Commandlauncher.h"
 #include "Commandlist.h"
 #include "Files.h"
@@ -30,61 +29,11 @@
 
 namespace {
 
+using bench::MakeJpeg;
+using bench::PeakWorkingSet;
+using bench::WriteFileBytes;
+
 using Clock = std::chrono::steady_clock;
-
-// A smooth picture with a little grain, coded like a camera's photo.
-std::string MakeJpeg(int w, int h, int quality) {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = w;
-    c.image_height = h;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-    unsigned seed = 1;
-    while (c.next_scanline < c.image_height) {
-        const int y = static_cast<int>(c.next_scanline);
-        for (int x = 0; x < w; ++x) {
-            seed = seed * 1103515245u + 12345u;
-            const int grain = static_cast<int>((seed >> 24) & 15) - 8;
-            auto clamp = [](int v) { return static_cast<unsigned char>(v < 0 ? 0 : v > 255 ? 255 : v); };
-            row[3 * x] = clamp(x * 255 / w + grain);
-            row[3 * x + 1] = clamp(y * 255 / h + grain);
-            row[3 * x + 2] = clamp(((x / 16) ^ (y / 16)) & 255);
-        }
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&c, &p, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&c);
-    std::free(out);
-    return bytes;
-}
-
-void WriteFileBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", name.c_str());
-        std::exit(1);
-    }
-}
-
-size_t PeakWorkingSet() {
-    PROCESS_MEMORY_COUNTERS pmc{};
-    pmc.cb = sizeof(pmc);
-    GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
-    return pmc.PeakWorkingSetSize;
-}
 
 // One registry value as it was (or its absence), put back at the end.
 class SavedValue {

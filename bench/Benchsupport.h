@@ -1,0 +1,15 @@
+#pragma once
+// What the benchmarks share: a large photo-like JPEG made with libjpeg's encoder,
+// writing a file, and the peak working set of the process.
+#include <cstddef>
+#include <string>
+
+namespace bench {
+
+// A smooth picture with a little grain, coded like a camera's photo.
+std::string MakeJpeg(int w, int h, int quality);
+// Writes the bytes or ends the benchmark with a message.
+void WriteFileBytes(const std::string& name, const std::string& bytes);
+std::size_t PeakWorkingSet();
+
+}  // namespace bench
