@@ -60,3 +60,11 @@ bool CChangeFrequency::LoadFromXMLElement(const TiXmlElement* element) {
 void CChangeFrequency::SaveToXMLElement(TiXmlElement* node) const {
     Table().SaveElement(*this, node, kElement, VersionRule::Absent);
 }
+
+void CChangeFrequency::SetDailyDefault(int type) {
+    Type = type;
+    TimePeriod.Amount = 1;
+    TimePeriod.SetUnit(CTimeUnit::tuDay);
+    SpecifiedDay.Unit.Value = CTimeUnit::tuWeek;
+    SpecifiedDay.DayCount = 1;
+}

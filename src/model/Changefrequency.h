@@ -18,6 +18,9 @@ public:
     CChangeFrequency();  // STARTUP, 1 SECOND, WEEK 1
 
     void ResetToDefault();
+    // The holders' own default: the given type with a period of one day and the
+    // first day of the week.
+    void SetDailyDefault(int type);
     void Assign(const CChangeFrequency& other);
 
     // "STARTUP", "PERIODICAL", "SPECIFIEDDAY", "SAMEASIMAGE"; any other value

@@ -49,11 +49,7 @@ std::string CImageOptions::GetDefaultImageFolder() {
 }
 
 void CImageOptions::DefaultChangeFrequency(CChangeFrequency& schedule) {
-    schedule.Type = CChangeFrequency::cfStartup;
-    schedule.TimePeriod.Amount = 1;
-    schedule.TimePeriod.SetUnit(CTimeUnit::tuDay);
-    schedule.SpecifiedDay.Unit.Value = CTimeUnit::tuWeek;
-    schedule.SpecifiedDay.DayCount = 1;
+    schedule.SetDailyDefault(CChangeFrequency::cfStartup);
 }
 
 bool CImageOptions::LoadFromXMLElement(const TiXmlElement* element) {

@@ -68,11 +68,7 @@ void CProverbOptions::DefaultOriginFont(classlib::TFont& font) {
 }
 
 void CProverbOptions::DefaultChangeFrequency(CChangeFrequency& schedule) {
-    schedule.Type = CChangeFrequency::cfSameAsImage;
-    schedule.TimePeriod.Amount = 1;
-    schedule.TimePeriod.SetUnit(CTimeUnit::tuDay);
-    schedule.SpecifiedDay.Unit.Value = CTimeUnit::tuWeek;
-    schedule.SpecifiedDay.DayCount = 1;
+    schedule.SetDailyDefault(CChangeFrequency::cfSameAsImage);
 }
 
 bool CProverbOptions::LoadFromXMLElement(const TiXmlElement* element) {
