@@ -47,9 +47,13 @@ bool WriteFileSafely(const std::string& fileName, const std::string& bytes, std:
             return false;
         }
         DWORD done = 0;
-        written = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
-                  done == bytes.size() && FlushFileBuffers(file.get());
-        if (!written) reason = WindowsErrorText(GetLastError());
+        if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr))
+            reason = WindowsErrorText(GetLastError());
+        else if (done != bytes.size())
+            reason = "Not every byte could be written (disk full?)";
+        else if (!FlushFileBuffers(file.get()))
+            reason = WindowsErrorText(GetLastError());
+        written = reason.empty();
         if (written && !CloseHandle(file.release())) {
             written = false;
             reason = WindowsErrorText(GetLastError());
