@@ -10,7 +10,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine64 wine xvfb xauth cmake ninja-build nasm dpkg-dev imagemagick
-          dovecot-pop3d ca-certificates googletest)
+          dovecot-pop3d ca-certificates googletest
+          fonts-liberation fonts-wine)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

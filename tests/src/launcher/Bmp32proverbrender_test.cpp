@@ -64,6 +64,53 @@ CProverbOptions Options() {
     return o;
 }
 
+// Where a line's ink lies relative to its pen position, in the font's own metrics: from
+// the first glyph's left bearing to the right edge of the last glyph that is not a blank
+// (a break of the edit control leaves its blank at the end of the line).
+struct InkSpan {
+    int left, right;
+};
+InkSpan LineInk(TCanvas& canvas, const classlib::TFont& font, std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    canvas.Font = font;
+    const int width = canvas.TextWidth(line);  // selects the font
+    if (line.empty()) return {0, 0};
+    ABC first{}, last{};
+    const auto code = [](char c) { return static_cast<UINT>(static_cast<unsigned char>(c)); };
+    GetCharABCWidthsA(canvas.Handle(), code(line.front()), code(line.front()), &first);
+    GetCharABCWidthsA(canvas.Handle(), code(line.back()), code(line.back()), &last);
+    return {first.abcA, width - last.abcC};
+}
+
+// A line's pen offset inside a block of width blockWidth: left, centred, or 4 pixels
+// short of the right edge.
+int RowOffset(std::uint32_t alignment, int blockWidth, int lineWidth) {
+    if (alignment == CRowAlignment::raCenter) return (blockWidth - lineWidth) / 2;
+    if (alignment == CRowAlignment::raRight) return blockWidth - lineWidth - 4;
+    return 0;
+}
+
+// The box the glyphs of the laid-out lines cover when drawn into block.
+TRect ExpectedInk(const TRect& block, const std::vector<std::string>& textLines,
+                  const std::vector<std::string>& originLines, const CProverbOptions& o) {
+    TBitmap measuring;
+    TCanvas& canvas = measuring.Canvas();
+    TRect ink{INT_MAX, block.top, INT_MIN, block.bottom};
+    const auto add = [&](const std::vector<std::string>& lines, const classlib::TFont& font,
+                         std::uint32_t alignment) {
+        for (const std::string& line : lines) {
+            const InkSpan span = LineInk(canvas, font, line);
+            canvas.Font = font;
+            const int x = block.left + RowOffset(alignment, block.right - block.left, canvas.TextWidth(line));
+            ink.left = std::min<LONG>(ink.left, x + span.left);
+            ink.right = std::max<LONG>(ink.right, x + span.right);
+        }
+    };
+    add(textLines, o.TextFont, o.TextAlignment.Value);
+    if (o.ShowOrigin) add(originLines, o.OriginFont, o.OriginAlignment.Value);
+    return ink;
+}
+
 const CProverbRec kProverb("A journey of a thousand miles begins with a single step.\nLao says so.",
                            "Tao Te Ching");
 
@@ -77,8 +124,9 @@ protected:
 
 }  // namespace
 
-// At every position the drawn pixels fill the laid-out block (glyphs may overhang it by a
-// pixel or two) and sit at the margins the position names.
+// At every position the drawn pixels fill the laid-out block and sit at the margins the
+// position names. Sideways the glyphs cover exactly what the font's own metrics give for
+// the laid-out lines (anti-aliasing may spill a pixel), whichever font stands in for Arial.
 TEST_F(ProverbRenderTest, PixelsFillThePlacedBlock) {
     for (std::uint32_t position = 0; position <= 8; ++position) {
         SCOPED_TRACE(position);
@@ -89,8 +137,11 @@ TEST_F(ProverbRenderTest, PixelsFillThePlacedBlock) {
         const TRect block = form->LayoutProverb(wallpaper, kProverb, o);
         form->DrawProverbText(wallpaper, kProverb, block, o);
         const TRect box = Changed(wallpaper).box;
-        EXPECT_NEAR(box.left, block.left, 3);
-        EXPECT_NEAR(box.right, block.right, 4);
+        const TRect ink = ExpectedInk(block, form->TextLines(), form->OriginLines(), o);
+        EXPECT_NEAR(box.left, ink.left, 1);
+        EXPECT_NEAR(box.right, ink.right, 1);
+        EXPECT_GE(box.left, block.left - 1);
+        EXPECT_LE(box.right, block.right + 1);
         EXPECT_NEAR(box.top, block.top, 6);  // the cell's top is above the capitals
         EXPECT_NEAR(box.bottom, block.bottom, 6);
         EXPECT_GE(box.left, 0);
@@ -228,8 +279,14 @@ TEST_F(ProverbRenderTest, WideBlockIsCutAtBothEdges) {
     EXPECT_GT(block.right, 300);
     form->DrawProverbText(wallpaper, wide, block, o);
     const TRect box = Changed(wallpaper).box;
-    EXPECT_EQ(0, box.left);
-    EXPECT_EQ(300, box.right);
+    // An edge may fall between two words: a blank and the bearings beside it, no more.
+    TBitmap measuring;
+    measuring.Canvas().Font = o.TextFont;
+    const int gap = measuring.Canvas().TextWidth(" ") + 2;
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.left, gap);
+    EXPECT_LE(box.right, 300);
+    EXPECT_GE(box.right, 300 - gap);
 }
 
 // The class-library flavour: the bitmap keeps its size and gets the text; the form's
