@@ -8,6 +8,7 @@
 #include "Graphics.h"
 #include "Handles.h"
 #include "Strings.h"
+#include "Xstrings.h"
 #include "Xutils.h"
 
 using namespace classlib;
@@ -73,19 +74,6 @@ bool TryDollarHex(const std::string& text, TColor& color) {
     return true;
 }
 
-bool IsWordSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-int WordCount(const std::string& text) {
-    int words = 0;
-    bool inWord = false;
-    for (char c : text) {
-        const bool separator = IsWordSeparator(c);
-        if (!separator && !inWord) ++words;
-        inWord = !separator;
-    }
-    return words;
-}
-
 // The extension from the last "." of the file name on, "" when there is none.
 std::string FileExtension(const std::string& path) {
     const std::size_t at = path.find_last_of(".\\/:");
@@ -139,7 +127,7 @@ std::string ColorToRGBString(TColor color) {
 
 TColor RGBStringToColor(const std::string& text) {
     std::string rest = Trim(text);
-    if (WordCount(rest) != 3) return clBlack;
+    if (CountWords(rest, " \t\n\r") != 3) return clBlack;
     int p = Pos(" ", rest);
     const int red = StrToIntDef(Copy(rest, 1, p - 1), 0);
     Delete(rest, 1, p);
