@@ -8,6 +8,7 @@
 #include "Graphics.h"
 #include "Handles.h"
 #include "Strings.h"
+#include "Xfiles.h"
 #include "Xstrings.h"
 #include "Xutils.h"
 
@@ -163,12 +164,7 @@ std::string ColorNumToStr(int colors) {
 
 HICON MyLoadIcon(const std::string& location, HICON fallback) {
     std::string path = UpperCase(location);
-    int index = -1;
-    const int comma = Pos(",", path);
-    if (comma > 0) {
-        index = StrToIntDef(Copy(path, comma + 1, static_cast<long long>(path.size())), -1);
-        path = Copy(path, 1, comma - 1);
-    }
+    const int index = TruncateTrailNumber(path);
     const std::string ext = FileExtension(path);
     HICON icon = nullptr;
     if (ext == ".ICO") {
