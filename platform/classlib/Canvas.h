@@ -84,9 +84,10 @@ private:
     TFont fontKey_;
     TBrush brushKey_;
     TPen penKey_;
-    HGDIOBJ savedFont_ = nullptr;
-    HGDIOBJ savedBrush_ = nullptr;
-    HGDIOBJ savedPen_ = nullptr;
+    // After the objects: the context's own ones are back before ours are freed.
+    SelectedObject fontSelected_;
+    SelectedObject brushSelected_;
+    SelectedObject penSelected_;
 };
 
 }  // namespace classlib

@@ -27,8 +27,8 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;  // painted as a whole in WM_PAINT
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(Handle(), &ps);
+        PaintDc paint(Handle());
+        const HDC dc = paint.get();
         RECT client;
         GetClientRect(Handle(), &client);
         FillBackground(dc, client);
@@ -36,16 +36,14 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             BITMAP bm{};
             GetObjectA(bitmap_.get(), sizeof bm, &bm);
             MemoryDc mem(CreateCompatibleDC(dc));
-            HGDIOBJ old = SelectObject(mem.get(), bitmap_.get());
+            SelectedObject selected(mem.get(), bitmap_.get());
             if (transparent_) {
                 const COLORREF key = GetPixel(mem.get(), 0, bm.bmHeight - 1);
                 TransparentBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, mem.get(), 0, 0, bm.bmWidth, bm.bmHeight, key);
             } else {
                 BitBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, mem.get(), 0, 0, SRCCOPY);
             }
-            SelectObject(mem.get(), old);
         }
-        EndPaint(Handle(), &ps);
         return 0;
     }
     default:
