@@ -12,10 +12,11 @@
 #include "Component.h"
 #include "Exceptions.h"
 #include "Forms.h"
+#include "ObjectWindow.h"
 
 namespace classlib {
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, private MessageTarget {
 public:
     TApplication();
     ~TApplication() override;
@@ -67,12 +68,11 @@ public:
     void FormDestroyed(TForm* form);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT AppWndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool ProcessMessage();
     void BringUpMainForm(bool showHidden);
 
-    HWND handle_ = nullptr;
+    ObjectWindow window_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
@@ -81,5 +81,11 @@ private:
 
 // The process's application object.
 extern TApplication* const Application;
+
+// Inside a catch block: shows the exception being handled with
+// Application->HandleException and drops anything the display itself raises. Every
+// place where an event handler's exception must not go further (the window
+// procedure, a form's OnCreate and OnDestroy) calls it, and the program goes on.
+void ReportHandlerException() noexcept;
 
 }  // namespace classlib

@@ -186,3 +186,26 @@ TEST(FormTest, TransparentImageShowsTheFormColour) {
     EXPECT_EQ(RGB(0, 0, 255), PixelAt(image->Handle(), 5, 5));
     EXPECT_EQ(RGB(255, 255, 255), PixelAt(image->Handle(), 15, 5));
 }
+
+// An exception that leaves ShowModal (here from OnClose) still ends the modal
+// showing: the other windows are enabled again and the form is hidden.
+TEST(FormTest, AnExceptionLeavingShowModalEndsTheModalShowing) {
+    ScopedApplication app;
+    Owned<TForm> other = MakeOwned<TForm>(nullptr);
+    other->Show();
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->OnClose = [](TObject*, TCloseAction&) { throw EInvalidOperation("Close refused"); };
+    bool otherDisabled = false;
+    auto* timer = new TTimer(form.get());
+    timer->SetInterval(30);
+    timer->OnTimer = [&](TObject*) {
+        timer->SetEnabled(false);
+        otherDisabled = !IsWindowEnabled(other->Handle());
+        PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    };
+    EXPECT_THROW(form->ShowModal(), EInvalidOperation);
+    EXPECT_TRUE(otherDisabled);
+    EXPECT_TRUE(IsWindowEnabled(other->Handle()));
+    EXPECT_FALSE(form->Visible());
+    EXPECT_FALSE(form->Modal());
+}
