@@ -52,8 +52,9 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
-    // The exception display: the message in a modal error box captioned with the title
-    // (a full stop is added when the message does not end in punctuation).
+    // The exception display: the message in a modal error box captioned with the title.
+    // A full stop is added when the last character's code is above that of '.': after
+    // a letter, a digit, '?' or ':', but not after '.', '!', ',' or ')'.
     void ShowException(const Exception& e);
     // Shows a caught exception; anything that is not a classlib::Exception is shown as
     // one with the text "Unhandled exception.".
