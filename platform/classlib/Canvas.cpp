@@ -96,6 +96,12 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     ::Rectangle(dc_, left, top, right, bottom);
 }
 
+void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+    RealizeBrush();
+    RealizePen();
+    ::RoundRect(dc_, left, top, right, bottom, cornerWidth, cornerHeight);
+}
+
 void TCanvas::MoveTo(int x, int y) { MoveToEx(RequireHandle(), x, y, nullptr); }
 
 void TCanvas::LineTo(int x, int y) {

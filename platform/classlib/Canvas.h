@@ -52,6 +52,8 @@ public:
 
     void FillRect(const TRect& rect);  // with the brush; nothing for bsClear
     void Rectangle(int left, int top, int right, int bottom);
+    // A rectangle whose corners are quarters of ellipses of the given size.
+    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 
