@@ -180,7 +180,7 @@ void TCommandLauncherForm::WriteState() {
 
 void TCommandLauncherForm::ClearWallpaper() {
     ShowProgress("Execute command [ClearWallpaper]...", 60);
-    if (kx::win::CWallpaperUtils* utils = kx::win::CWallpaperUtils::GetInstance()) utils->ClearWallpaper();
+    kx::win::CWallpaperUtils::GetInstance()->ClearWallpaper();
 }
 
 void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
@@ -348,8 +348,7 @@ bool TCommandLauncherForm::SelectProverb(CProverbRec& proverb, bool force) {
 
 bool TCommandLauncherForm::BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor,
                                           const CWallpaperStyleEx& style) {
-    kx::graph::CGr32Utils* utils = kx::graph::CGr32Utils::GetInstance();
-    if (!utils || !utils->LoadImageFile(imageFileName, *SourceBitmap, true)) return false;
+    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(imageFileName, *SourceBitmap, true)) return false;
     const SIZE desktop = DesktopSize();
     CWallpaperLayout layout;
     if (!LayoutWallpaper(SourceBitmap->Width(), SourceBitmap->Height(), desktop.cx, desktop.cy, style.Value, layout))
@@ -361,17 +360,16 @@ bool TCommandLauncherForm::BuildWallpaper(const std::string& imageFileName, clas
 }
 
 bool TCommandLauncherForm::ApplyGrayscale(TBitmap32& bitmap, bool enable) {
-    kx::graph::CGr32Utils* utils = kx::graph::CGr32Utils::GetInstance();
-    if (!utils || !enable) return false;
-    utils->ToGrayscale(bitmap, bitmap);
+    if (!enable) return false;
+    kx::graph::CGr32Utils::GetInstance().ToGrayscale(bitmap, bitmap);
     return true;
 }
 
 void TCommandLauncherForm::ApplyGlassPane(TBitmap32& bitmap, const std::string& paneFileName, int alpha) {
     TBitmap32 pane;
-    kx::graph::CGr32Utils* utils = kx::graph::CGr32Utils::GetInstance();
+    kx::graph::CGr32Utils& utils = kx::graph::CGr32Utils::GetInstance();
     // A pane that does not load leaves the picture as it is.
-    if (utils && utils->LoadImageFile(paneFileName, pane, true)) utils->BlendIntensityMask(bitmap, pane, bitmap, alpha);
+    if (utils.LoadImageFile(paneFileName, pane, true)) utils.BlendIntensityMask(bitmap, pane, bitmap, alpha);
 }
 
 bool TCommandLauncherForm::DrawProverb(TBitmap32& bitmap, const CProverbRec& proverb) {
@@ -408,10 +406,8 @@ bool TCommandLauncherForm::SetWallpaperImage() {
         WallpaperBitmap->AssignTo(bitmap);
         bitmap.SaveToFile(tempFile);
     }
-    kx::win::CWallpaperUtils* utils = kx::win::CWallpaperUtils::GetInstance();
-    if (!utils) return false;
     // The picture already has the desktop's size.
-    return utils->SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
+    return kx::win::CWallpaperUtils::GetInstance()->SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
 }
 
 bool TCommandLauncherForm::ApplyDesktopEffects() {
