@@ -84,25 +84,17 @@ TCommandLauncherForm::TCommandLauncherForm(classlib::TComponent* owner)
     ProgressBar->SetRange(0, 100);
 
     OnCreate = [this](classlib::TObject* sender) { FormCreate(sender); };
-    OnDestroy = [this](classlib::TObject* sender) { FormDestroy(sender); };
 }
 
 TCommandLauncherForm::~TCommandLauncherForm() = default;
 
 void TCommandLauncherForm::FormCreate(classlib::TObject*) {
     classlib::SeedRandomWithTime();
-    SourceBitmap.reset(new TBitmap32());
-    WallpaperBitmap.reset(new TBitmap32());
     ImageChanged = false;
     // From here on relative image and pane names resolve against the install folder.
     classlib::SetCurrentDir(PrjEnv->GetInstallFolder());
     // Read once per form; a missing file leaves the defaults.
     ZelvoOptions.LoadFromXMLFile(PrjEnv->GetZelvoOptionsFile());
-}
-
-void TCommandLauncherForm::FormDestroy(classlib::TObject*) {
-    SourceBitmap.reset();
-    WallpaperBitmap.reset();
 }
 
 SIZE TCommandLauncherForm::DesktopSize() const {
@@ -250,20 +242,20 @@ void TCommandLauncherForm::ChangeWallpaper(bool preview) {
         ShowProgress("Building wallpaper image...", 30);
         if (BuildWallpaper(imageFile, ImageOptions.BkgColor, ImageOptions.WallpaperStyle)) {
             ShowProgress("Wallpaper image effect rendering...", percent(50, 40));
-            ApplyGrayscale(*WallpaperBitmap, ImageOptions.EnableGrayScale);
+            ApplyGrayscale(WallpaperBitmap, ImageOptions.EnableGrayScale);
 
             ShowProgress("Glass pane effect rendering...", percent(60, 50));
             if (HasGlassPane(ImageOptions.GlassPaneName))
-                ApplyGlassPane(*WallpaperBitmap,
+                ApplyGlassPane(WallpaperBitmap,
                                PrjEnv->GetGlassPaneFolder() + ImageOptions.GlassPaneName + PrjEnv->GetGlassPaneExt(),
                                ImageOptions.Alpha);
 
             ShowProgress("Proverb rendering...", percent(70, 60));
             CProverbRec proverb;
-            if (SelectProverb(proverb, preview)) DrawProverb(*WallpaperBitmap, proverb);
+            if (SelectProverb(proverb, preview)) DrawProverb(WallpaperBitmap, proverb);
 
             ShowProgress("Calendar rendering...", percent(80, 70));
-            DrawCalendar(*WallpaperBitmap);
+            DrawCalendar(WallpaperBitmap);
 
             ShowProgress("Setting wallpaper...", percent(90, 80));
             if (!SetWallpaperImage() && preview) {
@@ -348,14 +340,14 @@ bool TCommandLauncherForm::SelectProverb(CProverbRec& proverb, bool force) {
 
 bool TCommandLauncherForm::BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor,
                                           const CWallpaperStyleEx& style) {
-    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(imageFileName, *SourceBitmap, true)) return false;
+    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(imageFileName, SourceBitmap, true)) return false;
     const SIZE desktop = DesktopSize();
     CWallpaperLayout layout;
-    if (!LayoutWallpaper(SourceBitmap->Width(), SourceBitmap->Height(), desktop.cx, desktop.cy, style.Value, layout))
+    if (!LayoutWallpaper(SourceBitmap.Width(), SourceBitmap.Height(), desktop.cx, desktop.cy, style.Value, layout))
         return false;
-    WallpaperBitmap->SetSize(desktop.cx, desktop.cy);
-    WallpaperBitmap->Clear(bitmap32::Color32(bkgColor));
-    DrawWallpaperLayout(*WallpaperBitmap, *SourceBitmap, layout);
+    WallpaperBitmap.SetSize(desktop.cx, desktop.cy);
+    WallpaperBitmap.Clear(bitmap32::Color32(bkgColor));
+    DrawWallpaperLayout(WallpaperBitmap, SourceBitmap, layout);
     return true;
 }
 
@@ -403,7 +395,7 @@ bool TCommandLauncherForm::SetWallpaperImage() {
     } remove{tempFile};
     {
         classlib::TBitmap bitmap;
-        WallpaperBitmap->AssignTo(bitmap);
+        WallpaperBitmap.AssignTo(bitmap);
         bitmap.SaveToFile(tempFile);
     }
     // The picture already has the desktop's size.
