@@ -30,3 +30,10 @@ list(FILTER changer_sources EXCLUDE REGEX "/Zelvo\\.cpp$")
 add_library(changer STATIC ${changer_sources})
 target_include_directories(changer PUBLIC ${CMAKE_SOURCE_DIR}/src/changer)
 target_link_libraries(changer PUBLIC launcher)
+
+# The screen saver's units without the program entry, so that tests link them.
+file(GLOB saver_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/saver/*.cpp)
+list(FILTER saver_sources EXCLUDE REGEX "/Zelvoscr\\.cpp$")
+add_library(saver STATIC ${saver_sources})
+target_include_directories(saver PUBLIC ${CMAKE_SOURCE_DIR}/src/saver)
+target_link_libraries(saver PUBLIC launcher)

@@ -3,6 +3,11 @@ add_executable(zelvocfg WIN32 ${CMAKE_SOURCE_DIR}/src/launcher/Zelvocfg.cpp)
 target_link_libraries(zelvocfg PRIVATE config)
 add_executable(zelvo WIN32 ${CMAKE_SOURCE_DIR}/src/changer/Zelvo.cpp)
 target_link_libraries(zelvo PRIVATE changer)
+# The screen saver: a Windows program named ".scr", its preview picture and icon
+# among its resources.
+add_executable(zelvoscr WIN32 ${CMAKE_SOURCE_DIR}/src/saver/Zelvoscr.cpp ${CMAKE_SOURCE_DIR}/src/saver/Zelvoscr.rc)
+target_link_libraries(zelvoscr PRIVATE saver)
+set_target_properties(zelvoscr PROPERTIES SUFFIX ".scr")
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
 add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp)
