@@ -75,13 +75,6 @@ StepTimes RunTransition(HWND window, const classlib::TBitmap& picture, int index
     return times;
 }
 
-void Save(AXMLSerializable& object, const std::string& file) {
-    if (!object.SaveToXMLFile(file)) {
-        std::fprintf(stderr, "cannot write %s\n", file.c_str());
-        std::exit(1);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,10 +130,10 @@ int main(int argc, char** argv) {
     CImageOptions image;
     image.SchemeName = "Bench";
     image.WallpaperStyle.Value = CWallpaperStyleEx::wsStretch;
-    Save(image, PrjEnv->GetImageOptionsFile());
+    bench::SaveXmlFile(image, PrjEnv->GetImageOptionsFile());
     CImageSet images;
     images.Add(CImageRec("images\\photo.jpg"));
-    Save(images, folder + "config\\Bench.ims");
+    bench::SaveXmlFile(images, folder + "config\\Bench.ims");
     {
         CScrKernel kernel;
         kernel.ScreenBitmap->SetSize(W, H);
