@@ -158,7 +158,10 @@ TEST_F(Kernel, RandomOrderNeverTakesTheCurrentOrThePreviousImage) {
     CScrKernel kernel;
     kernel.ScreenBitmap->SetSize(4, 4);
     int state = 0;
-    testsupport::ScopedRandomSource random([&state] { return (state = state * 75 + 74) % 65537 & 0x7FFF; });
+    testsupport::ScopedRandomSource random([&state] {
+        state = (state * 75 + 74) % 65537;
+        return state & 0x7FFF;
+    });
     std::set<int> seen;
     for (int i = 0; i < 60; ++i) {
         const int current = kernel.ImageIndex;
