@@ -9,6 +9,8 @@
 
 #include <jpeglib.h>
 
+#include "Xmlserialize.h"
+
 namespace bench {
 
 std::string MakeJpeg(int w, int h, int quality) {
@@ -55,6 +57,13 @@ void WriteFileBytes(const std::string& name, const std::string& bytes) {
         std::exit(1);
     }
     std::fclose(f);
+}
+
+void SaveXmlFile(AXMLSerializable& object, const std::string& name) {
+    if (!object.SaveToXMLFile(name)) {
+        std::fprintf(stderr, "cannot write %s\n", name.c_str());
+        std::exit(1);
+    }
 }
 
 std::size_t PeakWorkingSet() {
