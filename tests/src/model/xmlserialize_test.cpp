@@ -8,6 +8,7 @@
 #include "Xmlmembers.h"
 #include "Xmlprinter.h"
 #include "Xmlserialize.h"
+#include "Xutils.h"
 
 using xmlmembers::Members;
 using xmlmembers::Place;
@@ -264,12 +265,27 @@ TEST(XmlMembers, DefaultsSavedAndLoadedIntoAChangedObject) {
     EXPECT_EQ(FileFormOf(p), FileFormOf(defaults));
 }
 
-TEST(XmlSerialize, SaveNeverLosesTheOldFile) {
+namespace {
+
+// Every refused save names its cause after the common prefix, whatever the error
+// text held before.
+void ExpectSaveRefused(CProbe& p, const std::string& fileName, const std::string& reason = "") {
+    p.ErrMsg.SetErrMsg("before");
+    EXPECT_FALSE(p.SaveToXMLFile(fileName)) << fileName;
+    const std::string prefix = "SaveToXMLFile exception:\n";
+    ASSERT_EQ(p.ErrMsg.Text.rfind(prefix, 0), 0u) << p.ErrMsg.Text;
+    EXPECT_GT(p.ErrMsg.Text.size(), prefix.size()) << "no reason given";
+    if (!reason.empty()) {
+        EXPECT_EQ(p.ErrMsg.Text, prefix + reason);
+    }
+}
+
+}  // namespace
+
+TEST(XmlSerialize, SaveNeverLosesTheOldFileAndSaysWhy) {
     testsupport::ScratchDir dir;
     CProbe p;
-    p.ErrMsg.SetErrMsg("before");
-    EXPECT_FALSE(p.SaveToXMLFile(dir.File("no such folder\\p.xml")));
-    EXPECT_EQ(p.ErrMsg.Text, "before");
+    ExpectSaveRefused(p, dir.File("no such folder\\p.xml"));
 
     ASSERT_TRUE(p.SaveToXMLFile(dir.File("p.xml")));
     const std::string saved = dir.Read("p.xml");
@@ -278,16 +294,23 @@ TEST(XmlSerialize, SaveNeverLosesTheOldFile) {
                               OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     p.Name = "changed";
-    EXPECT_FALSE(p.SaveToXMLFile(dir.File("p.xml")));
+    ExpectSaveRefused(p, dir.File("p.xml"));
     CloseHandle(held);
     EXPECT_EQ(dir.Read("p.xml"), saved);
     // A read-only target does not open for writing: refused alike, also where moving
     // a file over it would replace it (Wine).
     ASSERT_TRUE(SetFileAttributesA(dir.File("p.xml").c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_FALSE(p.SaveToXMLFile(dir.File("p.xml")));
+    ExpectSaveRefused(p, dir.File("p.xml"), SystemErrorMessage(ERROR_ACCESS_DENIED));
     SetFileAttributesA(dir.File("p.xml").c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(dir.Read("p.xml"), saved);
-    EXPECT_EQ(p.ErrMsg.Text, "before");
+    // A folder where the file should be stays a folder, with what it holds.
+    ASSERT_TRUE(CreateDirectoryA(dir.File("folder.xml").c_str(), nullptr));
+    dir.Write("folder.xml\\inside", "x");
+    ExpectSaveRefused(p, dir.File("folder.xml"));
+    EXPECT_EQ(dir.Read("folder.xml\\inside"), "x");
+    ASSERT_TRUE(CreateDirectoryA(dir.File("empty.xml").c_str(), nullptr));
+    ExpectSaveRefused(p, dir.File("empty.xml"));
+    EXPECT_TRUE(GetFileAttributesA(dir.File("empty.xml").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     // No temporary file is left behind.
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA(dir.File("*").c_str(), &fd);

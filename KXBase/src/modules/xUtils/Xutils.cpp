@@ -1,5 +1,7 @@
 #include "Xutils.h"
 
+#include <windows.h>
+
 #include <cstdint>
 
 #include "Strings.h"
@@ -18,4 +20,15 @@ int HexToInt(const std::string& text) {
     }
     // Two's complement reading of the 32 bits, spelled out to stay well defined.
     return result <= 0x7FFFFFFFu ? static_cast<int>(result) : -static_cast<int>(~result) - 1;
+}
+
+std::string SystemErrorMessage(unsigned long code) {
+    char* buffer = nullptr;
+    // Inserts are left as they stand: no arguments go with the code.
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        code, LANG_USER_DEFAULT, reinterpret_cast<char*>(&buffer), 0, nullptr);
+    std::string text = length && buffer ? classlib::TrimRight(std::string(buffer, length)) : std::string();
+    if (buffer) LocalFree(buffer);
+    return text;
 }
