@@ -8,7 +8,8 @@
 //
 // Reads: ReadString takes REG_SZ and REG_EXPAND_SZ (unexpanded) and gives "" for a
 // missing value; ReadInteger wants REG_DWORD; ReadFloat wants REG_BINARY of exactly
-// 8 bytes. Reads of another type and writes that fail raise ERegistryException.
+// 8 bytes. Reads of another type and reads and writes that fail raise
+// ERegistryException; a failure of the registry carries its status code.
 #include <windows.h>
 
 #include <string>
@@ -62,8 +63,8 @@ private:
     // Splits a key path into its base key (root or open key) and the rest.
     HKEY BaseKey(const std::string& key, std::string& rest, bool& fromRoot) const;
     void ChangeKey(HKEY key, const std::string& rest, bool fromRoot);
-    // RegQueryValueEx into bytes; false when the value cannot be read.
-    bool QueryValue(const std::string& name, DWORD& type, std::string& data) const;
+    // RegQueryValueEx into bytes; the registry's status, negative when no key is open.
+    LONG QueryValue(const std::string& name, DWORD& type, std::string& data) const;
     void PutValue(const std::string& name, DWORD type, const void* data, DWORD size);
 
     HKEY root_ = HKEY_CURRENT_USER;

@@ -7,6 +7,7 @@
 #include "Exceptions.h"
 #include "Registryguard.h"
 #include "StringList.h"
+#include "Strings.h"
 
 using classlib::ERegistryException;
 using classlib::TRegistry;
@@ -57,7 +58,13 @@ TEST(TRegistry, OpenKeyReadOnlyReadsButWritesRaise) {
     EXPECT_FALSE(reg.OpenKeyReadOnly("\\" + scratch.Path() + "\\missing"));
     ASSERT_TRUE(reg.OpenKeyReadOnly("\\" + scratch.Path()));
     EXPECT_EQ("x", reg.ReadString("text"));
-    EXPECT_THROW(reg.WriteString("text", "y"), ERegistryException);
+    try {
+        reg.WriteString("text", "y");
+        ADD_FAILURE() << "a write to a key opened for reading must raise";
+    } catch (const ERegistryException& e) {
+        // The registry's own refusal, with its status.
+        EXPECT_EQ(classlib::Format("Failed to set data for 'text' (error %ld)", ERROR_ACCESS_DENIED), e.Message());
+    }
     EXPECT_EQ("x", reg.ReadString("text"));
 }
 
@@ -96,6 +103,13 @@ TEST(TRegistry, ReadsCheckTheStoredType) {
     } catch (const ERegistryException& e) {
         EXPECT_EQ("Invalid data type for 'sz'", e.Message());
     }
+    // A value the registry cannot give names the registry's status.
+    try {
+        reg.ReadFloat("missing");
+        ADD_FAILURE() << "a missing value must raise";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(classlib::Format("Failed to get data for 'missing' (error %ld)", ERROR_FILE_NOT_FOUND), e.Message());
+    }
 }
 
 TEST(TRegistry, WritesStoreTheTypesTheReadsWant) {
@@ -124,10 +138,16 @@ TEST(TRegistry, WritesStoreTheTypesTheReadsWant) {
         reg.WriteString("s", "x");
         ADD_FAILURE() << "a write without an open key must raise";
     } catch (const ERegistryException& e) {
-        EXPECT_EQ("Failed to set data for 's'", e.Message());
+        EXPECT_EQ("Failed to set data for 's': no key is open", e.Message());
     }
     EXPECT_THROW(reg.WriteInteger("i", 1), ERegistryException);
     EXPECT_THROW(reg.WriteFloat("f", 1), ERegistryException);
+    try {
+        reg.ReadInteger("i");
+        ADD_FAILURE() << "a read without an open key must raise";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ("Failed to get data for 'i': no key is open", e.Message());
+    }
 }
 
 TEST(TRegistry, ListsExistsAndDeletes) {
