@@ -118,20 +118,35 @@ TEST(JpegReader, BrokenTruncatedAndHostileFilesRaise) {
     huge[sof + 5] = huge[sof + 6] = huge[sof + 7] = huge[sof + 8] = '\xFF';
     std::string empty = QuadrantJpeg();
     empty[sof + 5] = empty[sof + 6] = '\0';
-    struct Case { const char* name; std::string bytes; };
+    // Every coded byte there, only the closing marker missing: the library would make
+    // up the marker and report success but for its end-of-file warning.
+    ASSERT_EQ(noisy.substr(noisy.size() - 2), "\xFF\xD9");
+    const std::string noEnd = noisy.substr(0, noisy.size() - 2);
+    struct Case { const char* name; std::string bytes; const char* reason; };
     const Case cases[] = {
-        {"nothing", ""},
-        {"text", "this is no JPEG file, only text"},
-        {"header only", noisy.substr(0, 300)},
-        {"cut in the coded data", noisy.substr(0, noisy.size() / 2)},
-        {"65535 x 65535", huge},
-        {"zero height", empty},
+        {"nothing", "", nullptr},
+        {"text", "this is no JPEG file, only text", nullptr},
+        {"header only", noisy.substr(0, 300), nullptr},
+        {"cut in the coded data", noisy.substr(0, noisy.size() / 2), nullptr},
+        {"only the end marker cut off", noEnd, "Premature end of JPEG file"},
+        {"65535 x 65535", huge, nullptr},
+        {"zero height", empty, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TJPEGImage jpeg;
         jpeg.LoadFromBytes(QuadrantJpeg());
-        EXPECT_THROW(jpeg.LoadFromBytes(c.bytes), classlib::EInvalidGraphic);
+        try {
+            jpeg.LoadFromBytes(c.bytes);
+            ADD_FAILURE() << "no EInvalidGraphic";
+        } catch (const classlib::EInvalidGraphic& e) {
+            const std::string prefix = "JPEG image is not valid: ";
+            ASSERT_EQ(e.Message().rfind(prefix, 0), 0u) << e.Message();
+            EXPECT_GT(e.Message().size(), prefix.size()) << "no reason given";
+            if (c.reason) {
+                EXPECT_EQ(e.Message(), prefix + c.reason);
+            }
+        }
         EXPECT_EQ(16, jpeg.Width());  // the earlier picture stays
     }
 }
