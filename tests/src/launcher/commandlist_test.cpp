@@ -1,7 +1,9 @@
 // The command file: its exact form, its round trip and the load failures.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "Commandlist.h"
+#include "Files.h"
 #include "ScratchDir.h"
 
 namespace {
@@ -78,4 +80,31 @@ TEST(CommandList, LoadSkipsBadCommandsAndRefusesBadLists) {
         EXPECT_EQ(list.ErrMsg.Text, b.error) << b.xml;
         EXPECT_EQ(list.Count(), 3) << "a refused list keeps its content";
     }
+}
+
+TEST(CommandList, LoadCommandFileTellsAnotherProgramsFileFromARefusedCommandFile) {
+    testsupport::ScratchDir dir;
+    const struct { const char* bytes; CommandFileLoad result; } rows[] = {
+        {"<COMMANDLIST VERSION=\"1\"><COMMANDOBJECT COMMAND=\"ChangeNow\" /></COMMANDLIST>", CommandFileLoad::Loaded},
+        {"<COMMANDLIST VERSION=\"2\" />", CommandFileLoad::Refused},
+        {"<!-- ours --><COMMANDLIST />", CommandFileLoad::Refused},
+        {"<commandlist VERSION=\"1\" />", CommandFileLoad::NotACommandFile},
+        {"<ImageOptions Version=\"1\" />", CommandFileLoad::NotACommandFile},
+        {"not xml at all", CommandFileLoad::NotACommandFile},
+        {"", CommandFileLoad::NotACommandFile},
+        {nullptr, CommandFileLoad::NotACommandFile},  // no file
+    };
+    // One list for all rows: what one load saw never colours the next.
+    CCommandList list;
+    for (const auto& r : rows) {
+        const std::string name = dir.File("cmd.xml");
+        if (r.bytes)
+            dir.Write("cmd.xml", r.bytes);
+        else
+            classlib::DeleteFile(name);
+        list.ErrMsg.SetErrMsg("");
+        EXPECT_EQ(list.LoadCommandFile(name), r.result) << (r.bytes ? r.bytes : "(no file)");
+        EXPECT_EQ(list.ErrMsg.Text.empty(), r.result == CommandFileLoad::Loaded) << list.ErrMsg.Text;
+    }
+    EXPECT_EQ(Describe(list), "ChangeNow()");
 }
