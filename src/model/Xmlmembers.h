@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Colors.h"
+#include "Exceptions.h"
 #include "Font.h"
 #include "Xmlserialize.h"
 
@@ -255,16 +256,15 @@ private:
 
     static void Fall(const Entry& e, T& object) { (e.fallback ? e.fallback : e.reset)(object); }
 
+    // One bad member never fails the load: an error of the class library raised
+    // while reading it gives the member its fallback. Anything else (no memory, say)
+    // is no fault of the file and goes on to the caller.
     template <class F>
     static void Guarded(const Entry& e, T& object, F&& read) {
         try {
             read();
-        } catch (...) {
-            // One bad member never fails the load; it takes its fallback.
-            try {
-                Fall(e, object);
-            } catch (...) {
-            }
+        } catch (const classlib::Exception&) {
+            Fall(e, object);
         }
     }
 

@@ -4,6 +4,10 @@
 #include <windows.h>
 #include <tinyxml.h>
 
+#include <new>
+
+#include "Exceptions.h"
+
 #include "ScratchDir.h"
 #include "Xmlmembers.h"
 #include "Xmlprinter.h"
@@ -350,4 +354,47 @@ TEST(XmlMembers, ColourAndFontFallbacks) {
         EXPECT_EQ(p.Back, r.back) << xml;
         EXPECT_EQ(xmlmembers::WriteFont(p.Face), r.face) << xml;
     }
+}
+
+namespace {
+// A member whose reader raises what its text asks for.
+class CRaising : public AXMLSerializable {
+public:
+    std::string Value = "kept";
+    std::string After = "kept";
+    bool LoadFromXMLElement(const TiXmlElement* e) override {
+        return Table().LoadElement(e, "Raising", VersionRule::Absent, *this, ErrMsg);
+    }
+    void SaveToXMLElement(TiXmlElement* n) const override { Table().SaveElement(*this, n, "Raising", VersionRule::Absent); }
+    static const Members<CRaising>& Table() {
+        static const Members<CRaising> t =
+            Members<CRaising>()
+                .Custom("Value", Place::Child, [](const CRaising& o) { return o.Value; },
+                        [](CRaising& o, const std::string& text) {
+                            if (text == "convert") throw classlib::EConvertError("'convert' is not a valid integer value");
+                            if (text == "memory") throw std::bad_alloc();
+                            o.Value = text;
+                        },
+                        [](CRaising& o) { o.Value = "default"; })
+                .Text("After", &CRaising::After, "");
+        return t;
+    }
+};
+}  // namespace
+
+TEST(XmlMembers, OnlyTheClassLibrarysErrorsGiveTheFallback) {
+    CRaising o;
+    ASSERT_TRUE(o.LoadFromXMLString("<Raising><Value>convert</Value><After>read</After></Raising>"));
+    EXPECT_EQ(o.Value, "default");
+    EXPECT_EQ(o.After, "read");
+    EXPECT_EQ(o.ErrMsg.Text, "");
+
+    // Running out of memory is no bad member: it reaches the caller, also through a file.
+    CRaising p;
+    EXPECT_THROW(p.LoadFromXMLString("<Raising><Value>memory</Value><After>x</After></Raising>"), std::bad_alloc);
+    EXPECT_EQ(p.After, "kept");
+    testsupport::ScratchDir dir;
+    dir.Write("r.xml", "<Raising><Value>memory</Value></Raising>");
+    EXPECT_THROW(p.LoadFromXMLFile(dir.File("r.xml")), std::bad_alloc);
+    EXPECT_EQ(p.ErrMsg.Text, "");
 }
