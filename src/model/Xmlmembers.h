@@ -1,8 +1,9 @@
 #pragma once
 // The loading and saving rules that every serialisable class shares. A class
-// describes its members once, as a table of typed entries; the table reads each
-// member under its own guard with the fallbacks of its kind, and writes every
-// member in the class's order. Element names, versions and lists are checked here.
+// describes its members once, as a table of typed entries; the table resets,
+// copies, reads (each member under its own guard with the fallbacks of its kind)
+// and writes every member in the class's order. Element names, versions and lists
+// are checked here.
 #include <tinyxml.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Colors.h"
 #include "Exceptions.h"
 #include "Font.h"
+#include "Tableserializable.h"
 #include "Xmlserialize.h"
 
 namespace xmlmembers {
@@ -52,11 +54,15 @@ template <class T>
 class Members {
 public:
     using Setter = std::function<void(T&)>;
+    using Copier = std::function<void(T&, const T&)>;
+
+    // The class's element and its version rule.
+    Members(const char* element, VersionRule rule) : element_(element), rule_(rule) {}
 
     // A text member. Missing attribute: empty text; child without text: the default.
     Members& Text(const char* name, std::string T::*m, std::function<std::string()> def,
                   Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return o.*m; },
+        return Add(name, place, CopyOf(m), [m](const T& o) { return o.*m; },
                    [m](T& o, const std::string& t) { o.*m = t; },
                    [m, def](T& o) { o.*m = def(); });
     }
@@ -67,7 +73,7 @@ public:
 
     // A signed decimal integer; a text that does not convert gives the default.
     Members& Integer(const char* name, int T::*m, int def, Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return WriteInteger(o.*m); },
+        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteInteger(o.*m); },
                    [m, def](T& o, const std::string& t) {
                        if (!ReadInteger(t, o.*m)) o.*m = def;
                    },
@@ -76,7 +82,7 @@ public:
 
     // A truth value; a text that does not convert gives the default.
     Members& Boolean(const char* name, bool T::*m, bool def, Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return WriteBoolean(o.*m); },
+        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteBoolean(o.*m); },
                    [m, def](T& o, const std::string& t) {
                        if (!ReadBoolean(t, o.*m)) o.*m = def;
                    },
@@ -86,16 +92,17 @@ public:
     // A colour in the six-digit hex form; every text converts (a bad one to white).
     Members& Colour(const char* name, classlib::TColor T::*m, classlib::TColor def,
                     Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return WriteColour(o.*m); },
+        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteColour(o.*m); },
                    [m](T& o, const std::string& t) { o.*m = ReadColour(t); },
                    [m, def](T& o) { o.*m = def; });
     }
 
     // A font in its text form with colour; a text it cannot read leaves the font
-    // as far as it got. def fills the font with its default.
+    // as far as it got. def fills the font with its default. Copies go into the
+    // object's own font.
     Members& Font(const char* name, classlib::TFont T::*m, std::function<void(classlib::TFont&)> def,
                   Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return WriteFont(o.*m); },
+        return Add(name, place, AssignOf(m), [m](const T& o) { return WriteFont(o.*m); },
                    [m](T& o, const std::string& t) { ReadFont(t, o.*m); },
                    [m, def](T& o) { def(o.*m); });
     }
@@ -104,7 +111,8 @@ public:
     // member as it was.
     template <class E>
     Members& Enumeration(const char* name, E T::*m, unsigned def, Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return (o.*m).ToString(); },
+        return Add(name, place, [m](T& o, const T& from) { (o.*m).Value = (from.*m).Value; },
+                   [m](const T& o) { return (o.*m).ToString(); },
                    [m](T& o, const std::string& t) { (o.*m).FromString(t); },
                    [m, def](T& o) { (o.*m).Value = def; });
     }
@@ -112,15 +120,17 @@ public:
     // The Type number of schedules and effects, written and read as the class's word.
     Members& TypeNumber(const char* name, int T::*m, std::string (*toText)(int),
                         int (*fromText)(const std::string&), int def) {
-        return Add(name, Place::Attribute, [m, toText](const T& o) { return toText(o.*m); },
+        return Add(name, Place::Attribute, CopyOf(m), [m, toText](const T& o) { return toText(o.*m); },
                    [m, fromText](T& o, const std::string& t) { o.*m = fromText(t); },
                    [m, def](T& o) { o.*m = def; });
     }
 
-    // Any other member kind: its text form both ways and its default.
-    Members& Custom(const char* name, Place place, std::function<std::string(const T&)> write,
+    // Any other member kind: the member (copied as it is), its text form both ways
+    // and its default.
+    template <class M>
+    Members& Custom(const char* name, Place place, M T::*m, std::function<std::string(const T&)> write,
                     std::function<void(T&, const std::string&)> read, Setter def) {
-        return Add(name, place, std::move(write), std::move(read), std::move(def));
+        return Add(name, place, CopyOf(m), std::move(write), std::move(read), std::move(def));
     }
 
     // An embedded object kept as its own child element, matched ignoring case and
@@ -128,7 +138,7 @@ public:
     // out of that loader resets the object with def.
     template <class O>
     Members& Embedded(const char* name, O T::*m, std::function<void(O&)> def) {
-        return AddObject(name, [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); },
+        return AddObject(name, AssignOf(m), [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); },
                          [m](T& o, const TiXmlElement& child) { (o.*m).LoadFromXMLElement(&child); },
                          [m, def](T& o) { def(o.*m); });
     }
@@ -140,7 +150,7 @@ public:
     // error raised out of that loader resets the object with def.
     template <class O>
     Members& Wrapped(const char* name, O T::*m, std::function<void(O&)> def) {
-        return AddObject(name,
+        return AddObject(name, AssignOf(m),
                          [m, name](const T& o, TiXmlElement* node) {
                              TiXmlElement wrapper(name);
                              AppendObject(&wrapper, o.*m);
@@ -163,6 +173,12 @@ public:
     // Every member to its default, in order.
     void ResetToDefaults(T& object) const {
         for (const Entry& e : entries_) e.reset(object);
+    }
+
+    // Every member of source into target, in order; nothing else (the error text stays).
+    void Assign(T& target, const T& source) const {
+        if (&target == &source) return;
+        for (const Entry& e : entries_) e.copy(target, source);
     }
 
     // The member rules: attributes by name in order, then the children in document
@@ -202,15 +218,14 @@ public:
     }
 
     // The whole element: name and version checked, then the members.
-    bool LoadElement(const TiXmlElement* element, const char* name, VersionRule rule, T& object,
-                     CSimpleErrMsg& err) const {
-        if (!CheckElement(element, name, rule, err)) return false;
+    bool LoadElement(const TiXmlElement* element, T& object, CSimpleErrMsg& err) const {
+        if (!CheckElement(element, element_, rule_, err)) return false;
         Load(*element, object);
         return true;
     }
-    void SaveElement(const T& object, TiXmlElement* node, const char* name, VersionRule rule) const {
+    void SaveElement(const T& object, TiXmlElement* node) const {
         if (!node) return;
-        StartElement(node, name, rule);
+        StartElement(node, element_, rule_);
         Save(object, node);
     }
 
@@ -219,6 +234,7 @@ private:
         const char* name = "";
         Place place = Place::Child;
         bool embedded = false;
+        Copier copy;
         std::function<std::string(const T&)> write;
         std::function<void(T&, const std::string&)> readText;
         std::function<void(const T&, TiXmlElement*)> saveObject;
@@ -227,11 +243,21 @@ private:
         Setter fallback;
     };
 
-    Members& Add(const char* name, Place place, std::function<std::string(const T&)> write,
+    template <class M>
+    static Copier CopyOf(M T::*m) {
+        return [m](T& o, const T& from) { o.*m = from.*m; };
+    }
+    template <class O>
+    static Copier AssignOf(O T::*m) {
+        return [m](T& o, const T& from) { (o.*m).Assign(from.*m); };
+    }
+
+    Members& Add(const char* name, Place place, Copier copy, std::function<std::string(const T&)> write,
                  std::function<void(T&, const std::string&)> read, Setter reset) {
         Entry e;
         e.name = name;
         e.place = place;
+        e.copy = std::move(copy);
         e.write = std::move(write);
         e.readText = std::move(read);
         e.reset = std::move(reset);
@@ -239,12 +265,13 @@ private:
         return *this;
     }
 
-    Members& AddObject(const char* name, std::function<void(const T&, TiXmlElement*)> save,
+    Members& AddObject(const char* name, Copier copy, std::function<void(const T&, TiXmlElement*)> save,
                        std::function<void(T&, const TiXmlElement&)> read, Setter reset) {
         Entry e;
         e.name = name;
         e.place = Place::Child;
         e.embedded = true;
+        e.copy = std::move(copy);
         e.saveObject = std::move(save);
         e.readElement = std::move(read);
         e.reset = std::move(reset);
@@ -268,6 +295,8 @@ private:
         }
     }
 
+    const char* element_;
+    VersionRule rule_;
     std::vector<Entry> entries_;
 };
 
@@ -306,3 +335,25 @@ void SaveList(const std::vector<std::unique_ptr<Rec>>& items, TiXmlElement* node
 }
 
 }  // namespace xmlmembers
+
+// The shared shape of the table-backed classes (Tableserializable.h), over the table
+// that each class defines as C::Table().
+template <class T>
+void ATableSerializable<T>::ResetToDefault() {
+    T::Table().ResetToDefaults(static_cast<T&>(*this));
+}
+
+template <class T>
+void ATableSerializable<T>::Assign(const T& other) {
+    T::Table().Assign(static_cast<T&>(*this), other);
+}
+
+template <class T>
+bool ATableSerializable<T>::LoadFromXMLElement(const TiXmlElement* element) {
+    return T::Table().LoadElement(element, static_cast<T&>(*this), ErrMsg);
+}
+
+template <class T>
+void ATableSerializable<T>::SaveToXMLElement(TiXmlElement* node) const {
+    T::Table().SaveElement(static_cast<const T&>(*this), node);
+}

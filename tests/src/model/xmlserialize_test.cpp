@@ -34,21 +34,20 @@ struct Colour3 {
     }
 };
 
-class CInner : public AXMLSerializable {
+class CInner : public ATableSerializable<CInner> {
 public:
     int Amount = 1;
-    bool LoadFromXMLElement(const TiXmlElement* e) override { return Table().LoadElement(e, "Inner", VersionRule::Absent, *this, ErrMsg); }
-    void SaveToXMLElement(TiXmlElement* n) const override { Table().SaveElement(*this, n, "Inner", VersionRule::Absent); }
     static const Members<CInner>& Table() {
-        static const Members<CInner> t = Members<CInner>().Integer("Amount", &CInner::Amount, 1, Place::Attribute);
+        static const Members<CInner> t =
+            Members<CInner>("Inner", VersionRule::Absent).Integer("Amount", &CInner::Amount, 1, Place::Attribute);
         return t;
     }
 };
 
 // One member of every kind, stored as child elements, plus an attribute type word.
-class CProbe : public AXMLSerializable {
+class CProbe : public ATableSerializable<CProbe> {
 public:
-    CProbe() { Table().ResetToDefaults(*this); }
+    CProbe() { ResetToDefault(); }
     std::string Name;
     int Count = 0;
     bool Flag = false;
@@ -68,11 +67,8 @@ public:
     static std::string TypeToString(int t) { return t == 1 ? "ONE" : "ZERO"; }
     static int TypeFromString(const std::string& s) { return s == "ONE" || s == "one" ? 1 : 0; }
 
-    bool LoadFromXMLElement(const TiXmlElement* e) override { return Table().LoadElement(e, "Probe", VersionRule::One, *this, ErrMsg); }
-    void SaveToXMLElement(TiXmlElement* n) const override { Table().SaveElement(*this, n, "Probe", VersionRule::One); }
-
     static const Members<CProbe>& Table() {
-        static const Members<CProbe> t = Members<CProbe>()
+        static const Members<CProbe> t = Members<CProbe>("Probe", VersionRule::One)
             .TypeNumber("Type", &CProbe::Type, TypeToString, TypeFromString, 1)
             .Text("Name", &CProbe::Name, "Default")
             .Integer("Count", &CProbe::Count, 7)
@@ -358,18 +354,14 @@ TEST(XmlMembers, ColourAndFontFallbacks) {
 
 namespace {
 // A member whose reader raises what its text asks for.
-class CRaising : public AXMLSerializable {
+class CRaising : public ATableSerializable<CRaising> {
 public:
     std::string Value = "kept";
     std::string After = "kept";
-    bool LoadFromXMLElement(const TiXmlElement* e) override {
-        return Table().LoadElement(e, "Raising", VersionRule::Absent, *this, ErrMsg);
-    }
-    void SaveToXMLElement(TiXmlElement* n) const override { Table().SaveElement(*this, n, "Raising", VersionRule::Absent); }
     static const Members<CRaising>& Table() {
         static const Members<CRaising> t =
-            Members<CRaising>()
-                .Custom("Value", Place::Child, [](const CRaising& o) { return o.Value; },
+            Members<CRaising>("Raising", VersionRule::Absent)
+                .Custom("Value", Place::Child, &CRaising::Value, [](const CRaising& o) { return o.Value; },
                         [](CRaising& o, const std::string& text) {
                             if (text == "convert") throw classlib::EConvertError("'convert' is not a valid integer value");
                             if (text == "memory") throw std::bad_alloc();
