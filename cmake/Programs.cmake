@@ -6,7 +6,7 @@ target_link_libraries(zelvo PRIVATE changer)
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
 add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp)
-target_link_libraries(benchsupport PUBLIC dep_jpeg psapi)
+target_link_libraries(benchsupport PUBLIC jpegencoder psapi)
 add_executable(imaging_bench ${CMAKE_SOURCE_DIR}/bench/imaging_bench.cpp)
 target_link_libraries(imaging_bench PRIVATE launcher benchsupport)
 add_executable(changenow_bench ${CMAKE_SOURCE_DIR}/bench/changenow_bench.cpp)
