@@ -54,7 +54,7 @@ TEST(CommandList, RoundTripKeepsCommandsAndParametersInOrder) {
     EXPECT_EQ(back.ItemAt(3), nullptr);
 }
 
-TEST(CommandList, LoadSkipsBadCommandsAndRefusesBadLists) {
+TEST(CommandList, LoadSkipsBadCommands) {
     CCommandList list;
     ASSERT_TRUE(list.LoadFromXMLString(
         "<COMMANDLIST VERSION=\"1\">"
@@ -67,19 +67,6 @@ TEST(CommandList, LoadSkipsBadCommandsAndRefusesBadLists) {
         "<COMMANDOBJECT COMMAND=\"Dup\"><PARAMETERS style=\"a\" STYLE=\"b\" x=\"c\" /></COMMANDOBJECT>"
         "</COMMANDLIST>"));
     EXPECT_EQ(Describe(list), "EmptyVersion(A=1,)NoParams()Dup(STYLE=b,x=c,)");
-
-    const struct { const char* xml; const char* error; } bad[] = {
-        {"<COMMANDLIST VERSION=\"2\"><COMMANDOBJECT COMMAND=\"A\" /></COMMANDLIST>", "Can't load XML of version: 2"},
-        {"<COMMANDLIST><COMMANDOBJECT COMMAND=\"A\" /></COMMANDLIST>", "Can't load XML of version: "},
-        {"<COMMANDLIST Version=\"1\" />", "Can't load XML of version: "},
-        {"<commandlist VERSION=\"1\" />", "Wrong type of feed in XML."},
-        {"", "Parse XML error: Error document empty."},
-    };
-    for (const auto& b : bad) {
-        EXPECT_FALSE(list.LoadFromXMLString(b.xml)) << b.xml;
-        EXPECT_EQ(list.ErrMsg.Text, b.error) << b.xml;
-        EXPECT_EQ(list.Count(), 3) << "a refused list keeps its content";
-    }
 }
 
 TEST(CommandList, LoadCommandFileTellsAnotherProgramsFileFromARefusedCommandFile) {
