@@ -35,23 +35,15 @@ void TRegistry::SetRootKey(HKEY root) {
     root_ = root;
 }
 
-HKEY TRegistry::BaseKey(const std::string& key, std::string& rest, bool& fromRoot) const {
-    fromRoot = !key.empty() && key[0] == '\\';
+HKEY TRegistry::BaseKey(const std::string& key, std::string& rest) const {
+    const bool fromRoot = !key.empty() && key[0] == '\\';
     rest = fromRoot ? key.substr(1) : key;
     return fromRoot || !current_ ? root_ : current_.get();
 }
 
-void TRegistry::ChangeKey(HKEY key, const std::string& rest, bool fromRoot) {
-    std::string path = rest;
-    if (!fromRoot && current_) path = rest.empty() ? currentPath_ : currentPath_ + "\\" + rest;
-    current_.reset(key);
-    currentPath_ = path;
-}
-
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     std::string rest;
-    bool fromRoot = false;
-    const HKEY base = BaseKey(key, rest, fromRoot);
+    const HKEY base = BaseKey(key, rest);
     HKEY opened = nullptr;
     LONG result;
     if (!canCreate || rest.empty()) {
@@ -62,38 +54,25 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
                                  nullptr, &opened, &disposition);
     }
     if (result != ERROR_SUCCESS) return false;
-    ChangeKey(opened, rest, fromRoot);
+    current_.reset(opened);
     return true;
 }
 
 bool TRegistry::OpenKeyReadOnly(const std::string& key) {
     std::string rest;
-    bool fromRoot = false;
-    const HKEY base = BaseKey(key, rest, fromRoot);
+    const HKEY base = BaseKey(key, rest);
     // Some keys grant reading values but not listing subkeys; fall back to that.
     for (REGSAM access : {static_cast<REGSAM>(KEY_READ), static_cast<REGSAM>(KEY_QUERY_VALUE)}) {
         HKEY opened = nullptr;
         if (RegOpenKeyExA(base, rest.c_str(), 0, access, &opened) == ERROR_SUCCESS) {
-            ChangeKey(opened, rest, fromRoot);
+            current_.reset(opened);
             return true;
         }
     }
     return false;
 }
 
-void TRegistry::CloseKey() {
-    current_.reset();
-    currentPath_.clear();
-}
-
-bool TRegistry::DeleteKey(const std::string& key) {
-    std::string rest;
-    bool fromRoot = false;
-    const HKEY base = BaseKey(key, rest, fromRoot);
-    // An empty rest would name the base key itself and wipe it.
-    if (rest.empty()) return false;
-    return RegDeleteTreeA(base, rest.c_str()) == ERROR_SUCCESS;
-}
+void TRegistry::CloseKey() { current_.reset(); }
 
 bool TRegistry::ValueExists(const std::string& name) const {
     return current_ && RegQueryValueExA(current_.get(), name.c_str(), nullptr, nullptr, nullptr,

@@ -28,13 +28,7 @@ public:
     TRegistry(const TRegistry&) = delete;
     TRegistry& operator=(const TRegistry&) = delete;
 
-    HKEY RootKey() const { return root_; }
     void SetRootKey(HKEY root);  // closes the open key
-    HKEY CurrentKey() const { return current_.get(); }
-    // Path of the open key from the root, without a leading "\".
-    const std::string& CurrentPath() const { return currentPath_; }
-    REGSAM Access() const { return access_; }
-    void SetAccess(REGSAM access) { access_ = access; }
 
     // Opens the key (creating it and its parents when canCreate) with the access of
     // the object; the open key is replaced only on success.
@@ -42,8 +36,6 @@ public:
     // Opens an existing key for reading, whatever the access of the object.
     bool OpenKeyReadOnly(const std::string& key);
     void CloseKey();
-    // Deletes the key with everything below it; an empty path deletes nothing.
-    bool DeleteKey(const std::string& key);
 
     bool ValueExists(const std::string& name) const;
     bool DeleteValue(const std::string& name);
@@ -61,8 +53,7 @@ public:
 
 private:
     // Splits a key path into its base key (root or open key) and the rest.
-    HKEY BaseKey(const std::string& key, std::string& rest, bool& fromRoot) const;
-    void ChangeKey(HKEY key, const std::string& rest, bool fromRoot);
+    HKEY BaseKey(const std::string& key, std::string& rest) const;
     // RegQueryValueEx into bytes; the registry's status, negative when no key is open.
     LONG QueryValue(const std::string& name, DWORD& type, std::string& data) const;
     void PutValue(const std::string& name, DWORD type, const void* data, DWORD size);
@@ -70,7 +61,6 @@ private:
     HKEY root_ = HKEY_CURRENT_USER;
     REGSAM access_ = KEY_ALL_ACCESS;
     RegKey current_;
-    std::string currentPath_;
 };
 
 }  // namespace classlib
