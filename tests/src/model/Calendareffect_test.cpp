@@ -27,19 +27,12 @@ TEST(CalendarEffect, LoadIntoAChangedObject) {
 }
 
 TEST(CalendarEffect, TypeWords) {
-    const struct {
-        const char* text;
-        int type;
-    } reads[] = {
-        {"STARTUP", 0}, {"periodical", 0}, {"SpecifiedDay", 0}, {"SAMEASIMAGE", 0}, {"WEEKLY", 0},
-        {"", 0},        {"none", 0},       {"Shadow", 1},       {"BLEND", 2},       {" SHADOW", 0},
-    };
-    for (const auto& r : reads) EXPECT_EQ(CCalendarEffect::TypeFromString(r.text), r.type) << r.text;
-    const struct {
-        int type;
-        const char* word;
-    } words[] = {{0, "NONE"}, {1, "SHADOW"}, {2, "BLEND"}, {3, ""}, {7, ""}, {-1, ""}};
-    for (const auto& w : words) EXPECT_EQ(CCalendarEffect::TypeToString(w.type), w.word) << w.type;
+    mutated::ExpectTypeWords<CCalendarEffect>(
+        {
+            {"STARTUP", 0}, {"periodical", 0}, {"SpecifiedDay", 0}, {"SAMEASIMAGE", 0}, {"WEEKLY", 0},
+            {"", 0},        {"none", 0},       {"Shadow", 1},       {"BLEND", 2},       {" SHADOW", 0},
+        },
+        {{0, "NONE"}, {1, "SHADOW"}, {2, "BLEND"}, {3, ""}, {7, ""}, {-1, ""}});
 }
 
 TEST(CalendarEffect, ATypeWithoutAWordComesBackAsTheFallback) {

@@ -39,21 +39,12 @@ TEST(ChangeFrequency, LoadIntoAChangedObject) {
 }
 
 TEST(ChangeFrequency, TypeWords) {
-    const struct {
-        const char* text;
-        int type;
-    } reads[] = {
-        {"STARTUP", 0}, {"periodical", 1}, {"SpecifiedDay", 2}, {"SAMEASIMAGE", 3}, {"WEEKLY", 0},
-        {"", 0},        {"none", 0},       {"Shadow", 0},       {"BLEND", 0},       {" SHADOW", 0},
-    };
-    for (const auto& r : reads) EXPECT_EQ(CChangeFrequency::TypeFromString(r.text), r.type) << r.text;
-    const struct {
-        int type;
-        const char* word;
-    } words[] = {
-        {0, "STARTUP"}, {1, "PERIODICAL"}, {2, "SPECIFIEDDAY"}, {3, "SAMEASIMAGE"}, {7, "SAMEASIMAGE"}, {-1, "SAMEASIMAGE"},
-    };
-    for (const auto& w : words) EXPECT_EQ(CChangeFrequency::TypeToString(w.type), w.word) << w.type;
+    mutated::ExpectTypeWords<CChangeFrequency>(
+        {
+            {"STARTUP", 0}, {"periodical", 1}, {"SpecifiedDay", 2}, {"SAMEASIMAGE", 3}, {"WEEKLY", 0},
+            {"", 0},        {"none", 0},       {"Shadow", 0},       {"BLEND", 0},       {" SHADOW", 0},
+        },
+        {{0, "STARTUP"}, {1, "PERIODICAL"}, {2, "SPECIFIEDDAY"}, {3, "SAMEASIMAGE"}, {7, "SAMEASIMAGE"}, {-1, "SAMEASIMAGE"}});
 }
 
 TEST(ChangeFrequency, ATypeWithoutAWordComesBackAsTheFallback) {

@@ -165,6 +165,21 @@ void ExpectLoadRows(const std::vector<LoadRow>& rows) {
         EXPECT_EQ(o.ErrMsg.Text, r.error) << r.xml;
     }
 }
+// A type number's word both ways: texts read as types, types written as words.
+struct TypeRead {
+    const char* text;
+    int type;
+};
+struct TypeWord {
+    int type;
+    const char* word;
+};
+template <class T>
+void ExpectTypeWords(const std::vector<TypeRead>& reads, const std::vector<TypeWord>& words) {
+    for (const TypeRead& r : reads) EXPECT_EQ(T::TypeFromString(r.text), r.type) << r.text;
+    for (const TypeWord& w : words) EXPECT_EQ(T::TypeToString(w.type), w.word) << w.type;
+}
+
 constexpr const char* kVersionRefused = "Can't load XML of version: 1";
 constexpr const char* kWrongFeed = "Wrong type of feed in XML.";
 
