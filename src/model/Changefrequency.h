@@ -30,3 +30,6 @@ public:
     // The member table: names, kinds, defaults and order in the file.
     static const xmlmembers::Members<CChangeFrequency>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CChangeFrequency>;

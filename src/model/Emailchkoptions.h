@@ -25,3 +25,6 @@ public:
     // The member table: names, kinds, defaults and order in the file.
     static const xmlmembers::Members<CEmailChkOptions>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CEmailChkOptions>;

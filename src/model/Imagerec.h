@@ -15,3 +15,6 @@ public:
     // The member table: names, kinds, defaults and order in the file.
     static const xmlmembers::Members<CImageRec>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CImageRec>;

@@ -47,3 +47,6 @@ public:
     // The member table: names, kinds, defaults and order in the file.
     static const xmlmembers::Members<CProverbOptions>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CProverbOptions>;

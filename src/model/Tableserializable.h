@@ -7,6 +7,8 @@
 // A class C derives from ATableSerializable<C> and declares its table,
 //     static const xmlmembers::Members<C>& Table();
 // which its own unit defines, together with the base: template class ATableSerializable<C>;
+// its header says "extern template class ATableSerializable<C>;", so that no other
+// unit makes the base again (and a program links only the classes it uses).
 #include "Xmlserialize.h"
 
 namespace xmlmembers {

@@ -54,7 +54,13 @@ template <class T>
 class Members {
 public:
     using Setter = std::function<void(T&)>;
-    using Copier = std::function<void(T&, const T&)>;
+    // How an entry copies its member: one function per member type (not per member),
+    // given the member as a pointer of the one stored type.
+    using Member = char T::*;
+    struct Copier {
+        Member member;
+        void (*copy)(T&, const T&, Member);
+    };
 
     // The class's element and its version rule.
     Members(const char* element, VersionRule rule) : element_(element), rule_(rule) {}
@@ -111,7 +117,7 @@ public:
     // member as it was.
     template <class E>
     Members& Enumeration(const char* name, E T::*m, unsigned def, Place place = Place::Child) {
-        return Add(name, place, [m](T& o, const T& from) { (o.*m).Value = (from.*m).Value; },
+        return Add(name, place, Copier{Erased(m), &CopyValue<E>},
                    [m](const T& o) { return (o.*m).ToString(); },
                    [m](T& o, const std::string& t) { (o.*m).FromString(t); },
                    [m, def](T& o) { (o.*m).Value = def; });
@@ -178,7 +184,7 @@ public:
     // Every member of source into target, in order; nothing else (the error text stays).
     void Assign(T& target, const T& source) const {
         if (&target == &source) return;
-        for (const Entry& e : entries_) e.copy(target, source);
+        for (const Entry& e : entries_) e.copy.copy(target, source, e.copy.member);
     }
 
     // The member rules: attributes by name in order, then the children in document
@@ -234,7 +240,7 @@ private:
         const char* name = "";
         Place place = Place::Child;
         bool embedded = false;
-        Copier copy;
+        Copier copy{};
         std::function<std::string(const T&)> write;
         std::function<void(T&, const std::string&)> readText;
         std::function<void(const T&, TiXmlElement*)> saveObject;
@@ -244,12 +250,31 @@ private:
     };
 
     template <class M>
+    static Member Erased(M T::*m) {
+        return reinterpret_cast<Member>(m);  // given back as M T::* before any use
+    }
+    template <class M>
+    static void CopyPlain(T& o, const T& from, Member m) {
+        const auto typed = reinterpret_cast<M T::*>(m);
+        o.*typed = from.*typed;
+    }
+    template <class O>
+    static void CopyAssigned(T& o, const T& from, Member m) {
+        const auto typed = reinterpret_cast<O T::*>(m);
+        (o.*typed).Assign(from.*typed);
+    }
+    template <class E>
+    static void CopyValue(T& o, const T& from, Member m) {
+        const auto typed = reinterpret_cast<E T::*>(m);
+        (o.*typed).Value = (from.*typed).Value;
+    }
+    template <class M>
     static Copier CopyOf(M T::*m) {
-        return [m](T& o, const T& from) { o.*m = from.*m; };
+        return {Erased(m), &CopyPlain<M>};
     }
     template <class O>
     static Copier AssignOf(O T::*m) {
-        return [m](T& o, const T& from) { (o.*m).Assign(from.*m); };
+        return {Erased(m), &CopyAssigned<O>};
     }
 
     Members& Add(const char* name, Place place, Copier copy, std::function<std::string(const T&)> write,
@@ -257,7 +282,7 @@ private:
         Entry e;
         e.name = name;
         e.place = place;
-        e.copy = std::move(copy);
+        e.copy = copy;
         e.write = std::move(write);
         e.readText = std::move(read);
         e.reset = std::move(reset);
@@ -271,7 +296,7 @@ private:
         e.name = name;
         e.place = Place::Child;
         e.embedded = true;
-        e.copy = std::move(copy);
+        e.copy = copy;
         e.saveObject = std::move(save);
         e.readElement = std::move(read);
         e.reset = std::move(reset);
