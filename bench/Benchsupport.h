@@ -1,5 +1,5 @@
 #pragma once
-// What the benchmarks share: a large photo-like JPEG made with libjpeg's encoder,
+// What the benchmarks share: a large photo-like JPEG made with the suite's encoder,
 // writing a file or an option file, and the peak working set of the process.
 #include <cstddef>
 #include <string>

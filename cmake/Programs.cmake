@@ -13,7 +13,7 @@ set_target_properties(zelvoscr PROPERTIES SUFFIX ".scr")
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
 add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp)
-target_link_libraries(benchsupport PUBLIC model dep_jpeg psapi)
+target_link_libraries(benchsupport PUBLIC model jpegencoder psapi)
 add_executable(imaging_bench ${CMAKE_SOURCE_DIR}/bench/imaging_bench.cpp)
 target_link_libraries(imaging_bench PRIVATE launcher benchsupport)
 add_executable(changenow_bench ${CMAKE_SOURCE_DIR}/bench/changenow_bench.cpp)

@@ -358,8 +358,9 @@ void TCommandLauncherForm::DrawCalendar(TBitmap32& bitmap) {
     try {
         CBmp32CalendarRender render(this);
         render.Render(bitmap, CalendarOptions);
-    } catch (...) {
-        // The wallpaper keeps what was drawn before; the command goes on.
+    } catch (const classlib::Exception&) {
+        // A calendar too large to draw, say: the wallpaper keeps what was drawn
+        // before and the command goes on. Anything else ends the run.
         CommandError(kCalendarErrorText);
     }
 }

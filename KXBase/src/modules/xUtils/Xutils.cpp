@@ -1,5 +1,7 @@
 #include "Xutils.h"
 
+#include <windows.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,18 +17,6 @@ namespace {
 
 int Box(const std::string& text, UINT flags) {
     return MessageBoxA(GetActiveWindow(), text.c_str(), classlib::Application->Title().c_str(), flags);
-}
-
-// folds into the shared system-message routine
-std::string SystemMessage(DWORD code) {
-    char* buffer = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                                   reinterpret_cast<char*>(&buffer), 0, nullptr);
-    std::string text = n && buffer ? classlib::Trim(std::string(buffer, n)) : std::string();
-    if (buffer) LocalFree(buffer);
-    return text;
 }
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
@@ -59,11 +49,11 @@ bool YesNoBox(const std::string& text, UINT flags) {
 
 int YesNoCancelBox(const std::string& text) { return Box(text, MB_YESNOCANCEL | MB_ICONQUESTION); }
 
-void ShowLastError(const std::string& text) { MsgBox(text + ": " + SystemMessage(GetLastError())); }
+void ShowLastError(const std::string& text) { MsgBox(text + ": " + SystemErrorMessage(GetLastError())); }
 
 void RaiseLastError(const std::string& text) {
     const DWORD code = GetLastError();
-    std::string message = SystemMessage(code);
+    std::string message = SystemErrorMessage(code);
     if (message.empty()) message = classlib::IntToStr(code);
     throw classlib::Exception(text + ": " + message);
 }
@@ -119,3 +109,14 @@ int IntegerSortCompareFunc(const void* a, const void* b) {
 bool GetShiftPressed() { return KeyDown(VK_LSHIFT) || KeyDown(VK_RSHIFT); }
 
 bool GetControlPressed() { return KeyDown(VK_LCONTROL) || KeyDown(VK_RCONTROL); }
+
+std::string SystemErrorMessage(unsigned long code) {
+    char* buffer = nullptr;
+    // Inserts are left as they stand: no arguments go with the code.
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        code, LANG_USER_DEFAULT, reinterpret_cast<char*>(&buffer), 0, nullptr);
+    std::string text = length && buffer ? classlib::TrimRight(std::string(buffer, length)) : std::string();
+    if (buffer) LocalFree(buffer);
+    return text;
+}

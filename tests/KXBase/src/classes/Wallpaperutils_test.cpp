@@ -148,6 +148,36 @@ TEST_F(WallpaperTest, FailuresLeaveTheDesktopAlone) {
     EXPECT_EQ("7/8", Style());
 }
 
+TEST_F(WallpaperTest, StyleValuesThatCannotBeWrittenLeaveTheFileAlone) {
+    PresetDesktop();
+    dir_.Write("picture.bmp", testsupport::BmpBytes(2, 2));
+    {
+        testsupport::DeniedRegistryWrites denied(HKEY_CURRENT_USER, kDesktopKey);
+        ASSERT_TRUE(denied.Denied());
+        EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("picture.bmp"),
+                                                                  CWallpaperStyle(CWallpaperStyle::wsTile)));
+    }
+    EXPECT_EQ("the bitmap the desktop shows", TargetBytes());
+    EXPECT_EQ("7/8", Style());
+    // The key's own security is back: the same set now goes through.
+    EXPECT_TRUE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("picture.bmp"),
+                                                             CWallpaperStyle(CWallpaperStyle::wsTile)));
+    EXPECT_EQ("1/0", Style());
+}
+
+TEST_F(WallpaperTest, AFailedCopyPutsBackStyleValuesThatWereNotThere) {
+    WriteFile(target_, "the bitmap the desktop shows");
+    saved_[0]->Remove();
+    saved_[1]->Remove();
+    EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("missing.bmp"),
+                                                              CWallpaperStyle(CWallpaperStyle::wsStretch)));
+    DWORD type = 0;
+    std::string bytes;
+    EXPECT_FALSE(testsupport::ReadRegistryValue(HKEY_CURRENT_USER, kDesktopKey, "TileWallpaper", type, bytes));
+    EXPECT_FALSE(testsupport::ReadRegistryValue(HKEY_CURRENT_USER, kDesktopKey, "WallpaperStyle", type, bytes));
+    EXPECT_EQ("the bitmap the desktop shows", TargetBytes());
+}
+
 TEST_F(WallpaperTest, AutoPicksTheStyleByTheShareOfTheScreen) {
     const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
     // The exact shares (60 %, 25 %, 20 %) need these; 70 % and 30 % are near enough.
