@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     CCalendarOptions calendar;
     bench::SaveXmlFile(calendar, PrjEnv->GetCalendarOptionsFile());
 
-    const std::string target = kx::win::CWallpaperUtils::GetInstance()->TargetPath();
+    const std::string target = kx::win::CWallpaperUtils::GetInstance().TargetPath();
     const bool hadTarget = classlib::FileExists(target);
     const std::string targetBytes = hadTarget ? classlib::ReadFileBytes(target) : std::string();
     HKEY stateKey = nullptr;

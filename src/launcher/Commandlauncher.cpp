@@ -165,7 +165,7 @@ void TCommandLauncherForm::WriteState() {
 
 void TCommandLauncherForm::ClearWallpaper() {
     ShowProgress("Execute command [ClearWallpaper]...", 60);
-    kx::win::CWallpaperUtils::GetInstance()->ClearWallpaper();
+    kx::win::CWallpaperUtils::GetInstance().ClearWallpaper();
 }
 
 void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
@@ -382,7 +382,7 @@ bool TCommandLauncherForm::SetWallpaperImage() {
         bitmap.SaveToFile(tempFile);
     }
     // The picture already has the desktop's size.
-    return kx::win::CWallpaperUtils::GetInstance()->SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
+    return kx::win::CWallpaperUtils::GetInstance().SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
 }
 
 bool TCommandLauncherForm::ApplyDesktopEffects() {

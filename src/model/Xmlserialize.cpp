@@ -8,9 +8,9 @@
 #include "Exceptions.h"
 #include "Files.h"
 #include "Handles.h"
+#include "OSError.h"
 #include "Strings.h"
 #include "Xmlprinter.h"
-#include "Xutils.h"
 
 const char* const kXmlWrongFeed = "Wrong type of feed in XML.";
 const char* const kXmlBadVersion = "Can't load XML of version: ";
@@ -32,7 +32,7 @@ DWORD LastErrorCode() {
 
 std::string WriteFailureText(DWORD code) {
     if (code == kShortWrite) return "Not every byte could be written (disk full?)";
-    const std::string text = SystemErrorMessage(code);
+    const std::string text = classlib::SystemErrorMessage(code);
     return text.empty() ? classlib::Format("System error %lu", static_cast<unsigned long>(code)) : text;
 }
 

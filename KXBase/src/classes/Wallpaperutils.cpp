@@ -19,11 +19,6 @@ namespace kx {
 namespace win {
 
 namespace {
-std::unique_ptr<CWallpaperUtils>& Holder() {
-    static std::unique_ptr<CWallpaperUtils> holder;
-    return holder;
-}
-
 BOOL SystemSetWallpaper(const char* path) {
     return SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, const_cast<char*>(path),
                                  SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
@@ -36,10 +31,9 @@ void CWallpaperUtils::SetSystemWallpaperCallForTesting(SystemWallpaperCall call)
     g_systemCall = call ? call : SystemSetWallpaper;
 }
 
-CWallpaperUtils* CWallpaperUtils::GetInstance() {
-    auto& holder = Holder();
-    if (!holder) holder.reset(new CWallpaperUtils());
-    return holder.get();
+CWallpaperUtils& CWallpaperUtils::GetInstance() {
+    static CWallpaperUtils instance;
+    return instance;
 }
 
 CWallpaperUtils::CWallpaperUtils() {

@@ -7,7 +7,7 @@
 
 #include "Probe.h"
 #include "ScratchDir.h"
-#include "Xutils.h"
+#include "OSError.h"
 
 using probe::CProbe;
 
@@ -101,7 +101,7 @@ TEST(XmlSerialize, SaveNeverLosesTheOldFileAndSaysWhy) {
     // A read-only target does not open for writing: refused alike, also where moving
     // a file over it would replace it (Wine).
     ASSERT_TRUE(SetFileAttributesA(dir.File("p.xml").c_str(), FILE_ATTRIBUTE_READONLY));
-    ExpectSaveRefused(p, dir.File("p.xml"), SystemErrorMessage(ERROR_ACCESS_DENIED));
+    ExpectSaveRefused(p, dir.File("p.xml"), classlib::SystemErrorMessage(ERROR_ACCESS_DENIED));
     SetFileAttributesA(dir.File("p.xml").c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(dir.Read("p.xml"), saved);
     // A folder where the file should be stays a folder, with what it holds.

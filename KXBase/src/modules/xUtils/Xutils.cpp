@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "Exceptions.h"
 #include "List.h"
+#include "OSError.h"
 #include "StringList.h"
 #include "Strings.h"
 
@@ -49,11 +50,11 @@ bool YesNoBox(const std::string& text, UINT flags) {
 
 int YesNoCancelBox(const std::string& text) { return Box(text, MB_YESNOCANCEL | MB_ICONQUESTION); }
 
-void ShowLastError(const std::string& text) { MsgBox(text + ": " + SystemErrorMessage(GetLastError())); }
+void ShowLastError(const std::string& text) { MsgBox(text + ": " + classlib::SystemErrorMessage(GetLastError())); }
 
 void RaiseLastError(const std::string& text) {
     const DWORD code = GetLastError();
-    std::string message = SystemErrorMessage(code);
+    std::string message = classlib::SystemErrorMessage(code);
     if (message.empty()) message = classlib::IntToStr(code);
     throw classlib::Exception(text + ": " + message);
 }
@@ -109,14 +110,3 @@ int IntegerSortCompareFunc(const void* a, const void* b) {
 bool GetShiftPressed() { return KeyDown(VK_LSHIFT) || KeyDown(VK_RSHIFT); }
 
 bool GetControlPressed() { return KeyDown(VK_LCONTROL) || KeyDown(VK_RCONTROL); }
-
-std::string SystemErrorMessage(unsigned long code) {
-    char* buffer = nullptr;
-    // Inserts are left as they stand: no arguments go with the code.
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        code, LANG_USER_DEFAULT, reinterpret_cast<char*>(&buffer), 0, nullptr);
-    std::string text = length && buffer ? classlib::TrimRight(std::string(buffer, length)) : std::string();
-    if (buffer) LocalFree(buffer);
-    return text;
-}

@@ -16,11 +16,6 @@ class TStringList;
 // formed in 32 bits and wraps, so only the last eight characters can contribute.
 int HexToInt(const std::string& text);
 
-// The system's message for an error code in the user's default language, without
-// its closing line break; "" when the system has none, so that each caller can
-// give its own fallback (the code in decimal, say).
-std::string SystemErrorMessage(unsigned long code);
-
 // Message boxes captioned with the application's title, modal to the active window.
 void MsgBox(const std::string& text);  // OK, information icon
 void ErrBox(const std::string& text);  // OK, error icon

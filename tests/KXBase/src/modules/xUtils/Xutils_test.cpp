@@ -158,15 +158,4 @@ TEST(Xutils, FreeingAttachedBlocksClearsThePointers) {
     FreeListPointers(pointers);
     EXPECT_EQ(2, pointers.Count());
     EXPECT_EQ(nullptr, pointers.Items(0));
-
-TEST(Xutils, SystemErrorMessageIsTheSystemsTextOrNothing) {
-    for (unsigned long code : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND}) {
-        const std::string text = SystemErrorMessage(code);
-        EXPECT_FALSE(text.empty()) << code;
-        // The system's own line break is not part of it.
-        EXPECT_EQ(std::string::npos, text.find_first_of("\r\n")) << code << ": " << text;
-    }
-    EXPECT_NE(SystemErrorMessage(ERROR_FILE_NOT_FOUND), SystemErrorMessage(ERROR_ACCESS_DENIED));
-    // A code the system has no message for.
-    EXPECT_EQ("", SystemErrorMessage(0x2000ABCDul));
 }
