@@ -3,7 +3,6 @@
 #include <wininet.h>
 #include <shlobj.h>
 
-#include <memory>
 #include <string>
 
 #include "Activedesktoputils.h"
