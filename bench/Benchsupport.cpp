@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Jpegencoder.h"
+#include "Photolike.h"
 
 #include "Xmlserialize.h"
 
@@ -33,6 +34,20 @@ std::string MakeJpeg(int w, int h, int quality) {
     };
     std::string bytes, error;
     if (!jpegencoder::EncodeJpeg(settings, paint, bytes, error)) {
+        std::fprintf(stderr, "JPEG encoder: %s\n", error.c_str());
+        std::exit(1);
+    }
+    return bytes;
+}
+
+std::string MakePhotoJpeg(int w, int h, int quality) {
+    jpegencoder::JpegSettings settings;
+    settings.width = w;
+    settings.height = h;
+    settings.quality = quality;
+    jpegencoder::PhotoLikeRows photo(w, h);
+    std::string bytes, error;
+    if (!jpegencoder::EncodeJpeg(settings, [&](int y) { return photo.Row(y); }, bytes, error)) {
         std::fprintf(stderr, "JPEG encoder: %s\n", error.c_str());
         std::exit(1);
     }

@@ -18,5 +18,8 @@ add_executable(imaging_bench ${CMAKE_SOURCE_DIR}/bench/imaging_bench.cpp)
 target_link_libraries(imaging_bench PRIVATE launcher benchsupport)
 add_executable(changenow_bench ${CMAKE_SOURCE_DIR}/bench/changenow_bench.cpp)
 target_link_libraries(changenow_bench PRIVATE launcher benchsupport)
+# The empty program start that changenow_bench times beside the launcher's.
+add_executable(bench_empty WIN32 ${CMAKE_SOURCE_DIR}/bench/empty_program.cpp)
+add_dependencies(changenow_bench bench_empty zelvocfg)
 add_executable(saver_bench ${CMAKE_SOURCE_DIR}/bench/saver_bench.cpp)
 target_link_libraries(saver_bench PRIVATE saver benchsupport)
