@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BmpCodec.h"
 #include "Exceptions.h"
 #include "FontHandle.h"
 #include "Handles.h"
@@ -29,16 +30,33 @@ inline unsigned Div255(unsigned v) {
     return (v + (v >> 8)) >> 8;
 }
 
-// fg over bg with coverage a (0..255): colour channels mixed, alpha composed.
+// fg over bg with coverage a (0..255): colour channels mixed, alpha composed. No
+// branches (coverage 0 gives bg, 255 gives fg with alpha 255 all the same), so that
+// loops of it become vector code.
 inline TColor32 Over(TColor32 fg, TColor32 bg, unsigned a) {
-    if (a == 0) return bg;
-    if (a >= 255) return fg | 0xFF000000u;
     const unsigned ia = 255 - a;
     const unsigned r = Div255(((fg >> 16) & 0xFF) * a + ((bg >> 16) & 0xFF) * ia);
     const unsigned g = Div255(((fg >> 8) & 0xFF) * a + ((bg >> 8) & 0xFF) * ia);
     const unsigned b = Div255((fg & 0xFF) * a + (bg & 0xFF) * ia);
     const unsigned al = a + Div255((bg >> 24) * ia);
     return (al << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Opaque source pixels over the row with one opacity for all: every byte is
+// source x a + destination x (255 - a), the alpha bytes too (a source alpha of 255
+// composes to what Over gives). One loop over the bytes, which the compiler turns
+// into vector code.
+void BlendRowConstant(TColor32* row, const TColor32* source, size_t count, unsigned a) {
+    std::uint8_t* out = reinterpret_cast<std::uint8_t*>(row);
+    const std::uint8_t* in = reinterpret_cast<const std::uint8_t*>(source);
+    const unsigned ia = 255 - a;
+    for (size_t i = 0; i < count * 4; ++i) out[i] = static_cast<std::uint8_t>(Div255(in[i] * a + out[i] * ia));
+}
+
+bool AllOpaque(const TColor32* pixels, size_t count) {
+    TColor32 all = 0xFF000000u;
+    for (size_t i = 0; i < count; ++i) all &= pixels[i];
+    return (all >> 24) == 0xFF;
 }
 
 // a + (b - a) * w / 256 on all four channels at once (two per 32-bit product).
@@ -80,30 +98,77 @@ void BuildAxis(Axis& axis, int first, int count, int dstSize, int srcStart, int 
     }
 }
 
+// Source rows resampled along x for the visible columns, each row once however many
+// destination rows take it: two slots, as bilinear rows need at most two at a time.
+class ResampledRows {
+public:
+    ResampledRows(const TColor32* src, int srcWidth, const Axis& ax, int cols)
+        : src_(src), srcWidth_(srcWidth), ax_(ax), cols_(cols) {
+        for (auto& slot : slots_) slot.resize(static_cast<size_t>(cols));
+    }
+    // Row i resampled, kept beside the row given as keep.
+    const TColor32* Get(int i, int keep) {
+        for (int k = 0; k < 2; ++k)
+            if (rows_[k] == i) return slots_[k].data();
+        const int k = rows_[0] == keep ? 1 : 0;
+        const TColor32* s = src_ + static_cast<size_t>(i) * srcWidth_;
+        TColor32* out = slots_[k].data();
+        for (int c = 0; c < cols_; ++c) out[c] = Lerp(s[ax_.i0[c]], s[ax_.i1[c]], ax_.w[c]);
+        rows_[k] = i;
+        return out;
+    }
+
+private:
+    const TColor32* src_;
+    int srcWidth_;
+    const Axis& ax_;
+    int cols_;
+    std::vector<TColor32> slots_[2];
+    int rows_[2] = {-1, -1};
+};
+
 template <bool Linear, bool Blend>
 void DrawRows(TColor32* dst, int dstWidth, int x0, int y0, int cols, int rows, const TColor32* src,
               int srcWidth, const Axis& ax, const Axis& ay, unsigned master) {
+    if (Linear) {
+        ResampledRows resampled(src, srcWidth, ax, cols);
+        for (int r = 0; r < rows; ++r) {
+            TColor32* out = dst + static_cast<size_t>(y0 + r) * dstWidth + x0;
+            const TColor32* h0 = resampled.Get(ay.i0[r], -1);
+            const TColor32* h1 = resampled.Get(ay.i1[r], ay.i0[r]);
+            const unsigned wy = ay.w[r];
+            for (int c = 0; c < cols; ++c) {
+                const TColor32 p = Lerp(h0[c], h1[c], wy);
+                if (Blend)
+                    out[c] = Over(p, out[c], Div255((p >> 24) * master));
+                else
+                    out[c] = p;
+            }
+        }
+        return;
+    }
+    // Pixel to pixel along x: the source columns follow one another (a nearest axis
+    // steps by the same one or two amounts all along, so its ends tell).
+    const bool straight = cols > 0 && ax.i0[cols - 1] - ax.i0[0] == cols - 1;
     for (int r = 0; r < rows; ++r) {
         TColor32* out = dst + static_cast<size_t>(y0 + r) * dstWidth + x0;
         const TColor32* s0 = src + static_cast<size_t>(ay.i0[r]) * srcWidth;
-        const TColor32* s1 = src + static_cast<size_t>(ay.i1[r]) * srcWidth;
-        const unsigned wy = ay.w[r];
+        if (straight) {
+            const TColor32* in = s0 + ax.i0[0];
+            if (!Blend)
+                std::memcpy(out, in, static_cast<size_t>(cols) * sizeof *out);
+            else if (AllOpaque(in, static_cast<size_t>(cols)))
+                BlendRowConstant(out, in, static_cast<size_t>(cols), master);
+            else
+                for (int c = 0; c < cols; ++c) out[c] = Over(in[c], out[c], Div255((in[c] >> 24) * master));
+            continue;
+        }
         for (int c = 0; c < cols; ++c) {
-            TColor32 p;
-            if (Linear) {
-                const int a = ax.i0[c], b = ax.i1[c];
-                const unsigned wx = ax.w[c];
-                p = Lerp(Lerp(s0[a], s0[b], wx), Lerp(s1[a], s1[b], wx), wy);
-            } else {
-                p = s0[ax.i0[c]];
-            }
-            if (Blend) {
-                unsigned a = p >> 24;
-                if (master != 255) a = Div255(a * master);
-                out[c] = Over(p, out[c], a);
-            } else {
+            const TColor32 p = s0[ax.i0[c]];
+            if (Blend)
+                out[c] = Over(p, out[c], Div255((p >> 24) * master));
+            else
                 out[c] = p;
-            }
         }
     }
 }
@@ -326,6 +391,41 @@ void TBitmap32::AssignTo(classlib::TBitmap& target) const {
     for (int y = 0; y < height_ && width_ > 0; ++y)
         std::memcpy(copy.ScanLine(y), ScanLine(y), static_cast<size_t>(width_) * 4);
     target.SwapPicture(copy);
+}
+
+void TBitmap32::SaveToBmpFile(const std::string& fileName) const {
+    classlib::SaveBmp24(width_, height_, [this](int y) { return ScanLine(y); }, fileName);
+}
+
+TNearestRowPlacer::TNearestRowPlacer(TBitmap32& target, const TRect& rect, int sourceWidth, int sourceHeight)
+    : target_(target) {
+    const int dw = rect.right - rect.left, dh = rect.bottom - rect.top;
+    TRect visible = rect;
+    if (sourceWidth <= 0 || sourceHeight <= 0 || dw <= 0 || dh <= 0 || !Intersect(visible, target.BoundsRect()))
+        return;
+    // The axes of Draw from the whole picture, so that every pixel gets the same source pixel.
+    Axis ax, ay;
+    BuildAxis(ax, visible.left - rect.left, visible.right - visible.left, dw, 0, sourceWidth, false);
+    BuildAxis(ay, visible.top - rect.top, visible.bottom - visible.top, dh, 0, sourceHeight, false);
+    columns_ = std::move(ax.i0);
+    rows_ = std::move(ay.i0);
+    covered_ = visible;
+    sourcePart_ = classlib::Rect(columns_.front(), rows_.front(), columns_.back() + 1, rows_.back() + 1);
+}
+
+void TNearestRowPlacer::PutRow(int y, const TColor32* pixels, int left) {
+    while (next_ < rows_.size() && rows_[next_] < y) ++next_;
+    const size_t cols = columns_.size();
+    const TColor32* first = nullptr;
+    for (; next_ < rows_.size() && rows_[next_] == y; ++next_) {
+        TColor32* out = target_.ScanLine(covered_.top + static_cast<int>(next_)) + covered_.left;
+        if (first) {
+            std::memcpy(out, first, cols * sizeof *out);
+        } else {
+            for (size_t c = 0; c < cols; ++c) out[c] = pixels[columns_[c] - left];
+            first = out;
+        }
+    }
 }
 
 }  // namespace bitmap32
