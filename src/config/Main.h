@@ -1,8 +1,24 @@
 #pragma once
 // The settings window.
+#include <string>
+
 #include "Forms.h"
 
 class TMainForm : public classlib::TForm {
 public:
     explicit TMainForm(classlib::TComponent* owner);
 };
+
+// HKLM "Software\Brenlow\Zelvo" "InstallPath" = the program's folder, for the screen
+// saver, which runs from the Windows folder. False when the key could not be opened
+// or written (a user without rights there); nothing is shown.
+bool WriteInstallPath();
+
+// The name of the start-up shortcut in a Startup folder.
+extern const char* const kStartupShortcutName;  // "Zelvo! changer.lnk"
+// Offers the start-up shortcut to zelvo.exe when neither Startup folder holds it.
+void CheckStartupShortcut();
+// The same with the two folders given (each "" or ending in a backslash). A folder
+// that is "" is not looked in; with no user folder nothing is asked, since the
+// shortcut could go nowhere. COM must be initialised on the thread.
+void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder);
