@@ -52,8 +52,8 @@ void Fit(Context& c, int w, int h) {
 
 void Pane(Context& c) {
     TBitmap32 pane;
-    if (!CGr32Utils::GetInstance()->LoadImageFile(c.pane, pane, true)) std::exit(2);
-    CGr32Utils::GetInstance()->BlendIntensityMask(c.wallpaper, pane, c.wallpaper, 128);
+    if (!CGr32Utils::GetInstance().LoadImageFile(c.pane, pane, true)) std::exit(2);
+    CGr32Utils::GetInstance().BlendIntensityMask(c.wallpaper, pane, c.wallpaper, 128);
 }
 
 // The launcher's proverb step with the default options.
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
 
     auto load = [](bool best) {
         return [best](Context& x) {
-            if (!CGr32Utils::GetInstance()->LoadImageFile(x.photo, x.source, best)) std::exit(2);
+            if (!CGr32Utils::GetInstance().LoadImageFile(x.photo, x.source, best)) std::exit(2);
         };
     };
     // Each wallpaper size runs the launcher's steps in their order.
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         const std::string tag = std::to_string(w) + "x" + std::to_string(h);
         stages.push_back({"fit (stretch) to " + tag, [w, h](Context& x) { Fit(x, w, h); }});
         stages.push_back({"grey in place " + tag,
-                          [](Context& x) { CGr32Utils::GetInstance()->ToGrayscale(x.wallpaper, x.wallpaper); }});
+                          [](Context& x) { CGr32Utils::GetInstance().ToGrayscale(x.wallpaper, x.wallpaper); }});
         stages.push_back({"glass pane 800x600 over " + tag, Pane});
         stages.push_back({"proverb (shadow) on " + tag, Proverb});
         stages.push_back({"calendar (none) on " + tag, Calendar(CCalendarEffect::ceNone)});

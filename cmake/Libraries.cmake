@@ -30,3 +30,11 @@ list(FILTER changer_sources EXCLUDE REGEX "/Zelvo\\.cpp$")
 add_library(changer STATIC ${changer_sources})
 target_include_directories(changer PUBLIC ${CMAKE_SOURCE_DIR}/src/changer)
 target_link_libraries(changer PUBLIC launcher)
+
+# The screen-saver installer's units without the program entry: Windows only,
+# nothing of the suite.
+file(GLOB installer_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/installer/*.cpp)
+list(FILTER installer_sources EXCLUDE REGEX "/Zelvoprep\\.cpp$")
+add_library(installer STATIC ${installer_sources})
+target_include_directories(installer PUBLIC ${CMAKE_SOURCE_DIR}/src/installer)
+target_link_libraries(installer PUBLIC kernel32 user32)

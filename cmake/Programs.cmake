@@ -3,6 +3,8 @@ add_executable(zelvocfg WIN32 ${CMAKE_SOURCE_DIR}/src/launcher/Zelvocfg.cpp)
 target_link_libraries(zelvocfg PRIVATE config)
 add_executable(zelvo WIN32 ${CMAKE_SOURCE_DIR}/src/changer/Zelvo.cpp)
 target_link_libraries(zelvo PRIVATE changer)
+add_executable(zelvoprep ${CMAKE_SOURCE_DIR}/src/installer/Zelvoprep.cpp)
+target_link_libraries(zelvoprep PRIVATE installer)
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
 add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp)

@@ -130,4 +130,22 @@ wine reg query 'HKCU\Software\Brenlow\Zelvo\CommandLauncher' 2>/dev/null </dev/n
 
 screenshot "$desktop_png"
 echo "demo: wallpaper written as PNG: $wallpaper_png"
+
+# The screen-saver installer, as a setup runs it once the saver lies in the Windows
+# folder: its output, its exit code and the entry it made.
+windows_dir="$WINEPREFIX/drive_c/windows"
+if [ -f "$install_dir/zelvoscr.scr" ]; then
+    cp "$install_dir/zelvoscr.scr" "$windows_dir/"
+else
+    echo "demo: no zelvoscr.scr is built: zelvoprep finds no screen saver and changes nothing"
+fi
+echo "demo: running C:\\Program Files\\Zelvo\\zelvoprep.exe"
+prep_status=0
+prep_output=$(cd "$WINEPREFIX/drive_c" && wine 'C:\Program Files\Zelvo\zelvoprep.exe' 2>&1 </dev/null) || prep_status=$?
+printf '%s\n' "$prep_output" | tr -d '\r' | sed 's/^/demo:   | /'
+saver_entry=
+[ -f "$windows_dir/system.ini" ] &&
+    saver_entry=$(tr -d '\r' <"$windows_dir/system.ini" | sed -n '/^\[boot\]/,/^\[/s/^SCRNSAVE\.EXE=//p')
+echo "demo: zelvoprep ended with $prep_status; system.ini [boot] SCRNSAVE.EXE=${saver_entry:-(none)}," \
+     "ScreenSaveActive=$(reg_text 'HKCU\Control Panel\Desktop' ScreenSaveActive)"
 echo "demo: run it again for the next image"

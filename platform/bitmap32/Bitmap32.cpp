@@ -223,9 +223,8 @@ SIZE TBitmap32::TextExtent(const std::string& text) const {
     classlib::GdiObject<HFONT> font = classlib::CreateFontHandle(Font, DEFAULT_QUALITY);
     classlib::MemoryDc dc(CreateCompatibleDC(nullptr));
     if (!dc) throw classlib::EOutOfResources("Out of system resources");
-    HGDIOBJ old = SelectObject(dc.get(), font.get());
+    classlib::SelectedObject selected(dc.get(), font.get());
     GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc.get(), old);
     return size;
 }
 
@@ -235,9 +234,9 @@ void TBitmap32::RenderText(int x, int y, const std::string& text, int aaLevel, T
     classlib::GdiObject<HFONT> font =
         classlib::CreateFontHandle(Font, aaLevel <= 0 ? NONANTIALIASED_QUALITY : ANTIALIASED_QUALITY);
     classlib::GdiObject<HBITMAP> mask;
-    classlib::MemoryDc dc(CreateCompatibleDC(nullptr));  // goes first, letting go of both
+    classlib::MemoryDc dc(CreateCompatibleDC(nullptr));
     if (!dc) throw classlib::EOutOfResources("Out of system resources");
-    SelectObject(dc.get(), font.get());
+    classlib::SelectedObject fontSelected(dc.get(), font.get());
     SIZE extent{0, 0};
     const int length = static_cast<int>(text.size());
     GetTextExtentPoint32A(dc.get(), text.c_str(), length, &extent);
@@ -265,7 +264,7 @@ void TBitmap32::RenderText(int x, int y, const std::string& text, int aaLevel, T
     mask.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &maskBits, nullptr, 0));
     if (!mask || !maskBits) throw classlib::EOutOfResources("Out of system resources");
     std::memset(maskBits, 0, static_cast<size_t>(mw) * mh * 4);
-    SelectObject(dc.get(), mask.get());
+    classlib::SelectedObject maskSelected(dc.get(), mask.get());
     SetBkMode(dc.get(), TRANSPARENT);
     SetTextColor(dc.get(), RGB(255, 255, 255));
     TextOutA(dc.get(), static_cast<int>(x - left), static_cast<int>(y - top), text.c_str(), length);

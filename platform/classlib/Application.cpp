@@ -10,6 +10,13 @@ namespace classlib {
 
 TApplication* const Application = new TApplication();  // lives until the process ends
 
+void ReportHandlerException() noexcept {
+    try {
+        Application->HandleException(std::current_exception());
+    } catch (...) {
+    }
+}
+
 namespace {
 const char kWindowClass[] = "TApplication";
 }
@@ -18,10 +25,7 @@ TApplication::TApplication() : TComponent(nullptr) {
     title_ = ChangeFileExt(ExtractFileName(ModuleFileName()), "");
 }
 
-TApplication::~TApplication() {
-    DestroyComponents();
-    if (handle_) DestroyWindow(handle_);
-}
+TApplication::~TApplication() { DestroyComponents(); }
 
 void TApplication::Initialize() {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
@@ -30,20 +34,13 @@ void TApplication::Initialize() {
 }
 
 HWND TApplication::Handle() {
-    if (handle_) return handle_;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kWindowClass;
-    if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw EOutOfResources("Cannot register window class TApplication");
-    // Never shown: it only carries the title and hears other processes' requests.
-    handle_ = CreateWindowExA(0, kWindowClass, title_.c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), this);
-    if (!handle_) throw EOutOfResources("Error creating window TApplication");
-    return handle_;
+    if (!window_.Handle()) {
+        RegisterWindowClass(kWindowClass);
+        // Never shown: it only carries the title and hears other processes' requests.
+        window_.Create(*this, kWindowClass, title_.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                       0, 0, 0, 0, 0, nullptr, nullptr);
+    }
+    return window_.Handle();
 }
 
 void TApplication::SetTitle(const std::string& title) {
@@ -51,28 +48,8 @@ void TApplication::SetTitle(const std::string& title) {
     SetWindowTextA(Handle(), title_.c_str());
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->handle_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!self || self->handle_ != window)
-        return DefWindowProcA(window, message, wParam, lParam);
-    try {
-        return self->AppWndProc(message, wParam, lParam);
-    } catch (...) {
-        try {
-            self->HandleException(std::current_exception());
-        } catch (...) {
-        }
-        return 0;
-    }
-}
-
-LRESULT TApplication::AppWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND self = handle_;
+LRESULT TApplication::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND self = window_.Handle();
     switch (message) {
     case WM_SYSCOMMAND:
         // Restoring the application from outside restores the main form instead.
@@ -107,7 +84,7 @@ LRESULT TApplication::AppWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return DefWindowProcA(self, message, wParam, lParam);
+    return window_.Default(message, wParam, lParam);
 }
 
 void TApplication::BringUpMainForm(bool showHidden) {
@@ -124,7 +101,7 @@ void TApplication::BringUpMainForm(bool showHidden) {
         // A modal window is up: it takes the activation.
         const DWORD thread = GetCurrentThreadId();
         for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
-            if (w != handle_ && GetWindowThreadProcessId(w, nullptr) == thread && IsWindowVisible(w) &&
+            if (w != window_.Handle() && GetWindowThreadProcessId(w, nullptr) == thread && IsWindowVisible(w) &&
                 IsWindowEnabled(w)) {
                 target = w;
                 break;

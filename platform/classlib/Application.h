@@ -12,10 +12,11 @@
 #include "Component.h"
 #include "Exceptions.h"
 #include "Forms.h"
+#include "ObjectWindow.h"
 
 namespace classlib {
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, private MessageTarget {
 public:
     TApplication();
     ~TApplication() override;
@@ -51,8 +52,9 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
-    // The exception display: the message in a modal error box captioned with the title
-    // (a full stop is added when the message does not end in punctuation).
+    // The exception display: the message in a modal error box captioned with the title.
+    // A full stop is added when the last character's code is above that of '.': after
+    // a letter, a digit, '?' or ':', but not after '.', '!', ',' or ')'.
     void ShowException(const Exception& e);
     // Shows a caught exception; anything that is not a classlib::Exception is shown as
     // one with the text "Unhandled exception.".
@@ -67,12 +69,11 @@ public:
     void FormDestroyed(TForm* form);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT AppWndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool ProcessMessage();
     void BringUpMainForm(bool showHidden);
 
-    HWND handle_ = nullptr;
+    ObjectWindow window_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
@@ -81,5 +82,11 @@ private:
 
 // The process's application object.
 extern TApplication* const Application;
+
+// Inside a catch block: shows the exception being handled with
+// Application->HandleException and drops anything the display itself raises. Every
+// place where an event handler's exception must not go further (the window
+// procedure, a form's OnCreate and OnDestroy) calls it, and the program goes on.
+void ReportHandlerException() noexcept;
 
 }  // namespace classlib

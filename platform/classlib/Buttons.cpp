@@ -41,7 +41,7 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) {
     DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
 
     GdiObject<HFONT> font = CreateFontHandle(Font());
-    HGDIOBJ oldFont = SelectObject(dc, font.get());
+    SelectedObject fontSelected(dc, font.get());
     RECT textSize{0, 0, 0, 0};
     if (!Caption().empty()) DrawTextA(dc, Caption().c_str(), -1, &textSize, DT_CALCRECT | DT_SINGLELINE);
 
@@ -54,11 +54,10 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) {
 
     if (glyph_) {
         MemoryDc mem(CreateCompatibleDC(dc));
-        HGDIOBJ oldBitmap = SelectObject(mem.get(), glyph_.get());
+        SelectedObject glyphSelected(mem.get(), glyph_.get());
         const COLORREF key = GetPixel(mem.get(), 0, bm.bmHeight - 1);
         const int y = r.top + (r.bottom - r.top - bm.bmHeight) / 2 + shift;
         TransparentBlt(dc, x, y, bm.bmWidth, bm.bmHeight, mem.get(), 0, 0, bm.bmWidth, bm.bmHeight, key);
-        SelectObject(mem.get(), oldBitmap);
         x += bm.bmWidth + gap;
     }
     if (!Caption().empty()) {
@@ -67,7 +66,6 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) {
         SetTextColor(dc, disabled ? GetSysColor(COLOR_GRAYTEXT) : ColorToRGB(Font().Color));
         DrawTextA(dc, Caption().c_str(), -1, &t, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     }
-    SelectObject(dc, oldFont);
     if (item.itemState & ODS_FOCUS) {
         RECT f = r;
         InflateRect(&f, -4, -4);

@@ -25,7 +25,7 @@ int PenStyleValue(TPenStyle style) {
 
 TCanvas::TCanvas(HDC dc) : dc_(dc) {}
 
-TCanvas::~TCanvas() { ReleaseObjects(); }
+TCanvas::~TCanvas() = default;
 
 void TCanvas::SetHandle(HDC dc) {
     if (dc == dc_) return;
@@ -35,12 +35,9 @@ void TCanvas::SetHandle(HDC dc) {
 
 // Puts the context's own objects back before ours are freed.
 void TCanvas::ReleaseObjects() {
-    if (dc_) {
-        if (savedFont_) SelectObject(dc_, savedFont_);
-        if (savedBrush_) SelectObject(dc_, savedBrush_);
-        if (savedPen_) SelectObject(dc_, savedPen_);
-    }
-    savedFont_ = savedBrush_ = savedPen_ = nullptr;
+    fontSelected_.reset();
+    brushSelected_.reset();
+    penSelected_.reset();
     font_.reset();
     brush_.reset();
     pen_.reset();
@@ -55,8 +52,7 @@ void TCanvas::RealizeFont() {
     HDC dc = RequireHandle();
     if (!font_ || Font != fontKey_) {
         GdiObject<HFONT> made = CreateFontHandle(Font, DEFAULT_QUALITY);
-        HGDIOBJ previous = SelectObject(dc, made.get());
-        if (!savedFont_) savedFont_ = previous;
+        fontSelected_.Select(dc, made.get());
         font_ = std::move(made);
         fontKey_ = Font;
     }
@@ -71,8 +67,7 @@ void TCanvas::RealizeBrush() {
         lb.lbColor = ColorToRGB(Brush.Color);
         GdiObject<HBRUSH> made(CreateBrushIndirect(&lb));
         if (!made) throw EOutOfResources("Out of system resources");
-        HGDIOBJ previous = SelectObject(dc, made.get());
-        if (!savedBrush_) savedBrush_ = previous;
+        brushSelected_.Select(dc, made.get());
         brush_ = std::move(made);
         brushKey_ = Brush;
     }
@@ -83,8 +78,7 @@ void TCanvas::RealizePen() {
     if (!pen_ || !SamePen(Pen, penKey_)) {
         GdiObject<HPEN> made(CreatePen(PenStyleValue(Pen.Style), Pen.Width, ColorToRGB(Pen.Color)));
         if (!made) throw EOutOfResources("Out of system resources");
-        HGDIOBJ previous = SelectObject(dc, made.get());
-        if (!savedPen_) savedPen_ = previous;
+        penSelected_.Select(dc, made.get());
         pen_ = std::move(made);
         penKey_ = Pen;
     }
@@ -100,6 +94,12 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     RealizeBrush();
     RealizePen();
     ::Rectangle(dc_, left, top, right, bottom);
+}
+
+void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+    RealizeBrush();
+    RealizePen();
+    ::RoundRect(dc_, left, top, right, bottom, cornerWidth, cornerHeight);
 }
 
 void TCanvas::MoveTo(int x, int y) { MoveToEx(RequireHandle(), x, y, nullptr); }

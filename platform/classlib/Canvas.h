@@ -52,6 +52,8 @@ public:
 
     void FillRect(const TRect& rect);  // with the brush; nothing for bsClear
     void Rectangle(int left, int top, int right, int bottom);
+    // A rectangle whose corners are quarters of ellipses of the given size.
+    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 
@@ -84,9 +86,10 @@ private:
     TFont fontKey_;
     TBrush brushKey_;
     TPen penKey_;
-    HGDIOBJ savedFont_ = nullptr;
-    HGDIOBJ savedBrush_ = nullptr;
-    HGDIOBJ savedPen_ = nullptr;
+    // After the objects: the context's own ones are back before ours are freed.
+    SelectedObject fontSelected_;
+    SelectedObject brushSelected_;
+    SelectedObject penSelected_;
 };
 
 }  // namespace classlib

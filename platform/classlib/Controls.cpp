@@ -1,25 +1,18 @@
 #include "Controls.h"
 
 #include <algorithm>
-#include <exception>
-#include <set>
 
-#include "Application.h"
 #include "Exceptions.h"
 
 namespace classlib {
 
 namespace {
 
-const char kObjectProperty[] = "classlib.TControl";
-
 int NextControlId() {
     // Clear of IDOK..IDNO, which the dialog manager sends for Enter and Esc.
     static int next = 1000;
     return next++;
 }
-
-HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
 }  // namespace
 
@@ -47,39 +40,15 @@ TControl::TControl(TComponent* owner, TControl* parent) : TComponent(owner), par
 TControl::~TControl() {
     // Children first: their windows go before this one.
     DestroyComponents();
-    DestroyHandle();
+    window_.Destroy();
     if (parent_) {
         auto& list = parent_->controls_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
 }
 
-void TControl::DestroyHandle() {
-    if (!handle_) return;
-    HWND h = handle_;
-    handle_ = nullptr;
-    RemovePropA(h, kObjectProperty);
-    if (IsWindow(h)) DestroyWindow(h);
-}
-
 TControl* TControl::FromHandle(HWND window) {
-    if (!window) return nullptr;
-    return static_cast<TControl*>(GetPropA(window, kObjectProperty));
-}
-
-void TControl::RegisterWindowClass(const std::string& className) {
-    static std::set<std::string> registered;
-    if (registered.count(className)) return;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = StaticWndProc;
-    wc.hInstance = Instance();
-    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    wc.lpszClassName = className.c_str();
-    if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw EOutOfResources("Cannot register window class " + className);
-    registered.insert(className);
+    return dynamic_cast<TControl*>(ObjectWindow::TargetOf(window));
 }
 
 void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle, int left, int top,
@@ -87,44 +56,14 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle, i
     HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
     if (parent_) style |= WS_CHILD | WS_CLIPSIBLINGS;
     HMENU id = parent_ ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : nullptr;
-    HWND h = CreateWindowExA(exStyle, className, caption_.c_str(), style, left, top, width, height,
-                             parentWindow, id, Instance(), this);
-    if (!h) throw EOutOfResources(std::string("Error creating window ") + className);
-    handle_ = h;
-    SetPropA(h, kObjectProperty, this);
+    window_.Create(*this, className, caption_.c_str(), style, exStyle, left, top, width, height, parentWindow, id);
     fontHandle_ = CreateFontHandle(font_);
-    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_.get()), FALSE);
+    SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_.get()), FALSE);
     if (parent_) parent_->ApplyTabOrder();
 }
 
-LRESULT CALLBACK TControl::StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TControl* self = nullptr;
-    if (message == WM_NCCREATE) {
-        self = static_cast<TControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        if (self) {
-            self->handle_ = window;
-            SetPropA(window, kObjectProperty, self);
-        }
-    } else {
-        self = FromHandle(window);
-    }
-    if (!self || self->handle_ != window) return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) RemovePropA(window, kObjectProperty);
-    // An event handler's exception must not unwind through the system's frames: it is
-    // shown here and the window goes on, as the class library does.
-    try {
-        return self->WndProc(message, wParam, lParam);
-    } catch (...) {
-        try {
-            Application->HandleException(std::current_exception());
-        } catch (...) {
-        }
-        return 0;
-    }
-}
-
 LRESULT TControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(handle_, message, wParam, lParam);
+    return window_.Default(message, wParam, lParam);
 }
 
 LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -148,8 +87,9 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         child = FromHandle(reinterpret_cast<HWND>(lParam));
         break;
     case WM_ERASEBKGND: {
+        if (window_.Subclassed()) break;  // a system class paints its own background
         RECT r;
-        GetClientRect(handle_, &r);
+        GetClientRect(Handle(), &r);
         FillBackground(reinterpret_cast<HDC>(wParam), r);
         return 1;
     }
@@ -187,68 +127,68 @@ void TControl::FillBackground(HDC dc, const RECT& rect) { FillRect(dc, &rect, Co
 
 int TControl::Left() const {
     RECT r;
-    GetWindowRect(handle_, &r);
-    if (parent_) MapWindowPoints(HWND_DESKTOP, parent_->handle_, reinterpret_cast<POINT*>(&r), 2);
+    GetWindowRect(Handle(), &r);
+    if (parent_) MapWindowPoints(HWND_DESKTOP, parent_->Handle(), reinterpret_cast<POINT*>(&r), 2);
     return r.left;
 }
 
 int TControl::Top() const {
     RECT r;
-    GetWindowRect(handle_, &r);
-    if (parent_) MapWindowPoints(HWND_DESKTOP, parent_->handle_, reinterpret_cast<POINT*>(&r), 2);
+    GetWindowRect(Handle(), &r);
+    if (parent_) MapWindowPoints(HWND_DESKTOP, parent_->Handle(), reinterpret_cast<POINT*>(&r), 2);
     return r.top;
 }
 
 int TControl::Width() const {
     RECT r;
-    GetWindowRect(handle_, &r);
+    GetWindowRect(Handle(), &r);
     return r.right - r.left;
 }
 
 int TControl::Height() const {
     RECT r;
-    GetWindowRect(handle_, &r);
+    GetWindowRect(Handle(), &r);
     return r.bottom - r.top;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    SetWindowPos(handle_, nullptr, left, top, std::max(width, 0), std::max(height, 0),
+    SetWindowPos(Handle(), nullptr, left, top, std::max(width, 0), std::max(height, 0),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TControl::ClientWidth() const {
     RECT r;
-    GetClientRect(handle_, &r);
+    GetClientRect(Handle(), &r);
     return r.right;
 }
 
 int TControl::ClientHeight() const {
     RECT r;
-    GetClientRect(handle_, &r);
+    GetClientRect(Handle(), &r);
     return r.bottom;
 }
 
 void TControl::SetClientSize(int width, int height) {
     RECT r{0, 0, width, height};
-    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrA(handle_, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(handle_, GWL_EXSTYLE)));
-    SetWindowPos(handle_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_EXSTYLE)));
+    SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool TControl::Visible() const { return (GetWindowLongPtrA(handle_, GWL_STYLE) & WS_VISIBLE) != 0; }
+bool TControl::Visible() const { return (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0; }
 
 void TControl::SetVisible(bool visible) {
-    if (visible != Visible()) ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+    if (visible != Visible()) ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
 }
 
-bool TControl::Enabled() const { return (GetWindowLongPtrA(handle_, GWL_STYLE) & WS_DISABLED) == 0; }
+bool TControl::Enabled() const { return (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_DISABLED) == 0; }
 
-void TControl::SetEnabled(bool enabled) { EnableWindow(handle_, enabled); }
+void TControl::SetEnabled(bool enabled) { EnableWindow(Handle(), enabled); }
 
 void TControl::SetCaption(const std::string& caption) {
     caption_ = caption;
-    SetWindowTextA(handle_, caption_.c_str());
+    SetWindowTextA(Handle(), caption_.c_str());
     FontChanged();
 }
 
@@ -264,7 +204,7 @@ void TControl::ApplyFont(const TFont& font) {
     font_ = font;
     if (!onlyColour) {
         GdiObject<HFONT> f = CreateFontHandle(font_);
-        SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(f.get()), FALSE);
+        SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(f.get()), FALSE);
         fontHandle_ = std::move(f);
         FontChanged();
     }
@@ -288,18 +228,18 @@ void TControl::ApplyParentColor(TColor color) {
     Invalidate();
 }
 
-void TControl::Invalidate() { InvalidateRect(handle_, nullptr, TRUE); }
+void TControl::Invalidate() { InvalidateRect(Handle(), nullptr, TRUE); }
 
-void TControl::Update() { UpdateWindow(handle_); }
+void TControl::Update() { UpdateWindow(Handle()); }
 
 void TControl::Repaint() {
-    RedrawWindow(handle_, nullptr, nullptr,
+    RedrawWindow(Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-void TControl::SetFocus() { ::SetFocus(handle_); }
+void TControl::SetFocus() { ::SetFocus(Handle()); }
 
-bool TControl::Focused() const { return GetFocus() == handle_; }
+bool TControl::Focused() const { return GetFocus() == Handle(); }
 
 TControl* TControl::Controls(int index) const {
     if (index < 0 || index >= ControlCount()) return nullptr;
@@ -325,9 +265,9 @@ void TControl::ApplyTabOrder() {
     // The dialog manager walks siblings in window order.
     HWND previous = HWND_TOP;
     for (TControl* c : controls_) {
-        if (!c->handle_) continue;
-        SetWindowPos(c->handle_, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = c->handle_;
+        if (!c->Handle()) continue;
+        SetWindowPos(c->Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = c->Handle();
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// TControl: the base of every visible element, each one a real window. Children are
-// created with their parent, which is also their owner, and take the parent's font
-// and colour until they are given their own. A parent hands the notifications that
-// Windows sends it about a child (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_CTLCOLOR*)
-// to that child's object.
+// TControl: the base of every visible element, each one a real window (ObjectWindow)
+// whose messages reach the control's WndProc, whether its class is one of our own or
+// a system class. Children are created with their parent, which is also their owner,
+// and take the parent's font and colour until they are given their own. A parent
+// hands the notifications that Windows sends it about a child (WM_COMMAND,
+// WM_NOTIFY, WM_DRAWITEM, WM_CTLCOLOR*) to that child's ParentNotify.
 #include <windows.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "Component.h"
 #include "Font.h"
 #include "Handles.h"
+#include "ObjectWindow.h"
 
 namespace classlib {
 
@@ -30,11 +32,11 @@ constexpr UINT CM_APPSHOWN = WM_APP + 0x3F02;     // the application window was 
 // A GDI font made from the font data (height at 96 dpi, styles, character set).
 GdiObject<HFONT> CreateFontHandle(const TFont& font);
 
-class TControl : public TComponent {
+class TControl : public TComponent, public MessageTarget {
 public:
     ~TControl() override;
 
-    HWND Handle() const { return handle_; }
+    HWND Handle() const { return window_.Handle(); }
     TControl* Parent() const { return parent_; }
     // The object of a window made by this library, or null.
     static TControl* FromHandle(HWND window);
@@ -85,13 +87,15 @@ protected:
     // A child control of parent (its owner too), or a top-level window when parent is null.
     TControl(TComponent* owner, TControl* parent);
 
-    // Makes the window. Classes registered with RegisterWindowClass reach WndProc;
-    // system classes (STATIC, BUTTON, ...) reach only ParentNotify.
+    // Makes the control's window (a child of the parent's) with the caption and font;
+    // a window made before goes first. className is a system class or one registered
+    // with RegisterWindowClass.
     void CreateHandle(const char* className, DWORD style, DWORD exStyle, int left, int top,
                       int width, int height);
-    static void RegisterWindowClass(const std::string& className);
 
-    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The control's own messages; call TControl::WndProc for the rest.
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // What the window's class does with a message.
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
     // A notification about this control that its parent received; true when handled.
     virtual bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -101,13 +105,11 @@ protected:
     void FillBackground(HDC dc, const RECT& rect);
 
 private:
-    static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ApplyFont(const TFont& font);
     void ApplyParentColor(TColor color);
     void ApplyTabOrder();
-    void DestroyHandle();
 
-    HWND handle_ = nullptr;
+    ObjectWindow window_;
     TControl* parent_;
     std::vector<TControl*> controls_;
     std::string caption_;

@@ -120,4 +120,33 @@ int DayOfWeek(TDateTime value) {
     return static_cast<int>(r) + 1;
 }
 
+std::string DateTimeToStr(TDateTime value) {
+    if (!IsRepresentable(value)) return std::string();
+    SYSTEMTIME st = {};
+    int year, month, day, hour, minute, second, millisecond;
+    DecodeDate(value, year, month, day);
+    DecodeTime(value, hour, minute, second, millisecond);
+    st.wYear = static_cast<WORD>(year);
+    st.wMonth = static_cast<WORD>(month);
+    st.wDay = static_cast<WORD>(day);
+    st.wHour = static_cast<WORD>(hour);
+    st.wMinute = static_cast<WORD>(minute);
+    st.wSecond = static_cast<WORD>(second);
+    char date[128] = {}, time[128] = {};
+    if (!GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, date, sizeof date)) return std::string();
+    std::string text = date;
+    if (hour == 0 && minute == 0 && second == 0) return text;
+    if (GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &st, nullptr, time, sizeof time)) text += std::string(" ") + time;
+    return text;
+}
+
+TDateTime FileTimeToDateTime(const FILETIME& fileTime) {
+    FILETIME local;
+    SYSTEMTIME st;
+    if (!FileTimeToLocalFileTime(&fileTime, &local) || !FileTimeToSystemTime(&local, &st)) return 0;
+    TDateTime date = 0;
+    if (!TryEncodeDate(st.wYear, st.wMonth, st.wDay, date)) return 0;
+    return date + EncodeTime(st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
+}
+
 }  // namespace classlib

@@ -1,7 +1,10 @@
 #pragma once
 // TDateTime: days since 30 December 1899 as a floating-point number, the fraction
 // being the time of day. The clock is a seam: tests put a fixed "now" in its place.
+#include <windows.h>
+
 #include <functional>
+#include <string>
 
 namespace classlib {
 
@@ -31,5 +34,12 @@ int DaysInMonth(int year, int month);
 bool IsLeapYear(int year);
 // True for a finite value inside the representable range.
 bool IsRepresentable(TDateTime value);
+
+// The standard text form: the user's short date, a blank and the user's time; the
+// time is left out at midnight. "" for a value outside the representable range.
+std::string DateTimeToStr(TDateTime value);
+// A file time (UTC, as the file system keeps it) as local date and time; 0 when it
+// cannot be converted.
+TDateTime FileTimeToDateTime(const FILETIME& fileTime);
 
 }  // namespace classlib

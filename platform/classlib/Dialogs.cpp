@@ -47,20 +47,20 @@ void InitBox(HWND dialog, BoxState& s) {
     SetWindowTextA(dialog, s.caption.c_str());
 
     // Measure the text and the button captions in the dialog's font.
-    HDC dc = GetDC(dialog);
-    HGDIOBJ old = SelectObject(dc, font);
     const UINT noPrefix = s.prefixes ? 0 : DT_NOPREFIX;
     RECT text{0, 0, std::max(GetSystemMetrics(SM_CXSCREEN) / 2, 100), 0};
-    DrawTextA(dc, s.text.empty() ? " " : s.text.c_str(), -1, &text,
-              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | noPrefix);
     int buttonWidth = 75;
-    for (const ButtonSpec* b : s.buttons) {
-        RECT r{0, 0, 0, 0};
-        DrawTextA(dc, b->caption, -1, &r, DT_CALCRECT | DT_SINGLELINE);
-        buttonWidth = std::max(buttonWidth, static_cast<int>(r.right) + 16);
+    {
+        WindowDc dc(dialog);
+        SelectedObject selected(dc.get(), font);
+        DrawTextA(dc.get(), s.text.empty() ? " " : s.text.c_str(), -1, &text,
+                  DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | noPrefix);
+        for (const ButtonSpec* b : s.buttons) {
+            RECT r{0, 0, 0, 0};
+            DrawTextA(dc.get(), b->caption, -1, &r, DT_CALCRECT | DT_SINGLELINE);
+            buttonWidth = std::max(buttonWidth, static_cast<int>(r.right) + 16);
+        }
     }
-    SelectObject(dc, old);
-    ReleaseDC(dialog, dc);
 
     const int margin = 12, iconSize = s.icon ? GetSystemMetrics(SM_CXICON) : 0;
     const int iconGap = s.icon ? 12 : 0, buttonHeight = 25, buttonGap = 8;

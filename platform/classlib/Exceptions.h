@@ -36,4 +36,20 @@ CLASSLIB_EXCEPTION(ESocketError);
 
 #undef CLASSLIB_EXCEPTION
 
+// A failure that carries the system's error code.
+#define CLASSLIB_CODED_EXCEPTION(name)                                                  \
+    class name : public Exception {                                                     \
+    public:                                                                             \
+        name(std::string message, unsigned long code) : Exception(std::move(message)), code_(code) {} \
+        unsigned long ErrorCode() const noexcept { return code_; }                      \
+                                                                                        \
+    private:                                                                            \
+        unsigned long code_;                                                            \
+    }
+
+CLASSLIB_CODED_EXCEPTION(EOSError);     // a failed system call (RaiseLastOSError)
+CLASSLIB_CODED_EXCEPTION(EInOutError);  // a file or folder operation that failed
+
+#undef CLASSLIB_CODED_EXCEPTION
+
 }  // namespace classlib

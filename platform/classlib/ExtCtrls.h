@@ -24,11 +24,11 @@ private:
 };
 
 // Fires OnTimer every Interval milliseconds while Enabled (the default) and a
-// message loop of the thread runs.
-class TTimer : public TComponent {
+// message loop of the thread runs. The timer lives in a message-only window of its
+// own, which goes with the timer.
+class TTimer : public TComponent, private MessageTarget {
 public:
     explicit TTimer(TComponent* owner);
-    ~TTimer() override;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -38,9 +38,9 @@ public:
     TNotifyEvent OnTimer;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void UpdateTimer();
-    HWND window_ = nullptr;
+    ObjectWindow window_;
     bool enabled_ = true;
     unsigned interval_ = 1000;
 };

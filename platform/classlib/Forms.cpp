@@ -1,7 +1,5 @@
 #include "Forms.h"
 
-#include <exception>
-
 #include "Application.h"
 #include "Exceptions.h"
 
@@ -32,12 +30,26 @@ void FrameStyles(TFormBorderStyle border, TBorderIcons icons, DWORD& style, DWOR
     }
 }
 
-void ReportException() {
-    try {
-        Application->HandleException(std::current_exception());
-    } catch (...) {
+// A modal showing, ended however its message loop is left: the other windows are
+// enabled again before the form hides, so that one of them takes the activation.
+class ModalShowing {
+public:
+    ModalShowing(TForm& form, bool& modal) : form_(form), modal_(modal), disabled_(form.Handle()) {
+        modal_ = true;
     }
-}
+    ModalShowing(const ModalShowing&) = delete;
+    ModalShowing& operator=(const ModalShowing&) = delete;
+    ~ModalShowing() {
+        modal_ = false;
+        disabled_.Restore();
+        form_.Hide();
+    }
+
+private:
+    TForm& form_;
+    bool& modal_;
+    TaskWindowsDisabler disabled_;
+};
 
 }  // namespace
 
@@ -56,7 +68,7 @@ void TForm::AfterConstruction() {
     try {
         OnCreate(this);
     } catch (...) {
-        ReportException();
+        ReportHandlerException();
     }
 }
 
@@ -66,7 +78,7 @@ void TForm::BeforeDestruction() {
     try {
         OnDestroy(this);
     } catch (...) {
-        ReportException();
+        ReportHandlerException();
     }
 }
 
@@ -169,10 +181,9 @@ int TForm::ShowModal() {
     if (Visible() || !Enabled() || modal_)
         throw EInvalidOperation("Cannot make a visible window modal");
     HWND previous = GetActiveWindow();
-    modal_ = true;
     modalResult_ = mrNone;
-    TaskWindowsDisabler disabled(Handle());
-    try {
+    {
+        ModalShowing showing(*this, modal_);
         Show();
         for (;;) {
             Application->HandleMessage();
@@ -183,15 +194,7 @@ int TForm::ShowModal() {
             if (action != caNone || Application->Terminated()) break;
             modalResult_ = mrNone;
         }
-    } catch (...) {
-        modal_ = false;
-        disabled.Restore();
-        Hide();
-        throw;
     }
-    modal_ = false;
-    disabled.Restore();
-    Hide();
     if (previous && IsWindow(previous) && previous != Handle()) SetActiveWindow(previous);
     return modalResult_;
 }

@@ -116,8 +116,8 @@ int TBitmap::BitsOf(TPixelFormat format) {
 void TBitmap::SwapPicture(TBitmap& other) noexcept {
     if (&other == this) return;
     // A bitmap can be selected into one DC at a time: both let go first.
-    if (dc_) SelectObject(dc_.get(), dcDefaultBitmap_);
-    if (other.dc_) SelectObject(other.dc_.get(), other.dcDefaultBitmap_);
+    selected_.reset();
+    other.selected_.reset();
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
     std::swap(stride_, other.stride_);
@@ -125,8 +125,8 @@ void TBitmap::SwapPicture(TBitmap& other) noexcept {
     std::swap(palette_, other.palette_);
     std::swap(bitmap_, other.bitmap_);
     std::swap(bits_, other.bits_);
-    if (dc_ && bitmap_) SelectObject(dc_.get(), bitmap_.get());
-    if (other.dc_ && other.bitmap_) SelectObject(other.dc_.get(), other.bitmap_.get());
+    if (dc_ && bitmap_) selected_.Select(dc_.get(), bitmap_.get());
+    if (other.dc_ && other.bitmap_) other.selected_.Select(other.dc_.get(), other.bitmap_.get());
 }
 
 // Makes the DIB of the given size and format; with keep, the part both sizes share is
@@ -171,7 +171,8 @@ void TBitmap::Allocate(int width, int height, TPixelFormat format, const RGBQUAD
         palette_.reset();
     }
     // The DC lets go of the old bitmap before it is freed.
-    if (dc_) SelectObject(dc_.get(), made ? static_cast<HGDIOBJ>(made.get()) : dcDefaultBitmap_);
+    if (made && dc_) selected_.Select(dc_.get(), made.get());
+    else selected_.reset();
     bitmap_ = std::move(made);
     width_ = width;
     height_ = height;
@@ -184,8 +185,7 @@ void TBitmap::SelectIntoDc() const {
     if (dc_) return;
     MemoryDc dc(CreateCompatibleDC(nullptr));
     if (!dc) throw EOutOfResources("Out of system resources");
-    if (bitmap_) dcDefaultBitmap_ = SelectObject(dc.get(), bitmap_.get());
-    else dcDefaultBitmap_ = GetCurrentObject(dc.get(), OBJ_BITMAP);
+    if (bitmap_) selected_.Select(dc.get(), bitmap_.get());
     dc_ = std::move(dc);
 }
 

@@ -134,7 +134,7 @@ private:
     std::uint8_t* bits_ = nullptr;
     // The DC and canvas are made on first use; a const bitmap still draws from its DC.
     mutable MemoryDc dc_;
-    mutable HGDIOBJ dcDefaultBitmap_ = nullptr;
+    mutable SelectedObject selected_;  // the bitmap in the DC, while there is one
     mutable std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Owning wrappers of Windows handles: each closes its handle once, when it goes.
+// Owning wrappers of Windows handles and COM pointers, each closing or releasing once,
+// when it goes, and the scoped GDI selection and device contexts.
 #include <windows.h>
 
 #include <utility>
@@ -29,6 +30,11 @@ public:
     void reset(type h = type()) {
         if (Traits::valid(h_)) Traits::close(h_);
         h_ = h;
+    }
+    // For a call that hands a new handle out through a pointer: the old one goes first.
+    type* put() {
+        reset();
+        return &h_;
     }
 
 private:
@@ -63,6 +69,12 @@ struct Window {
     static bool valid(HWND h) { return h != nullptr && ::IsWindow(h); }
     static void close(HWND h) { ::DestroyWindow(h); }
 };
+template <typename T>
+struct Com {
+    using type = T*;
+    static bool valid(T* p) { return p != nullptr; }
+    static void close(T* p) { p->Release(); }
+};
 }  // namespace handle_traits
 
 using FileHandle = UniqueHandle<handle_traits::File>;      // files, pipes
@@ -72,5 +84,78 @@ using RegKey = UniqueHandle<handle_traits::Key>;
 using OwnedWindow = UniqueHandle<handle_traits::Window>;
 template <typename T>
 using GdiObject = UniqueHandle<handle_traits::Gdi<T>>;     // brushes, pens, fonts, bitmaps
+
+// One reference to a COM interface: ComPtr<IStream> p(raw) takes the reference over,
+// CoCreateInstance(..., p.put_void()) receives one.
+template <typename T>
+class ComPtr : public UniqueHandle<handle_traits::Com<T>> {
+public:
+    using UniqueHandle<handle_traits::Com<T>>::UniqueHandle;
+    T* operator->() const { return this->get(); }
+    void** put_void() { return reinterpret_cast<void**>(this->put()); }
+};
+
+// A GDI object selected into a device context. The object that the context held
+// before the first selection is put back when this goes (or on reset), so that a
+// context never keeps an object that is freed; declare it after the object it selects.
+class SelectedObject {
+public:
+    SelectedObject() = default;
+    SelectedObject(HDC dc, HGDIOBJ object) { Select(dc, object); }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+    ~SelectedObject() { reset(); }
+
+    // Another selection into the same context keeps the first previous object.
+    void Select(HDC dc, HGDIOBJ object) {
+        if (dc != dc_) reset();
+        const HGDIOBJ previous = ::SelectObject(dc, object);
+        if (!dc_ && previous && previous != HGDI_ERROR) {
+            dc_ = dc;
+            previous_ = previous;
+        }
+    }
+    void reset() {
+        if (dc_) ::SelectObject(dc_, previous_);
+        dc_ = nullptr;
+        previous_ = nullptr;
+    }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+private:
+    HDC dc_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
+// The device context of a window (of the screen for null), from GetDC to ReleaseDC.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    ~WindowDc() {
+        if (dc_) ::ReleaseDC(window_, dc_);
+    }
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// A WM_PAINT's device context, from BeginPaint to EndPaint.
+class PaintDc {
+public:
+    explicit PaintDc(HWND window) : window_(window), dc_(::BeginPaint(window, &paint_)) {}
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+    ~PaintDc() { ::EndPaint(window_, &paint_); }
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
 
 }  // namespace classlib

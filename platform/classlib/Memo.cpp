@@ -26,10 +26,8 @@ void TMemo::SetAlignment(TAlignment alignment) {
     const std::string text = Text();
     const int left = Left(), top = Top(), width = Width(), height = Height();
     const bool visible = Visible();
-    HWND old = Handle();
+    // The new window takes the old one's place (and gets the font).
     MakeWindow(left, top, width, height, visible);
-    // The new window took the object's place (and its font); the old one goes.
-    if (IsWindow(old)) DestroyWindow(old);
     SetWindowTextA(Handle(), text.c_str());
 }
 

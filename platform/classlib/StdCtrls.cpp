@@ -41,12 +41,13 @@ void TLabel::FontChanged() {
     // An empty label keeps the height of one line.
     const std::string text = Caption().empty() ? " " : Caption();
     GdiObject<HFONT> font = CreateFontHandle(Font());
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font.get());
     RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
-    DrawTextA(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0));
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    {
+        WindowDc screen(nullptr);
+        SelectedObject selected(screen.get(), font.get());
+        DrawTextA(screen.get(), text.c_str(), -1, &r,
+                  DT_CALCRECT | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0));
+    }
     SetBounds(Left(), Top(), r.right, r.bottom);
 }
 

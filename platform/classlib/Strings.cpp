@@ -140,4 +140,8 @@ std::string Format(const char* format, ...) {
     return r;
 }
 
+char* StrAlloc(size_t size) { return new char[size == 0 ? 1 : size](); }
+
+void StrDispose(char* text) { delete[] text; }
+
 }  // namespace classlib

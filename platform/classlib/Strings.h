@@ -42,4 +42,9 @@ int StrToIntDef(const std::string& s, int fallback);
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* format, va_list args);
 
+// A zero-filled buffer of size characters for a zero-terminated text; released with
+// StrDispose (which takes null too).
+char* StrAlloc(size_t size);
+void StrDispose(char* text);
+
 }  // namespace classlib

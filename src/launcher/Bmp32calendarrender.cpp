@@ -161,14 +161,13 @@ void CBmp32CalendarRender::DrawOnWallpaper(const TBitmap& picture, TBitmap32& wa
         break;
     }
     case CCalendarEffect::ceBlend: {
-        kx::graph::CGr32Utils* utils = kx::graph::CGr32Utils::GetInstance();
-        if (!utils) break;
+        kx::graph::CGr32Utils& utils = kx::graph::CGr32Utils::GetInstance();
         TBitmap32 piece(w, h);
         CopyPixels(wallpaper, x, y, piece);
         TBitmap32 overlay;
         overlay.Assign(picture);
-        if (effect.BlendEffect.Transparent) utils->BlendIntensityMask(piece, overlay, piece, effect.BlendEffect.Alpha);
-        else utils->BlendAlpha(piece, overlay, piece, effect.BlendEffect.Alpha);
+        if (effect.BlendEffect.Transparent) utils.BlendIntensityMask(piece, overlay, piece, effect.BlendEffect.Alpha);
+        else utils.BlendAlpha(piece, overlay, piece, effect.BlendEffect.Alpha);
         piece.SetDrawMode(bitmap32::dmOpaque);  // the blends leave it in blend mode
         wallpaper.Draw(x, y, piece);
         break;

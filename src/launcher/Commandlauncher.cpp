@@ -84,25 +84,17 @@ TCommandLauncherForm::TCommandLauncherForm(classlib::TComponent* owner)
     ProgressBar->SetRange(0, 100);
 
     OnCreate = [this](classlib::TObject* sender) { FormCreate(sender); };
-    OnDestroy = [this](classlib::TObject* sender) { FormDestroy(sender); };
 }
 
 TCommandLauncherForm::~TCommandLauncherForm() = default;
 
 void TCommandLauncherForm::FormCreate(classlib::TObject*) {
     classlib::SeedRandomWithTime();
-    SourceBitmap.reset(new TBitmap32());
-    WallpaperBitmap.reset(new TBitmap32());
     ImageChanged = false;
     // From here on relative image and pane names resolve against the install folder.
     classlib::SetCurrentDir(PrjEnv->GetInstallFolder());
     // Read once per form; a missing file leaves the defaults.
     ZelvoOptions.LoadFromXMLFile(PrjEnv->GetZelvoOptionsFile());
-}
-
-void TCommandLauncherForm::FormDestroy(classlib::TObject*) {
-    SourceBitmap.reset();
-    WallpaperBitmap.reset();
 }
 
 SIZE TCommandLauncherForm::DesktopSize() const {
@@ -180,7 +172,7 @@ void TCommandLauncherForm::WriteState() {
 
 void TCommandLauncherForm::ClearWallpaper() {
     ShowProgress("Execute command [ClearWallpaper]...", 60);
-    if (kx::win::CWallpaperUtils* utils = kx::win::CWallpaperUtils::GetInstance()) utils->ClearWallpaper();
+    kx::win::CWallpaperUtils::GetInstance()->ClearWallpaper();
 }
 
 void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
@@ -250,20 +242,20 @@ void TCommandLauncherForm::ChangeWallpaper(bool preview) {
         ShowProgress("Building wallpaper image...", 30);
         if (BuildWallpaper(imageFile, ImageOptions.BkgColor, ImageOptions.WallpaperStyle)) {
             ShowProgress("Wallpaper image effect rendering...", percent(50, 40));
-            ApplyGrayscale(*WallpaperBitmap, ImageOptions.EnableGrayScale);
+            ApplyGrayscale(WallpaperBitmap, ImageOptions.EnableGrayScale);
 
             ShowProgress("Glass pane effect rendering...", percent(60, 50));
             if (HasGlassPane(ImageOptions.GlassPaneName))
-                ApplyGlassPane(*WallpaperBitmap,
+                ApplyGlassPane(WallpaperBitmap,
                                PrjEnv->GetGlassPaneFolder() + ImageOptions.GlassPaneName + PrjEnv->GetGlassPaneExt(),
                                ImageOptions.Alpha);
 
             ShowProgress("Proverb rendering...", percent(70, 60));
             CProverbRec proverb;
-            if (SelectProverb(proverb, preview)) DrawProverb(*WallpaperBitmap, proverb);
+            if (SelectProverb(proverb, preview)) DrawProverb(WallpaperBitmap, proverb);
 
             ShowProgress("Calendar rendering...", percent(80, 70));
-            DrawCalendar(*WallpaperBitmap);
+            DrawCalendar(WallpaperBitmap);
 
             ShowProgress("Setting wallpaper...", percent(90, 80));
             if (!SetWallpaperImage() && preview) {
@@ -348,30 +340,28 @@ bool TCommandLauncherForm::SelectProverb(CProverbRec& proverb, bool force) {
 
 bool TCommandLauncherForm::BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor,
                                           const CWallpaperStyleEx& style) {
-    kx::graph::CGr32Utils* utils = kx::graph::CGr32Utils::GetInstance();
-    if (!utils || !utils->LoadImageFile(imageFileName, *SourceBitmap, true)) return false;
+    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(imageFileName, SourceBitmap, true)) return false;
     const SIZE desktop = DesktopSize();
     CWallpaperLayout layout;
-    if (!LayoutWallpaper(SourceBitmap->Width(), SourceBitmap->Height(), desktop.cx, desktop.cy, style.Value, layout))
+    if (!LayoutWallpaper(SourceBitmap.Width(), SourceBitmap.Height(), desktop.cx, desktop.cy, style.Value, layout))
         return false;
-    WallpaperBitmap->SetSize(desktop.cx, desktop.cy);
-    WallpaperBitmap->Clear(bitmap32::Color32(bkgColor));
-    DrawWallpaperLayout(*WallpaperBitmap, *SourceBitmap, layout);
+    WallpaperBitmap.SetSize(desktop.cx, desktop.cy);
+    WallpaperBitmap.Clear(bitmap32::Color32(bkgColor));
+    DrawWallpaperLayout(WallpaperBitmap, SourceBitmap, layout);
     return true;
 }
 
 bool TCommandLauncherForm::ApplyGrayscale(TBitmap32& bitmap, bool enable) {
-    kx::graph::CGr32Utils* utils = kx::graph::CGr32Utils::GetInstance();
-    if (!utils || !enable) return false;
-    utils->ToGrayscale(bitmap, bitmap);
+    if (!enable) return false;
+    kx::graph::CGr32Utils::GetInstance().ToGrayscale(bitmap, bitmap);
     return true;
 }
 
 void TCommandLauncherForm::ApplyGlassPane(TBitmap32& bitmap, const std::string& paneFileName, int alpha) {
     TBitmap32 pane;
-    kx::graph::CGr32Utils* utils = kx::graph::CGr32Utils::GetInstance();
+    kx::graph::CGr32Utils& utils = kx::graph::CGr32Utils::GetInstance();
     // A pane that does not load leaves the picture as it is.
-    if (utils && utils->LoadImageFile(paneFileName, pane, true)) utils->BlendIntensityMask(bitmap, pane, bitmap, alpha);
+    if (utils.LoadImageFile(paneFileName, pane, true)) utils.BlendIntensityMask(bitmap, pane, bitmap, alpha);
 }
 
 bool TCommandLauncherForm::DrawProverb(TBitmap32& bitmap, const CProverbRec& proverb) {
@@ -405,13 +395,11 @@ bool TCommandLauncherForm::SetWallpaperImage() {
     } remove{tempFile};
     {
         classlib::TBitmap bitmap;
-        WallpaperBitmap->AssignTo(bitmap);
+        WallpaperBitmap.AssignTo(bitmap);
         bitmap.SaveToFile(tempFile);
     }
-    kx::win::CWallpaperUtils* utils = kx::win::CWallpaperUtils::GetInstance();
-    if (!utils) return false;
     // The picture already has the desktop's size.
-    return utils->SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
+    return kx::win::CWallpaperUtils::GetInstance()->SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
 }
 
 bool TCommandLauncherForm::ApplyDesktopEffects() {

@@ -10,7 +10,6 @@
 // loop runs meanwhile: the window repaints itself after each step.
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 #include "Bitmap32.h"
@@ -78,8 +77,8 @@ public:
     classlib::TLabel* ProgressLabel = nullptr;
     classlib::TProgressBar* ProgressBar = nullptr;
 
-    std::unique_ptr<bitmap32::TBitmap32> SourceBitmap;     // the picture file as loaded
-    std::unique_ptr<bitmap32::TBitmap32> WallpaperBitmap;  // the wallpaper at desktop size
+    bitmap32::TBitmap32 SourceBitmap;     // the picture file as loaded
+    bitmap32::TBitmap32 WallpaperBitmap;  // the wallpaper at desktop size
     bool ImageChanged = false;  // SelectImage picked a new image in this form's life
     CImageSet ImageSet;
     CImageOptions ImageOptions;
@@ -104,7 +103,6 @@ protected:
 
 private:
     void FormCreate(classlib::TObject* sender);
-    void FormDestroy(classlib::TObject* sender);
     void ReadConfiguration(bool mailFiles);
     void ChangeWallpaper(bool preview);
     void ResetState();

@@ -1,11 +1,17 @@
 #include "Emailnotifydlg.h"
 
+#include "Canvas.h"
 #include "Colors.h"
 #include "Exceptions.h"
 #include "Functions.h"
 
 namespace {
-constexpr COLORREF kLeftOut = RGB(255, 0, 255);  // never drawn: the transparent colour
+using classlib::TCanvas;
+
+// The pictures' colours as the class library keeps them (red in the low byte).
+constexpr classlib::TColor Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
+
+constexpr classlib::TColor kLeftOut = Rgb(255, 0, 255);  // never drawn: the transparent colour
 
 // A 24-bit picture of the size, filled with the left-out colour, handed to draw.
 template <typename Draw>
@@ -21,60 +27,55 @@ classlib::GdiObject<HBITMAP> Picture(int width, int height, Draw draw) {
     classlib::GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     classlib::MemoryDc dc(CreateCompatibleDC(nullptr));
     if (!bitmap || !dc) throw classlib::EOutOfResources("Out of system resources");
-    HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
-    classlib::GdiObject<HBRUSH> background(CreateSolidBrush(kLeftOut));
-    RECT all = {0, 0, width, height};
-    FillRect(dc.get(), &all, background.get());
-    draw(dc.get());
+    classlib::SelectedObject selected(dc.get(), bitmap.get());
+    {
+        TCanvas canvas(dc.get());
+        canvas.Brush.Color = kLeftOut;
+        canvas.FillRect(classlib::Rect(0, 0, width, height));
+        draw(canvas);
+    }
     GdiFlush();
-    SelectObject(dc.get(), old);
     return bitmap;
 }
 
-void Shape(HDC dc, COLORREF fill, COLORREF line, void (*shape)(HDC, int, int, int, int), int l, int t, int r,
-           int b) {
-    classlib::GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
-    classlib::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, line));
-    HGDIOBJ oldBrush = SelectObject(dc, brush.get());
-    HGDIOBJ oldPen = SelectObject(dc, pen.get());
-    shape(dc, l, t, r, b);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
+void Shape(TCanvas& canvas, classlib::TColor fill, classlib::TColor line, void (*shape)(TCanvas&, int, int, int, int),
+           int l, int t, int r, int b) {
+    canvas.Brush.Color = fill;
+    canvas.Pen.Color = line;
+    shape(canvas, l, t, r, b);
 }
 
-void Box(HDC dc, int l, int t, int r, int b) { Rectangle(dc, l, t, r, b); }
-void Round(HDC dc, int l, int t, int r, int b) { RoundRect(dc, l, t, r, b, 12, 12); }
+void Box(TCanvas& canvas, int l, int t, int r, int b) { canvas.Rectangle(l, t, r, b); }
+void Round(TCanvas& canvas, int l, int t, int r, int b) { canvas.RoundRect(l, t, r, b, 12, 12); }
 
-void Line(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2) {
-    classlib::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
-    HGDIOBJ old = SelectObject(dc, pen.get());
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-    SelectObject(dc, old);
+void Line(TCanvas& canvas, classlib::TColor colour, int x1, int y1, int x2, int y2) {
+    canvas.Pen.Color = colour;
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
 }
 
 // A letter with its flap: a white rectangle with a V from the top corners.
-void Envelope(HDC dc, int l, int t, int r, int b) {
-    Shape(dc, RGB(255, 255, 255), RGB(0, 0, 0), Box, l, t, r, b);
+void Envelope(TCanvas& canvas, int l, int t, int r, int b) {
+    Shape(canvas, classlib::clWhite, classlib::clBlack, Box, l, t, r, b);
     const int middleX = (l + r - 1) / 2, middleY = (t + b) / 2;
-    Line(dc, RGB(0, 0, 0), l, t, middleX, middleY);
-    Line(dc, RGB(0, 0, 0), r - 1, t, middleX, middleY);
+    Line(canvas, classlib::clBlack, l, t, middleX, middleY);
+    Line(canvas, classlib::clBlack, r - 1, t, middleX, middleY);
 }
 }  // namespace
 
 classlib::GdiObject<HBITMAP> MakeMailPicture() {
-    return Picture(40, 58, [](HDC dc) {
-        Shape(dc, RGB(128, 72, 24), RGB(80, 40, 8), Box, 17, 30, 24, 58);      // post
-        Shape(dc, RGB(32, 64, 160), RGB(16, 32, 96), Round, 1, 10, 34, 34);   // box
-        Shape(dc, RGB(16, 24, 48), RGB(16, 24, 48), Box, 5, 16, 20, 22);      // slot
-        Envelope(dc, 8, 2, 27, 16);                                           // the letter going in
-        Shape(dc, RGB(96, 96, 96), RGB(64, 64, 64), Box, 34, 6, 36, 24);      // flag pole
-        Shape(dc, RGB(224, 0, 0), RGB(160, 0, 0), Box, 36, 6, 40, 13);        // flag, raised
+    return Picture(40, 58, [](TCanvas& canvas) {
+        Shape(canvas, Rgb(128, 72, 24), Rgb(80, 40, 8), Box, 17, 30, 24, 58);     // post
+        Shape(canvas, Rgb(32, 64, 160), Rgb(16, 32, 96), Round, 1, 10, 34, 34);  // box
+        Shape(canvas, Rgb(16, 24, 48), Rgb(16, 24, 48), Box, 5, 16, 20, 22);     // slot
+        Envelope(canvas, 8, 2, 27, 16);                                          // the letter going in
+        Shape(canvas, Rgb(96, 96, 96), Rgb(64, 64, 64), Box, 34, 6, 36, 24);     // flag pole
+        Shape(canvas, Rgb(224, 0, 0), Rgb(160, 0, 0), Box, 36, 6, 40, 13);       // flag, raised
     });
 }
 
 classlib::GdiObject<HBITMAP> MakeMailGlyph() {
-    return Picture(16, 16, [](HDC dc) { Envelope(dc, 1, 3, 15, 13); });
+    return Picture(16, 16, [](TCanvas& canvas) { Envelope(canvas, 1, 3, 15, 13); });
 }
 
 TEMailNotifyDlgForm::TEMailNotifyDlgForm(classlib::TComponent* owner)

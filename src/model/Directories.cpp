@@ -8,8 +8,7 @@
 #include "Shellutils.h"
 
 std::string GetStartupFolder() {
-    kx::win::CShellUtils* shell = kx::win::CShellUtils::GetInstance();
-    return shell ? shell->GetSpecialFolderPath(CSIDL_STARTUP) : std::string();
+    return kx::win::CShellUtils::GetInstance().GetSpecialFolderPath(CSIDL_STARTUP);
 }
 
 std::string GetCommonStartupFolder() {

@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "Exceptions.h"
 #include "Files.h"
+#include "Handles.h"
 #include "Registry.h"
 #include "String16.h"
 #include "StringList.h"
@@ -150,9 +151,8 @@ bool OpenMailTo(const std::string& address, HWND owner) {
 
 bool CreateShortcut(const std::string& target, const std::string& shortcut,
                     const std::string& description) {
-    IShellLinkA* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                reinterpret_cast<void**>(&link))) ||
+    classlib::ComPtr<IShellLinkA> link;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.put_void())) ||
         !link)
         return false;
     link->SetPath(target.c_str());
@@ -160,14 +160,8 @@ bool CreateShortcut(const std::string& target, const std::string& shortcut,
     if (!folder.empty()) link->SetWorkingDirectory(folder.c_str());
     link->SetDescription(description.c_str());
     link->SetShowCmd(SW_SHOW);
-    IPersistFile* file = nullptr;
-    if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) || !file) {
-        link->Release();
-        return false;
-    }
+    classlib::ComPtr<IPersistFile> file;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, file.put_void())) || !file) return false;
     const kx::common::String16 widePath(shortcut);
-    const HRESULT saved = file->Save(widePath.c_str(), TRUE);
-    file->Release();
-    link->Release();
-    return SUCCEEDED(saved);
+    return SUCCEEDED(file->Save(widePath.c_str(), TRUE));
 }

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "CommandLine.h"
 #include "Exceptions.h"
 #include "Files.h"
@@ -31,12 +29,12 @@ std::string RegisteredInstallFolder() {
 }
 }  // namespace
 
-CPrjEnv* CPrjEnv::GetInstance() {
-    static std::unique_ptr<CPrjEnv> holder(new CPrjEnv());
-    return holder.get();
+CPrjEnv& CPrjEnv::GetInstance() {
+    static CPrjEnv instance;
+    return instance;
 }
 
-CPrjEnv* const PrjEnv = CPrjEnv::GetInstance();
+CPrjEnv* const PrjEnv = &CPrjEnv::GetInstance();
 
 std::string CPrjEnv::ModuleFileName() {
     const std::string& path = ModuleFileNameOverride();

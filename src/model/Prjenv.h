@@ -7,7 +7,8 @@
 
 class CPrjEnv {
 public:
-    static CPrjEnv* GetInstance();
+    // Made on first use, destroyed when the program ends.
+    static CPrjEnv& GetInstance();
 
     std::string GetProgramFolder() const;
     std::string GetInstallFolder() const;

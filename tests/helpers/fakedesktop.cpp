@@ -1,12 +1,16 @@
 // A stand-in for the shell's desktop windows, which Wine does not have: "Progman"
 // titled "Program Manager" holding an untitled "SHELLDLL_DefView" holding an
 // untitled "SysListView32" with a few items, beside a titled shell view made first
-// (so that a search that ignores titles would find it first). Runs until its desktop
-// window is closed or the process named by the first argument ends.
+// (so that a search that ignores titles would find it first). With a second argument
+// "--active-desktop" the untitled view comes first instead, and the list view is
+// followed by two siblings: a "Static" and an "Internet explorer_Server" window, as
+// Active Desktop shows its page. Runs until its desktop window is closed or the
+// process named by the first argument ends.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -24,7 +28,7 @@ HWND Make(const char* className, const char* title, DWORD style, HWND parent) {
 int main(int argc, char** argv) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    for (const char* name : {"Progman", "SHELLDLL_DefView"}) {
+    for (const char* name : {"Progman", "SHELLDLL_DefView", "Internet explorer_Server"}) {
         WNDCLASSA wc = {};
         wc.lpfnWndProc = DesktopProc;
         wc.hInstance = GetModuleHandleA(nullptr);
@@ -33,11 +37,18 @@ int main(int argc, char** argv) {
     }
     HANDLE parent = argc > 1 ? OpenProcess(SYNCHRONIZE, FALSE, std::strtoul(argv[1], nullptr, 10)) : nullptr;
 
+    const bool activeDesktop = argc > 2 && std::strcmp(argv[2], "--active-desktop") == 0;
     HWND progman = Make("Progman", "Program Manager", WS_POPUP | WS_VISIBLE, nullptr);
+    HWND view = nullptr;
+    if (activeDesktop) view = Make("SHELLDLL_DefView", "", WS_CHILD | WS_VISIBLE, progman);
     Make("SHELLDLL_DefView", "decoy", WS_CHILD | WS_VISIBLE, progman);
-    HWND view = Make("SHELLDLL_DefView", "", WS_CHILD | WS_VISIBLE, progman);
+    if (!activeDesktop) view = Make("SHELLDLL_DefView", "", WS_CHILD | WS_VISIBLE, progman);
     HWND list = Make(WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_ICON, view);
     if (!progman || !view || !list) return 1;
+    if (activeDesktop) {
+        Make("Static", "", WS_CHILD | WS_VISIBLE, view);
+        Make("Internet explorer_Server", "", WS_CHILD | WS_VISIBLE, view);
+    }
     for (int i = 0; i < 3; ++i) {
         char text[] = "Icon 0";
         text[5] = static_cast<char>('0' + i);

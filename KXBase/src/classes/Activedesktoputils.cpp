@@ -4,26 +4,21 @@
 #include <wininet.h>
 #include <shlobj.h>
 
+#include "Keptinstance.h"
+
 namespace kx {
 namespace win {
 
 namespace {
 const CLSID kActiveDesktopClass = {0x75048700, 0xEF1F, 0x11D0, {0x98, 0x88, 0x00, 0x60, 0x97, 0xDE, 0xAC, 0xF9}};
 const IID kActiveDesktopInterface = {0xF490EB00, 0x1240, 0x11D1, {0x98, 0x88, 0x00, 0x60, 0x97, 0xDE, 0xAC, 0xF9}};
-
-std::unique_ptr<CActiveDesktopUtils>& Holder() {
-    static std::unique_ptr<CActiveDesktopUtils> holder;
-    return holder;
-}
 }  // namespace
 
 CActiveDesktopUtils* CActiveDesktopUtils::GetInstance() {
-    auto& holder = Holder();
-    if (!holder) {
-        std::unique_ptr<CActiveDesktopUtils> created(new CActiveDesktopUtils());
-        if (created->InitializeCom()) holder = std::move(created);
-    }
-    return holder.get();
+    return KeptInstance<CActiveDesktopUtils>([] {
+        std::unique_ptr<CActiveDesktopUtils> made(new CActiveDesktopUtils());
+        return made->InitializeCom() ? std::move(made) : nullptr;
+    });
 }
 
 bool CActiveDesktopUtils::InitializeCom() {
@@ -34,19 +29,16 @@ bool CActiveDesktopUtils::InitializeCom() {
 
 bool CActiveDesktopUtils::CreateActiveDesktop() {
     if (!activeDesktop_) {
-        IActiveDesktop* created = nullptr;
+        classlib::ComPtr<IActiveDesktop> created;
         const HRESULT hr = CoCreateInstance(kActiveDesktopClass, nullptr, CLSCTX_INPROC_SERVER,
-                                            kActiveDesktopInterface, reinterpret_cast<void**>(&created));
+                                            kActiveDesktopInterface, created.put_void());
         if (FAILED(hr)) return false;
-        activeDesktop_ = created;
+        activeDesktop_ = std::move(created);
     }
-    return activeDesktop_ != nullptr;
+    return static_cast<bool>(activeDesktop_);
 }
 
-void CActiveDesktopUtils::ReleaseActiveDesktop() {
-    if (activeDesktop_) activeDesktop_->Release();
-    activeDesktop_ = nullptr;
-}
+void CActiveDesktopUtils::ReleaseActiveDesktop() { activeDesktop_.reset(); }
 
 CActiveDesktopUtils::~CActiveDesktopUtils() {
     ReleaseActiveDesktop();

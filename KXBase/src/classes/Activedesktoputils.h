@@ -4,7 +4,7 @@
 // initialised on the main thread.
 #include <windows.h>
 
-#include <memory>
+#include "Handles.h"
 
 struct IActiveDesktop;
 
@@ -19,7 +19,7 @@ public:
     // True when an IActiveDesktop is held, creating it first when none is.
     bool CreateActiveDesktop();
     void ReleaseActiveDesktop();
-    IActiveDesktop* ActiveDesktop() const { return activeDesktop_; }
+    IActiveDesktop* ActiveDesktop() const { return activeDesktop_.get(); }
 
     virtual ~CActiveDesktopUtils();
 
@@ -27,7 +27,7 @@ private:
     CActiveDesktopUtils() = default;
     bool InitializeCom();
 
-    IActiveDesktop* activeDesktop_ = nullptr;
+    classlib::ComPtr<IActiveDesktop> activeDesktop_;
     bool comInitialized_ = false;
 };
 

@@ -2,25 +2,16 @@
 
 #include <commctrl.h>
 
-#include <memory>
+#include "Keptinstance.h"
 
 namespace kx {
 namespace win {
 
-namespace {
-std::unique_ptr<CDesktopCtrl>& Holder() {
-    static std::unique_ptr<CDesktopCtrl> holder;
-    return holder;
-}
-}  // namespace
-
 CDesktopCtrl* CDesktopCtrl::GetInstance() {
-    auto& holder = Holder();
-    if (!holder) {
-        std::unique_ptr<CDesktopCtrl> created(new CDesktopCtrl());
-        if (created->FindDesktopWindows()) holder = std::move(created);
-    }
-    return holder.get();
+    return KeptInstance<CDesktopCtrl>([] {
+        std::unique_ptr<CDesktopCtrl> made(new CDesktopCtrl());
+        return made->FindDesktopWindows() ? std::move(made) : nullptr;
+    });
 }
 
 bool CDesktopCtrl::FindDesktopWindows() {

@@ -43,9 +43,9 @@ void DrawBase(TBitmap32& base, TBitmap32& result) {
 
 }  // namespace
 
-CGr32Utils* CGr32Utils::GetInstance() {
+CGr32Utils& CGr32Utils::GetInstance() {
     static CGr32Utils instance;
-    return &instance;
+    return instance;
 }
 
 bool CGr32Utils::LoadImageFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {

@@ -16,7 +16,8 @@ inline unsigned Intensity(std::uint32_t pixel) {
 
 class CGr32Utils {
 public:
-    static CGr32Utils* GetInstance();
+    // Made on first use, destroyed when the program ends.
+    static CGr32Utils& GetInstance();
     virtual ~CGr32Utils() = default;
 
     // By the extension, upper-cased: .BMP/.DIB, .JPG/.JPEG, .WMF/.EMF, .GIF, .PCX; any

@@ -29,9 +29,9 @@ void LoadPixels(const std::string& fileName, const Reader& reader, TBitmap& targ
 
 }  // namespace
 
-CGraphUtils* CGraphUtils::GetInstance() {
+CGraphUtils& CGraphUtils::GetInstance() {
     static CGraphUtils instance;
-    return &instance;
+    return instance;
 }
 
 bool CGraphUtils::LoadImageFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
@@ -95,7 +95,7 @@ void CGraphUtils::BlendAlpha(const TBitmap& base, const classlib::TGraphic& over
                              int alpha) {
     base_.Assign(base);
     overlay_.Assign(overlay);
-    CGr32Utils::GetInstance()->BlendAlpha(base_, overlay_, result_, alpha);
+    CGr32Utils::GetInstance().BlendAlpha(base_, overlay_, result_, alpha);
     CopyOut(result_, result);
 }
 
@@ -103,13 +103,13 @@ void CGraphUtils::BlendIntensityMask(const TBitmap& base, const classlib::TGraph
                                      classlib::TGraphic& result, int alpha) {
     base_.Assign(base);
     overlay_.Assign(overlay);
-    CGr32Utils::GetInstance()->BlendIntensityMask(base_, overlay_, result_, alpha);
+    CGr32Utils::GetInstance().BlendIntensityMask(base_, overlay_, result_, alpha);
     CopyOut(result_, result);
 }
 
 void CGraphUtils::ToGrayscale(const classlib::TGraphic& source, classlib::TGraphic& destination) {
     base_.Assign(source);
-    CGr32Utils::GetInstance()->ToGrayscale(base_, overlay_);
+    CGr32Utils::GetInstance().ToGrayscale(base_, overlay_);
     CopyOut(overlay_, destination);
 }
 

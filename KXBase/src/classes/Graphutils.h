@@ -12,7 +12,8 @@ namespace graph {
 
 class CGraphUtils {
 public:
-    static CGraphUtils* GetInstance();
+    // Made on first use, destroyed when the program ends.
+    static CGraphUtils& GetInstance();
     virtual ~CGraphUtils() = default;
 
     // As CGr32Utils::LoadImageFile and its loaders, into a class-library bitmap.

@@ -1,6 +1,7 @@
 #pragma once
 // kx::win::CShellUtils: special-folder paths and minimising every window through the
-// shell. A singleton; its creation initialises COM on the calling (main) thread.
+// shell. A singleton, made on first use and destroyed when the program ends; its
+// creation initialises COM on the calling (main) thread.
 #include <windows.h>
 
 #include <string>
@@ -10,7 +11,7 @@ namespace win {
 
 class CShellUtils {
 public:
-    static CShellUtils* GetInstance();
+    static CShellUtils& GetInstance();
 
     // The folder of a CSIDL_ identifier ending in "\", or "" when the shell has none.
     std::string GetSpecialFolderPath(int folder) const;

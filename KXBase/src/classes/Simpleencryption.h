@@ -9,6 +9,7 @@ namespace encrypt {
 
 class CSimpleEncryption {
 public:
+    // Made on first use, destroyed when the program ends.
     static CSimpleEncryption& GetInstance();
     virtual ~CSimpleEncryption() = default;
 

@@ -12,6 +12,7 @@
 #include "Registry.h"
 #include "String16.h"
 #include "Strings.h"
+#include "Xfiles.h"
 
 namespace kx {
 namespace win {
@@ -41,9 +42,8 @@ CWallpaperUtils* CWallpaperUtils::GetInstance() {
 }
 
 CWallpaperUtils::CWallpaperUtils() {
-    char folder[260] = {};
-    const UINT length = GetWindowsDirectoryA(folder, sizeof folder);
-    windowsFolder_ = length == 0 ? std::string("C:\\WINDOWS\\") : std::string(folder) + "\\";
+    windowsFolder_ = GetWindowsPath();
+    if (windowsFolder_.empty()) windowsFolder_ = "C:\\WINDOWS\\";
 }
 
 bool AutoStyleForArea(long long imageArea, long long screenArea, CWallpaperStyle& style) {

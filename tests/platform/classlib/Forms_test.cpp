@@ -18,21 +18,15 @@ namespace {
 int DarkPixels(HWND window) {
     RECT r;
     GetClientRect(window, &r);
-    HDC dc = GetDC(window);
+    WindowDc dc(window);
     int dark = 0;
     for (int y = 0; y < r.bottom; ++y)
         for (int x = 0; x < r.right; ++x)
-            if (GetRValue(GetPixel(dc, x, y)) < 100) ++dark;
-    ReleaseDC(window, dc);
+            if (GetRValue(GetPixel(dc.get(), x, y)) < 100) ++dark;
     return dark;
 }
 
-COLORREF PixelAt(HWND window, int x, int y) {
-    HDC dc = GetDC(window);
-    const COLORREF c = GetPixel(dc, x, y);
-    ReleaseDC(window, dc);
-    return c;
-}
+COLORREF PixelAt(HWND window, int x, int y) { return GetPixel(WindowDc(window).get(), x, y); }
 
 }  // namespace
 
@@ -176,22 +170,42 @@ TEST(FormTest, TransparentImageShowsTheFormColour) {
     auto* image = new TImage(form.get());
     image->SetBounds(0, 0, 20, 20);
     // The left half holds the key colour (green, as the bottom-left pixel), the right half white.
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 20, 20);
-    HDC mem = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(mem, bitmap);
-    RECT white{0, 0, 20, 20}, key{0, 0, 10, 20};
-    FillRect(mem, &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
-    FillRect(mem, &key, green);
-    DeleteObject(green);
-    SelectObject(mem, old);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    image->SetBitmap(GdiObject<HBITMAP>(bitmap));
+    GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(WindowDc(nullptr).get(), 20, 20));
+    {
+        MemoryDc mem(CreateCompatibleDC(nullptr));
+        SelectedObject selected(mem.get(), bitmap.get());
+        RECT white{0, 0, 20, 20}, key{0, 0, 10, 20};
+        FillRect(mem.get(), &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        GdiObject<HBRUSH> green(CreateSolidBrush(RGB(0, 255, 0)));
+        FillRect(mem.get(), &key, green.get());
+    }
+    image->SetBitmap(std::move(bitmap));
     image->SetTransparent(true);
     form->Show();
     form->Repaint();
     EXPECT_EQ(RGB(0, 0, 255), PixelAt(image->Handle(), 5, 5));
     EXPECT_EQ(RGB(255, 255, 255), PixelAt(image->Handle(), 15, 5));
+}
+
+// An exception that leaves ShowModal (here from OnClose) still ends the modal
+// showing: the other windows are enabled again and the form is hidden.
+TEST(FormTest, AnExceptionLeavingShowModalEndsTheModalShowing) {
+    ScopedApplication app;
+    Owned<TForm> other = MakeOwned<TForm>(nullptr);
+    other->Show();
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->OnClose = [](TObject*, TCloseAction&) { throw EInvalidOperation("Close refused"); };
+    bool otherDisabled = false;
+    auto* timer = new TTimer(form.get());
+    timer->SetInterval(30);
+    timer->OnTimer = [&](TObject*) {
+        timer->SetEnabled(false);
+        otherDisabled = !IsWindowEnabled(other->Handle());
+        PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    };
+    EXPECT_THROW(form->ShowModal(), EInvalidOperation);
+    EXPECT_TRUE(otherDisabled);
+    EXPECT_TRUE(IsWindowEnabled(other->Handle()));
+    EXPECT_FALSE(form->Visible());
+    EXPECT_FALSE(form->Modal());
 }

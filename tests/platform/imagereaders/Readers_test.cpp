@@ -13,6 +13,7 @@
 
 #include "Exceptions.h"
 #include "GifImage.h"
+#include "Handles.h"
 #include "ImageFixtures.h"
 #include "ScratchDir.h"
 #include "JpegImage.h"
@@ -261,16 +262,12 @@ namespace {
 // Draws red on the left half and blue on the right half of a w x h-pixel picture
 // (in the reference device's pixels) into a metafile DC.
 void DrawHalves(HDC dc, int w, int h) {
-    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0)), blue = CreateSolidBrush(RGB(0, 0, 255));
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, red);
+    classlib::GdiObject<HBRUSH> red(CreateSolidBrush(RGB(255, 0, 0))), blue(CreateSolidBrush(RGB(0, 0, 255)));
+    classlib::SelectedObject pen(dc, GetStockObject(NULL_PEN));
+    classlib::SelectedObject brush(dc, red.get());
     Rectangle(dc, 0, 0, w / 2 + 1, h + 1);
-    SelectObject(dc, blue);
+    brush.Select(dc, blue.get());
     Rectangle(dc, w / 2, 0, w + 1, h + 1);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(red);
-    DeleteObject(blue);
 }
 
 void ExpectHalves(const TMetafile& mf) {

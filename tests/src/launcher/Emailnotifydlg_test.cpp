@@ -25,12 +25,11 @@ int DrawnPixels(HBITMAP bitmap, int& width, int& height) {
     width = bm.bmWidth;
     height = bm.bmHeight;
     classlib::MemoryDc dc(CreateCompatibleDC(nullptr));
-    HGDIOBJ old = SelectObject(dc.get(), bitmap);
+    classlib::SelectedObject selected(dc.get(), bitmap);
     const COLORREF key = GetPixel(dc.get(), 0, height - 1);
     int drawn = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) drawn += GetPixel(dc.get(), x, y) != key;
-    SelectObject(dc.get(), old);
     return drawn;
 }
 }  // namespace

@@ -12,7 +12,7 @@ TEST(Directories, StartupFolderOfTheUser) {
     const std::string folder = GetStartupFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ('\\', folder.back());
-    EXPECT_EQ(kx::win::CShellUtils::GetInstance()->GetSpecialFolderPath(CSIDL_STARTUP), folder);
+    EXPECT_EQ(kx::win::CShellUtils::GetInstance().GetSpecialFolderPath(CSIDL_STARTUP), folder);
     EXPECT_TRUE(classlib::DirectoryExists(folder));
 }
 

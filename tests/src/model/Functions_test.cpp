@@ -10,6 +10,7 @@
 #include "DialogWatch.h"
 #include "Processes.h"
 #include "Files.h"
+#include "Handles.h"
 #include "Registryguard.h"
 #include "ScratchDir.h"
 #include "String16.h"
@@ -155,12 +156,11 @@ struct ShortcutFields {
 };
 
 bool ReadShortcut(const std::string& file, ShortcutFields& fields) {
-    IShellLinkA* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                reinterpret_cast<void**>(&link))))
+    classlib::ComPtr<IShellLinkA> link;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.put_void())))
         return false;
-    IPersistFile* persist = nullptr;
-    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)));
+    classlib::ComPtr<IPersistFile> persist;
+    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, persist.put_void()));
     if (ok) {
         ok = SUCCEEDED(persist->Load(kx::common::String16(file).c_str(), STGM_READ));
         char text[MAX_PATH] = {};
@@ -173,9 +173,7 @@ bool ReadShortcut(const std::string& file, ShortcutFields& fields) {
         link->GetDescription(text, MAX_PATH);
         fields.description = text;
         link->GetShowCmd(&fields.show);
-        persist->Release();
     }
-    link->Release();
     return ok;
 }
 

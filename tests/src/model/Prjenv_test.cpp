@@ -33,7 +33,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST_F(PrjenvTest, EveryPathHangsFromTheInstallFolder) {
     CPrjEnv::SetModuleFileNameForTesting("C:\\Apps\\Zelvo\\zelvocfg.exe");
-    ASSERT_EQ(PrjEnv, CPrjEnv::GetInstance());
+    ASSERT_EQ(PrjEnv, &CPrjEnv::GetInstance());
     const CPrjEnv& env = *PrjEnv;
     const struct {
         std::string actual;
@@ -75,7 +75,7 @@ TEST_F(PrjenvTest, OnlyAScreenSaverTakesTheRegisteredFolder) {
     for (const char* saver : savers) EXPECT_EQ("D:\\Elsewhere\\Zelvo\\", InstallFolderAs(saver)) << saver;
     for (const char* other : {"C:\\Apps\\Zelvo\\zelvocfg.exe", "C:\\Apps\\Zelvo\\zelvo.EXE",
                               "C:\\Apps\\Zelvo\\zelvo.scr.exe", "C:\\Apps\\Zelvo.scr\\zelvo"})
-        EXPECT_EQ(CPrjEnv::GetInstance()->GetProgramFolder(), InstallFolderAs(other)) << other;
+        EXPECT_EQ(CPrjEnv::GetInstance().GetProgramFolder(), InstallFolderAs(other)) << other;
 
     installPath_.SetString("D:\\NoSlash");
     EXPECT_EQ("D:\\NoSlash\\", InstallFolderAs(savers[2]));

@@ -8,6 +8,8 @@
 #include "Graphics.h"
 #include "Handles.h"
 #include "Strings.h"
+#include "Xfiles.h"
+#include "Xstrings.h"
 #include "Xutils.h"
 
 using namespace classlib;
@@ -73,19 +75,6 @@ bool TryDollarHex(const std::string& text, TColor& color) {
     return true;
 }
 
-bool IsWordSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-int WordCount(const std::string& text) {
-    int words = 0;
-    bool inWord = false;
-    for (char c : text) {
-        const bool separator = IsWordSeparator(c);
-        if (!separator && !inWord) ++words;
-        inWord = !separator;
-    }
-    return words;
-}
-
 // The extension from the last "." of the file name on, "" when there is none.
 std::string FileExtension(const std::string& path) {
     const std::size_t at = path.find_last_of(".\\/:");
@@ -139,7 +128,7 @@ std::string ColorToRGBString(TColor color) {
 
 TColor RGBStringToColor(const std::string& text) {
     std::string rest = Trim(text);
-    if (WordCount(rest) != 3) return clBlack;
+    if (CountWords(rest, " \t\n\r") != 3) return clBlack;
     int p = Pos(" ", rest);
     const int red = StrToIntDef(Copy(rest, 1, p - 1), 0);
     Delete(rest, 1, p);
@@ -175,12 +164,7 @@ std::string ColorNumToStr(int colors) {
 
 HICON MyLoadIcon(const std::string& location, HICON fallback) {
     std::string path = UpperCase(location);
-    int index = -1;
-    const int comma = Pos(",", path);
-    if (comma > 0) {
-        index = StrToIntDef(Copy(path, comma + 1, static_cast<long long>(path.size())), -1);
-        path = Copy(path, 1, comma - 1);
-    }
+    const int index = TruncateTrailNumber(path);
     const std::string ext = FileExtension(path);
     HICON icon = nullptr;
     if (ext == ".ICO") {

@@ -39,8 +39,7 @@ bool SamePixels(const TBitmap32& a, const TBitmap32& b) {
 }  // namespace
 
 TEST(Gr32Utils, SingleInstance) {
-    ASSERT_NE(nullptr, CGr32Utils::GetInstance());
-    EXPECT_EQ(CGr32Utils::GetInstance(), CGr32Utils::GetInstance());
+    EXPECT_EQ(&CGr32Utils::GetInstance(), &CGr32Utils::GetInstance());
 }
 
 TEST(Gr32Utils, LoadsEveryFormByItsExtension) {
@@ -49,7 +48,7 @@ TEST(Gr32Utils, LoadsEveryFormByItsExtension) {
         SCOPED_TRACE(f.name);
         for (bool best : {true, false}) {
             TBitmap32 target;
-            ASSERT_TRUE(CGr32Utils::GetInstance()->LoadImageFile(f.name, target, best));
+            ASSERT_TRUE(CGr32Utils::GetInstance().LoadImageFile(f.name, target, best));
             EXPECT_EQ(picturefiles::kWidth, target.Width());
             EXPECT_EQ(picturefiles::kHeight, target.Height());
             const TColor32 p = target.Pixel(3, 3);
@@ -75,7 +74,7 @@ TEST(Gr32Utils, FailedLoadsAreFalse) {
     for (const char* name : {"picture.tif", "garbage.JPG", "cut.jpg", "cut.bmp", "gif.pcx", "noext", "missing.gif"}) {
         SCOPED_TRACE(name);
         TBitmap32 target = Gradient(3, 2);
-        EXPECT_FALSE(CGr32Utils::GetInstance()->LoadImageFile(folder.File(name), target, true));
+        EXPECT_FALSE(CGr32Utils::GetInstance().LoadImageFile(folder.File(name), target, true));
         if (std::string(name) == "picture.tif") {
             EXPECT_TRUE(SamePixels(Gradient(3, 2), target));  // untouched
         }
@@ -83,7 +82,7 @@ TEST(Gr32Utils, FailedLoadsAreFalse) {
 }
 
 TEST(Gr32Utils, BlendAlphaMixesUniformly) {
-    CGr32Utils* u = CGr32Utils::GetInstance();
+    CGr32Utils& u = CGr32Utils::GetInstance();
     const TColor32 baseColour = Color32(200, 100, 0), overlayColour = Color32(0, 50, 250);
     struct Case { int alpha; TColor32 expected; };
     for (Case c : {Case{0, baseColour}, Case{255, overlayColour}, Case{-20, baseColour}, Case{999, overlayColour},
@@ -92,7 +91,7 @@ TEST(Gr32Utils, BlendAlphaMixesUniformly) {
         TBitmap32 base = Flat(4, 3, baseColour);
         TBitmap32 overlay = Flat(2, 2, overlayColour & 0x00FFFFFF);  // alpha 0: reset to 255
         TBitmap32 result;
-        u->BlendAlpha(base, overlay, result, c.alpha);
+        u.BlendAlpha(base, overlay, result, c.alpha);
         ASSERT_EQ(4, result.Width());
         ASSERT_EQ(3, result.Height());
         for (int i = 0; i < 12; ++i) EXPECT_EQ(c.expected, result.Bits()[i]) << i;
@@ -105,15 +104,15 @@ TEST(Gr32Utils, BlendAlphaMixesUniformly) {
     // Alpha 0 gives the base back pixel for pixel, also in place.
     TBitmap32 base = Gradient(5, 4);
     TBitmap32 overlay = Gradient(3, 3);
-    u->BlendAlpha(base, overlay, base, 0);
+    u.BlendAlpha(base, overlay, base, 0);
     EXPECT_TRUE(SamePixels(Gradient(5, 4), base));
-    u->BlendAlpha(base, overlay, base, 255);  // in place, all overlay (stretched)
+    u.BlendAlpha(base, overlay, base, 255);  // in place, all overlay (stretched)
     EXPECT_EQ(Gradient(3, 3).Pixel(0, 0), base.Pixel(0, 0));
     EXPECT_EQ(Gradient(3, 3).Pixel(2, 2), base.Pixel(4, 3));
 }
 
 TEST(Gr32Utils, BlendIntensityMaskLetsLightPartsThrough) {
-    CGr32Utils* u = CGr32Utils::GetInstance();
+    CGr32Utils& u = CGr32Utils::GetInstance();
     struct Case { const char* name; TColor32 overlay; int alpha; TColor32 expected; };
     const TColor32 baseColour = Color32(200, 100, 0);
     const Case cases[] = {
@@ -127,7 +126,7 @@ TEST(Gr32Utils, BlendIntensityMaskLetsLightPartsThrough) {
         SCOPED_TRACE(c.name);
         TBitmap32 wallpaper = Flat(6, 4, baseColour);
         TBitmap32 pane = Flat(3, 2, c.overlay);
-        u->BlendIntensityMask(wallpaper, pane, wallpaper, c.alpha);  // as the launcher calls it
+        u.BlendIntensityMask(wallpaper, pane, wallpaper, c.alpha);  // as the launcher calls it
         for (int i = 0; i < 24; ++i) {
             const TColor32 p = wallpaper.Bits()[i];
             EXPECT_NEAR(RedComponent(c.expected), RedComponent(p), 1);
@@ -148,8 +147,8 @@ TEST(Gr32Utils, GreyByIntensity) {
     TBitmap32 picture(6, 1);
     for (int i = 0; i < 6; ++i) picture.SetPixel(i, 0, cases[i].in);
     TBitmap32 grey;
-    CGr32Utils::GetInstance()->ToGrayscale(picture, grey);
-    CGr32Utils::GetInstance()->ToGrayscale(picture, picture);  // in place
+    CGr32Utils::GetInstance().ToGrayscale(picture, grey);
+    CGr32Utils::GetInstance().ToGrayscale(picture, picture);  // in place
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Color32(cases[i].grey, cases[i].grey, cases[i].grey), grey.Pixel(i, 0));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "ScratchDir.h"
 #include "Strings.h"
 
 using namespace classlib;
@@ -207,6 +208,19 @@ TEST(Xgraphics, MyLoadIconFallsBackWhenNoIconLoads) {
 
     DeleteFileA(icoPath.c_str());
     DeleteFileA(notExe.c_str());
+}
+
+TEST(Xgraphics, MyLoadIconKeepsACommaOfTheFolderName) {
+    testsupport::ScratchDir dir;
+    const std::string folder = dir.File("icons,1");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    char system[MAX_PATH];
+    GetSystemDirectoryA(system, MAX_PATH);
+    ASSERT_TRUE(CopyFileA((std::string(system) + "\\shell32.dll").c_str(), (folder + "\\shell32.dll").c_str(), FALSE));
+    HICON fallback = LoadIconA(nullptr, IDI_WARNING);
+    std::unique_ptr<HICON__, IconDeleter> icon(MyLoadIcon(folder + "\\shell32.dll,3", fallback));
+    EXPECT_NE(nullptr, icon.get());
+    EXPECT_NE(fallback, icon.get());
 }
 
 TEST(Xgraphics, CursorToIconMakesAnIconOfTheCursor) {
