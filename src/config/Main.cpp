@@ -23,7 +23,7 @@ bool WriteInstallPath() {
         classlib::TRegistry registry;
         registry.SetRootKey(HKEY_LOCAL_MACHINE);
         if (!registry.OpenKey("Software\\Brenlow\\Zelvo", true)) return false;
-        registry.WriteString("InstallPath", CPrjEnv::GetInstance()->GetProgramFolder());
+        registry.WriteString("InstallPath", CPrjEnv::GetInstance().GetProgramFolder());
         return true;
     } catch (const classlib::Exception&) {
         return false;
@@ -46,6 +46,6 @@ void CheckStartupShortcut(const std::string& userFolder, const std::string& comm
                              "Do you wish to add the shortcut and fix this problem now?",
                              classlib::mtWarning, {classlib::mbYes, classlib::mbNo}, 0) != classlib::mrYes)
         return;
-    if (!CreateShortcut(CPrjEnv::GetInstance()->GetChangerExePath(), link, "Zelvo! changer"))
+    if (!CreateShortcut(CPrjEnv::GetInstance().GetChangerExePath(), link, "Zelvo! changer"))
         ShowErrorBox("The shortcut \"" + link + "\" could not be created.", true);
 }

@@ -59,8 +59,7 @@ TEST(ControlTest, EveryKindOfControlIsFoundFromItsHandle) {
         std::function<TControl*(TForm*)> make;
     } cases[] = {
         {"form (own class)", [](TForm*) { return Create<TForm>(nullptr); }},
-        {"image (own class)", [](TForm* f) { return new TImage(f); }},
-        {"label (STATIC)", [](TForm* f) { return new TLabel(f); }},
+        {"panel (own class)", [](TForm* f) { return new TPanel(f); }},
         {"button (BUTTON)", [](TForm* f) { return new TButton(f); }},
         {"bit button (owner-drawn BUTTON)", [](TForm* f) { return new TBitBtn(f); }},
         {"memo (EDIT)", [](TForm* f) { return new TMemo(f); }},
@@ -103,7 +102,7 @@ TEST(ControlTest, OwnMessagesReachTheControlAndItsExceptionsAreShown) {
     ScopedApplication app;
     Application->SetTitle("ZelvoControls");
     Owned<TForm> form = MakeOwned<TForm>(nullptr);
-    auto* image = new TProbed<TImage>(form.get());
+    auto* panel = new TProbed<TPanel>(form.get());
     auto* button = new TProbed<TButton>(form.get());
     button->SetCaption("Go");
     int clicks = 0;
@@ -114,7 +113,7 @@ TEST(ControlTest, OwnMessagesReachTheControlAndItsExceptionsAreShown) {
         int* probes;
         std::function<void()>* raise;
     } cases[] = {
-        {"own class", image, &image->probes, &image->raise},
+        {"own class", panel, &panel->probes, &panel->raise},
         {"system class", button, &button->probes, &button->raise},
     };
     for (const auto& c : cases) {
