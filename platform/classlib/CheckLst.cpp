@@ -21,7 +21,7 @@ int TCheckListBox::ItemHeight() const {
     SelectedObject selected(screen.get(), font.get());
     TEXTMETRICA metrics{};
     GetTextMetricsA(screen.get(), &metrics);
-    return std::max(static_cast<int>(metrics.tmHeight) + 2, kBoxSize + 2);
+    return std::max(static_cast<int>(metrics.tmHeight), kBoxSize) + 1;
 }
 
 void TCheckListBox::Clear() {

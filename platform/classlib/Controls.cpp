@@ -386,7 +386,7 @@ void TControl::SetCaption(const std::string& caption) {
     caption_ = caption;
     if (Handle()) SetWindowTextA(Handle(), caption_.c_str());
     FontChanged();
-    if (IsGraphic()) Invalidate();
+    Invalidate();  // a window of our own class draws its caption itself
 }
 
 void TControl::SetFont(const TFont& font) {

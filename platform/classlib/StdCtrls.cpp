@@ -57,6 +57,9 @@ void TLabel::FontChanged() {
     FontOnDc font(screen.get(), Font());
     RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
     DrawTextA(screen.get(), text.c_str(), -1, &r, DT_CALCRECT | (TextFormat() & ~(DT_CENTER | DT_RIGHT)));
+    // Hinted glyphs may draw a few per cent wider than the text measures (Wine: 135
+    // pixels for 131); the room keeps the last character whole.
+    if (!wordWrap_) r.right += (r.right + 31) / 32;
     SetBounds(Left(), Top(), wordWrap_ ? Width() : r.right, r.bottom);
 }
 

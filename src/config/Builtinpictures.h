@@ -36,10 +36,10 @@ void DrawPageGlyph(classlib::TBitmap& bitmap, int page);
 constexpr int kArrowGlyphSize = 16;
 void DrawArrowGlyph(classlib::TBitmap& bitmap, bool up);
 
-// The Options page's desktop preview: a background of 168 x 112 and, laid over it,
+// The Options page's desktop preview: a background of 150 x 104 and, laid over it,
 // a picture of two desktop icons (a folder above a computer) of 32 x 32 each, whose
 // captions go centred below them.
-constexpr int kDesktopWidth = 168, kDesktopHeight = 112;
+constexpr int kDesktopWidth = 150, kDesktopHeight = 104;
 void DrawDesktopBackground(classlib::TBitmap& bitmap);
 constexpr int kDesktopIconsWidth = 32, kDesktopIconsHeight = 88;
 constexpr int kDesktopIconTops[2] = {0, 52};  // the folder, the computer
