@@ -43,6 +43,10 @@ classlib::TFont FontOf(const char* name, int pixels, classlib::TFontStyles style
     return font;
 }
 
+// Kept for the process's life: selection hints shown nothing so far (one count for
+// every list).
+int silentSelectionHints = 0;
+
 // A file of the window, loaded and saved through the guard.
 struct SavedFile {
     AXMLSerializable& object;
@@ -356,9 +360,8 @@ void TMainForm::ShowHintAndFlash(classlib::TBitBtn* button, const std::string& t
 }
 
 void TMainForm::ShowSelectionHint(const std::string& text) {
-    static int silent = 0;  // one count for every list of the run
-    if (silent < 3) {
-        ++silent;
+    if (silentSelectionHints < 3) {
+        ++silentSelectionHints;
         return;
     }
     MessageBeep(MB_OK);
@@ -393,6 +396,8 @@ void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib:
     if (!item) return;
     sender->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? kEvenRowColor : kOddRowColor);
 }
+
+void TMainForm::ResetRunStateForTesting() { silentSelectionHints = 0; }
 
 LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
 

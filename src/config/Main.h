@@ -194,6 +194,10 @@ public:
     void Label_WebsiteAddressClick(classlib::TObject* sender);
     void AbtSupportBtnClick(classlib::TObject* sender);
 
+    // Tests only: the state kept for the process's life (counts and once-a-run
+    // flags of the frame and the pages) back at its start.
+    static void ResetRunStateForTesting();
+
     // Posted by FormCreate: the box listing the option files that did not load, once
     // the window shows.
     static constexpr UINT CM_SHOWLOADWARNINGS = WM_APP + 0x100;
