@@ -91,9 +91,9 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_KILLFOCUS: {
         // Only a move to another control of the same form counts as leaving: not a
-        // box that opens, nor another program.
+        // box that opens, nor another program; nor a move the handler itself makes.
         const HWND to = reinterpret_cast<HWND>(wParam);
-        if (OnExit && to && GetAncestor(to, GA_ROOT) == GetAncestor(Handle(), GA_ROOT))
+        if (OnExit && !inExit_ && to && GetAncestor(to, GA_ROOT) == GetAncestor(Handle(), GA_ROOT))
             PostMessageA(Handle(), CM_EXIT, 0, 0);
         break;
     }
