@@ -7,29 +7,20 @@
 #include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
+#include "Jpegencoder.h"
+
+#include "Xmlserialize.h"
 
 namespace bench {
 
 std::string MakeJpeg(int w, int h, int quality) {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = w;
-    c.image_height = h;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    jpeg_start_compress(&c, TRUE);
+    jpegencoder::JpegSettings settings;
+    settings.width = w;
+    settings.height = h;
+    settings.quality = quality;
     std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     unsigned seed = 1;
-    while (c.next_scanline < c.image_height) {
-        const int y = static_cast<int>(c.next_scanline);
+    const auto paint = [&](int y) {
         for (int x = 0; x < w; ++x) {
             seed = seed * 1103515245u + 12345u;
             const int grain = static_cast<int>((seed >> 24) & 15) - 8;
@@ -38,13 +29,13 @@ std::string MakeJpeg(int w, int h, int quality) {
             row[3 * x + 1] = clamp(y * 255 / h + grain);
             row[3 * x + 2] = clamp(((x / 16) ^ (y / 16)) & 255);
         }
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&c, &p, 1);
+        return static_cast<const unsigned char*>(row.data());
+    };
+    std::string bytes, error;
+    if (!jpegencoder::EncodeJpeg(settings, paint, bytes, error)) {
+        std::fprintf(stderr, "JPEG encoder: %s\n", error.c_str());
+        std::exit(1);
     }
-    jpeg_finish_compress(&c);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&c);
-    std::free(out);
     return bytes;
 }
 
@@ -55,6 +46,13 @@ void WriteFileBytes(const std::string& name, const std::string& bytes) {
         std::exit(1);
     }
     std::fclose(f);
+}
+
+void SaveXmlFile(AXMLSerializable& object, const std::string& name) {
+    if (!object.SaveToXMLFile(name)) {
+        std::fprintf(stderr, "cannot write %s\n", name.c_str());
+        std::exit(1);
+    }
 }
 
 std::size_t PeakWorkingSet() {

@@ -1,8 +1,10 @@
 #pragma once
-// What the benchmarks share: a large photo-like JPEG made with libjpeg's encoder,
-// writing a file, and the peak working set of the process.
+// What the benchmarks share: a large photo-like JPEG made with the suite's encoder,
+// writing a file or an option file, and the peak working set of the process.
 #include <cstddef>
 #include <string>
+
+class AXMLSerializable;
 
 namespace bench {
 
@@ -10,6 +12,8 @@ namespace bench {
 std::string MakeJpeg(int w, int h, int quality);
 // Writes the bytes or ends the benchmark with a message.
 void WriteFileBytes(const std::string& name, const std::string& bytes);
+// Saves the option or scheme object or ends the benchmark with a message.
+void SaveXmlFile(AXMLSerializable& object, const std::string& name);
 std::size_t PeakWorkingSet();
 
 }  // namespace bench

@@ -85,13 +85,6 @@ protected:
     SIZE DesktopSize() const override { return SIZE{1920, 1080}; }
 };
 
-void SaveOptions(AXMLSerializable& object, const std::string& file) {
-    if (!object.SaveToXMLFile(file)) {
-        std::fprintf(stderr, "cannot write %s\n", file.c_str());
-        std::exit(1);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,28 +106,28 @@ int main(int argc, char** argv) {
     CZelvoOptions zelvo;
     zelvo.EnableDesktopOptions = false;
     zelvo.EnableEmailChecker = false;
-    SaveOptions(zelvo, PrjEnv->GetZelvoOptionsFile());
+    bench::SaveXmlFile(zelvo, PrjEnv->GetZelvoOptionsFile());
     CImageOptions image;
     image.SchemeName = "Bench";
     image.WallpaperStyle.Value = CWallpaperStyleEx::wsStretch;
     image.EnableGrayScale = true;
     image.GlassPaneName = "Bench";
-    SaveOptions(image, PrjEnv->GetImageOptionsFile());
+    bench::SaveXmlFile(image, PrjEnv->GetImageOptionsFile());
     CImageSet images;
     images.Add(CImageRec("images\\photo.jpg"));
-    SaveOptions(images, folder + "config\\Bench.ims");
+    bench::SaveXmlFile(images, folder + "config\\Bench.ims");
     CProverbOptions proverb;
     proverb.SchemeName = "Bench";
-    SaveOptions(proverb, PrjEnv->GetProverbOptionsFile());
+    bench::SaveXmlFile(proverb, PrjEnv->GetProverbOptionsFile());
     CProverbSet proverbs;
     proverbs.Add(CProverbRec("A journey of a thousand miles begins with a single step; the longest way home is "
                              "the one you never started.",
                              "Lao Tzu"));
-    SaveOptions(proverbs, folder + "proverbs\\Bench.pbs");
+    bench::SaveXmlFile(proverbs, folder + "proverbs\\Bench.pbs");
     CCalendarOptions calendar;
-    SaveOptions(calendar, PrjEnv->GetCalendarOptionsFile());
+    bench::SaveXmlFile(calendar, PrjEnv->GetCalendarOptionsFile());
 
-    const std::string target = kx::win::CWallpaperUtils::GetInstance()->TargetPath();
+    const std::string target = kx::win::CWallpaperUtils::GetInstance().TargetPath();
     const bool hadTarget = classlib::FileExists(target);
     const std::string targetBytes = hadTarget ? classlib::ReadFileBytes(target) : std::string();
     HKEY stateKey = nullptr;

@@ -38,3 +38,10 @@ list(FILTER installer_sources EXCLUDE REGEX "/Zelvoprep\\.cpp$")
 add_library(installer STATIC ${installer_sources})
 target_include_directories(installer PUBLIC ${CMAKE_SOURCE_DIR}/src/installer)
 target_link_libraries(installer PUBLIC kernel32 user32)
+
+# The screen saver's units without the program entry, so that tests link them.
+file(GLOB saver_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/saver/*.cpp)
+list(FILTER saver_sources EXCLUDE REGEX "/Zelvoscr\\.cpp$")
+add_library(saver STATIC ${saver_sources})
+target_include_directories(saver PUBLIC ${CMAKE_SOURCE_DIR}/src/saver)
+target_link_libraries(saver PUBLIC launcher)

@@ -5,11 +5,18 @@ add_executable(zelvo WIN32 ${CMAKE_SOURCE_DIR}/src/changer/Zelvo.cpp)
 target_link_libraries(zelvo PRIVATE changer)
 add_executable(zelvoprep ${CMAKE_SOURCE_DIR}/src/installer/Zelvoprep.cpp)
 target_link_libraries(zelvoprep PRIVATE installer)
+# The screen saver: a Windows program named ".scr", its preview picture and icon
+# among its resources.
+add_executable(zelvoscr WIN32 ${CMAKE_SOURCE_DIR}/src/saver/Zelvoscr.cpp ${CMAKE_SOURCE_DIR}/src/saver/Zelvoscr.rc)
+target_link_libraries(zelvoscr PRIVATE saver)
+set_target_properties(zelvoscr PROPERTIES SUFFIX ".scr")
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
 add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp)
-target_link_libraries(benchsupport PUBLIC dep_jpeg psapi)
+target_link_libraries(benchsupport PUBLIC model jpegencoder psapi)
 add_executable(imaging_bench ${CMAKE_SOURCE_DIR}/bench/imaging_bench.cpp)
 target_link_libraries(imaging_bench PRIVATE launcher benchsupport)
 add_executable(changenow_bench ${CMAKE_SOURCE_DIR}/bench/changenow_bench.cpp)
 target_link_libraries(changenow_bench PRIVATE launcher benchsupport)
+add_executable(saver_bench ${CMAKE_SOURCE_DIR}/bench/saver_bench.cpp)
+target_link_libraries(saver_bench PRIVATE saver benchsupport)

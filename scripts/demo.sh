@@ -5,6 +5,9 @@
 # starts the launcher (zelvocfg.exe -f zelvocmd.xml), which composes the next
 # wallpaper and sets it. The script waits for the launcher to end and writes the
 # wallpaper it set as a PNG file, and a screenshot of the desktop showing it.
+# Then it installs the screen saver as a setup would and runs it full screen,
+# catching the screen halfway through its second picture's transition as
+# build/demo/saver-transition.png, and ends it with a key press.
 # The prefix and the launcher's registry state persist: every run shows the next
 # image.
 set -euo pipefail
@@ -17,6 +20,7 @@ out_dir="$ZELVO_BUILD/demo"
 mkdir -p "$out_dir"
 wallpaper_png="$out_dir/wallpaper.png"
 desktop_png="$out_dir/desktop.png"
+transition_png="$out_dir/saver-transition.png"
 desktop_size=1280x1024   # the session's whole screen
 launcher_timeout=300
 
@@ -131,14 +135,15 @@ wine reg query 'HKCU\Software\Brenlow\Zelvo\CommandLauncher' 2>/dev/null </dev/n
 screenshot "$desktop_png"
 echo "demo: wallpaper written as PNG: $wallpaper_png"
 
-# The screen-saver installer, as a setup runs it once the saver lies in the Windows
-# folder: its output, its exit code and the entry it made.
+# The screen saver, installed as a setup installs it: the program into the Windows
+# folder, the install folder named by HKLM "InstallPath" (where the saver finds the
+# options and the image scheme), then the screen-saver installer.
 windows_dir="$WINEPREFIX/drive_c/windows"
-if [ -f "$install_dir/zelvoscr.scr" ]; then
-    cp "$install_dir/zelvoscr.scr" "$windows_dir/"
-else
-    echo "demo: no zelvoscr.scr is built: zelvoprep finds no screen saver and changes nothing"
-fi
+cp "$ZELVO_BUILD/bin/zelvoscr.scr" "$windows_dir/zelvoscr.scr"
+wine reg add 'HKLM\Software\Brenlow\Zelvo' /v InstallPath /d 'C:\Program Files\Zelvo' /f >/dev/null 2>&1 </dev/null
+echo "demo: screen saver installed as C:\\windows\\zelvoscr.scr, InstallPath C:\\Program Files\\Zelvo"
+# ---- zelvoprep: the screen-saver installer makes the saver the default one ----
+# Its output, its exit code and the entry it made, as a setup would see them.
 echo "demo: running C:\\Program Files\\Zelvo\\zelvoprep.exe"
 prep_status=0
 prep_output=$(cd "$WINEPREFIX/drive_c" && wine 'C:\Program Files\Zelvo\zelvoprep.exe' 2>&1 </dev/null) || prep_status=$?
@@ -148,4 +153,36 @@ saver_entry=
     saver_entry=$(tr -d '\r' <"$windows_dir/system.ini" | sed -n '/^\[boot\]/,/^\[/s/^SCRNSAVE\.EXE=//p')
 echo "demo: zelvoprep ended with $prep_status; system.ini [boot] SCRNSAVE.EXE=${saver_entry:-(none)}," \
      "ScreenSaveActive=$(reg_text 'HKCU\Control Panel\Desktop' ScreenSaveActive)"
+[ "$prep_status" -eq 0 ] || { echo "demo: zelvoprep.exe failed" >&2; exit 1; }
+# ---- end of the installer's step ----
+
+echo "demo: running C:\\windows\\zelvoscr.scr /s (the default wait time: 8 s a picture)"
+saver_bmp="$out_dir/.saver-transition.bmp"
+rm -f "$saver_bmp" "$transition_png"
+(cd "$WINEPREFIX/drive_c" && exec wine 'C:\windows\zelvoscr.scr' /s >/dev/null 2>&1 </dev/null) &
+saver=$!
+# The grabber reads the screen through GetDC(NULL) every 15 ms (a screenshot
+# of the X screen takes about 350 ms), writes the frame it caught and ends the
+# saver with a key press.
+grab_status=0
+wine "$ZELVO_BUILD/bin/zelvo-screengrab.exe" "$(winepath -w "$saver_bmp" 2>/dev/null)" </dev/null |
+    tr -d '\r' | sed 's/^/demo: /' || grab_status=$?
+waited=0
+while kill -0 "$saver" 2>/dev/null || [ -n "$(prefix_pids 'zelvoscr\.scr')" ]; do
+    if [ "$waited" -ge 100 ]; then
+        echo "demo: THE SCREEN SAVER DID NOT END after the key press" >&2
+        exit 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
+wait "$saver" 2>/dev/null || true
+echo "demo: the screen saver ended"
+if [ "$grab_status" -ne 0 ] || [ ! -f "$saver_bmp" ]; then
+    echo "demo: NO FRAME OF A TRANSITION WAS CAUGHT" >&2
+    exit 1
+fi
+convert "$saver_bmp" "$transition_png"
+rm -f "$saver_bmp"
+echo "demo: the saver's transition, halfway: $transition_png"
 echo "demo: run it again for the next image"

@@ -1,6 +1,8 @@
 # Wine and X for the project's scripts; sourced, never run. Call wine_session_start
 # PREFIX, then run programs with wine; wine_session_stop ends what was started.
-# A prefix that does not boot is thrown away and made again.
+# A prefix that does not boot is thrown away and made again. The X screen is
+# ZELVO_SCREEN (WIDTHxHEIGHTxDEPTH, default 1280x1024x24): the screen saver's
+# benchmark runs on 1920x1080x24.
 
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono/Gecko installer dialogs
@@ -15,7 +17,13 @@ wine_session_start() {
     local fifo n
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    local screen=${ZELVO_SCREEN:-1280x1024x24}
+    if ! [[ $screen =~ ^[0-9]+x[0-9]+x(8|16|24|32)$ ]]; then
+        echo "wine: ZELVO_SCREEN must be WIDTHxHEIGHTxDEPTH, not $screen" >&2
+        rm -f "$fifo"
+        return 1
+    fi
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     _zelvo_xvfb_pid=$!
     read -r n <"$fifo"
     rm -f "$fifo"

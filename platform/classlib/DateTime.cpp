@@ -10,6 +10,19 @@ namespace classlib {
 
 namespace {
 
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+    static const int days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : days[month];
+}
+
+bool IsValidDate(int year, int month, int day) {
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
+}
+
 std::function<TDateTime()>& Clock() {
     static std::function<TDateTime()> clock;
     return clock;
@@ -43,19 +56,6 @@ void SetClockForTesting(std::function<TDateTime()> clock) { Clock() = std::move(
 TDateTime Now() { return Clock() ? Clock()() : SystemNow(); }
 
 TDateTime Date() { return std::floor(Now()); }
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-    static const int days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : days[month];
-}
-
-bool IsValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month);
-}
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
     if (!IsValidDate(year, month, day)) return false;

@@ -20,7 +20,6 @@ TDateTime Date();  // Now() without its time of day
 // Replaces the clock (nullptr restores the system clock).
 void SetClockForTesting(std::function<TDateTime()> clock);
 
-bool IsValidDate(int year, int month, int day);
 // Raise EConvertError for a date or time that does not exist.
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
@@ -30,8 +29,6 @@ void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime value);
-int DaysInMonth(int year, int month);
-bool IsLeapYear(int year);
 // True for a finite value inside the representable range.
 bool IsRepresentable(TDateTime value);
 

@@ -97,7 +97,6 @@ public:
     // The pixels of a row, top row 0 (rows are 4-byte aligned); after pending GDI drawing.
     void* ScanLine(int row);
     const void* ScanLine(int row) const;
-    int RowBytes() const { return stride_; }
     // A row as 0xAARRGGBB words with alpha 255, whatever the format.
     void ReadRow32(int row, std::uint32_t* out) const;
     // One pixel as 0xAARRGGBB with alpha 255; 0 outside the bitmap.

@@ -10,8 +10,14 @@
 namespace classlib {
 
 namespace {
-[[noreturn]] void RaiseGetFailed(const std::string& name) {
-    throw ERegistryException(Format("Failed to get data for '%s'", name.c_str()));
+// The status of a read or write without an open key: no call was made.
+constexpr LONG kNoOpenKey = -1;
+
+// The registry's status of a failed read or write goes into the message.
+[[noreturn]] void RaiseFailed(const char* what, const std::string& name, LONG status) {
+    if (status == kNoOpenKey)
+        throw ERegistryException(Format("Failed to %s data for '%s': no key is open", what, name.c_str()));
+    throw ERegistryException(Format("Failed to %s data for '%s' (error %ld)", what, name.c_str(), status));
 }
 [[noreturn]] void RaiseInvalidType(const std::string& name) {
     throw ERegistryException(Format("Invalid data type for '%s'", name.c_str()));
@@ -29,23 +35,15 @@ void TRegistry::SetRootKey(HKEY root) {
     root_ = root;
 }
 
-HKEY TRegistry::BaseKey(const std::string& key, std::string& rest, bool& fromRoot) const {
-    fromRoot = !key.empty() && key[0] == '\\';
+HKEY TRegistry::BaseKey(const std::string& key, std::string& rest) const {
+    const bool fromRoot = !key.empty() && key[0] == '\\';
     rest = fromRoot ? key.substr(1) : key;
     return fromRoot || !current_ ? root_ : current_.get();
 }
 
-void TRegistry::ChangeKey(HKEY key, const std::string& rest, bool fromRoot) {
-    std::string path = rest;
-    if (!fromRoot && current_) path = rest.empty() ? currentPath_ : currentPath_ + "\\" + rest;
-    current_.reset(key);
-    currentPath_ = path;
-}
-
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     std::string rest;
-    bool fromRoot = false;
-    const HKEY base = BaseKey(key, rest, fromRoot);
+    const HKEY base = BaseKey(key, rest);
     HKEY opened = nullptr;
     LONG result;
     if (!canCreate || rest.empty()) {
@@ -56,38 +54,25 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
                                  nullptr, &opened, &disposition);
     }
     if (result != ERROR_SUCCESS) return false;
-    ChangeKey(opened, rest, fromRoot);
+    current_.reset(opened);
     return true;
 }
 
 bool TRegistry::OpenKeyReadOnly(const std::string& key) {
     std::string rest;
-    bool fromRoot = false;
-    const HKEY base = BaseKey(key, rest, fromRoot);
+    const HKEY base = BaseKey(key, rest);
     // Some keys grant reading values but not listing subkeys; fall back to that.
     for (REGSAM access : {static_cast<REGSAM>(KEY_READ), static_cast<REGSAM>(KEY_QUERY_VALUE)}) {
         HKEY opened = nullptr;
         if (RegOpenKeyExA(base, rest.c_str(), 0, access, &opened) == ERROR_SUCCESS) {
-            ChangeKey(opened, rest, fromRoot);
+            current_.reset(opened);
             return true;
         }
     }
     return false;
 }
 
-void TRegistry::CloseKey() {
-    current_.reset();
-    currentPath_.clear();
-}
-
-bool TRegistry::DeleteKey(const std::string& key) {
-    std::string rest;
-    bool fromRoot = false;
-    const HKEY base = BaseKey(key, rest, fromRoot);
-    // An empty rest would name the base key itself and wipe it.
-    if (rest.empty()) return false;
-    return RegDeleteTreeA(base, rest.c_str()) == ERROR_SUCCESS;
-}
+void TRegistry::CloseKey() { current_.reset(); }
 
 bool TRegistry::ValueExists(const std::string& name) const {
     return current_ && RegQueryValueExA(current_.get(), name.c_str(), nullptr, nullptr, nullptr,
@@ -111,27 +96,26 @@ void TRegistry::GetValueNames(TStringList& names) const {
     }
 }
 
-bool TRegistry::QueryValue(const std::string& name, DWORD& type, std::string& data) const {
-    if (!current_) return false;
+LONG TRegistry::QueryValue(const std::string& name, DWORD& type, std::string& data) const {
+    if (!current_) return kNoOpenKey;
     for (;;) {
         DWORD size = 0;
-        if (RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type, nullptr, &size) !=
-            ERROR_SUCCESS)
-            return false;
+        LONG result = RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type, nullptr, &size);
+        if (result != ERROR_SUCCESS) return result;
         data.assign(size, '\0');
-        const LONG result = RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type,
-                                             reinterpret_cast<BYTE*>(&data[0]), &size);
+        result = RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type,
+                                  reinterpret_cast<BYTE*>(&data[0]), &size);
         if (result == ERROR_MORE_DATA) continue;  // grew between the two calls
-        if (result != ERROR_SUCCESS) return false;
+        if (result != ERROR_SUCCESS) return result;
         data.resize(size);
-        return true;
+        return ERROR_SUCCESS;
     }
 }
 
 std::string TRegistry::ReadString(const std::string& name) const {
     DWORD type = REG_NONE;
     std::string data;
-    if (!QueryValue(name, type, data) || data.empty()) return std::string();
+    if (QueryValue(name, type, data) != ERROR_SUCCESS || data.empty()) return std::string();
     if (type != REG_SZ && type != REG_EXPAND_SZ) RaiseInvalidType(name);
     // The text ends at its first terminator (stored or not).
     const size_t end = data.find('\0');
@@ -142,7 +126,8 @@ std::string TRegistry::ReadString(const std::string& name) const {
 int TRegistry::ReadInteger(const std::string& name) const {
     DWORD type = REG_NONE;
     std::string data;
-    if (!QueryValue(name, type, data)) RaiseGetFailed(name);
+    const LONG status = QueryValue(name, type, data);
+    if (status != ERROR_SUCCESS) RaiseFailed("get", name, status);
     if (type != REG_DWORD || data.size() != sizeof(DWORD)) RaiseInvalidType(name);
     DWORD value = 0;
     std::memcpy(&value, data.data(), sizeof value);
@@ -152,7 +137,8 @@ int TRegistry::ReadInteger(const std::string& name) const {
 double TRegistry::ReadFloat(const std::string& name) const {
     DWORD type = REG_NONE;
     std::string data;
-    if (!QueryValue(name, type, data)) RaiseGetFailed(name);
+    const LONG status = QueryValue(name, type, data);
+    if (status != ERROR_SUCCESS) RaiseFailed("get", name, status);
     if (type != REG_BINARY || data.size() != sizeof(double)) RaiseInvalidType(name);
     double value = 0;
     std::memcpy(&value, data.data(), sizeof value);
@@ -160,9 +146,10 @@ double TRegistry::ReadFloat(const std::string& name) const {
 }
 
 void TRegistry::PutValue(const std::string& name, DWORD type, const void* data, DWORD size) {
-    if (!current_ || RegSetValueExA(current_.get(), name.c_str(), 0, type,
-                                    static_cast<const BYTE*>(data), size) != ERROR_SUCCESS)
-        throw ERegistryException(Format("Failed to set data for '%s'", name.c_str()));
+    const LONG status = current_ ? RegSetValueExA(current_.get(), name.c_str(), 0, type,
+                                                  static_cast<const BYTE*>(data), size)
+                                 : kNoOpenKey;
+    if (status != ERROR_SUCCESS) RaiseFailed("set", name, status);
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {

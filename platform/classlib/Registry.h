@@ -8,7 +8,8 @@
 //
 // Reads: ReadString takes REG_SZ and REG_EXPAND_SZ (unexpanded) and gives "" for a
 // missing value; ReadInteger wants REG_DWORD; ReadFloat wants REG_BINARY of exactly
-// 8 bytes. Reads of another type and writes that fail raise ERegistryException.
+// 8 bytes. Reads of another type and reads and writes that fail raise
+// ERegistryException; a failure of the registry carries its status code.
 #include <windows.h>
 
 #include <string>
@@ -27,13 +28,7 @@ public:
     TRegistry(const TRegistry&) = delete;
     TRegistry& operator=(const TRegistry&) = delete;
 
-    HKEY RootKey() const { return root_; }
     void SetRootKey(HKEY root);  // closes the open key
-    HKEY CurrentKey() const { return current_.get(); }
-    // Path of the open key from the root, without a leading "\".
-    const std::string& CurrentPath() const { return currentPath_; }
-    REGSAM Access() const { return access_; }
-    void SetAccess(REGSAM access) { access_ = access; }
 
     // Opens the key (creating it and its parents when canCreate) with the access of
     // the object; the open key is replaced only on success.
@@ -41,8 +36,6 @@ public:
     // Opens an existing key for reading, whatever the access of the object.
     bool OpenKeyReadOnly(const std::string& key);
     void CloseKey();
-    // Deletes the key with everything below it; an empty path deletes nothing.
-    bool DeleteKey(const std::string& key);
 
     bool ValueExists(const std::string& name) const;
     bool DeleteValue(const std::string& name);
@@ -60,16 +53,14 @@ public:
 
 private:
     // Splits a key path into its base key (root or open key) and the rest.
-    HKEY BaseKey(const std::string& key, std::string& rest, bool& fromRoot) const;
-    void ChangeKey(HKEY key, const std::string& rest, bool fromRoot);
-    // RegQueryValueEx into bytes; false when the value cannot be read.
-    bool QueryValue(const std::string& name, DWORD& type, std::string& data) const;
+    HKEY BaseKey(const std::string& key, std::string& rest) const;
+    // RegQueryValueEx into bytes; the registry's status, negative when no key is open.
+    LONG QueryValue(const std::string& name, DWORD& type, std::string& data) const;
     void PutValue(const std::string& name, DWORD type, const void* data, DWORD size);
 
     HKEY root_ = HKEY_CURRENT_USER;
     REGSAM access_ = KEY_ALL_ACCESS;
     RegKey current_;
-    std::string currentPath_;
 };
 
 }  // namespace classlib

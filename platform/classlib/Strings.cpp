@@ -35,12 +35,11 @@ void Delete(std::string& s, long long index, long long count) {
     s.erase(static_cast<size_t>(index - 1), static_cast<size_t>(count));
 }
 
-std::string Trim(const std::string& s) { return TrimLeft(TrimRight(s)); }
-
-std::string TrimLeft(const std::string& s) {
+std::string Trim(const std::string& s) {
+    const std::string right = TrimRight(s);
     size_t i = 0;
-    while (i < s.size() && IsBlank(s[i])) ++i;
-    return s.substr(i);
+    while (i < right.size() && IsBlank(right[i])) ++i;
+    return right.substr(i);
 }
 
 std::string TrimRight(const std::string& s) {

@@ -14,9 +14,9 @@ int Pos(const std::string& sub, const std::string& s);
 // Removes count characters from position index (1-based); clamped.
 void Delete(std::string& s, long long index, long long count);
 
-// Bytes up to and including the blank (taken unsigned) are trimmed.
+// Bytes up to and including the blank (taken unsigned) are trimmed: at both ends,
+// or at the end only.
 std::string Trim(const std::string& s);
-std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
 
 std::string UpperCase(const std::string& s);      // ASCII letters only

@@ -63,7 +63,7 @@ struct Session {
     }
 };
 
-enum class Outcome { Ok, Failed, BadSize };
+enum class Outcome { Ok, Failed, BadSize, ShortRead };
 
 // longjmp comes back into this function: it creates no object with a destructor;
 // what needs one lives in the caller.
@@ -95,7 +95,7 @@ Outcome Run(Session& s, const unsigned char* data, size_t size, bool best, class
         const int row = static_cast<int>(cinfo.output_scanline);
         std::uint32_t* target = pixels + static_cast<size_t>(row) * width;
         JSAMPROW line = cmyk ? buffer[0] : reinterpret_cast<JSAMPROW>(target);
-        if (jpeg_read_scanlines(&cinfo, &line, 1) != 1) return Outcome::Failed;
+        if (jpeg_read_scanlines(&cinfo, &line, 1) != 1) return Outcome::ShortRead;
         if (cmyk) {
             for (JDIMENSION x = 0; x < width; ++x) {
                 unsigned c = line[4 * x], m = line[4 * x + 1], y = line[4 * x + 2], k = line[4 * x + 3];
@@ -116,6 +116,7 @@ void TJPEGImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) co
     const Outcome outcome = Run(session, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                                 Performance == jpBestQuality, sink);
     if (outcome == Outcome::BadSize) Invalid("picture size out of range");
+    if (outcome == Outcome::ShortRead) Invalid("the data ends before the last row");
     if (outcome == Outcome::Failed) Invalid(session.err.message);
 }
 

@@ -4,6 +4,8 @@
 
 #include "Changefrequency.h"
 #include "Changeorder.h"
+#include "Files.h"
+#include "Random.h"
 #include "Timeunit.h"
 
 namespace {
@@ -59,4 +61,32 @@ int NextIndex(int current, int count, std::uint32_t order, int randomValue) {
     if (index >= count) index %= count;
     if (index < 0) index = 0;
     return static_cast<int>(index);
+}
+
+std::string ExistingOrInInstallFolder(const std::string& fileName, const std::string& installFolder) {
+    if (classlib::FileExists(fileName)) return fileName;
+    return installFolder + fileName;
+}
+
+bool FindNextImageFile(int from, int count, std::uint32_t order, const std::string& installFolder,
+                       const std::function<std::string(int)>& nameAt, const std::function<void(int)>& tried,
+                       int& index, std::string& file) {
+    index = from;
+    if (count < 1) return false;
+    classlib::SeedRandomWithTime();
+    const auto take = [&](int next) {
+        index = next;
+        if (tried) tried(next);
+        const std::string candidate = ExistingOrInInstallFolder(nameAt(next), installFolder);
+        if (!classlib::FileExists(candidate)) return false;
+        file = candidate;
+        return true;
+    };
+    for (long long i = 0; i < 3LL * count; ++i)
+        if (take(NextIndex(index, count, order, NextIndexTakesRandom(count, order) ? classlib::RandomValue() : 0)))
+            return true;
+    if (order == CChangeOrder::coRandom)
+        for (int i = 0; i < count; ++i)
+            if (take(NextIndex(index, count, CChangeOrder::coSequential, 0))) return true;
+    return false;
 }

@@ -3,6 +3,8 @@
 // rules of the launcher's choice (and of the screen saver's own index), kept apart
 // from the state they work on so that every case can be checked by a table.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "DateTime.h"
 
@@ -23,3 +25,19 @@ bool IsChangeDue(const CChangeFrequency& schedule, classlib::TDateTime today,
 int NextIndex(int current, int count, std::uint32_t order, int randomValue);
 // Whether NextIndex uses its random value for this count and order.
 bool NextIndexTakesRandom(int count, std::uint32_t order);
+
+// The file an image name stands for: the name itself when that file exists (a
+// relative name against the current directory), else installFolder + the name.
+std::string ExistingOrInInstallFolder(const std::string& fileName, const std::string& installFolder);
+
+// The image choice's tries, shared by the launcher and the screen saver. Seeds the
+// random generator, then steps from index from by NextIndex (a random value drawn
+// for each step that takes one) up to 3 x count times; for RANDOM one sweep in
+// order follows, since random steps can miss the only entry whose file exists.
+// Each index stepped to is handed to tried, and the entry's file (nameAt(index)
+// by ExistingOrInInstallFolder) is taken when it exists. True with index and file
+// of the entry taken; false when no try found a file, index then the last one tried
+// (from itself for count 0).
+bool FindNextImageFile(int from, int count, std::uint32_t order, const std::string& installFolder,
+                       const std::function<std::string(int index)>& nameAt,
+                       const std::function<void(int index)>& tried, int& index, std::string& file);

@@ -43,13 +43,6 @@ const char kCalendarErrorText[] =
 // Every box of the commands: a warning beep and a modal error box with OK.
 void CommandError(const std::string& text) { ShowErrorBox(text, true); }
 
-// The file itself when it exists (relative names against the current directory,
-// which is the install folder), else the install folder followed by the name.
-std::string ExistingOrInInstallFolder(const std::string& fileName) {
-    if (classlib::FileExists(fileName)) return fileName;
-    return PrjEnv->GetInstallFolder() + fileName;
-}
-
 bool HasGlassPane(const std::string& name) { return !name.empty() && name != "(None)"; }
 
 }  // namespace
@@ -172,7 +165,7 @@ void TCommandLauncherForm::WriteState() {
 
 void TCommandLauncherForm::ClearWallpaper() {
     ShowProgress("Execute command [ClearWallpaper]...", 60);
-    kx::win::CWallpaperUtils::GetInstance()->ClearWallpaper();
+    kx::win::CWallpaperUtils::GetInstance().ClearWallpaper();
 }
 
 void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
@@ -183,7 +176,8 @@ void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
         CommandError("Get param error.\n");
         return;
     }
-    const std::string imageFile = ExistingOrInInstallFolder(image);
+    // Relative names resolve against the current directory, the install folder.
+    const std::string imageFile = ExistingOrInInstallFolder(image, PrjEnv->GetInstallFolder());
     if (!classlib::FileExists(imageFile)) {
         CommandError("Image file does not exist error.\n\"" + image + "\"\n");
         return;
@@ -287,31 +281,19 @@ bool TCommandLauncherForm::SelectImage(std::string& imageFileName, bool force) {
         }
     }
 
-    classlib::SeedRandomWithTime();
     // Each try moves the state, also one that then finds no file.
-    const auto tryIndex = [&](int index) {
+    const auto tried = [this](int index) {
         LastImgChgDateTime = classlib::Now();
         LastChgImgIndex = index;
-        const std::string candidate = ExistingOrInInstallFolder(ImageSet.ItemAt(index)->ImageFileName);
-        if (!classlib::FileExists(candidate)) return false;
-        ImageChanged = true;
-        imageFileName = candidate;
-        return true;
     };
-    const std::uint32_t order = ImageOptions.ChangeOrder.Value;
-    int from = LastChgImgIndex;
-    for (long long i = 0; i < 3LL * count; ++i) {
-        const int index = NextIndex(from, count, order, NextIndexTakesRandom(count, order) ? classlib::RandomValue() : 0);
-        if (tryIndex(index)) return true;
-        from = index;
-    }
-    // Random tries can miss the only file that exists: one sweep in order settles it.
-    if (order == CChangeOrder::coRandom) {
-        for (int i = 0; i < count; ++i) {
-            const int index = NextIndex(from, count, CChangeOrder::coSequential, 0);
-            if (tryIndex(index)) return true;
-            from = index;
-        }
+    const auto nameAt = [this](int index) { return ImageSet.ItemAt(index)->ImageFileName; };
+    int index = LastChgImgIndex;
+    std::string file;
+    if (FindNextImageFile(LastChgImgIndex, count, ImageOptions.ChangeOrder.Value, PrjEnv->GetInstallFolder(), nameAt,
+                          tried, index, file)) {
+        ImageChanged = true;
+        imageFileName = file;
+        return true;
     }
     CommandError(kNoImageText);
     return false;
@@ -376,8 +358,9 @@ void TCommandLauncherForm::DrawCalendar(TBitmap32& bitmap) {
     try {
         CBmp32CalendarRender render(this);
         render.Render(bitmap, CalendarOptions);
-    } catch (...) {
-        // The wallpaper keeps what was drawn before; the command goes on.
+    } catch (const classlib::Exception&) {
+        // A calendar too large to draw, say: the wallpaper keeps what was drawn
+        // before and the command goes on. Anything else ends the run.
         CommandError(kCalendarErrorText);
     }
 }
@@ -399,7 +382,7 @@ bool TCommandLauncherForm::SetWallpaperImage() {
         bitmap.SaveToFile(tempFile);
     }
     // The picture already has the desktop's size.
-    return kx::win::CWallpaperUtils::GetInstance()->SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
+    return kx::win::CWallpaperUtils::GetInstance().SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
 }
 
 bool TCommandLauncherForm::ApplyDesktopEffects() {

@@ -6,7 +6,6 @@
 #include "Commandlist.h"
 #include "Files.h"
 #include "Functions.h"
-#include "Xmlserialize.h"
 
 bool ParseCommandLine(CCommandList& list, const std::vector<std::string>& args) {
     const std::string switchArg = args.size() > 1 ? args[1] : std::string();
@@ -23,14 +22,12 @@ bool ParseCommandLine(CCommandList& list, const std::vector<std::string>& args) 
         fileName = classlib::ExtractFilePath(args[0]) + classlib::ExtractFileName(fileName);
     if (!classlib::FileExists(fileName)) return false;
 
-    const bool loaded = list.LoadFromXMLFile(fileName);
-    if (!loaded) ShowErrorBox(list.ErrMsg.Text, true);
-    // The launcher owns the command file it read; but a file that is not a command
-    // file at all (another program's XML, a text file) is never deleted. A refused
-    // version means the root was COMMANDLIST: that file is ours and goes.
-    const bool commandFile = loaded || list.ErrMsg.Text.compare(0, std::string(kXmlBadVersion).size(), kXmlBadVersion) == 0;
-    if (commandFile) classlib::DeleteFile(fileName);
-    return loaded;
+    const CommandFileLoad result = list.LoadCommandFile(fileName);
+    if (result != CommandFileLoad::Loaded) ShowErrorBox(list.ErrMsg.Text, true);
+    // The launcher owns the command file it read, also a refused one; but a file that
+    // is not a command file at all (another program's XML, a text file) is never deleted.
+    if (result != CommandFileLoad::NotACommandFile) classlib::DeleteFile(fileName);
+    return result == CommandFileLoad::Loaded;
 }
 
 bool ParseCommandLine(CCommandList& list) {

@@ -8,29 +8,15 @@ using xmlmembers::VersionRule;
 
 namespace {
 const char* const kElement = "BlendEffect";
+}  // namespace
 
-const Members<CBlendEffect>& Table() {
-    static const Members<CBlendEffect> t = Members<CBlendEffect>()
+const Members<CBlendEffect>& CBlendEffect::Table() {
+    static const Members<CBlendEffect> t = Members<CBlendEffect>(kElement, VersionRule::Absent)
         .Integer("Alpha", &CBlendEffect::Alpha, 180, Place::Attribute)
         .Boolean("Transparent", &CBlendEffect::Transparent, false, Place::Attribute);
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CBlendEffect>;
 
 CBlendEffect::CBlendEffect() { ResetToDefault(); }
-
-void CBlendEffect::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CBlendEffect::Assign(const CBlendEffect& other) {
-    if (&other == this) return;
-    Alpha = other.Alpha;
-    Transparent = other.Transparent;
-}
-
-bool CBlendEffect::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CBlendEffect::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
-}

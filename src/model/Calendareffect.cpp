@@ -11,9 +11,10 @@ const char* const kElement = "CalendarEffect";
 const char* const kNone = "NONE";
 const char* const kShadow = "SHADOW";
 const char* const kBlend = "BLEND";
+}  // namespace
 
-const Members<CCalendarEffect>& Table() {
-    static const Members<CCalendarEffect> t = Members<CCalendarEffect>()
+const Members<CCalendarEffect>& CCalendarEffect::Table() {
+    static const Members<CCalendarEffect> t = Members<CCalendarEffect>(kElement, VersionRule::Absent)
         .TypeNumber("Type", &CCalendarEffect::Type, CCalendarEffect::TypeToString,
                     CCalendarEffect::TypeFromString, CCalendarEffect::ceBlend)
         .Embedded<CShadowEffect>("ShadowEffect", &CCalendarEffect::ShadowEffect,
@@ -22,18 +23,10 @@ const Members<CCalendarEffect>& Table() {
                                 [](CBlendEffect& b) { b.ResetToDefault(); });
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CCalendarEffect>;
 
 CCalendarEffect::CCalendarEffect() { ResetToDefault(); }
-
-void CCalendarEffect::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CCalendarEffect::Assign(const CCalendarEffect& other) {
-    if (&other == this) return;
-    Type = other.Type;
-    ShadowEffect.Assign(other.ShadowEffect);
-    BlendEffect.Assign(other.BlendEffect);
-}
 
 std::string CCalendarEffect::TypeToString(int type) {
     switch (type) {
@@ -49,12 +42,4 @@ int CCalendarEffect::TypeFromString(const std::string& text) {
     if (upper == kShadow) return ceShadow;
     if (upper == kBlend) return ceBlend;
     return ceNone;
-}
-
-bool CCalendarEffect::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CCalendarEffect::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
 }

@@ -5,9 +5,9 @@
 
 #include "Blendeffect.h"
 #include "Shadoweffect.h"
-#include "Xmlserialize.h"
+#include "Tableserializable.h"
 
-class CCalendarEffect : public AXMLSerializable {
+class CCalendarEffect : public ATableSerializable<CCalendarEffect> {
 public:
     enum : int { ceNone = 0, ceShadow = 1, ceBlend = 2 };
 
@@ -17,14 +17,14 @@ public:
 
     CCalendarEffect();  // BLEND; shadow 2, black; blend 180, not transparent
 
-    void ResetToDefault();
-    void Assign(const CCalendarEffect& other);
-
     // "NONE", "SHADOW", "BLEND"; any other value gives the empty text.
     static std::string TypeToString(int type);
     // The word in any case; every other text gives NONE.
     static int TypeFromString(const std::string& text);
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CCalendarEffect>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CCalendarEffect>;

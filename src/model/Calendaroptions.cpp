@@ -7,10 +7,11 @@ using xmlmembers::VersionRule;
 
 namespace {
 const char* const kElement = "CalendarOptions";
+}  // namespace
 
-const Members<CCalendarOptions>& Table() {
+const Members<CCalendarOptions>& CCalendarOptions::Table() {
     using C = CCalendarOptions;
-    static const Members<C> t = Members<C>()
+    static const Members<C> t = Members<C>(kElement, VersionRule::One)
         .Font("TextFont", &C::TextFont, C::DefaultTextFont)
         .Colour("MonthBkgColor", &C::MonthBkgColor, classlib::clYellow)
         .Colour("TextColor", &C::TextColor, classlib::clBlack)
@@ -27,40 +28,14 @@ const Members<CCalendarOptions>& Table() {
                                    [](CCalendarEffect& e) { e.ResetToDefault(); });
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CCalendarOptions>;
 
 CCalendarOptions::CCalendarOptions() { ResetToDefault(); }
-
-void CCalendarOptions::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CCalendarOptions::Assign(const CCalendarOptions& other) {
-    if (&other == this) return;
-    TextFont.Assign(other.TextFont);
-    MonthBkgColor = other.MonthBkgColor;
-    TextColor = other.TextColor;
-    TitleBkgColor = other.TitleBkgColor;
-    TitleTextColor = other.TitleTextColor;
-    TrailingTextColor = other.TrailingTextColor;
-    ShowWeekNumber = other.ShowWeekNumber;
-    ShowToday = other.ShowToday;
-    ShowTodayCircle = other.ShowTodayCircle;
-    Position.Value = other.Position.Value;
-    Margin = other.Margin;
-    ReservedBottomMargin = other.ReservedBottomMargin;
-    CalendarEffect.Assign(other.CalendarEffect);
-}
 
 void CCalendarOptions::DefaultTextFont(classlib::TFont& font) {
     font.Name = "MS Sans Serif";
     font.Size = 8;
     font.Color = classlib::clBlack;
     font.Style = classlib::TFontStyles();
-}
-
-bool CCalendarOptions::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::One, *this, ErrMsg);
-}
-
-void CCalendarOptions::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::One);
 }

@@ -6,9 +6,9 @@
 #include "Colors.h"
 #include "Font.h"
 #include "Squareposition.h"
-#include "Xmlserialize.h"
+#include "Tableserializable.h"
 
-class CCalendarOptions : public AXMLSerializable {
+class CCalendarOptions : public ATableSerializable<CCalendarOptions> {
 public:
     classlib::TFont TextFont;
     classlib::TColor MonthBkgColor = classlib::clYellow;
@@ -26,14 +26,12 @@ public:
 
     CCalendarOptions();  // the defaults
 
-    void ResetToDefault();
-    // Every member, the font's attributes into this object's own font; the error
-    // text stays.
-    void Assign(const CCalendarOptions& other);
-
     // "MS Sans Serif", 8, black, no styles; the font's other attributes stay.
     static void DefaultTextFont(classlib::TFont& font);
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CCalendarOptions>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CCalendarOptions>;

@@ -12,9 +12,10 @@ const char* const kStartup = "STARTUP";
 const char* const kPeriodical = "PERIODICAL";
 const char* const kSpecifiedDay = "SPECIFIEDDAY";
 const char* const kSameAsImage = "SAMEASIMAGE";
+}  // namespace
 
-const Members<CChangeFrequency>& Table() {
-    static const Members<CChangeFrequency> t = Members<CChangeFrequency>()
+const Members<CChangeFrequency>& CChangeFrequency::Table() {
+    static const Members<CChangeFrequency> t = Members<CChangeFrequency>(kElement, VersionRule::Absent)
         .TypeNumber("Type", &CChangeFrequency::Type, CChangeFrequency::TypeToString,
                     CChangeFrequency::TypeFromString, CChangeFrequency::cfStartup)
         .Embedded<CTimePeriod>("TimePeriod", &CChangeFrequency::TimePeriod,
@@ -23,18 +24,10 @@ const Members<CChangeFrequency>& Table() {
                                  [](CSpecifiedDay& d) { d.ResetToDefault(); });
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CChangeFrequency>;
 
 CChangeFrequency::CChangeFrequency() { ResetToDefault(); }
-
-void CChangeFrequency::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CChangeFrequency::Assign(const CChangeFrequency& other) {
-    if (&other == this) return;
-    Type = other.Type;
-    TimePeriod.Assign(other.TimePeriod);
-    SpecifiedDay.Assign(other.SpecifiedDay);
-}
 
 std::string CChangeFrequency::TypeToString(int type) {
     switch (type) {
@@ -51,14 +44,6 @@ int CChangeFrequency::TypeFromString(const std::string& text) {
     if (upper == kSpecifiedDay) return cfSpecifiedDay;
     if (upper == kSameAsImage) return cfSameAsImage;
     return cfStartup;
-}
-
-bool CChangeFrequency::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CChangeFrequency::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
 }
 
 void CChangeFrequency::SetDailyDefault(int type) {

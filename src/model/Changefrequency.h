@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Specifiedday.h"
+#include "Tableserializable.h"
 #include "Timeperiod.h"
-#include "Xmlserialize.h"
 
-class CChangeFrequency : public AXMLSerializable {
+class CChangeFrequency : public ATableSerializable<CChangeFrequency> {
 public:
     enum : int { cfStartup = 0, cfPeriodical = 1, cfSpecifiedDay = 2, cfSameAsImage = 3 };
 
@@ -17,11 +17,9 @@ public:
 
     CChangeFrequency();  // STARTUP, 1 SECOND, WEEK 1
 
-    void ResetToDefault();
     // The holders' own default: the given type with a period of one day and the
     // first day of the week.
     void SetDailyDefault(int type);
-    void Assign(const CChangeFrequency& other);
 
     // "STARTUP", "PERIODICAL", "SPECIFIEDDAY", "SAMEASIMAGE"; any other value
     // also gives "SAMEASIMAGE".
@@ -29,6 +27,9 @@ public:
     // The word in any case; every other text gives STARTUP.
     static int TypeFromString(const std::string& text);
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CChangeFrequency>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CChangeFrequency>;

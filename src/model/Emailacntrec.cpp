@@ -31,12 +31,14 @@ void ReadPassword(CEmailAcntRec& r, const std::string& text) {
     // Without the tag the text is not taken as a password: the value stays.
 }
 
-const Members<CEmailAcntRec>& Table() {
-    static const Members<CEmailAcntRec> t = Members<CEmailAcntRec>()
+}  // namespace
+
+const Members<CEmailAcntRec>& CEmailAcntRec::Table() {
+    static const Members<CEmailAcntRec> t = Members<CEmailAcntRec>(kElement, VersionRule::Absent)
         .Text("Title", &CEmailAcntRec::Title, "")
         .Text("POP3Server", &CEmailAcntRec::POP3Server, "")
         .Text("UserID", &CEmailAcntRec::UserID, "")
-        .Custom("Password", Place::Child, ScrambledPassword, ReadPassword,
+        .Custom("Password", Place::Child, &CEmailAcntRec::Password, ScrambledPassword, ReadPassword,
                 [](CEmailAcntRec& r) { r.Password.clear(); })
         .Fallback([](CEmailAcntRec&) {})  // an empty text leaves the password as it was
         .Integer("Port", &CEmailAcntRec::Port, 110)
@@ -44,28 +46,8 @@ const Members<CEmailAcntRec>& Table() {
     return t;
 }
 
-}  // namespace
+template class ATableSerializable<CEmailAcntRec>;
 
 CEmailAcntRec::CEmailAcntRec(const std::string& title, const std::string& pop3Server,
                              const std::string& userID, const std::string& password, int port, bool enabled)
     : Title(title), POP3Server(pop3Server), UserID(userID), Password(password), Port(port), Enabled(enabled) {}
-
-void CEmailAcntRec::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CEmailAcntRec::Assign(const CEmailAcntRec& other) {
-    if (&other == this) return;
-    Title = other.Title;
-    POP3Server = other.POP3Server;
-    UserID = other.UserID;
-    Password = other.Password;
-    Port = other.Port;
-    Enabled = other.Enabled;
-}
-
-bool CEmailAcntRec::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CEmailAcntRec::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
-}

@@ -3,9 +3,9 @@
 // scrambled in the file.
 #include <string>
 
-#include "Xmlserialize.h"
+#include "Tableserializable.h"
 
-class CEmailAcntRec : public AXMLSerializable {
+class CEmailAcntRec : public ATableSerializable<CEmailAcntRec> {
 public:
     std::string Title;
     std::string POP3Server;
@@ -19,17 +19,10 @@ public:
     // Takes the six values unchanged.
     CEmailAcntRec(const std::string& title, const std::string& pop3Server, const std::string& userID,
                   const std::string& password, int port, bool enabled);
-    CEmailAcntRec(const CEmailAcntRec& other) : AXMLSerializable() { Assign(other); }
-    CEmailAcntRec& operator=(const CEmailAcntRec& other) {
-        Assign(other);
-        return *this;
-    }
 
-    // Empty texts, port 110, enabled.
-    void ResetToDefault();
-    // Copies the six members; the error text stays.
-    void Assign(const CEmailAcntRec& other);
-
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CEmailAcntRec>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CEmailAcntRec>;

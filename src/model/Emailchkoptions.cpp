@@ -7,10 +7,11 @@ using xmlmembers::VersionRule;
 
 namespace {
 const char* const kElement = "EmailChkOptions";
+}  // namespace
 
-const Members<CEmailChkOptions>& Table() {
+const Members<CEmailChkOptions>& CEmailChkOptions::Table() {
     using E = CEmailChkOptions;
-    static const Members<E> t = Members<E>()
+    static const Members<E> t = Members<E>(kElement, VersionRule::One)
         .Integer("TimeOut", &E::TimeOut, E::kDefaultTimeOut)
         .Enumeration("CheckMethod", &E::CheckMethod, CEmailChkMethod::emCheckAct)
         .Text("SpecifiedProgram", &E::SpecifiedProgram, "")
@@ -21,28 +22,7 @@ const Members<CEmailChkOptions>& Table() {
         .Boolean("EnablePopupMessageDialog", &E::EnablePopupMessageDialog, false);
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CEmailChkOptions>;
 
 CEmailChkOptions::CEmailChkOptions() { ResetToDefault(); }
-
-void CEmailChkOptions::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CEmailChkOptions::Assign(const CEmailChkOptions& other) {
-    if (&other == this) return;
-    TimeOut = other.TimeOut;
-    CheckMethod.Value = other.CheckMethod.Value;
-    SpecifiedProgram = other.SpecifiedProgram;
-    SoundName = other.SoundName;
-    EnableLaunchDefaultEmailClient = other.EnableLaunchDefaultEmailClient;
-    EnableLaunchSpecifiedProgram = other.EnableLaunchSpecifiedProgram;
-    EnablePlaySound = other.EnablePlaySound;
-    EnablePopupMessageDialog = other.EnablePopupMessageDialog;
-}
-
-bool CEmailChkOptions::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::One, *this, ErrMsg);
-}
-
-void CEmailChkOptions::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::One);
-}

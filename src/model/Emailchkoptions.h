@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Emailchkmethod.h"
-#include "Xmlserialize.h"
+#include "Tableserializable.h"
 
-class CEmailChkOptions : public AXMLSerializable {
+class CEmailChkOptions : public ATableSerializable<CEmailChkOptions> {
 public:
     int TimeOut = 60;  // seconds
     CEmailChkMethod CheckMethod;
@@ -22,9 +22,9 @@ public:
 
     CEmailChkOptions();  // the defaults
 
-    void ResetToDefault();
-    void Assign(const CEmailChkOptions& other);
-
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CEmailChkOptions>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CEmailChkOptions>;

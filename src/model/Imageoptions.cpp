@@ -9,9 +9,10 @@ using xmlmembers::VersionRule;
 
 namespace {
 const char* const kElement = "ImageOptions";
+}  // namespace
 
-const Members<CImageOptions>& Table() {
-    static const Members<CImageOptions> t = Members<CImageOptions>()
+const Members<CImageOptions>& CImageOptions::Table() {
+    static const Members<CImageOptions> t = Members<CImageOptions>(kElement, VersionRule::One)
         .Text("SchemeName", &CImageOptions::SchemeName, CImageOptions::kDefaultSchemeName)
         .Enumeration("WallpaperStyle", &CImageOptions::WallpaperStyle, CWallpaperStyleEx::wsAuto)
         .Colour("BkgColor", &CImageOptions::BkgColor, CImageOptions::kDefaultBkgColor)
@@ -25,24 +26,10 @@ const Members<CImageOptions>& Table() {
                                     CImageOptions::DefaultChangeFrequency);
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CImageOptions>;
 
 CImageOptions::CImageOptions() { ResetToDefault(); }
-
-void CImageOptions::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CImageOptions::Assign(const CImageOptions& other) {
-    if (&other == this) return;
-    SchemeName = other.SchemeName;
-    WallpaperStyle.Value = other.WallpaperStyle.Value;
-    BkgColor = other.BkgColor;
-    ChangeOrder.Value = other.ChangeOrder.Value;
-    DefaultImageFolder = other.DefaultImageFolder;
-    EnableGrayScale = other.EnableGrayScale;
-    GlassPaneName = other.GlassPaneName;
-    Alpha = other.Alpha;
-    ChangeFrequency.Assign(other.ChangeFrequency);
-}
 
 std::string CImageOptions::GetDefaultImageFolder() {
     return classlib::ExtractFilePath(classlib::ModuleFileName()) + "images\\";
@@ -50,12 +37,4 @@ std::string CImageOptions::GetDefaultImageFolder() {
 
 void CImageOptions::DefaultChangeFrequency(CChangeFrequency& schedule) {
     schedule.SetDailyDefault(CChangeFrequency::cfStartup);
-}
-
-bool CImageOptions::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::One, *this, ErrMsg);
-}
-
-void CImageOptions::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::One);
 }

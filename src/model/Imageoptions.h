@@ -5,10 +5,10 @@
 #include "Changefrequency.h"
 #include "Changeorder.h"
 #include "Colors.h"
+#include "Tableserializable.h"
 #include "Wallpaperstyleex.h"
-#include "Xmlserialize.h"
 
-class CImageOptions : public AXMLSerializable {
+class CImageOptions : public ATableSerializable<CImageOptions> {
 public:
     std::string SchemeName;
     CWallpaperStyleEx WallpaperStyle;
@@ -27,15 +27,14 @@ public:
 
     CImageOptions();  // the defaults
 
-    void ResetToDefault();
-    // Every member; the error text stays.
-    void Assign(const CImageOptions& other);
-
     // The running program's own folder followed by "images\".
     static std::string GetDefaultImageFolder();
     // STARTUP, a period of 1 DAY, WEEK 1.
     static void DefaultChangeFrequency(CChangeFrequency& schedule);
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CImageOptions>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CImageOptions>;

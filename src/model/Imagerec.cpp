@@ -9,19 +9,12 @@ using xmlmembers::VersionRule;
 namespace {
 
 const char* const kElement = "ImageRec";
+}  // namespace
 
-const Members<CImageRec>& Table() {
+const Members<CImageRec>& CImageRec::Table() {
     static const Members<CImageRec> t =
-        Members<CImageRec>().Text("ImageFileName", &CImageRec::ImageFileName, "", Place::Attribute);
+        Members<CImageRec>(kElement, VersionRule::Absent).Text("ImageFileName", &CImageRec::ImageFileName, "", Place::Attribute);
     return t;
 }
 
-}  // namespace
-
-bool CImageRec::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CImageRec::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
-}
+template class ATableSerializable<CImageRec>;

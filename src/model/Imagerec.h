@@ -3,21 +3,18 @@
 // relative to the install folder.
 #include <string>
 
-#include "Xmlserialize.h"
+#include "Tableserializable.h"
 
-class CImageRec : public AXMLSerializable {
+class CImageRec : public ATableSerializable<CImageRec> {
 public:
     std::string ImageFileName;
 
     CImageRec() = default;
     explicit CImageRec(const std::string& imageFileName) : ImageFileName(imageFileName) {}
-    // A copy takes the name only, never the error text.
-    CImageRec(const CImageRec& other) : AXMLSerializable(), ImageFileName(other.ImageFileName) {}
-    CImageRec& operator=(const CImageRec& other) {
-        ImageFileName = other.ImageFileName;
-        return *this;
-    }
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CImageRec>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CImageRec>;

@@ -10,26 +10,20 @@ namespace {
 const char* const kElement = "ProverbEffect";
 const char* const kNone = "NONE";
 const char* const kShadow = "SHADOW";
+}  // namespace
 
-const Members<CProverbEffect>& Table() {
-    static const Members<CProverbEffect> t = Members<CProverbEffect>()
+const Members<CProverbEffect>& CProverbEffect::Table() {
+    static const Members<CProverbEffect> t = Members<CProverbEffect>(kElement, VersionRule::Absent)
         .TypeNumber("Type", &CProverbEffect::Type, CProverbEffect::TypeToString,
                     CProverbEffect::TypeFromString, CProverbEffect::peShadow)
         .Embedded<CShadowEffect>("ShadowEffect", &CProverbEffect::ShadowEffect,
                                  [](CShadowEffect& s) { s.ResetToDefault(); });
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CProverbEffect>;
 
 CProverbEffect::CProverbEffect() { ResetToDefault(); }
-
-void CProverbEffect::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CProverbEffect::Assign(const CProverbEffect& other) {
-    if (&other == this) return;
-    Type = other.Type;
-    ShadowEffect.Assign(other.ShadowEffect);
-}
 
 std::string CProverbEffect::TypeToString(int type) {
     switch (type) {
@@ -41,12 +35,4 @@ std::string CProverbEffect::TypeToString(int type) {
 
 int CProverbEffect::TypeFromString(const std::string& text) {
     return classlib::UpperCase(text) == kShadow ? peShadow : peNone;
-}
-
-bool CProverbEffect::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CProverbEffect::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Shadoweffect.h"
-#include "Xmlserialize.h"
+#include "Tableserializable.h"
 
-class CProverbEffect : public AXMLSerializable {
+class CProverbEffect : public ATableSerializable<CProverbEffect> {
 public:
     enum : int { peNone = 0, peShadow = 1 };
 
@@ -14,14 +14,14 @@ public:
 
     CProverbEffect();  // SHADOW, 2, black
 
-    void ResetToDefault();
-    void Assign(const CProverbEffect& other);
-
     // "NONE", "SHADOW"; any other value gives the empty text.
     static std::string TypeToString(int type);
     // The word in any case; every other text gives NONE.
     static int TypeFromString(const std::string& text);
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CProverbEffect>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CProverbEffect>;

@@ -8,10 +8,11 @@ using xmlmembers::VersionRule;
 namespace {
 const char* const kElement = "ProverbOptions";
 const char* const kFontName = "Comic Sans MS";
+}  // namespace
 
-const Members<CProverbOptions>& Table() {
+const Members<CProverbOptions>& CProverbOptions::Table() {
     using P = CProverbOptions;
-    static const Members<P> t = Members<P>()
+    static const Members<P> t = Members<P>(kElement, VersionRule::One)
         .Text("SchemeName", &P::SchemeName, P::kDefaultSchemeName)
         .Boolean("AntiAlias", &P::AntiAlias, true)
         .Boolean("ShowOrigin", &P::ShowOrigin, true)
@@ -29,29 +30,10 @@ const Members<CProverbOptions>& Table() {
         .Embedded<CChangeFrequency>("ChangeFrequency", &P::ChangeFrequency, P::DefaultChangeFrequency);
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CProverbOptions>;
 
 CProverbOptions::CProverbOptions() { ResetToDefault(); }
-
-void CProverbOptions::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CProverbOptions::Assign(const CProverbOptions& other) {
-    if (&other == this) return;
-    SchemeName = other.SchemeName;
-    AntiAlias = other.AntiAlias;
-    ShowOrigin = other.ShowOrigin;
-    Position.Value = other.Position.Value;
-    RectWidth = other.RectWidth;
-    Margin = other.Margin;
-    ReservedBottomMargin = other.ReservedBottomMargin;
-    TextFont.Assign(other.TextFont);
-    OriginFont.Assign(other.OriginFont);
-    TextAlignment.Value = other.TextAlignment.Value;
-    OriginAlignment.Value = other.OriginAlignment.Value;
-    ChangeOrder.Value = other.ChangeOrder.Value;
-    ProverbEffect.Assign(other.ProverbEffect);
-    ChangeFrequency.Assign(other.ChangeFrequency);
-}
 
 void CProverbOptions::DefaultTextFont(classlib::TFont& font) {
     font.Name = kFontName;
@@ -69,12 +51,4 @@ void CProverbOptions::DefaultOriginFont(classlib::TFont& font) {
 
 void CProverbOptions::DefaultChangeFrequency(CChangeFrequency& schedule) {
     schedule.SetDailyDefault(CChangeFrequency::cfSameAsImage);
-}
-
-bool CProverbOptions::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::One, *this, ErrMsg);
-}
-
-void CProverbOptions::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::One);
 }

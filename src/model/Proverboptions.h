@@ -10,9 +10,9 @@
 #include "Proverbeffect.h"
 #include "Rowalignment.h"
 #include "Squareposition.h"
-#include "Xmlserialize.h"
+#include "Tableserializable.h"
 
-class CProverbOptions : public AXMLSerializable {
+class CProverbOptions : public ATableSerializable<CProverbOptions> {
 public:
     std::string SchemeName;
     bool AntiAlias = true;
@@ -36,11 +36,6 @@ public:
 
     CProverbOptions();  // the defaults
 
-    void ResetToDefault();
-    // Every member, the fonts' attributes into this object's own fonts; the
-    // error text stays.
-    void Assign(const CProverbOptions& other);
-
     // Name, size, colour and styles of the defaults: "Comic Sans MS", 16, yellow,
     // bold (text) and "Comic Sans MS", 11, aqua, bold and italic (origin); the
     // font's other attributes stay.
@@ -49,6 +44,9 @@ public:
     // SAMEASIMAGE, a period of 1 DAY, WEEK 1.
     static void DefaultChangeFrequency(CChangeFrequency& schedule);
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CProverbOptions>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CProverbOptions>;

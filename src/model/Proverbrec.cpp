@@ -9,15 +9,16 @@ using xmlmembers::VersionRule;
 namespace {
 
 const char* const kElement = "ProverbRec";
+}  // namespace
 
-const Members<CProverbRec>& Table() {
-    static const Members<CProverbRec> t = Members<CProverbRec>()
+const Members<CProverbRec>& CProverbRec::Table() {
+    static const Members<CProverbRec> t = Members<CProverbRec>(kElement, VersionRule::Absent)
         .Text("Text", &CProverbRec::Text, "")
         .Text("Origin", &CProverbRec::Origin, "");
     return t;
 }
 
-}  // namespace
+template class ATableSerializable<CProverbRec>;
 
 CProverbRec::CProverbRec(const std::string& text, const std::string& origin) {
     SetText(text);
@@ -27,11 +28,3 @@ CProverbRec::CProverbRec(const std::string& text, const std::string& origin) {
 void CProverbRec::SetText(const std::string& text) { Text = classlib::Trim(text); }
 
 void CProverbRec::SetOrigin(const std::string& origin) { Origin = classlib::Trim(origin); }
-
-bool CProverbRec::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CProverbRec::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
-}

@@ -8,30 +8,16 @@ using xmlmembers::VersionRule;
 
 namespace {
 const char* const kElement = "ShadowEffect";
+}  // namespace
 
-const Members<CShadowEffect>& Table() {
+const Members<CShadowEffect>& CShadowEffect::Table() {
     // A missing ShadowColor reads as an empty colour text, which is white.
-    static const Members<CShadowEffect> t = Members<CShadowEffect>()
+    static const Members<CShadowEffect> t = Members<CShadowEffect>(kElement, VersionRule::Absent)
         .Integer("ShadowDistance", &CShadowEffect::ShadowDistance, 2, Place::Attribute)
         .Colour("ShadowColor", &CShadowEffect::ShadowColor, classlib::clBlack, Place::Attribute);
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CShadowEffect>;
 
 CShadowEffect::CShadowEffect() { ResetToDefault(); }
-
-void CShadowEffect::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CShadowEffect::Assign(const CShadowEffect& other) {
-    if (&other == this) return;
-    ShadowDistance = other.ShadowDistance;
-    ShadowColor = other.ShadowColor;
-}
-
-bool CShadowEffect::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CShadowEffect::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
-}

@@ -8,31 +8,17 @@ using xmlmembers::VersionRule;
 
 namespace {
 const char* const kElement = "SpecifiedDay";
+}  // namespace
 
-const Members<CSpecifiedDay>& Table() {
-    static const Members<CSpecifiedDay> t = Members<CSpecifiedDay>()
+const Members<CSpecifiedDay>& CSpecifiedDay::Table() {
+    static const Members<CSpecifiedDay> t = Members<CSpecifiedDay>(kElement, VersionRule::Absent)
         .Enumeration("Unit", &CSpecifiedDay::Unit, CTimeUnit::tuWeek, Place::Attribute)
         .Integer("DayCount", &CSpecifiedDay::DayCount, 1, Place::Attribute);
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CSpecifiedDay>;
 
 CSpecifiedDay::CSpecifiedDay() { ResetToDefault(); }
 
 CSpecifiedDay::CSpecifiedDay(std::uint32_t unit, int dayCount) : DayCount(dayCount) { Unit.Value = unit; }
-
-void CSpecifiedDay::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CSpecifiedDay::Assign(const CSpecifiedDay& other) {
-    if (&other == this) return;
-    Unit.Value = other.Unit.Value;
-    DayCount = other.DayCount;
-}
-
-bool CSpecifiedDay::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::Absent, *this, ErrMsg);
-}
-
-void CSpecifiedDay::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::Absent);
-}

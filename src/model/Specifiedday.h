@@ -3,10 +3,10 @@
 // which a schedule changes. Kept as <SpecifiedDay Unit=".." DayCount=".." />.
 #include <cstdint>
 
+#include "Tableserializable.h"
 #include "Timeunit.h"
-#include "Xmlserialize.h"
 
-class CSpecifiedDay : public AXMLSerializable {
+class CSpecifiedDay : public ATableSerializable<CSpecifiedDay> {
 public:
     CTimeUnit Unit;
     int DayCount = 1;
@@ -14,9 +14,9 @@ public:
     CSpecifiedDay();  // WEEK, 1
     CSpecifiedDay(std::uint32_t unit, int dayCount);
 
-    void ResetToDefault();
-    void Assign(const CSpecifiedDay& other);
-
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CSpecifiedDay>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CSpecifiedDay>;

@@ -3,10 +3,10 @@
 // screen saver's wait time. Kept as <TimePeriod Amount=".." Unit=".." />.
 #include <cstdint>
 
+#include "Tableserializable.h"
 #include "Timeunit.h"
-#include "Xmlserialize.h"
 
-class CTimePeriod : public AXMLSerializable {
+class CTimePeriod : public ATableSerializable<CTimePeriod> {
 public:
     int Amount = 1;
     CTimeUnit Unit;
@@ -14,11 +14,11 @@ public:
     CTimePeriod();  // 1 SECOND
     CTimePeriod(int amount, std::uint32_t unit);
 
-    void ResetToDefault();
-    // Both members; the error text stays.
-    void Assign(const CTimePeriod& other);
     void SetUnit(std::uint32_t unit) { Unit.Value = unit; }
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CTimePeriod>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CTimePeriod>;

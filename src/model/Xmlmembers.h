@@ -1,8 +1,9 @@
 #pragma once
 // The loading and saving rules that every serialisable class shares. A class
-// describes its members once, as a table of typed entries; the table reads each
-// member under its own guard with the fallbacks of its kind, and writes every
-// member in the class's order. Element names, versions and lists are checked here.
+// describes its members once, as a table of typed entries; the table resets,
+// copies, reads (each member under its own guard with the fallbacks of its kind)
+// and writes every member in the class's order. Element names, versions and lists
+// are checked here.
 #include <tinyxml.h>
 
 #include <functional>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "Colors.h"
+#include "Exceptions.h"
 #include "Font.h"
+#include "Tableserializable.h"
 #include "Xmlserialize.h"
 
 namespace xmlmembers {
@@ -51,11 +54,21 @@ template <class T>
 class Members {
 public:
     using Setter = std::function<void(T&)>;
+    // How an entry copies its member: one function per member type (not per member),
+    // given the member as a pointer of the one stored type.
+    using Member = char T::*;
+    struct Copier {
+        Member member;
+        void (*copy)(T&, const T&, Member);
+    };
+
+    // The class's element and its version rule.
+    Members(const char* element, VersionRule rule) : element_(element), rule_(rule) {}
 
     // A text member. Missing attribute: empty text; child without text: the default.
     Members& Text(const char* name, std::string T::*m, std::function<std::string()> def,
                   Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return o.*m; },
+        return Add(name, place, CopyOf(m), [m](const T& o) { return o.*m; },
                    [m](T& o, const std::string& t) { o.*m = t; },
                    [m, def](T& o) { o.*m = def(); });
     }
@@ -66,7 +79,7 @@ public:
 
     // A signed decimal integer; a text that does not convert gives the default.
     Members& Integer(const char* name, int T::*m, int def, Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return WriteInteger(o.*m); },
+        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteInteger(o.*m); },
                    [m, def](T& o, const std::string& t) {
                        if (!ReadInteger(t, o.*m)) o.*m = def;
                    },
@@ -75,7 +88,7 @@ public:
 
     // A truth value; a text that does not convert gives the default.
     Members& Boolean(const char* name, bool T::*m, bool def, Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return WriteBoolean(o.*m); },
+        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteBoolean(o.*m); },
                    [m, def](T& o, const std::string& t) {
                        if (!ReadBoolean(t, o.*m)) o.*m = def;
                    },
@@ -85,16 +98,17 @@ public:
     // A colour in the six-digit hex form; every text converts (a bad one to white).
     Members& Colour(const char* name, classlib::TColor T::*m, classlib::TColor def,
                     Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return WriteColour(o.*m); },
+        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteColour(o.*m); },
                    [m](T& o, const std::string& t) { o.*m = ReadColour(t); },
                    [m, def](T& o) { o.*m = def; });
     }
 
     // A font in its text form with colour; a text it cannot read leaves the font
-    // as far as it got. def fills the font with its default.
+    // as far as it got. def fills the font with its default. Copies go into the
+    // object's own font.
     Members& Font(const char* name, classlib::TFont T::*m, std::function<void(classlib::TFont&)> def,
                   Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return WriteFont(o.*m); },
+        return Add(name, place, AssignOf(m), [m](const T& o) { return WriteFont(o.*m); },
                    [m](T& o, const std::string& t) { ReadFont(t, o.*m); },
                    [m, def](T& o) { def(o.*m); });
     }
@@ -103,7 +117,8 @@ public:
     // member as it was.
     template <class E>
     Members& Enumeration(const char* name, E T::*m, unsigned def, Place place = Place::Child) {
-        return Add(name, place, [m](const T& o) { return (o.*m).ToString(); },
+        return Add(name, place, Copier{Erased(m), &CopyValue<E>},
+                   [m](const T& o) { return (o.*m).ToString(); },
                    [m](T& o, const std::string& t) { (o.*m).FromString(t); },
                    [m, def](T& o) { (o.*m).Value = def; });
     }
@@ -111,15 +126,17 @@ public:
     // The Type number of schedules and effects, written and read as the class's word.
     Members& TypeNumber(const char* name, int T::*m, std::string (*toText)(int),
                         int (*fromText)(const std::string&), int def) {
-        return Add(name, Place::Attribute, [m, toText](const T& o) { return toText(o.*m); },
+        return Add(name, Place::Attribute, CopyOf(m), [m, toText](const T& o) { return toText(o.*m); },
                    [m, fromText](T& o, const std::string& t) { o.*m = fromText(t); },
                    [m, def](T& o) { o.*m = def; });
     }
 
-    // Any other member kind: its text form both ways and its default.
-    Members& Custom(const char* name, Place place, std::function<std::string(const T&)> write,
+    // Any other member kind: the member (copied as it is), its text form both ways
+    // and its default.
+    template <class M>
+    Members& Custom(const char* name, Place place, M T::*m, std::function<std::string(const T&)> write,
                     std::function<void(T&, const std::string&)> read, Setter def) {
-        return Add(name, place, std::move(write), std::move(read), std::move(def));
+        return Add(name, place, CopyOf(m), std::move(write), std::move(read), std::move(def));
     }
 
     // An embedded object kept as its own child element, matched ignoring case and
@@ -127,7 +144,7 @@ public:
     // out of that loader resets the object with def.
     template <class O>
     Members& Embedded(const char* name, O T::*m, std::function<void(O&)> def) {
-        return AddObject(name, [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); },
+        return AddObject(name, AssignOf(m), [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); },
                          [m](T& o, const TiXmlElement& child) { (o.*m).LoadFromXMLElement(&child); },
                          [m, def](T& o) { def(o.*m); });
     }
@@ -139,7 +156,7 @@ public:
     // error raised out of that loader resets the object with def.
     template <class O>
     Members& Wrapped(const char* name, O T::*m, std::function<void(O&)> def) {
-        return AddObject(name,
+        return AddObject(name, AssignOf(m),
                          [m, name](const T& o, TiXmlElement* node) {
                              TiXmlElement wrapper(name);
                              AppendObject(&wrapper, o.*m);
@@ -162,6 +179,12 @@ public:
     // Every member to its default, in order.
     void ResetToDefaults(T& object) const {
         for (const Entry& e : entries_) e.reset(object);
+    }
+
+    // Every member of source into target, in order; nothing else (the error text stays).
+    void Assign(T& target, const T& source) const {
+        if (&target == &source) return;
+        for (const Entry& e : entries_) e.copy.copy(target, source, e.copy.member);
     }
 
     // The member rules: attributes by name in order, then the children in document
@@ -201,15 +224,14 @@ public:
     }
 
     // The whole element: name and version checked, then the members.
-    bool LoadElement(const TiXmlElement* element, const char* name, VersionRule rule, T& object,
-                     CSimpleErrMsg& err) const {
-        if (!CheckElement(element, name, rule, err)) return false;
+    bool LoadElement(const TiXmlElement* element, T& object, CSimpleErrMsg& err) const {
+        if (!CheckElement(element, element_, rule_, err)) return false;
         Load(*element, object);
         return true;
     }
-    void SaveElement(const T& object, TiXmlElement* node, const char* name, VersionRule rule) const {
+    void SaveElement(const T& object, TiXmlElement* node) const {
         if (!node) return;
-        StartElement(node, name, rule);
+        StartElement(node, element_, rule_);
         Save(object, node);
     }
 
@@ -218,6 +240,7 @@ private:
         const char* name = "";
         Place place = Place::Child;
         bool embedded = false;
+        Copier copy{};
         std::function<std::string(const T&)> write;
         std::function<void(T&, const std::string&)> readText;
         std::function<void(const T&, TiXmlElement*)> saveObject;
@@ -226,11 +249,40 @@ private:
         Setter fallback;
     };
 
-    Members& Add(const char* name, Place place, std::function<std::string(const T&)> write,
+    template <class M>
+    static Member Erased(M T::*m) {
+        return reinterpret_cast<Member>(m);  // given back as M T::* before any use
+    }
+    template <class M>
+    static void CopyPlain(T& o, const T& from, Member m) {
+        const auto typed = reinterpret_cast<M T::*>(m);
+        o.*typed = from.*typed;
+    }
+    template <class O>
+    static void CopyAssigned(T& o, const T& from, Member m) {
+        const auto typed = reinterpret_cast<O T::*>(m);
+        (o.*typed).Assign(from.*typed);
+    }
+    template <class E>
+    static void CopyValue(T& o, const T& from, Member m) {
+        const auto typed = reinterpret_cast<E T::*>(m);
+        (o.*typed).Value = (from.*typed).Value;
+    }
+    template <class M>
+    static Copier CopyOf(M T::*m) {
+        return {Erased(m), &CopyPlain<M>};
+    }
+    template <class O>
+    static Copier AssignOf(O T::*m) {
+        return {Erased(m), &CopyAssigned<O>};
+    }
+
+    Members& Add(const char* name, Place place, Copier copy, std::function<std::string(const T&)> write,
                  std::function<void(T&, const std::string&)> read, Setter reset) {
         Entry e;
         e.name = name;
         e.place = place;
+        e.copy = copy;
         e.write = std::move(write);
         e.readText = std::move(read);
         e.reset = std::move(reset);
@@ -238,12 +290,13 @@ private:
         return *this;
     }
 
-    Members& AddObject(const char* name, std::function<void(const T&, TiXmlElement*)> save,
+    Members& AddObject(const char* name, Copier copy, std::function<void(const T&, TiXmlElement*)> save,
                        std::function<void(T&, const TiXmlElement&)> read, Setter reset) {
         Entry e;
         e.name = name;
         e.place = Place::Child;
         e.embedded = true;
+        e.copy = copy;
         e.saveObject = std::move(save);
         e.readElement = std::move(read);
         e.reset = std::move(reset);
@@ -255,19 +308,20 @@ private:
 
     static void Fall(const Entry& e, T& object) { (e.fallback ? e.fallback : e.reset)(object); }
 
+    // One bad member never fails the load: an error of the class library raised
+    // while reading it gives the member its fallback. Anything else (no memory, say)
+    // is no fault of the file and goes on to the caller.
     template <class F>
     static void Guarded(const Entry& e, T& object, F&& read) {
         try {
             read();
-        } catch (...) {
-            // One bad member never fails the load; it takes its fallback.
-            try {
-                Fall(e, object);
-            } catch (...) {
-            }
+        } catch (const classlib::Exception&) {
+            Fall(e, object);
         }
     }
 
+    const char* element_;
+    VersionRule rule_;
     std::vector<Entry> entries_;
 };
 
@@ -306,3 +360,25 @@ void SaveList(const std::vector<std::unique_ptr<Rec>>& items, TiXmlElement* node
 }
 
 }  // namespace xmlmembers
+
+// The shared shape of the table-backed classes (Tableserializable.h), over the table
+// that each class defines as C::Table().
+template <class T>
+void ATableSerializable<T>::ResetToDefault() {
+    T::Table().ResetToDefaults(static_cast<T&>(*this));
+}
+
+template <class T>
+void ATableSerializable<T>::Assign(const T& other) {
+    T::Table().Assign(static_cast<T&>(*this), other);
+}
+
+template <class T>
+bool ATableSerializable<T>::LoadFromXMLElement(const TiXmlElement* element) {
+    return T::Table().LoadElement(element, static_cast<T&>(*this), ErrMsg);
+}
+
+template <class T>
+void ATableSerializable<T>::SaveToXMLElement(TiXmlElement* node) const {
+    T::Table().SaveElement(static_cast<const T&>(*this), node);
+}

@@ -3,9 +3,12 @@
 #include <windows.h>
 #include <tinyxml.h>
 
+#include <new>
+
 #include "Exceptions.h"
 #include "Files.h"
 #include "Handles.h"
+#include "OSError.h"
 #include "Strings.h"
 #include "Xmlprinter.h"
 
@@ -16,58 +19,55 @@ namespace {
 
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-std::string WindowsErrorText(DWORD code) {
-    char* buf = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, 0, reinterpret_cast<char*>(&buf), 0, nullptr);
-    std::string text = n && buf ? classlib::Trim(std::string(buf, n)) : std::string();
-    if (buf) LocalFree(buf);
-    if (text.empty()) text = classlib::Format("System error %lu", static_cast<unsigned long>(code));
-    return text;
+// A write that the system reports as done but that took fewer bytes than asked: no
+// system code says so, so it gets one of the codes left to applications.
+const DWORD kShortWrite = 0x20000001;
+
+// The calling thread's last error; a failed call always has a code here, also where
+// the system left none.
+DWORD LastErrorCode() {
+    const DWORD code = GetLastError();
+    return code != ERROR_SUCCESS ? code : ERROR_GEN_FAILURE;
+}
+
+std::string WriteFailureText(DWORD code) {
+    if (code == kShortWrite) return "Not every byte could be written (disk full?)";
+    const std::string text = classlib::SystemErrorMessage(code);
+    return text.empty() ? classlib::Format("System error %lu", static_cast<unsigned long>(code)) : text;
 }
 
 // Writes all bytes into a fresh temporary file in the target's folder, then moves
-// it over the target. False with an empty reason: the file could not be created.
-bool WriteFileSafely(const std::string& fileName, const std::string& bytes, std::string& reason) {
+// it over the target. ERROR_SUCCESS, or the code of the step that failed.
+DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes) {
     // A read-only file does not open for writing; moving over it would replace it
     // where the system does not refuse that (Wine).
     const DWORD attributes = GetFileAttributesA(fileName.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return ERROR_ACCESS_DENIED;
     std::string folder = classlib::ExtractFilePath(classlib::ExpandFileName(fileName));
     if (folder.empty()) folder = ".\\";
     char temp[MAX_PATH];
-    if (!GetTempFileNameA(folder.c_str(), "zx", 0, temp)) return false;
-    bool written = false;
+    if (!GetTempFileNameA(folder.c_str(), "zx", 0, temp)) return LastErrorCode();
+    DWORD code = ERROR_SUCCESS;
     {
         classlib::FileHandle file(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                               FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) {
-            DeleteFileA(temp);
-            return false;
-        }
         DWORD done = 0;
-        if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr))
-            reason = WindowsErrorText(GetLastError());
+        if (!file)
+            code = LastErrorCode();
+        else if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr))
+            code = LastErrorCode();
         else if (done != bytes.size())
-            reason = "Not every byte could be written (disk full?)";
-        else if (!FlushFileBuffers(file.get()))
-            reason = WindowsErrorText(GetLastError());
-        written = reason.empty();
-        if (written && !CloseHandle(file.release())) {
-            written = false;
-            reason = WindowsErrorText(GetLastError());
-        }
+            code = kShortWrite;
+        else if (!FlushFileBuffers(file.get()) || !CloseHandle(file.release()))
+            code = LastErrorCode();
     }
-    if (!written) {
-        DeleteFileA(temp);
-        return false;
-    }
-    if (!MoveFileExA(temp, fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileA(temp);
-        return false;  // the target cannot be written: like a file that does not open
-    }
-    return true;
+    // The target cannot be written: a folder in its place, a file another program holds.
+    if (code == ERROR_SUCCESS &&
+        !MoveFileExA(temp, fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        code = LastErrorCode();
+    if (code != ERROR_SUCCESS) DeleteFileA(temp);
+    return code;
 }
 
 }  // namespace
@@ -94,10 +94,10 @@ std::string AXMLSerializable::SaveToXMLString() const {
 bool AXMLSerializable::LoadFromXMLFile(const std::string& fileName) {
     try {
         return LoadFromXMLString(ReadTextFile(fileName));
+    } catch (const std::bad_alloc&) {
+        throw;  // running out of memory is no fault of the file
     } catch (const std::exception& e) {
         ErrMsg.SetErrMsg(std::string("LoadFromXMLFile exception:\n") + e.what());
-    } catch (...) {
-        ErrMsg.SetErrMsg("LoadFromXMLFile exception:\nUnknown error");
     }
     return false;
 }
@@ -108,13 +108,15 @@ bool AXMLSerializable::SaveToXMLFile(const std::string& fileName) {
         TiXmlElement element("");
         SaveToXMLElement(&element);
         bytes = xmlprint::FileForm(element, 0);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         ErrMsg.SetErrMsg(std::string("SaveToXMLFile exception:\n") + e.what());
         return false;
     }
-    std::string reason;
-    if (WriteFileSafely(fileName, bytes, reason)) return true;
-    if (!reason.empty()) ErrMsg.SetErrMsg("SaveToXMLFile exception:\n" + reason);
+    const DWORD code = WriteFileSafely(fileName, bytes);
+    if (code == ERROR_SUCCESS) return true;
+    ErrMsg.SetErrMsg("SaveToXMLFile exception:\n" + WriteFailureText(code));
     return false;
 }
 

@@ -7,10 +7,11 @@ using xmlmembers::VersionRule;
 
 namespace {
 const char* const kElement = "ZelvoOptions";
+}  // namespace
 
-const Members<CZelvoOptions>& Table() {
+const Members<CZelvoOptions>& CZelvoOptions::Table() {
     using Z = CZelvoOptions;
-    static const Members<Z> t = Members<Z>()
+    static const Members<Z> t = Members<Z>(kElement, VersionRule::One)
         .Boolean("EnableWallpaperChanger", &Z::EnableWallpaperChanger, true)
         .Boolean("EnableProverbRender", &Z::EnableProverbRender, true)
         .Boolean("EnableCalendarRender", &Z::EnableCalendarRender, true)
@@ -31,41 +32,12 @@ const Members<CZelvoOptions>& Table() {
               Z::kDefaultScrTransitionEffectSwitches);
     return t;
 }
-}  // namespace
+
+template class ATableSerializable<CZelvoOptions>;
 
 CZelvoOptions::CZelvoOptions() { ResetToDefault(); }
-
-void CZelvoOptions::ResetToDefault() { Table().ResetToDefaults(*this); }
-
-void CZelvoOptions::Assign(const CZelvoOptions& other) {
-    if (&other == this) return;
-    EnableWallpaperChanger = other.EnableWallpaperChanger;
-    EnableProverbRender = other.EnableProverbRender;
-    EnableCalendarRender = other.EnableCalendarRender;
-    EnableEmailChecker = other.EnableEmailChecker;
-    EnableDesktopOptions = other.EnableDesktopOptions;
-    HideDesktopIcons = other.HideDesktopIcons;
-    EnableDesktop = other.EnableDesktop;
-    IconTextForColor = other.IconTextForColor;
-    IconTextBkgColor = other.IconTextBkgColor;
-    TransparentIconText = other.TransparentIconText;
-    HideChangerOnRun = other.HideChangerOnRun;
-    HideWhenCheckEmail = other.HideWhenCheckEmail;
-    MinimizeAllWhenPreview = other.MinimizeAllWhenPreview;
-    ShowFlyHint = other.ShowFlyHint;
-    ScrWaitTime.Assign(other.ScrWaitTime);
-    ScrTransitionEffectSwitches = other.ScrTransitionEffectSwitches;
-}
 
 void CZelvoOptions::DefaultScrWaitTime(CTimePeriod& period) {
     period.Amount = kDefaultScrWaitSeconds;
     period.SetUnit(CTimeUnit::tuSecond);
-}
-
-bool CZelvoOptions::LoadFromXMLElement(const TiXmlElement* element) {
-    return Table().LoadElement(element, kElement, VersionRule::One, *this, ErrMsg);
-}
-
-void CZelvoOptions::SaveToXMLElement(TiXmlElement* node) const {
-    Table().SaveElement(*this, node, kElement, VersionRule::One);
 }

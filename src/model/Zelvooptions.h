@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Colors.h"
+#include "Tableserializable.h"
 #include "Timeperiod.h"
-#include "Xmlserialize.h"
 
-class CZelvoOptions : public AXMLSerializable {
+class CZelvoOptions : public ATableSerializable<CZelvoOptions> {
 public:
     bool EnableWallpaperChanger = true;
     bool EnableProverbRender = true;
@@ -34,12 +34,12 @@ public:
 
     CZelvoOptions();  // the defaults
 
-    void ResetToDefault();
-    void Assign(const CZelvoOptions& other);
-
     // 8 SECOND.
     static void DefaultScrWaitTime(CTimePeriod& period);
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-    void SaveToXMLElement(TiXmlElement* node) const override;
+    // The member table: names, kinds, defaults and order in the file.
+    static const xmlmembers::Members<CZelvoOptions>& Table();
 };
+
+// Made once, in the class's own unit.
+extern template class ATableSerializable<CZelvoOptions>;

@@ -287,6 +287,36 @@ TEST(DefaultData, GeneratorMakesExactlyTheShippedFiles) {
     for (const auto& f : made) EXPECT_TRUE(f.second == shipped[f.first]) << f.first << " differs";
 }
 
+TEST(DefaultData, GeneratorMakesTheScreenSaversPictureAndIconAsCommitted) {
+    testsupport::ScratchDir dir;
+    const std::string tool = testsupport::ProgramPath("zelvo-mkdata.exe");
+    ASSERT_EQ(testsupport::RunProgram(testsupport::Quote(tool) + " --saver-art " + testsupport::Quote(dir.Path() + "art"),
+                                      60000),
+              0);
+    std::string committed = ZELVO_SAVER_ART_DIR;
+    for (char& c : committed)
+        if (c == '/') c = '\\';
+    for (const char* name : {"ScrPreview.jpg", "Zelvoscr.ico"})
+        EXPECT_TRUE(Bytes(dir.Path() + "art\\" + name) == Bytes(committed + name)) << name << " differs";
+    // The preview window's picture: 152 x 112.
+    const Header preview = ReadHeader(Bytes(committed + "ScrPreview.jpg"));
+    EXPECT_EQ(preview.format, ".jpg");
+    EXPECT_EQ(preview.width, 152);
+    EXPECT_EQ(preview.height, 112);
+    // An icon file of two 32-bit pictures, 32 and 16 pixels.
+    const std::string icon = Bytes(committed + "Zelvoscr.ico");
+    ASSERT_GE(icon.size(), 6u + 2 * 16);
+    EXPECT_EQ(LE(icon, 0, 2), 0u);
+    EXPECT_EQ(LE(icon, 2, 2), 1u);
+    ASSERT_EQ(LE(icon, 4, 2), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const size_t entry = 6 + 16 * static_cast<size_t>(i);
+        EXPECT_EQ(LE(icon, entry, 1), i == 0 ? 32u : 16u);
+        EXPECT_EQ(LE(icon, entry + 6, 2), 32u);
+        EXPECT_LE(LE(icon, entry + 12, 4) + LE(icon, entry + 8, 4), icon.size());
+    }
+}
+
 TEST(DefaultData, InstallsIntoAnInstallFolder) {
     testsupport::TempInstallFolder dir;
     ASSERT_TRUE(testsupport::InstallDefaultData(dir.Path()));

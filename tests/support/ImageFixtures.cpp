@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 #include <gif_lib.h>
-#include <jpeglib.h>
+
+#include "Jpegencoder.h"
 
 namespace testsupport {
 
@@ -21,30 +22,16 @@ int WriteGif(GifFileType* gif, const GifByteType* data, int size) {
 
 std::string EncodeJpeg(int width, int height, int components, const std::vector<std::uint8_t>& samples,
                        int quality) {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = width;
-    c.image_height = height;
-    c.input_components = components;
-    c.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&c);
-    if (components == 4) jpeg_set_colorspace(&c, JCS_CMYK);
-    jpeg_set_quality(&c, quality, TRUE);
-    for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(samples.data() + static_cast<size_t>(c.next_scanline) * width * components);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&c);
-    std::free(out);
+    jpegencoder::JpegSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.components = components;
+    settings.quality = quality;
+    settings.fullChroma = true;
+    const size_t rowBytes = static_cast<size_t>(width) * components;
+    std::string bytes, error;
+    if (!jpegencoder::EncodeJpeg(settings, [&](int y) { return samples.data() + y * rowBytes; }, bytes, error))
+        throw std::runtime_error("JPEG encoder: " + error);
     return bytes;
 }
 

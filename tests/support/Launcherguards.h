@@ -34,7 +34,7 @@ private:
 
 class WallpaperGuard {
 public:
-    WallpaperGuard() : target_(kx::win::CWallpaperUtils::GetInstance()->TargetPath()) {
+    WallpaperGuard() : target_(kx::win::CWallpaperUtils::GetInstance().TargetPath()) {
         had_ = classlib::FileExists(target_);
         if (had_) bytes_ = classlib::ReadFileBytes(target_);
         for (const char* name : {"TileWallpaper", "WallpaperStyle", "Wallpaper"})

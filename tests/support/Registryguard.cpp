@@ -1,5 +1,7 @@
 #include "Registryguard.h"
 
+#include <sddl.h>
+
 #include <stdexcept>
 
 namespace testsupport {
@@ -107,6 +109,35 @@ bool ScratchRegistryKey::Get(const std::string& subKey, const std::string& name,
                              std::string& bytes) const {
     return ReadRegistryValue(HKEY_CURRENT_USER, subKey.empty() ? path_ : path_ + "\\" + subKey, name,
                              type, bytes);
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+DeniedRegistryWrites::DeniedRegistryWrites(HKEY root, const std::string& key) {
+    if (RegOpenKeyExA(root, key.c_str(), 0, READ_CONTROL | WRITE_DAC, &key_) != ERROR_SUCCESS) {
+        key_ = nullptr;
+        return;
+    }
+    DWORD size = 0;
+    RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, nullptr, &size);
+    security_.assign(size, '\0');
+    if (!size || RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, &security_[0], &size) != ERROR_SUCCESS)
+        return;
+    // Everyone is refused setting values and granted the rest.
+    PSECURITY_DESCRIPTOR deny = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(D;;0x2;;;WD)(A;;GA;;;WD)", SDDL_REVISION_1,
+                                                              &deny, nullptr))
+        return;
+    denied_ = RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, deny) == ERROR_SUCCESS;
+    LocalFree(deny);
+}
+
+DeniedRegistryWrites::~DeniedRegistryWrites() {
+    if (!key_) return;
+    if (denied_) RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, &security_[0]);
+    RegCloseKey(key_);
 }
 
 }  // namespace testsupport

@@ -48,6 +48,23 @@ private:
     std::string path_;
 };
 
+// No value of the key can be set for as long as this lives (the key refuses every
+// open that asks to set values); the key's own security comes back when it goes.
+class DeniedRegistryWrites {
+public:
+    DeniedRegistryWrites(HKEY root, const std::string& key);
+    ~DeniedRegistryWrites();
+    DeniedRegistryWrites(const DeniedRegistryWrites&) = delete;
+    DeniedRegistryWrites& operator=(const DeniedRegistryWrites&) = delete;
+
+    bool Denied() const { return denied_; }
+
+private:
+    HKEY key_ = nullptr;
+    std::string security_;  // the key's own descriptor, self-relative
+    bool denied_ = false;
+};
+
 // Type and bytes of any value; false when the key or value is missing.
 bool ReadRegistryValue(HKEY root, const std::string& key, const std::string& name, DWORD& type,
                        std::string& bytes);

@@ -2,12 +2,9 @@
 
 #include <windows.h>
 
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
-
 #include <gif_lib.h>
-#include <jpeglib.h>
+
+#include "Jpegencoder.h"
 
 namespace mkdata {
 
@@ -15,51 +12,6 @@ namespace {
 
 void PutLE(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-struct JpegError {
-    jpeg_error_mgr manager;
-    jmp_buf back;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void JpegErrorExit(j_common_ptr cinfo) {
-    JpegError* e = reinterpret_cast<JpegError*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, e->message);
-    longjmp(e->back, 1);
-}
-
-// Kept apart from WriteJpeg so that no C++ object lives across the longjmp.
-bool EncodeJpeg(const Raster& picture, int quality, unsigned char** buffer, unsigned long* size,
-                char* message) {
-    jpeg_compress_struct cinfo;
-    JpegError err;
-    cinfo.err = jpeg_std_error(&err.manager);
-    err.manager.error_exit = JpegErrorExit;
-    err.message[0] = '\0';
-    if (setjmp(err.back)) {
-        jpeg_destroy_compress(&cinfo);
-        std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
-        return false;
-    }
-    jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, buffer, size);
-    cinfo.image_width = static_cast<JDIMENSION>(picture.Width());
-    cinfo.image_height = static_cast<JDIMENSION>(picture.Height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    cinfo.dct_method = JDCT_ISLOW;
-    cinfo.optimize_coding = TRUE;
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(picture.Row(static_cast<int>(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return true;
 }
 
 int GifOutput(GifFileType* gif, const GifByteType* data, int length) {
@@ -95,15 +47,14 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
 }
 
 bool WriteJpeg(const Raster& picture, int quality, const std::string& path, std::string& error) {
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    char message[JMSG_LENGTH_MAX] = "";
-    const bool encoded = EncodeJpeg(picture, quality, &buffer, &size, message);
-    std::string bytes;
-    if (encoded) bytes.assign(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    if (!encoded) {
-        error = "JPEG encoder: " + std::string(message);
+    jpegencoder::JpegSettings settings;
+    settings.width = picture.Width();
+    settings.height = picture.Height();
+    settings.quality = quality;
+    settings.optimizeCoding = true;
+    std::string bytes, message;
+    if (!jpegencoder::EncodeJpeg(settings, [&](int y) { return picture.Row(y); }, bytes, message)) {
+        error = "JPEG encoder: " + message;
         return false;
     }
     return WriteWholeFile(path, bytes, error);

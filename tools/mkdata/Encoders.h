@@ -10,8 +10,8 @@
 
 namespace mkdata {
 
-// Baseline JFIF, 4:2:0, optimised Huffman tables, the accurate integer DCT (whose
-// output is the same with and without the SIMD paths).
+// Baseline JFIF, 4:2:0, optimised Huffman tables (the suite's one encoder,
+// jpegencoder, whose output is the same with and without the SIMD paths).
 bool WriteJpeg(const Raster& picture, int quality, const std::string& path, std::string& error);
 // Uncompressed 24-bit Windows bitmap, bottom row first.
 bool WriteBmp(const Raster& picture, const std::string& path, std::string& error);

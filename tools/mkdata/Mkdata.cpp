@@ -1,5 +1,7 @@
 // zelvo-mkdata OUTDIR: makes the suite's default data into OUTDIR, laid out as the
 // install folder holds it (config\, proverbs\, images\, glasspanes\, sound\).
+// zelvo-mkdata --saver-art DIR: makes the screen saver's preview picture and icon
+// (ScrPreview.jpg, Zelvoscr.ico), which its program carries as resources.
 // Every file comes from formulas in this program; the same program makes the same
 // bytes on every run.
 #include <windows.h>
@@ -16,6 +18,7 @@
 #include "Glasspanes.h"
 #include "Imageoptions.h"
 #include "Proverboptions.h"
+#include "Saverart.h"
 #include "Wallpapers.h"
 
 using namespace mkdata;
@@ -37,15 +40,41 @@ long long FileSize(const std::string& path) {
     return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+// Makes each file below root and lists it with its size; 1 at the first failure.
+int WriteOutputs(const std::string& root, const std::vector<Output>& outputs) {
+    for (const Output& o : outputs) {
+        const std::string path = root + o.file;
+        std::string error;
+        if (!o.make(path, error)) {
+            std::fprintf(stderr, "zelvo-mkdata: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("%9lld  %s\n", FileSize(path), o.file.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zelvo-mkdata OUTDIR\n");
+    const bool saverArt = argc == 3 && std::string(argv[1]) == "--saver-art";
+    if (argc != 2 && !saverArt) {
+        std::fprintf(stderr, "usage: zelvo-mkdata OUTDIR | zelvo-mkdata --saver-art DIR\n");
         return 2;
     }
-    std::string root = argv[1];
+    std::string root = argv[argc - 1];
     if (root.back() != '\\' && root.back() != '/') root += '\\';
+    if (saverArt) {
+        const std::vector<Output> art = {
+            {"ScrPreview.jpg", Jpeg([] { return PaintScrPreview(kScrPreviewWidth, kScrPreviewHeight); }, 90)},
+            {"Zelvoscr.ico", WriteSaverIcon},
+        };
+        if (!CreateDirectoryA(root.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+            std::fprintf(stderr, "zelvo-mkdata: cannot create %s\n", root.c_str());
+            return 1;
+        }
+        return WriteOutputs(root, art);
+    }
 
     // The images in the order of the default scheme. A first change takes the
     // third, so the widest landscape comes first to the eye.
@@ -92,14 +121,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (const Output& o : outputs) {
-        const std::string path = root + o.file;
-        std::string error;
-        if (!o.make(path, error)) {
-            std::fprintf(stderr, "zelvo-mkdata: %s\n", error.c_str());
-            return 1;
-        }
-        std::printf("%9lld  %s\n", FileSize(path), o.file.c_str());
-    }
-    return 0;
+    return WriteOutputs(root, outputs);
 }

@@ -1,17 +1,7 @@
 #include "Gr32utils.h"
 
-#include <exception>
-
-#include "BmpCodec.h"
-#include "Exceptions.h"
-#include "Files.h"
+#include "Guardedload.h"
 #include "Imagefilekind.h"
-#include "GifImage.h"
-#include "Graphics.h"
-#include "JpegImage.h"
-#include "Metafile.h"
-#include "PcxImage.h"
-#include "Strings.h"
 
 namespace kx {
 namespace graph {
@@ -21,11 +11,12 @@ using bitmap32::TBitmap32;
 namespace {
 
 // Decodes the file straight into a new bitmap that then gives the target its pixels.
-template <typename Decode>
-void LoadPixels(const std::string& fileName, TBitmap32& target, Decode decode) {
-    bitmap32::TBitmap32Sink sink;
-    decode(classlib::ReadFileBytes(fileName), sink);
-    target.SwapPixels(sink.Bitmap);
+bool LoadAs(ImageFileKind kind, const std::string& fileName, TBitmap32& target, bool bestQuality) {
+    return GuardedLoad(target, [&] {
+        bitmap32::TBitmap32Sink sink;
+        DecodeImageFile(fileName, kind, sink, bestQuality);
+        target.SwapPixels(sink.Bitmap);
+    });
 }
 
 void DrawBlended(TBitmap32& overlay, TBitmap32& result, int alpha) {
@@ -49,54 +40,28 @@ CGr32Utils& CGr32Utils::GetInstance() {
 }
 
 bool CGr32Utils::LoadImageFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {
-    switch (ImageFileKindOf(fileName)) {
-        case ImageFileKind::Bitmap: return LoadBitmapFile(fileName, target);
-        case ImageFileKind::Jpeg: return LoadJpegFile(fileName, target, bestQuality);
-        case ImageFileKind::Metafile: return LoadMetafile(fileName, target);
-        case ImageFileKind::Gif: return LoadGifFile(fileName, target);
-        case ImageFileKind::Pcx: return LoadPcxFile(fileName, target);
-        case ImageFileKind::Unsupported: break;
-    }
-    return false;
+    const ImageFileKind kind = ImageFileKindOf(fileName);
+    return kind != ImageFileKind::Unsupported && LoadAs(kind, fileName, target, bestQuality);
 }
 
 bool CGr32Utils::LoadBitmapFile(const std::string& fileName, TBitmap32& target) {
-    return GuardedLoad(target, [&] {
-        LoadPixels(fileName, target, [](const std::string& bytes, classlib::TPixelSink& sink) {
-            if (!classlib::DecodeBmp(bytes, sink)) throw classlib::EInvalidGraphic("Bitmap image is not valid");
-        });
-    });
+    return LoadAs(ImageFileKind::Bitmap, fileName, target, false);
 }
 
 bool CGr32Utils::LoadJpegFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {
-    return GuardedLoad(target, [&] {
-        imagereaders::TJPEGImage jpeg;
-        jpeg.Performance = bestQuality ? imagereaders::jpBestQuality : imagereaders::jpBestSpeed;
-        LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { jpeg.Decode(bytes, sink); });
-    });
+    return LoadAs(ImageFileKind::Jpeg, fileName, target, bestQuality);
 }
 
 bool CGr32Utils::LoadMetafile(const std::string& fileName, TBitmap32& target) {
-    return GuardedLoad(target, [&] {
-        imagereaders::TMetafile metafile;
-        metafile.LoadFromFile(fileName);
-        target.SetSize(metafile.Width(), metafile.Height());
-        target.Assign(metafile);
-    });
+    return LoadAs(ImageFileKind::Metafile, fileName, target, false);
 }
 
 bool CGr32Utils::LoadGifFile(const std::string& fileName, TBitmap32& target) {
-    return GuardedLoad(target, [&] {
-        imagereaders::TGIFImage gif;
-        LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { gif.Decode(bytes, sink); });
-    });
+    return LoadAs(ImageFileKind::Gif, fileName, target, false);
 }
 
 bool CGr32Utils::LoadPcxFile(const std::string& fileName, TBitmap32& target) {
-    return GuardedLoad(target, [&] {
-        imagereaders::TSPCXBitmap pcx;
-        LoadPixels(fileName, target, [&](const std::string& bytes, classlib::TPixelSink& sink) { pcx.Decode(bytes, sink); });
-    });
+    return LoadAs(ImageFileKind::Pcx, fileName, target, false);
 }
 
 void CGr32Utils::BlendAlpha(TBitmap32& base, TBitmap32& overlay, TBitmap32& result, int alpha) {

@@ -1,16 +1,8 @@
 #include "Graphutils.h"
 
-#include <exception>
-
-#include "Exceptions.h"
-#include "Files.h"
-#include "Imagefilekind.h"
-#include "GifImage.h"
 #include "Gr32utils.h"
-#include "JpegImage.h"
-#include "Metafile.h"
-#include "PcxImage.h"
-#include "Strings.h"
+#include "Guardedload.h"
+#include "Imagefilekind.h"
 
 namespace kx {
 namespace graph {
@@ -19,12 +11,14 @@ using classlib::TBitmap;
 
 namespace {
 
-// Decodes the file straight into a bitmap whose picture then goes to the target.
-template <typename Reader>
-void LoadPixels(const std::string& fileName, const Reader& reader, TBitmap& target) {
-    classlib::TBitmapSink sink;
-    reader.Decode(classlib::ReadFileBytes(fileName), sink);
-    target.SwapPicture(sink.Bitmap);
+// Decodes the file straight into a bitmap whose picture then goes to the target
+// (a pf32bit picture; the target keeps its canvas and transparency settings).
+bool LoadAs(ImageFileKind kind, const std::string& fileName, TBitmap& target, bool bestQuality) {
+    return GuardedLoad(target, [&] {
+        classlib::TBitmapSink sink;
+        DecodeImageFile(fileName, kind, sink, bestQuality);
+        target.SwapPicture(sink.Bitmap);
+    });
 }
 
 }  // namespace
@@ -35,50 +29,28 @@ CGraphUtils& CGraphUtils::GetInstance() {
 }
 
 bool CGraphUtils::LoadImageFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
-    switch (ImageFileKindOf(fileName)) {
-        case ImageFileKind::Bitmap: return LoadBitmapFile(fileName, target);
-        case ImageFileKind::Jpeg: return LoadJpegFile(fileName, target, bestQuality);
-        case ImageFileKind::Metafile: return LoadMetafile(fileName, target);
-        case ImageFileKind::Gif: return LoadGifFile(fileName, target);
-        case ImageFileKind::Pcx: return LoadPcxFile(fileName, target);
-        case ImageFileKind::Unsupported: break;
-    }
-    return false;
+    const ImageFileKind kind = ImageFileKindOf(fileName);
+    return kind != ImageFileKind::Unsupported && LoadAs(kind, fileName, target, bestQuality);
 }
 
 bool CGraphUtils::LoadBitmapFile(const std::string& fileName, TBitmap& target) {
-    return GuardedLoad(target, [&] { target.LoadFromFile(fileName); });
+    return LoadAs(ImageFileKind::Bitmap, fileName, target, false);
 }
 
 bool CGraphUtils::LoadJpegFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
-    return GuardedLoad(target, [&] {
-        imagereaders::TJPEGImage jpeg;
-        jpeg.Performance = bestQuality ? imagereaders::jpBestQuality : imagereaders::jpBestSpeed;
-        LoadPixels(fileName, jpeg, target);
-    });
+    return LoadAs(ImageFileKind::Jpeg, fileName, target, bestQuality);
 }
 
 bool CGraphUtils::LoadMetafile(const std::string& fileName, TBitmap& target) {
-    return GuardedLoad(target, [&] {
-        imagereaders::TMetafile metafile;
-        metafile.LoadFromFile(fileName);
-        target.SetSize(metafile.Width(), metafile.Height());
-        target.Assign(metafile);
-    });
+    return LoadAs(ImageFileKind::Metafile, fileName, target, false);
 }
 
 bool CGraphUtils::LoadGifFile(const std::string& fileName, TBitmap& target) {
-    return GuardedLoad(target, [&] {
-        imagereaders::TGIFImage gif;
-        LoadPixels(fileName, gif, target);
-    });
+    return LoadAs(ImageFileKind::Gif, fileName, target, false);
 }
 
 bool CGraphUtils::LoadPcxFile(const std::string& fileName, TBitmap& target) {
-    return GuardedLoad(target, [&] {
-        imagereaders::TSPCXBitmap pcx;
-        LoadPixels(fileName, pcx, target);
-    });
+    return LoadAs(ImageFileKind::Pcx, fileName, target, false);
 }
 
 void CGraphUtils::CopyOut(const bitmap32::TBitmap32& working, classlib::TGraphic& target) {

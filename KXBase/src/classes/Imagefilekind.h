@@ -1,10 +1,11 @@
 #pragma once
 // What the two image-helper twins share: which reader serves a file, by its
-// extension in any letter case, and the guard that turns a reader's error into false.
-#include <exception>
+// extension in any letter case, and the decoding of a file by that reader.
 #include <string>
 
-#include "Exceptions.h"
+namespace classlib {
+class TPixelSink;
+}
 
 namespace kx {
 namespace graph {
@@ -13,17 +14,13 @@ enum class ImageFileKind { Bitmap, Jpeg, Metafile, Gif, Pcx, Unsupported };
 
 ImageFileKind ImageFileKindOf(const std::string& fileName);
 
-// Runs one loader: any error the platform raises is a false result, and so is a
-// picture without pixels.
-template <typename Target, typename Load>
-bool GuardedLoad(Target& target, Load load) {
-    try {
-        load();
-    } catch (const std::exception&) {
-        return false;
-    }
-    return !target.Empty();
-}
+// Decodes the file with the reader of the given kind straight into the sink (a
+// metafile is drawn at its own size over white first): JPEG in its best-quality
+// or its fastest decoding. Raises what the reader raises (EFOpenError,
+// EInvalidGraphic, ...) and may leave the sink partly written; Unsupported raises
+// EInvalidGraphic and leaves the sink untouched.
+void DecodeImageFile(const std::string& fileName, ImageFileKind kind, classlib::TPixelSink& sink,
+                     bool bestQuality);
 
 }  // namespace graph
 }  // namespace kx

@@ -3,7 +3,7 @@
 #include <wininet.h>
 #include <shlobj.h>
 
-#include <memory>
+#include <string>
 
 #include "Activedesktoputils.h"
 #include "Exceptions.h"
@@ -18,11 +18,6 @@ namespace kx {
 namespace win {
 
 namespace {
-std::unique_ptr<CWallpaperUtils>& Holder() {
-    static std::unique_ptr<CWallpaperUtils> holder;
-    return holder;
-}
-
 BOOL SystemSetWallpaper(const char* path) {
     return SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, const_cast<char*>(path),
                                  SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
@@ -35,10 +30,9 @@ void CWallpaperUtils::SetSystemWallpaperCallForTesting(SystemWallpaperCall call)
     g_systemCall = call ? call : SystemSetWallpaper;
 }
 
-CWallpaperUtils* CWallpaperUtils::GetInstance() {
-    auto& holder = Holder();
-    if (!holder) holder.reset(new CWallpaperUtils());
-    return holder.get();
+CWallpaperUtils& CWallpaperUtils::GetInstance() {
+    static CWallpaperUtils instance;
+    return instance;
 }
 
 CWallpaperUtils::CWallpaperUtils() {
@@ -58,25 +52,83 @@ bool AutoStyleForArea(long long imageArea, long long screenArea, CWallpaperStyle
     return true;
 }
 
+namespace {
+
+const char kDesktopKey[] = "\\Control Panel\\desktop\\";
+
+// The desktop's two style values as they were before a set, put back when a later
+// step fails.
+class DesktopStyleValues {
+public:
+    explicit DesktopStyleValues(classlib::TRegistry& registry) : registry_(registry) {
+        for (Saved& v : saved_) {
+            v.existed = registry.ValueExists(v.name);
+            try {
+                if (v.existed) v.text = registry.ReadString(v.name);
+            } catch (const classlib::ERegistryException&) {
+                v.known = false;  // not a text: nothing this class could put back
+            }
+        }
+    }
+
+    // The style's values; false, with the old ones back, when either cannot be written.
+    bool Write(const CWallpaperStyle& style) {
+        try {
+            registry_.WriteString(saved_[0].name, style.Value == CWallpaperStyle::wsTile ? "1" : "0");
+            registry_.WriteString(saved_[1].name, style.Value == CWallpaperStyle::wsStretch ? "2" : "0");
+        } catch (const classlib::ERegistryException&) {
+            Restore();
+            return false;
+        }
+        return true;
+    }
+
+    void Restore() {
+        for (const Saved& v : saved_) {
+            if (!v.known) continue;
+            try {
+                if (v.existed)
+                    registry_.WriteString(v.name, v.text);
+                else
+                    registry_.DeleteValue(v.name);
+            } catch (const classlib::ERegistryException&) {
+                // The key refuses writes: what it holds is what it held.
+            }
+        }
+    }
+
+private:
+    struct Saved {
+        explicit Saved(const char* valueName) : name(valueName) {}
+        const char* name;
+        bool existed = false;
+        bool known = true;
+        std::string text;
+    };
+    classlib::TRegistry& registry_;
+    Saved saved_[2] = {Saved("TileWallpaper"), Saved("WallpaperStyle")};
+};
+
+}  // namespace
+
 bool CWallpaperUtils::SetWallpaper(const std::string& imagePath, CWallpaperStyle style) {
     const std::string target = TargetPath();
     // AUTO is settled on the source, so that a file it cannot measure never
     // replaces the bitmap the desktop shows.
     if (style.Value == CWallpaperStyle::wsAuto && !GetAutoStyle(imagePath, style)) return false;
-    // Paths compare as the file system compares them; a copy onto itself fails.
-    if (!classlib::AnsiSameText(imagePath, target) &&
-        !CopyFileA(imagePath.c_str(), target.c_str(), FALSE))
-        return false;
 
     {
         classlib::TRegistry registry;
         registry.SetRootKey(HKEY_CURRENT_USER);
-        registry.OpenKey("\\Control Panel\\desktop\\", false);
-        try {
-            registry.WriteString("TileWallpaper", style.Value == CWallpaperStyle::wsTile ? "1" : "0");
-            registry.WriteString("WallpaperStyle", style.Value == CWallpaperStyle::wsStretch ? "2" : "0");
-        } catch (const classlib::ERegistryException&) {
-            return false;  // the style asked for could not be stored
+        registry.OpenKey(kDesktopKey, false);
+        // The values first: they can be put back when the copy fails, the file
+        // could not. A failed set leaves both as they were.
+        DesktopStyleValues values(registry);
+        if (!values.Write(style)) return false;
+        // Paths compare as the file system compares them; a copy onto itself fails.
+        if (!classlib::AnsiSameText(imagePath, target) && !CopyFileA(imagePath.c_str(), target.c_str(), FALSE)) {
+            values.Restore();
+            return false;
         }
         if (g_systemCall(target.c_str())) return true;
     }
@@ -89,14 +141,16 @@ bool CWallpaperUtils::SetByActiveDesktop(const std::string& target, const CWallp
     IActiveDesktop* desktop = utils->ActiveDesktop();
     {
         const common::String16 widePath(target);
-        desktop->SetWallpaper(widePath.c_str(), 0);
+        if (FAILED(desktop->SetWallpaper(widePath.c_str(), 0))) return false;
     }
     WALLPAPEROPT options = {};
     options.dwSize = sizeof options;
     options.dwStyle = style.Value == CWallpaperStyle::wsTile      ? WPSTYLE_TILE
                       : style.Value == CWallpaperStyle::wsStretch ? WPSTYLE_STRETCH
                                                                   : WPSTYLE_CENTER;
-    desktop->SetWallpaperOptions(&options, 0);
+    // Applying a wallpaper the object did not take, or in a style it refused, would
+    // report a change that did not happen.
+    if (FAILED(desktop->SetWallpaperOptions(&options, 0))) return false;
     return SUCCEEDED(desktop->ApplyChanges(AD_APPLY_SAVE | AD_APPLY_REFRESH));
 }
 

@@ -13,7 +13,7 @@ namespace win {
 
 class CWallpaperUtils {
 public:
-    static CWallpaperUtils* GetInstance();
+    static CWallpaperUtils& GetInstance();
 
     // Copies the file onto the target and sets it in the given style (AUTO is
     // resolved on the source first). False on any failure; nothing is shown.

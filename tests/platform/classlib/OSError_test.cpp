@@ -20,3 +20,15 @@ TEST(OSError, RaisesTheCodeWithTheSystemsMessage) {
         EXPECT_EQ("System error 805306367", e.Message());
     }
 }
+
+TEST(OSError, SystemErrorMessageIsTheSystemsTextOrNothing) {
+    for (unsigned long code : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND}) {
+        const std::string text = classlib::SystemErrorMessage(code);
+        EXPECT_FALSE(text.empty()) << code;
+        // The system's own line break is not part of it.
+        EXPECT_EQ(std::string::npos, text.find_first_of("\r\n")) << code << ": " << text;
+    }
+    EXPECT_NE(classlib::SystemErrorMessage(ERROR_FILE_NOT_FOUND), classlib::SystemErrorMessage(ERROR_ACCESS_DENIED));
+    // A code the system has no message for.
+    EXPECT_EQ("", classlib::SystemErrorMessage(0x2000ABCDul));
+}

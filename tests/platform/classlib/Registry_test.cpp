@@ -7,6 +7,7 @@
 #include "Exceptions.h"
 #include "Registryguard.h"
 #include "StringList.h"
+#include "Strings.h"
 
 using classlib::ERegistryException;
 using classlib::TRegistry;
@@ -20,20 +21,22 @@ std::string Bytes(const void* p, size_t n) { return std::string(static_cast<cons
 
 TEST(TRegistry, LeadingBackslashCountsFromTheRootOtherPathsFromTheOpenKey) {
     ScratchRegistryKey scratch;
+    scratch.Set("", "where", REG_SZ, std::string("top") + '\0');
+    scratch.Set("a", "where", REG_SZ, std::string("a") + '\0');
     scratch.Set("a\\b", "where", REG_SZ, std::string("ab") + '\0');
     TRegistry reg;
     // Windows itself refuses the leading "\"; the class library reads it as the root.
     ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path() + "\\a", false));
-    EXPECT_EQ(scratch.Path() + "\\a", reg.CurrentPath());
+    EXPECT_EQ("a", reg.ReadString("where"));
     ASSERT_TRUE(reg.OpenKey("b", false));  // below the open key
-    EXPECT_EQ(scratch.Path() + "\\a\\b", reg.CurrentPath());
     EXPECT_EQ("ab", reg.ReadString("where"));
     EXPECT_FALSE(reg.OpenKey("a", false));  // no "a" below a\b; the open key stays
-    EXPECT_EQ(scratch.Path() + "\\a\\b", reg.CurrentPath());
+    EXPECT_EQ("ab", reg.ReadString("where"));
     ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path(), false));
-    EXPECT_EQ(scratch.Path(), reg.CurrentPath());
+    EXPECT_EQ("top", reg.ReadString("where"));
     reg.CloseKey();
-    EXPECT_EQ(nullptr, reg.CurrentKey());
+    EXPECT_FALSE(reg.ValueExists("where"));
+    EXPECT_EQ("", reg.ReadString("where"));
     ASSERT_TRUE(reg.OpenKey(scratch.Path() + "\\a\\b\\", false));  // from the root when none is open
     EXPECT_EQ("ab", reg.ReadString("where"));
 }
@@ -57,7 +60,13 @@ TEST(TRegistry, OpenKeyReadOnlyReadsButWritesRaise) {
     EXPECT_FALSE(reg.OpenKeyReadOnly("\\" + scratch.Path() + "\\missing"));
     ASSERT_TRUE(reg.OpenKeyReadOnly("\\" + scratch.Path()));
     EXPECT_EQ("x", reg.ReadString("text"));
-    EXPECT_THROW(reg.WriteString("text", "y"), ERegistryException);
+    try {
+        reg.WriteString("text", "y");
+        ADD_FAILURE() << "a write to a key opened for reading must raise";
+    } catch (const ERegistryException& e) {
+        // The registry's own refusal, with its status.
+        EXPECT_EQ(classlib::Format("Failed to set data for 'text' (error %ld)", ERROR_ACCESS_DENIED), e.Message());
+    }
     EXPECT_EQ("x", reg.ReadString("text"));
 }
 
@@ -96,6 +105,13 @@ TEST(TRegistry, ReadsCheckTheStoredType) {
     } catch (const ERegistryException& e) {
         EXPECT_EQ("Invalid data type for 'sz'", e.Message());
     }
+    // A value the registry cannot give names the registry's status.
+    try {
+        reg.ReadFloat("missing");
+        ADD_FAILURE() << "a missing value must raise";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(classlib::Format("Failed to get data for 'missing' (error %ld)", ERROR_FILE_NOT_FOUND), e.Message());
+    }
 }
 
 TEST(TRegistry, WritesStoreTheTypesTheReadsWant) {
@@ -124,13 +140,19 @@ TEST(TRegistry, WritesStoreTheTypesTheReadsWant) {
         reg.WriteString("s", "x");
         ADD_FAILURE() << "a write without an open key must raise";
     } catch (const ERegistryException& e) {
-        EXPECT_EQ("Failed to set data for 's'", e.Message());
+        EXPECT_EQ("Failed to set data for 's': no key is open", e.Message());
     }
     EXPECT_THROW(reg.WriteInteger("i", 1), ERegistryException);
     EXPECT_THROW(reg.WriteFloat("f", 1), ERegistryException);
+    try {
+        reg.ReadInteger("i");
+        ADD_FAILURE() << "a read without an open key must raise";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ("Failed to get data for 'i': no key is open", e.Message());
+    }
 }
 
-TEST(TRegistry, ListsExistsAndDeletes) {
+TEST(TRegistry, ListsExistsAndDeletesValues) {
     ScratchRegistryKey scratch;
     scratch.Set("", "", REG_SZ, std::string("default") + '\0');
     scratch.Set("", "one", REG_DWORD, Dword(1));
@@ -154,19 +176,18 @@ TEST(TRegistry, ListsExistsAndDeletes) {
     EXPECT_FALSE(reg.ValueExists("one"));
     EXPECT_FALSE(reg.DeleteValue("one"));
 
-    EXPECT_FALSE(reg.DeleteKey(""));    // would name the open key itself
-    EXPECT_FALSE(reg.DeleteKey("\\"));  // would name the root
-    EXPECT_TRUE(reg.DeleteKey("sub"));  // with what lies below it
-    EXPECT_FALSE(reg.OpenKey("sub", false));
     EXPECT_TRUE(reg.ValueExists(""));
 }
 
 TEST(TRegistry, RootKeyChangeClosesTheOpenKey) {
+    ScratchRegistryKey scratch;
+    scratch.Set("", "here", REG_SZ, std::string("x") + '\0');
     TRegistry reg(KEY_READ);
-    EXPECT_EQ(HKEY_CURRENT_USER, reg.RootKey());
-    ASSERT_TRUE(reg.OpenKey("\\Control Panel\\Desktop\\", false));
+    // The user's key is the root at first.
+    ASSERT_TRUE(reg.OpenKey("\\" + scratch.Path(), false));
+    ASSERT_TRUE(reg.ValueExists("here"));
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    EXPECT_EQ(nullptr, reg.CurrentKey());
+    EXPECT_FALSE(reg.ValueExists("here"));
     // Under HKLM Wine stores this one as REG_EXPAND_SZ.
     ASSERT_TRUE(reg.OpenKeyReadOnly("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion"));
     EXPECT_EQ("%ProgramFiles%", reg.ReadString("ProgramFilesPath"));

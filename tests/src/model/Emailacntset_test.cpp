@@ -116,21 +116,6 @@ TEST(EmailAcntSet, MembersAndListRules) {
     }
 }
 
-TEST(EmailAcntSet, RefusedRootLeavesTheAccounts) {
-    const struct { const char* xml; const char* error; } rows[] = {
-        {"<EmailAcntSet />", "Can't load XML of version: "},
-        {"<EmailAcntSet Version=\"2\" />", "Can't load XML of version: 2"},
-        {"<emailacntset Version=\"1\" />", "Wrong type of feed in XML."},
-    };
-    for (const auto& r : rows) {
-        CEmailAcntSet set;
-        set.Add(CEmailAcntRec("t", "s", "u", "p", 110, true));
-        EXPECT_FALSE(set.LoadFromXMLString(r.xml));
-        EXPECT_EQ(set.ErrMsg.Text, r.error);
-        EXPECT_EQ(Accounts(set), "t,s,u,p,110,on");
-    }
-}
-
 TEST(EmailAcntSet, RecordCopiesAndDefaults) {
     CEmailAcntRec a("t", "s", "u", "p", 25, false);
     a.ErrMsg.SetErrMsg("failure");
@@ -144,14 +129,9 @@ TEST(EmailAcntSet, RecordCopiesAndDefaults) {
     b.ResetToDefault();
     set.Add(b);
     EXPECT_EQ(Accounts(set), "t,s,u,p,25,off|,,,,110,on");
-
+    // A copy out of the set is the account's own.
     std::unique_ptr<CEmailAcntRec> copy = set.CopyItemAt(0);
     ASSERT_TRUE(copy);
     copy->Password = "changed";
     EXPECT_EQ(set.ItemAt(0)->Password, "p");
-    EXPECT_EQ(set.CopyItemAt(2), nullptr);
-    EXPECT_EQ(set.ItemAt(-1), nullptr);
-    EXPECT_FALSE(set.AddOwned(nullptr));
-    EXPECT_TRUE(set.AddOwned(std::move(copy)));
-    EXPECT_EQ(set.Count(), 3);
 }

@@ -43,48 +43,18 @@ TEST(ImageSet, FileFormOfEmptyAndSmallSets) {
     EXPECT_EQ(Names(back), "C:\\pics\\a  b.jpg|images\\sea.bmp|images\\sea.bmp| lead");
 }
 
-TEST(ImageSet, ListRules) {
-    const struct { const char* xml; bool ok; const char* error; const char* names; } rows[] = {
-        {"<ImageSet />", false, "Can't load XML of version: ", "1|2|3|4|5"},
-        {"<ImageSet Version=\"2\"><ImageRec ImageFileName=\"a\" /></ImageSet>", false,
-         "Can't load XML of version: 2", "1|2|3|4|5"},
-        {"<imageset Version=\"1\" />", false, "Wrong type of feed in XML.", "1|2|3|4|5"},
-        {"<ImageSet Version=\"1\"><ImageRec ImageFileName=\"a\" /><ImageRec ImageFileName=\"b\" />"
-         "<ImageRec ImageFileName=\"c\" /></ImageSet>", true, "", "a|b|c"},
-        // Refused, keyless and unknown children are skipped; the ones after are read.
-        {"<ImageSet Version=\"1\">"
-         "<ImageRec /><ImageRec ImageFileName=\"\" /><imagerec ImageFileName=\"x\" />"
-         "<ImageRec Version=\"1\" ImageFileName=\"y\" /><Other ImageFileName=\"z\" />"
-         "<ImageRec Version=\"\" ImageFileName=\"a\" />"
-         "<ImageRec ImageFileName=\"b\"><ImageFileName>c</ImageFileName></ImageRec>"
-         "<ImageRec imagefilename=\"d\" /></ImageSet>", true, "", "a|b"},
-    };
-    for (const auto& r : rows) {
-        CImageSet set;
-        FillFive(set);
-        EXPECT_EQ(set.LoadFromXMLString(r.xml), r.ok) << r.xml;
-        EXPECT_EQ(set.ErrMsg.Text, r.error) << r.xml;
-        EXPECT_EQ(Names(set), r.names) << r.xml;
-    }
-}
-
-TEST(ImageSet, OwnershipAndRange) {
+// The list rule itself is Recordset_test's; here what only image records do.
+TEST(ImageSet, ImageRecordsKeepTheirNameInOneAttribute) {
     CImageSet set;
-    CImageRec rec("a.jpg");
-    rec.ErrMsg.SetErrMsg("old failure");
-    ASSERT_TRUE(set.Add(rec));
-    rec.ImageFileName = "changed";
-    EXPECT_EQ(set.ItemAt(0)->ImageFileName, "a.jpg");
-    EXPECT_EQ(set.ItemAt(0)->ErrMsg.Text, "");  // a copy takes the name only
-
-    EXPECT_FALSE(set.AddOwned(nullptr));
-    EXPECT_EQ(set.Count(), 1);
-    auto owned = std::make_unique<CImageRec>("b.jpg");
-    CImageRec* raw = owned.get();
-    ASSERT_TRUE(set.AddOwned(std::move(owned)));
-    EXPECT_EQ(set.ItemAt(1), raw);
-    EXPECT_EQ(set.ItemAt(-1), nullptr);
-    EXPECT_EQ(set.ItemAt(2), nullptr);
-    set.Clear();
-    EXPECT_EQ(set.Count(), 0);
+    FillFive(set);
+    // The attribute's name counts in its case; children of a record are ignored.
+    ASSERT_TRUE(set.LoadFromXMLString(
+        "<ImageSet Version=\"1\">"
+        "<ImageRec /><ImageRec ImageFileName=\"\" /><imagerec ImageFileName=\"x\" />"
+        "<ImageRec Version=\"1\" ImageFileName=\"y\" /><Other ImageFileName=\"z\" />"
+        "<ImageRec Version=\"\" ImageFileName=\"a\" />"
+        "<ImageRec ImageFileName=\"b\"><ImageFileName>c</ImageFileName></ImageRec>"
+        "<ImageRec imagefilename=\"d\" /></ImageSet>"));
+    EXPECT_EQ(set.ErrMsg.Text, "");
+    EXPECT_EQ(Names(set), "a|b");
 }

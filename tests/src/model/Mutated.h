@@ -1,11 +1,25 @@
 #pragma once
 // Every member of each option, schedule and effect class set to a value other
-// than its default, so that a load or an Assign that misses a member shows.
+// than its default, so that a load or an Assign that misses a member shows; and
+// loading into such a changed object.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "Calendaroptions.h"
 #include "Emailchkoptions.h"
 #include "Imageoptions.h"
 #include "Proverboptions.h"
+#include "Xfonts.h"
 #include "Zelvooptions.h"
+
+// The compact forms of the changed schedule parts and effects, as load rows start
+// from them (literals, so that rows can join them).
+#define MUTATED_PERIOD "<TimePeriod Amount=\"5\" Unit=\"MONTH\" />"
+#define MUTATED_DAY "<SpecifiedDay Unit=\"MONTH\" DayCount=\"9\" />"
+#define MUTATED_SHADOW "<ShadowEffect ShadowDistance=\"7\" ShadowColor=\"563412\" />"
+#define MUTATED_BLEND "<BlendEffect Alpha=\"99\" Transparent=\"True\" />"
 
 namespace mutated {
 
@@ -124,5 +138,52 @@ T Made() {
     Mutate(o);
     return o;
 }
+
+// An option file of the given root holding body, loaded into a changed object.
+template <class T>
+T LoadedFromChanged(const std::string& body, const char* root) {
+    T o = Made<T>();
+    const std::string xml = std::string("<") + root + " Version=\"1\">" + body + "</" + root + ">";
+    EXPECT_TRUE(o.LoadFromXMLString(xml)) << o.ErrMsg.Text;
+    return o;
+}
+
+// One element loaded into a changed object: whether the load is taken, the
+// object's compact form afterwards and the error text.
+struct LoadRow {
+    const char* xml;
+    bool ok;
+    const char* after;
+    const char* error;
+};
+template <class T>
+void ExpectLoadRows(const std::vector<LoadRow>& rows) {
+    for (const LoadRow& r : rows) {
+        T o = Made<T>();
+        EXPECT_EQ(o.LoadFromXMLString(r.xml), r.ok) << r.xml;
+        EXPECT_EQ(o.SaveToXMLString(), r.after) << r.xml;
+        EXPECT_EQ(o.ErrMsg.Text, r.error) << r.xml;
+    }
+}
+// A type number's word both ways: texts read as types, types written as words.
+struct TypeRead {
+    const char* text;
+    int type;
+};
+struct TypeWord {
+    int type;
+    const char* word;
+};
+template <class T>
+void ExpectTypeWords(const std::vector<TypeRead>& reads, const std::vector<TypeWord>& words) {
+    for (const TypeRead& r : reads) EXPECT_EQ(T::TypeFromString(r.text), r.type) << r.text;
+    for (const TypeWord& w : words) EXPECT_EQ(T::TypeToString(w.type), w.word) << w.type;
+}
+
+constexpr const char* kVersionRefused = "Can't load XML of version: 1";
+constexpr const char* kWrongFeed = "Wrong type of feed in XML.";
+
+// The font's text form with colour, as the option files hold it.
+inline std::string FontText(const classlib::TFont& f) { return FontToString(f, true); }
 
 }  // namespace mutated

@@ -61,11 +61,8 @@ TEST(ProverbSet, SetTextTrimsBlanksAndControlsOnly) {
 }
 
 TEST(ProverbSet, ListRules) {
+    // The list rule itself is Recordset_test's; here what only proverbs do.
     const struct { const char* xml; bool ok; const char* error; const char* proverbs; } rows[] = {
-        {"<ProverbSet />", false, "Can't load XML of version: ", "kept/"},
-        {"<ProverbSet Version=\"2\" />", false, "Can't load XML of version: 2", "kept/"},
-        {"<proverbset Version=\"1\" />", false, "Wrong type of feed in XML.", "kept/"},
-        {"<ProverbSet Version=\"1\" />", true, "", ""},
         // Every proverb starts empty: one without Text is skipped, never a copy of
         // the one before, and a missing Origin is empty.
         {"<ProverbSet Version=\"1\">"
@@ -90,19 +87,4 @@ TEST(ProverbSet, ListRules) {
         EXPECT_EQ(set.ErrMsg.Text, r.error) << r.xml;
         EXPECT_EQ(Proverbs(set), r.proverbs) << r.xml;
     }
-}
-
-TEST(ProverbSet, CopiesAndOwnership) {
-    CProverbSet set;
-    ASSERT_TRUE(set.Add(CProverbRec("t", "o")));
-    std::unique_ptr<CProverbRec> copy = set.CopyItemAt(0);
-    ASSERT_TRUE(copy);
-    copy->Text = "changed";
-    EXPECT_EQ(set.ItemAt(0)->Text, "t");
-    EXPECT_EQ(set.CopyItemAt(1), nullptr);
-    EXPECT_EQ(set.CopyItemAt(-1), nullptr);
-    EXPECT_EQ(set.ItemAt(1), nullptr);
-    EXPECT_FALSE(set.AddOwned(nullptr));
-    ASSERT_TRUE(set.AddOwned(std::move(copy)));
-    EXPECT_EQ(Proverbs(set), "t/o|changed/o");
 }

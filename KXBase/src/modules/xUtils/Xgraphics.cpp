@@ -92,7 +92,7 @@ HICON ApplicationIcon() {
 std::string ColorToString(TColor color) {
     for (const NamedColor& named : kColorNames)
         if (named.value == color) return named.name;
-    return Format("$%.8X", static_cast<unsigned>(color));
+    return "$" + IntToHex(static_cast<std::uint32_t>(color), 8);
 }
 
 bool TryStringToColor(const std::string& text, TColor& color) {
@@ -111,7 +111,7 @@ bool TryStringToColor(const std::string& text, TColor& color) {
 }
 
 std::string ColorToHexStr(TColor color) {
-    return Format("%.2X%.2X%.2X", Red(color), Green(color), Blue(color));
+    return IntToHex(Red(color), 2) + IntToHex(Green(color), 2) + IntToHex(Blue(color), 2);
 }
 
 TColor HexStrToColor(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "Xutils.h"
 
+#include <windows.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include "Application.h"
 #include "Exceptions.h"
 #include "List.h"
+#include "OSError.h"
 #include "StringList.h"
 #include "Strings.h"
 
@@ -15,18 +18,6 @@ namespace {
 
 int Box(const std::string& text, UINT flags) {
     return MessageBoxA(GetActiveWindow(), text.c_str(), classlib::Application->Title().c_str(), flags);
-}
-
-// folds into the shared system-message routine
-std::string SystemMessage(DWORD code) {
-    char* buffer = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                                   reinterpret_cast<char*>(&buffer), 0, nullptr);
-    std::string text = n && buffer ? classlib::Trim(std::string(buffer, n)) : std::string();
-    if (buffer) LocalFree(buffer);
-    return text;
 }
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
@@ -59,11 +50,11 @@ bool YesNoBox(const std::string& text, UINT flags) {
 
 int YesNoCancelBox(const std::string& text) { return Box(text, MB_YESNOCANCEL | MB_ICONQUESTION); }
 
-void ShowLastError(const std::string& text) { MsgBox(text + ": " + SystemMessage(GetLastError())); }
+void ShowLastError(const std::string& text) { MsgBox(text + ": " + classlib::SystemErrorMessage(GetLastError())); }
 
 void RaiseLastError(const std::string& text) {
     const DWORD code = GetLastError();
-    std::string message = SystemMessage(code);
+    std::string message = classlib::SystemErrorMessage(code);
     if (message.empty()) message = classlib::IntToStr(code);
     throw classlib::Exception(text + ": " + message);
 }

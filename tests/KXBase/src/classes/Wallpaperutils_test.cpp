@@ -30,7 +30,7 @@ BOOL FailingSystemCall(const char*) { return FALSE; }
 class WallpaperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        target_ = CWallpaperUtils::GetInstance()->TargetPath();
+        target_ = CWallpaperUtils::GetInstance().TargetPath();
         hadTarget_ = classlib::FileExists(target_);
         if (hadTarget_) targetBytes_ = classlib::ReadFileBytes(target_);
         for (const char* name : {"TileWallpaper", "WallpaperStyle", "Wallpaper"})
@@ -67,9 +67,9 @@ protected:
 TEST(Wallpaperutils, TargetIsWallpaperBmpInTheWindowsFolder) {
     char windows[MAX_PATH] = {};
     GetWindowsDirectoryA(windows, MAX_PATH);
-    EXPECT_EQ(std::string(windows) + "\\", CWallpaperUtils::GetInstance()->WindowsFolder());
-    EXPECT_EQ(std::string(windows) + "\\Wallpaper.BMP", CWallpaperUtils::GetInstance()->TargetPath());
-    EXPECT_EQ(CWallpaperUtils::GetInstance(), CWallpaperUtils::GetInstance());
+    EXPECT_EQ(std::string(windows) + "\\", CWallpaperUtils::GetInstance().WindowsFolder());
+    EXPECT_EQ(std::string(windows) + "\\Wallpaper.BMP", CWallpaperUtils::GetInstance().TargetPath());
+    EXPECT_EQ(&CWallpaperUtils::GetInstance(), &CWallpaperUtils::GetInstance());
 }
 
 TEST(Wallpaperutils, AutoStyleByShareOfTheScreen) {
@@ -114,7 +114,7 @@ TEST_F(WallpaperTest, EachStyleCopiesTheBytesAndWritesItsValues) {
         const std::string bytes = testsupport::BmpBytes(3 + n, 2, RGB(n, 0, 0));
         ++n;
         dir_.Write("picture.bmp", bytes);
-        ASSERT_TRUE(CWallpaperUtils::GetInstance()->SetWallpaper(source, CWallpaperStyle(c.style)));
+        ASSERT_TRUE(CWallpaperUtils::GetInstance().SetWallpaper(source, CWallpaperStyle(c.style)));
         EXPECT_EQ(bytes, TargetBytes());
         EXPECT_EQ(c.values, Style());
         // The system call stores the target as the wallpaper.
@@ -127,7 +127,7 @@ TEST_F(WallpaperTest, TheTargetItselfInAnyLetterCaseIsNotCopied) {
     const std::string bytes = testsupport::BmpBytes(4, 4);
     WriteFile(target_, bytes);
     // A copy onto itself would fail or truncate it.
-    ASSERT_TRUE(CWallpaperUtils::GetInstance()->SetWallpaper(classlib::LowerCase(target_),
+    ASSERT_TRUE(CWallpaperUtils::GetInstance().SetWallpaper(classlib::LowerCase(target_),
                                                              CWallpaperStyle(CWallpaperStyle::wsTile)));
     EXPECT_EQ(bytes, TargetBytes());
     EXPECT_EQ("1/0", Style());
@@ -137,15 +137,45 @@ TEST_F(WallpaperTest, FailuresLeaveTheDesktopAlone) {
     PresetDesktop();
     dir_.Write("photo.jpg", "\xFF\xD8\xFF\xE0 not looked at");
     // AUTO knows only bitmaps; it is settled before anything is copied.
-    EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("photo.jpg"),
+    EXPECT_FALSE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("photo.jpg"),
                                                               CWallpaperStyle(CWallpaperStyle::wsAuto)));
     EXPECT_EQ("the bitmap the desktop shows", TargetBytes());
     EXPECT_EQ("7/8", Style());
 
-    EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("missing.bmp"),
+    EXPECT_FALSE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("missing.bmp"),
                                                               CWallpaperStyle(CWallpaperStyle::wsCenter)));
     EXPECT_EQ("the bitmap the desktop shows", TargetBytes());
     EXPECT_EQ("7/8", Style());
+}
+
+TEST_F(WallpaperTest, StyleValuesThatCannotBeWrittenLeaveTheFileAlone) {
+    PresetDesktop();
+    dir_.Write("picture.bmp", testsupport::BmpBytes(2, 2));
+    {
+        testsupport::DeniedRegistryWrites denied(HKEY_CURRENT_USER, kDesktopKey);
+        ASSERT_TRUE(denied.Denied());
+        EXPECT_FALSE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("picture.bmp"),
+                                                                  CWallpaperStyle(CWallpaperStyle::wsTile)));
+    }
+    EXPECT_EQ("the bitmap the desktop shows", TargetBytes());
+    EXPECT_EQ("7/8", Style());
+    // The key's own security is back: the same set now goes through.
+    EXPECT_TRUE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("picture.bmp"),
+                                                             CWallpaperStyle(CWallpaperStyle::wsTile)));
+    EXPECT_EQ("1/0", Style());
+}
+
+TEST_F(WallpaperTest, AFailedCopyPutsBackStyleValuesThatWereNotThere) {
+    WriteFile(target_, "the bitmap the desktop shows");
+    saved_[0]->Remove();
+    saved_[1]->Remove();
+    EXPECT_FALSE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("missing.bmp"),
+                                                              CWallpaperStyle(CWallpaperStyle::wsStretch)));
+    DWORD type = 0;
+    std::string bytes;
+    EXPECT_FALSE(testsupport::ReadRegistryValue(HKEY_CURRENT_USER, kDesktopKey, "TileWallpaper", type, bytes));
+    EXPECT_FALSE(testsupport::ReadRegistryValue(HKEY_CURRENT_USER, kDesktopKey, "WallpaperStyle", type, bytes));
+    EXPECT_EQ("the bitmap the desktop shows", TargetBytes());
 }
 
 TEST_F(WallpaperTest, AutoPicksTheStyleByTheShareOfTheScreen) {
@@ -166,28 +196,28 @@ TEST_F(WallpaperTest, AutoPicksTheStyleByTheShareOfTheScreen) {
         PresetDesktop();
         const std::string bytes = testsupport::BmpBytes(c.width, c.height);
         dir_.Write("auto.BMP", bytes);
-        ASSERT_TRUE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("auto.BMP"),
+        ASSERT_TRUE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("auto.BMP"),
                                                                  CWallpaperStyle(CWallpaperStyle::wsAuto)))
             << c.width << "x" << c.height;
         EXPECT_EQ(c.values, Style()) << c.width << "x" << c.height;
         EXPECT_EQ(bytes, TargetBytes());
     }
     CWallpaperStyle style(CWallpaperStyle::wsAuto);
-    EXPECT_TRUE(CWallpaperUtils::GetInstance()->GetAutoStyle(dir_.File("auto.BMP"), style));
+    EXPECT_TRUE(CWallpaperUtils::GetInstance().GetAutoStyle(dir_.File("auto.BMP"), style));
     EXPECT_EQ(CWallpaperStyle::wsTile, style.Value);
 }
 
 TEST_F(WallpaperTest, AutoOfAnUnreadableBitmapLeavesTheDesktopAlone) {
     PresetDesktop();
     dir_.Write("broken.bmp", "BM but nothing else");
-    EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("broken.bmp"),
+    EXPECT_FALSE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("broken.bmp"),
                                                               CWallpaperStyle(CWallpaperStyle::wsAuto)));
-    EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("missing.bmp"),
+    EXPECT_FALSE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("missing.bmp"),
                                                               CWallpaperStyle(CWallpaperStyle::wsAuto)));
     EXPECT_EQ("the bitmap the desktop shows", TargetBytes());
     EXPECT_EQ("7/8", Style());
     CWallpaperStyle style(CWallpaperStyle::wsCenter);
-    EXPECT_FALSE(CWallpaperUtils::GetInstance()->GetAutoStyle(dir_.File("broken.bmp"), style));
+    EXPECT_FALSE(CWallpaperUtils::GetInstance().GetAutoStyle(dir_.File("broken.bmp"), style));
     EXPECT_EQ(CWallpaperStyle::wsCenter, style.Value);
 }
 
@@ -195,7 +225,7 @@ TEST_F(WallpaperTest, FailedSystemCallTakesTheActiveDesktopRoute) {
     // Wine's Active Desktop answers E_NOTIMPL, so the second route fails as well.
     CWallpaperUtils::SetSystemWallpaperCallForTesting(FailingSystemCall);
     dir_.Write("picture.bmp", testsupport::BmpBytes(2, 2));
-    EXPECT_FALSE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("picture.bmp"),
+    EXPECT_FALSE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("picture.bmp"),
                                                               CWallpaperStyle(CWallpaperStyle::wsStretch)));
     EXPECT_EQ(testsupport::BmpBytes(2, 2), TargetBytes());
     EXPECT_EQ("0/2", Style());
@@ -203,9 +233,9 @@ TEST_F(WallpaperTest, FailedSystemCallTakesTheActiveDesktopRoute) {
 
 TEST_F(WallpaperTest, ClearSetsAnEmptyWallpaperAndKeepsFileAndStyle) {
     dir_.Write("picture.bmp", testsupport::BmpBytes(2, 2));
-    ASSERT_TRUE(CWallpaperUtils::GetInstance()->SetWallpaper(dir_.File("picture.bmp"),
+    ASSERT_TRUE(CWallpaperUtils::GetInstance().SetWallpaper(dir_.File("picture.bmp"),
                                                              CWallpaperStyle(CWallpaperStyle::wsTile)));
-    EXPECT_TRUE(CWallpaperUtils::GetInstance()->ClearWallpaper());
+    EXPECT_TRUE(CWallpaperUtils::GetInstance().ClearWallpaper());
     EXPECT_EQ("", testsupport::ReadRegistryString(HKEY_CURRENT_USER, kDesktopKey, "Wallpaper"));
     EXPECT_EQ("1/0", Style());
     EXPECT_EQ(testsupport::BmpBytes(2, 2), TargetBytes());

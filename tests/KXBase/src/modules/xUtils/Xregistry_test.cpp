@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "Exceptions.h"
 #include "Registry.h"
 #include "Registryguard.h"
 
@@ -88,7 +89,13 @@ TEST(Xregistry, DefaultValuesOfKeys) {
     EXPECT_FALSE(registry.OpenKey(key, false));  // reading made no key
     EXPECT_TRUE(WriteKeyDefaultValue(registry, key, "value"));
     EXPECT_EQ("value", ReadKeyDefaultValue(registry, key));
-    EXPECT_EQ(nullptr, registry.CurrentKey());
+    // Both leave no key open behind them.
+    try {
+        registry.WriteString("", "stray");  // only an open key takes it
+        ADD_FAILURE() << "a key was left open";
+    } catch (const classlib::ERegistryException& e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("no key is open")) << e.what();
+    }
     const DWORD number = 5;
     scratch.Set("Sub", "", REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number));
     EXPECT_EQ("", ReadKeyDefaultValue(registry, key));

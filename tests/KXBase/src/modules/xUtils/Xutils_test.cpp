@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <climits>
 #include <cstdint>
 #include <cstdlib>

@@ -1,14 +1,19 @@
-// The due test and the next-index rule of the image and proverb choice.
+// The due test, the next-index rule and the tries of the image and proverb choice.
 #include "Changeschedule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Changefrequency.h"
 #include "Changeorder.h"
 #include "DateTime.h"
+#include "ScratchDir.h"
+#include "Seams.h"
 #include "Timeunit.h"
 
 using classlib::EncodeDate;
@@ -122,5 +127,49 @@ TEST(ChangeSchedule, RandomNeverKeepsOrGoesBackForAnyRandomValue) {
         std::set<int> seen;
         for (int r = 0; r <= 32767; ++r) seen.insert(NextIndex(c.current, c.count, CChangeOrder::coRandom, r));
         EXPECT_EQ(seen, c.reachable) << c.current << " of " << c.count;
+    }
+}
+
+TEST(ChangeSchedule, NextImageFileTriesInOrderThenSweepsForRandom) {
+    testsupport::ScratchDir install;
+    install.Write("0.bmp", "picture");
+    install.Write("3.bmp", "picture");
+    const std::uint32_t seq = CChangeOrder::coSequential, rnd = CChangeOrder::coRandom;
+    const struct {
+        const char* what;
+        int from, count;
+        std::uint32_t order;
+        bool absolute;  // the scheme names full paths
+        std::vector<int> files;  // entries whose file exists
+        bool found;
+        std::vector<int> tried;
+    } cases[] = {
+        {"in order, missing ones skipped", 0, 5, seq, false, {0, 3}, true, {1, 2, 3}},
+        {"full paths", 3, 5, seq, true, {0, 3}, true, {4, 0}},
+        {"none exists: 3 x count tries", 1, 2, seq, false, {}, false, {0, 1, 0, 1, 0, 1}},
+        // Every random value moves on by two: the tries from 1 see only 3 and 1.
+        {"random misses the only file: a sweep", 1, 4, rnd, false, {0}, true,
+         {3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 2, 3, 0}},
+        {"no entries", 2, 0, seq, false, {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScopedRandomSource random({1});
+        const auto nameAt = [&](int i) {
+            const bool exists = std::find(c.files.begin(), c.files.end(), i) != c.files.end();
+            const std::string name = (exists ? std::to_string(i) : "missing" + std::to_string(i)) + ".bmp";
+            return c.absolute ? install.File(name) : name;
+        };
+        std::vector<int> tried;
+        int index = -1;
+        std::string file;
+        EXPECT_EQ(FindNextImageFile(c.from, c.count, c.order, install.Path(), nameAt,
+                                    [&](int i) { tried.push_back(i); }, index, file),
+                  c.found)
+            << c.what;
+        EXPECT_EQ(tried, c.tried) << c.what;
+        EXPECT_EQ(index, c.tried.empty() ? c.from : c.tried.back()) << c.what;
+        if (c.found) {
+            EXPECT_EQ(file, install.File(std::to_string(index) + ".bmp")) << c.what;
+        }
     }
 }

@@ -1,7 +1,9 @@
 // The command file: its exact form, its round trip and the load failures.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "Commandlist.h"
+#include "Files.h"
 #include "ScratchDir.h"
 
 namespace {
@@ -52,7 +54,7 @@ TEST(CommandList, RoundTripKeepsCommandsAndParametersInOrder) {
     EXPECT_EQ(back.ItemAt(3), nullptr);
 }
 
-TEST(CommandList, LoadSkipsBadCommandsAndRefusesBadLists) {
+TEST(CommandList, LoadSkipsBadCommands) {
     CCommandList list;
     ASSERT_TRUE(list.LoadFromXMLString(
         "<COMMANDLIST VERSION=\"1\">"
@@ -65,17 +67,31 @@ TEST(CommandList, LoadSkipsBadCommandsAndRefusesBadLists) {
         "<COMMANDOBJECT COMMAND=\"Dup\"><PARAMETERS style=\"a\" STYLE=\"b\" x=\"c\" /></COMMANDOBJECT>"
         "</COMMANDLIST>"));
     EXPECT_EQ(Describe(list), "EmptyVersion(A=1,)NoParams()Dup(STYLE=b,x=c,)");
+}
 
-    const struct { const char* xml; const char* error; } bad[] = {
-        {"<COMMANDLIST VERSION=\"2\"><COMMANDOBJECT COMMAND=\"A\" /></COMMANDLIST>", "Can't load XML of version: 2"},
-        {"<COMMANDLIST><COMMANDOBJECT COMMAND=\"A\" /></COMMANDLIST>", "Can't load XML of version: "},
-        {"<COMMANDLIST Version=\"1\" />", "Can't load XML of version: "},
-        {"<commandlist VERSION=\"1\" />", "Wrong type of feed in XML."},
-        {"", "Parse XML error: Error document empty."},
+TEST(CommandList, LoadCommandFileTellsAnotherProgramsFileFromARefusedCommandFile) {
+    testsupport::ScratchDir dir;
+    const struct { const char* bytes; CommandFileLoad result; } rows[] = {
+        {"<COMMANDLIST VERSION=\"1\"><COMMANDOBJECT COMMAND=\"ChangeNow\" /></COMMANDLIST>", CommandFileLoad::Loaded},
+        {"<COMMANDLIST VERSION=\"2\" />", CommandFileLoad::Refused},
+        {"<!-- ours --><COMMANDLIST />", CommandFileLoad::Refused},
+        {"<commandlist VERSION=\"1\" />", CommandFileLoad::NotACommandFile},
+        {"<ImageOptions Version=\"1\" />", CommandFileLoad::NotACommandFile},
+        {"not xml at all", CommandFileLoad::NotACommandFile},
+        {"", CommandFileLoad::NotACommandFile},
+        {nullptr, CommandFileLoad::NotACommandFile},  // no file
     };
-    for (const auto& b : bad) {
-        EXPECT_FALSE(list.LoadFromXMLString(b.xml)) << b.xml;
-        EXPECT_EQ(list.ErrMsg.Text, b.error) << b.xml;
-        EXPECT_EQ(list.Count(), 3) << "a refused list keeps its content";
+    // One list for all rows: what one load saw never colours the next.
+    CCommandList list;
+    for (const auto& r : rows) {
+        const std::string name = dir.File("cmd.xml");
+        if (r.bytes)
+            dir.Write("cmd.xml", r.bytes);
+        else
+            classlib::DeleteFile(name);
+        list.ErrMsg.SetErrMsg("");
+        EXPECT_EQ(list.LoadCommandFile(name), r.result) << (r.bytes ? r.bytes : "(no file)");
+        EXPECT_EQ(list.ErrMsg.Text.empty(), r.result == CommandFileLoad::Loaded) << list.ErrMsg.Text;
     }
+    EXPECT_EQ(Describe(list), "ChangeNow()");
 }

@@ -1,0 +1,126 @@
+// The JPEG reader on fixtures made with libjpeg's encoder: colour, grey and CMYK
+// pictures in both modes; broken, truncated and hostile files raise EInvalidGraphic
+// with their reason and leave the picture as it was.
+#include "JpegImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Exceptions.h"
+#include "ImageFixtures.h"
+#include "Readerchecks.h"
+
+using namespace imagereaders;
+using namespace readerchecks;
+using testsupport::EncodeJpeg;
+
+namespace {
+
+// 16 x 16 in four flat 8 x 8 quadrants: red, green / blue, white.
+std::string QuadrantJpeg() {
+    std::vector<std::uint8_t> s;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t c = y < 8 ? (x < 8 ? R : G) : (x < 8 ? B : W);
+            s.push_back(c >> 16), s.push_back(c >> 8), s.push_back(c);
+        }
+    return EncodeJpeg(16, 16, 3, s);
+}
+
+// A picture with detail, so that its coded data is long enough to cut.
+std::string NoisyJpeg(int w, int h) {
+    std::vector<std::uint8_t> s(static_cast<size_t>(w) * h * 3);
+    unsigned v = 12345;
+    for (auto& b : s) b = static_cast<std::uint8_t>((v = v * 1103515245u + 12345u) >> 24);
+    return EncodeJpeg(w, h, 3, s, 90);
+}
+
+}  // namespace
+
+TEST(JpegReader, ColourGreyAndCmykInBothModes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::uint32_t> expected;  // at (4,4), (12,4), (4,12), (12,12) or left/right
+    };
+    std::vector<std::uint8_t> grey, cmyk;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            grey.push_back(x < 8 ? 50 : 200);
+            // Adobe's inverted CMYK: left red (no cyan ink, no black), right black ink.
+            const std::uint8_t left[4] = {255, 0, 0, 255}, right[4] = {255, 255, 255, 0};
+            cmyk.insert(cmyk.end(), x < 8 ? left : right, (x < 8 ? left : right) + 4);
+        }
+    for (TJPEGPerformance mode : {jpBestQuality, jpBestSpeed}) {
+        SCOPED_TRACE(mode);
+        TJPEGImage colour;
+        colour.Performance = mode;
+        colour.LoadFromBytes(QuadrantJpeg());
+        ASSERT_EQ(16, colour.Width());
+        ASSERT_EQ(16, colour.Height());
+        ExpectNear(R, At(colour, 4, 4), 6);
+        ExpectNear(G, At(colour, 12, 4), 6);
+        ExpectNear(B, At(colour, 4, 12), 6);
+        ExpectNear(W, At(colour, 12, 12), 6);
+        ExpectOpaque(colour);
+
+        TJPEGImage grey8;
+        grey8.Performance = mode;
+        grey8.LoadFromBytes(EncodeJpeg(16, 8, 1, grey));
+        ExpectNear(0x323232, At(grey8, 3, 3), 3);
+        ExpectNear(0xC8C8C8, At(grey8, 12, 3), 3);
+        ExpectOpaque(grey8);
+
+        TJPEGImage print;
+        print.Performance = mode;
+        print.LoadFromBytes(EncodeJpeg(16, 8, 4, cmyk));
+        ExpectNear(R, At(print, 3, 3), 6);
+        ExpectNear(K, At(print, 12, 3), 6);
+        ExpectOpaque(print);
+    }
+}
+
+TEST(JpegReader, BrokenTruncatedAndHostileFilesRaise) {
+    const std::string noisy = NoisyJpeg(64, 64);
+    std::string huge = QuadrantJpeg();
+    // The frame header (SOF0) with a size of 65535 x 65535.
+    const size_t sof = huge.find("\xFF\xC0");
+    ASSERT_NE(std::string::npos, sof);
+    huge[sof + 5] = huge[sof + 6] = huge[sof + 7] = huge[sof + 8] = '\xFF';
+    std::string empty = QuadrantJpeg();
+    empty[sof + 5] = empty[sof + 6] = '\0';
+    // Every coded byte there, only the closing marker missing: the library would make
+    // up the marker and report success but for its end-of-file warning.
+    ASSERT_EQ(noisy.substr(noisy.size() - 2), "\xFF\xD9");
+    const std::string noEnd = noisy.substr(0, noisy.size() - 2);
+    struct Case { const char* name; std::string bytes; const char* reason; };
+    const Case cases[] = {
+        {"nothing", "", nullptr},
+        {"text", "this is no JPEG file, only text", nullptr},
+        {"header only", noisy.substr(0, 300), nullptr},
+        {"cut in the coded data", noisy.substr(0, noisy.size() / 2), nullptr},
+        {"only the end marker cut off", noEnd, "Premature end of JPEG file"},
+        {"65535 x 65535", huge, nullptr},
+        {"zero height", empty, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJPEGImage jpeg;
+        jpeg.LoadFromBytes(QuadrantJpeg());
+        try {
+            jpeg.LoadFromBytes(c.bytes);
+            ADD_FAILURE() << "no EInvalidGraphic";
+        } catch (const classlib::EInvalidGraphic& e) {
+            const std::string prefix = "JPEG image is not valid: ";
+            ASSERT_EQ(e.Message().rfind(prefix, 0), 0u) << e.Message();
+            EXPECT_GT(e.Message().size(), prefix.size()) << "no reason given";
+            if (c.reason) {
+                EXPECT_EQ(e.Message(), prefix + c.reason);
+            }
+        }
+        EXPECT_EQ(16, jpeg.Width());  // the earlier picture stays
+    }
+}

@@ -1,0 +1,130 @@
+// The file and text operations of the persistence base: the load failures, the
+// parser's reading of texts, and saves that never lose the old file.
+#include "Xmlserialize.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "Probe.h"
+#include "ScratchDir.h"
+#include "OSError.h"
+
+using probe::CProbe;
+
+TEST(XmlSerialize, LoadFailuresSetTheirTexts) {
+    testsupport::ScratchDir dir;
+    const struct { const char* name; const char* bytes; const char* error; } cases[] = {
+        {"empty", "", "Parse XML error: Error document empty."},
+        {"comment", "<!-- nothing -->", "Wrong type of feed in XML."},
+        {"case", "<probe Version=\"1\" />", "Wrong type of feed in XML."},
+        {"noversion", "<Probe />", "Can't load XML of version: "},
+        {"version2", "<Probe Version=\"2\" />", "Can't load XML of version: 2"},
+    };
+    for (const auto& c : cases) {
+        dir.Write(c.name, c.bytes);
+        CProbe p;
+        p.Count = 42;
+        EXPECT_FALSE(p.LoadFromXMLFile(dir.File(c.name))) << c.name;
+        EXPECT_EQ(p.ErrMsg.Text, c.error) << c.name;
+        EXPECT_EQ(p.Count, 42) << c.name;
+    }
+    CProbe p;
+    const std::string missing = dir.File("missing.xml");
+    EXPECT_FALSE(p.LoadFromXMLFile(missing));
+    EXPECT_EQ(p.ErrMsg.Text, "LoadFromXMLFile exception:\nCannot open file " + missing);
+
+    dir.Write("bad", "<Probe Version=\"1\"><Name>x</Probe>");
+    EXPECT_FALSE(p.LoadFromXMLFile(dir.File("bad")));
+    EXPECT_EQ(p.ErrMsg.Text.rfind("Parse XML error: ", 0), 0u) << p.ErrMsg.Text;
+
+    // A later success keeps the text of the failure before it.
+    dir.Write("good", "<Probe Version=\"1\" />");
+    EXPECT_TRUE(p.LoadFromXMLFile(dir.File("good")));
+    EXPECT_EQ(p.ErrMsg.Text.rfind("Parse XML error: ", 0), 0u);
+}
+
+TEST(XmlSerialize, DeclarationAndByteOrderMarkLoadLikeAPlainFile) {
+    for (const char* head : {"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", "\xEF\xBB\xBF",
+                             "\xEF\xBB\xBF<?xml version=\"1.0\"?>"}) {
+        CProbe p;
+        ASSERT_TRUE(p.LoadFromXMLString(std::string(head) + "<Probe Version=\"1\"><Name>caf&#xE9;</Name></Probe>"))
+            << p.ErrMsg.Text;
+        EXPECT_EQ(p.Name, "caf\xE9");
+    }
+}
+
+TEST(XmlSerialize, TextsSurviveARoundTrip) {
+    testsupport::ScratchDir dir;
+    CProbe p;
+    p.Name = "  two  blanks \xE9\r\nline&#x41; <&> ";
+    ASSERT_TRUE(p.SaveToXMLFile(dir.File("p.xml")));
+    const std::string bytes = dir.Read("p.xml");
+    for (unsigned char c : bytes) EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n');
+    CProbe q;
+    ASSERT_TRUE(q.LoadFromXMLFile(dir.File("p.xml")));
+    // Element texts are condensed; references survive because they are decoded after.
+    EXPECT_EQ(q.Name, "two blanks \xE9\r\nlineA <&>");
+}
+
+namespace {
+
+// Every refused save names its cause after the common prefix, whatever the error
+// text held before.
+void ExpectSaveRefused(CProbe& p, const std::string& fileName, const std::string& reason = "") {
+    p.ErrMsg.SetErrMsg("before");
+    EXPECT_FALSE(p.SaveToXMLFile(fileName)) << fileName;
+    const std::string prefix = "SaveToXMLFile exception:\n";
+    ASSERT_EQ(p.ErrMsg.Text.rfind(prefix, 0), 0u) << p.ErrMsg.Text;
+    EXPECT_GT(p.ErrMsg.Text.size(), prefix.size()) << "no reason given";
+    if (!reason.empty()) {
+        EXPECT_EQ(p.ErrMsg.Text, prefix + reason);
+    }
+}
+
+}  // namespace
+
+TEST(XmlSerialize, SaveNeverLosesTheOldFileAndSaysWhy) {
+    testsupport::ScratchDir dir;
+    CProbe p;
+    ExpectSaveRefused(p, dir.File("no such folder\\p.xml"));
+
+    ASSERT_TRUE(p.SaveToXMLFile(dir.File("p.xml")));
+    const std::string saved = dir.Read("p.xml");
+    // A target that another program holds open cannot be replaced and keeps its bytes.
+    HANDLE held = CreateFileA(dir.File("p.xml").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    p.Name = "changed";
+    ExpectSaveRefused(p, dir.File("p.xml"));
+    CloseHandle(held);
+    EXPECT_EQ(dir.Read("p.xml"), saved);
+    // A read-only target does not open for writing: refused alike, also where moving
+    // a file over it would replace it (Wine).
+    ASSERT_TRUE(SetFileAttributesA(dir.File("p.xml").c_str(), FILE_ATTRIBUTE_READONLY));
+    ExpectSaveRefused(p, dir.File("p.xml"), classlib::SystemErrorMessage(ERROR_ACCESS_DENIED));
+    SetFileAttributesA(dir.File("p.xml").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(dir.Read("p.xml"), saved);
+    // A folder where the file should be stays a folder, with what it holds.
+    ASSERT_TRUE(CreateDirectoryA(dir.File("folder.xml").c_str(), nullptr));
+    dir.Write("folder.xml\\inside", "x");
+    ExpectSaveRefused(p, dir.File("folder.xml"));
+    EXPECT_EQ(dir.Read("folder.xml\\inside"), "x");
+    ASSERT_TRUE(CreateDirectoryA(dir.File("empty.xml").c_str(), nullptr));
+    ExpectSaveRefused(p, dir.File("empty.xml"));
+    EXPECT_TRUE(GetFileAttributesA(dir.File("empty.xml").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    // No temporary file is left behind.
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(dir.File("*").c_str(), &fd);
+    int files = 0;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++files;
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    EXPECT_EQ(files, 1);
+}
+
+TEST(XmlSerialize, ReadTextFileJoinsLinesWithCrLf) {
+    testsupport::ScratchDir dir;
+    dir.Write("t", "a\nb\r\nc\rd");
+    EXPECT_EQ(ReadTextFile(dir.File("t")), "a\r\nb\r\nc\r\nd\r\n");
+}
