@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "Files.h"
+#include "OSError.h"
 #include "Strings.h"
 #include "Xmlserialize.h"
 
@@ -12,15 +13,6 @@ std::string Key(const std::string& fileName) {
     return classlib::AnsiUpperCase(classlib::ExpandFileName(fileName));
 }
 
-std::string SystemErrorText(DWORD code) {
-    char* buf = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, 0, reinterpret_cast<char*>(&buf), 0, nullptr);
-    std::string text = n && buf ? classlib::Trim(std::string(buf, n)) : std::string();
-    if (buf) LocalFree(buf);
-    return text.empty() ? classlib::Format("System error %lu", static_cast<unsigned long>(code)) : text;
-}
 }  // namespace
 
 int CFileGuard::Find(const std::string& fileName) const {
@@ -49,7 +41,10 @@ bool CFileGuard::KeepBackup(const std::string& fileName, std::string& error) con
     if (!IsNoted(fileName) || !classlib::FileExists(fileName)) return true;
     const std::string backup = BackupName(fileName);
     if (CopyFileA(fileName.c_str(), backup.c_str(), FALSE)) return true;
-    error = "Cannot keep a copy of the file as \"" + backup + "\": " + SystemErrorText(GetLastError());
+    const DWORD code = GetLastError();
+    const std::string reason = classlib::SystemErrorMessage(code);
+    error = "Cannot keep a copy of the file as \"" + backup + "\": " +
+            (reason.empty() ? classlib::Format("System error %lu", static_cast<unsigned long>(code)) : reason);
     return false;
 }
 

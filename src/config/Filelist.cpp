@@ -4,20 +4,15 @@
 
 #include "Files.h"
 #include "Strings.h"
+#include "Xfiles.h"
 
 void ForEachFileWithExt(const std::string& folder, const std::string& ext,
                         const std::function<void(const std::string& name)>& found) {
-    WIN32_FIND_DATAA data;
-    HANDLE search = FindFirstFileA((folder + "*" + ext).c_str(), &data);
-    if (search == INVALID_HANDLE_VALUE) return;
-    struct Closer {
-        HANDLE h;
-        ~Closer() { FindClose(h); }
-    } closer{search};
-    do {
-        const std::string name = data.cFileName;
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        if (!classlib::AnsiSameText(classlib::ExtractFileExt(name), ext)) continue;
-        found(classlib::ChangeFileExt(name, ""));
-    } while (FindNextFileA(search, &data));
+    EnumDirectoryFiles(folder, "*" + ext, 0, false, 0,
+                       [&](const std::string& fileName, DWORD attributes, std::intptr_t, bool&) {
+                           const std::string name = classlib::ExtractFileName(fileName);
+                           if (attributes & FILE_ATTRIBUTE_DIRECTORY) return;
+                           if (!classlib::AnsiSameText(classlib::ExtractFileExt(name), ext)) return;
+                           found(classlib::ChangeFileExt(name, ""));
+                       });
 }
