@@ -2,17 +2,16 @@
 // options. The list, the schemes and the image options are filled and stored here.
 #include "Main.h"
 
+#include "Canvas.h"
+
 void TMainForm::CreateImagesPage() {
     ImagesPageControl = MakeSubPageControl(TabSheet_Images, {"Images", "Image Options"});
     ImagesTabSheet = ImagesPageControl->Pages(0);
     ImageOptionsTabSheet = ImagesPageControl->Pages(1);
 
-    ImgListView = new classlib::TListView(ImagesTabSheet);
-    ImgListView->SetBounds(8, 36, 352, 220);
+    ImgListView = MakeRecordList(ImagesTabSheet, classlib::Bounds(8, 36, 352, 220),
+                                 {{"Name", 140}, {"Type", 40}, {"Location", -1}});
     ImgListView->SetMinColumnWidth(20);
-    ImgListView->AddColumn("Name", 140);
-    ImgListView->AddColumn("Type", 40);
-    ImgListView->AddColumn("Location", -1);
 
     ImgOptGlassPanePageControl = MakeSubPageControl(ImageOptionsTabSheet, {"GlassPane", "Preview"});
     ImgOptGlassPanePageControl->SetBounds(300, 8, 176, 150);

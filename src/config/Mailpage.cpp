@@ -3,17 +3,16 @@
 // here.
 #include "Main.h"
 
+#include "Canvas.h"
+
 void TMainForm::CreateMailPage() {
     EMChkPageControl = MakeSubPageControl(TabSheet_EMailCHK, {"EMail Accounts", "EMail CHK Options"});
     EMChkAccountsTabSheet = EMChkPageControl->Pages(0);
     EMChkOptionsTabSheet = EMChkPageControl->Pages(1);
 
-    EMCListView = new classlib::TListView(EMChkAccountsTabSheet);
-    EMCListView->SetBounds(8, 8, 528, 150);
+    EMCListView = MakeRecordList(EMChkAccountsTabSheet, classlib::Bounds(8, 8, 528, 150),
+                                 {{"Title", -1}, {"POP3 Server", 110}, {"User ID", 80}});
     EMCListView->SetCheckBoxes(true);
-    EMCListView->AddColumn("Title", -1);
-    EMCListView->AddColumn("POP3 Server", 110);
-    EMCListView->AddColumn("User ID", 80);
 }
 
 // Until the page is built the accounts and the options are written back as loaded.

@@ -63,6 +63,14 @@ classlib::TPageControl* MakeSubPageControl(classlib::TTabSheet* sheet, const std
     return pages;
 }
 
+classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
+                                    const std::vector<std::pair<std::string, int>>& columns) {
+    auto* view = new classlib::TListView(parent);
+    view->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    for (const auto& column : columns) view->AddColumn(column.first, column.second);
+    return view;
+}
+
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
     SetCaption("Zelvo! config");
     SetBorderStyle(classlib::bsSingle);

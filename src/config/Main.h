@@ -226,6 +226,9 @@ private:
 
 // A page's sheet-filling sub page control with its tabs.
 classlib::TPageControl* MakeSubPageControl(classlib::TTabSheet* sheet, const std::vector<std::string>& tabs);
+// A page's record list at its place, with its columns (caption, width; -1 fills the rest).
+classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
+                                    const std::vector<std::pair<std::string, int>>& columns);
 
 // HKLM "Software\Brenlow\Zelvo" "InstallPath" = the program's folder, for the screen
 // saver, which runs from the Windows folder. False when the key could not be opened

@@ -2,15 +2,15 @@
 // proverb options are filled and stored here.
 #include "Main.h"
 
+#include "Canvas.h"
+
 void TMainForm::CreateProverbsPage() {
     ProverbsPageControl = MakeSubPageControl(TabSheet_Proverbs, {"Proverbs", "Proverb Options"});
     ProverbsTabSheet = ProverbsPageControl->Pages(0);
     ProverbOptionsTabSheet = ProverbsPageControl->Pages(1);
 
-    PvbListView = new classlib::TListView(ProverbsTabSheet);
-    PvbListView->SetBounds(8, 36, 528, 150);
-    PvbListView->AddColumn("Proverb text", -1);
-    PvbListView->AddColumn("Origin", 70);
+    PvbListView = MakeRecordList(ProverbsTabSheet, classlib::Bounds(8, 36, 528, 150),
+                                 {{"Proverb text", -1}, {"Origin", 70}});
 }
 
 // Until the page is built the options and the scheme are written back as loaded.

@@ -47,14 +47,10 @@ std::string ClassOf(HWND w) {
     return name;
 }
 
+// The text the system keeps for a window (no message to a busy window).
 std::string TextOf(HWND w) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return "";
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                        2000, &copied);
-    text.resize(copied);
+    char text[512] = "";
+    GetWindowTextA(w, text, sizeof text);
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Mouse.h"
 #include "Seams.h"
 
 using namespace classlib;
@@ -27,10 +28,7 @@ TEST(SpeedButtonTest, GroupKeepsOneDown) {
     alone->SetDown(true);
     EXPECT_FALSE(alone->Down());
     buttons[0]->SetDown(true);
-    auto click = [&](int y) {
-        SendMessageA(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, y));
-        SendMessageA(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(50, y));
-    };
+    auto click = [&](int y) { testsupport::ClickAt(panel->Handle(), 50, y); };
     click(75);
     EXPECT_FALSE(buttons[0]->Down());
     EXPECT_TRUE(buttons[1]->Down());

@@ -17,6 +17,7 @@
 #include "Graphics.h"
 #include "Memo.h"
 #include "MonthCalendar.h"
+#include "Mouse.h"
 #include "Processes.h"
 #include "Seams.h"
 #include "StdCtrls.h"
@@ -156,10 +157,6 @@ void SetFilled(TImage* image, int w, int h, TColor colour) {
     b.Canvas().FillRect(Rect(0, 0, w, h));
     image->SetPicture(b);
 }
-void MouseClick(TControl* parent, int x, int y) {
-    SendMessageA(parent->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    SendMessageA(parent->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
 }  // namespace
 
 // Graphic controls have no window: the parent paints them in the order they were
@@ -199,14 +196,14 @@ TEST(ControlTest, GraphicControlsArePaintedAndClickedByTheirParent) {
     std::vector<std::string> clicks;
     back->OnClick = [&](TObject*) { clicks.push_back("back"); };
     over->OnClick = [&](TObject*) { clicks.push_back("over"); };
-    MouseClick(panel, 50, 40);
-    MouseClick(panel, 15, 15);
+    ClickAt(panel->Handle(), 50, 40);
+    ClickAt(panel->Handle(), 15, 15);
     over->SetEnabled(false);
-    MouseClick(panel, 50, 40);  // a disabled control takes no click: the one below does
+    ClickAt(panel->Handle(), 50, 40);  // a disabled control takes no click: the one below does
     over->SetVisible(false);
     over->SetEnabled(true);
-    MouseClick(panel, 50, 40);
-    MouseClick(panel, 150, 80);  // on the panel itself
+    ClickAt(panel->Handle(), 50, 40);
+    ClickAt(panel->Handle(), 150, 80);  // on the panel itself
     // Down on one, up elsewhere: no click.
     SendMessageA(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 15));
     SendMessageA(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(150, 80));

@@ -3,20 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Main.h"
+#include "Mouse.h"
 #include "Prjenv.h"
 #include "Processes.h"
 #include "Registryguard.h"
 #include "Settingswindow.h"
-
-namespace {
-// A click as the user makes it: on the page, over the control.
-void ClickOn(classlib::TControl* control) {
-    const HWND page = control->Parent()->Handle();
-    const LPARAM at = MAKELPARAM(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2);
-    SendMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(page, WM_LBUTTONUP, 0, at);
-}
-}  // namespace
 
 TEST(AboutPageTest, ShowsTheProductAndOpensItsAddresses) {
     testsupport::SettingsWindow window;
@@ -47,13 +38,13 @@ TEST(AboutPageTest, ShowsTheProductAndOpensItsAddresses) {
             return std::string();
         }
     };
-    ClickOn(form->Label_WebsiteAddress);
+    testsupport::ClickOn(form->Label_WebsiteAddress);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !recorded().empty(); }, 10000));
     EXPECT_NE(std::string::npos, recorded().find(CPrjEnv::GetInstance().GetWebSiteAddress())) << recorded();
     EXPECT_EQ(classlib::clBlue, form->Label_WebsiteAddress->Font().Color);  // after its blinking
 
     const size_t before = recorded().size();
-    ClickOn(form->AbtSupportBtn);
+    testsupport::ClickOn(form->AbtSupportBtn);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return recorded().size() > before; }, 10000));
     EXPECT_NE(std::string::npos, recorded().find("mailto:" + CPrjEnv::GetInstance().GetSupportMailAddress()))
         << recorded();

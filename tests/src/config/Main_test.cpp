@@ -19,6 +19,7 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "Launcherguards.h"
+#include "Mouse.h"
 #include "Prjenv.h"
 #include "Processes.h"
 #include "Proverboptions.h"
@@ -87,9 +88,7 @@ TEST_F(ProgramFolderTest, StartupShortcutOffer) {
         DeleteFileA(common.File(kStartupShortcutName).c_str());
         if (r.userLink) user.Write(kStartupShortcutName, "a link");
         if (r.commonLink) common.Write(kStartupShortcutName, "a link");
-        testsupport::DialogFilter any;
-        any.caption = "";
-        testsupport::DialogAnswerer answerer({r.answer ? r.answer : "No", "OK"}, any);
+        testsupport::DialogAnswerer answerer({r.answer ? r.answer : "No", "OK"});
         CheckStartupShortcut(r.userFolder, r.commonFolder);
         const auto boxes = answerer.Dialogs();
         const size_t expected = (r.answer ? 1u : 0u) + (r.error ? 1u : 0u);
@@ -149,12 +148,6 @@ void WriteOptionFiles(const testsupport::TempInstallFolder& install, bool defaul
 
 const char* const kOptionFiles[] = {"config\\ImgOpts.xml",  "config\\PvbOpts.xml",    "config\\CldOpts.xml",
                                     "config\\EmlAcnts.xml", "config\\EmlChkOpts.xml", "config\\ZelvoOpts.xml"};
-
-testsupport::DialogFilter AnyBox() {
-    testsupport::DialogFilter filter;
-    filter.caption = "";
-    return filter;
-}
 
 }  // namespace
 
@@ -222,7 +215,7 @@ TEST(SettingsWindowTest, FilesThatCannotBeWrittenAreListedAndTheWindowStays) {
     {
         classlib::FileHandle open(CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(open);
-        testsupport::DialogAnswerer answerer({"OK"}, AnyBox());
+        testsupport::DialogAnswerer answerer({"OK"});
         form->SaveAndExitBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Error", answerer.Dialogs()[0].caption);
@@ -262,7 +255,7 @@ TEST(SettingsWindowTest, FilesThatDoNotLoadAreShownOnceAndKept) {
     ASSERT_TRUE(window.Install().Write("proverbs\\Default.pbs", broken));
     TMainForm* form;
     {
-        testsupport::DialogAnswerer answerer({"OK"}, AnyBox());
+        testsupport::DialogAnswerer answerer({"OK"});
         form = window.Open();
         ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 1; }, 5000));
         const testsupport::DialogInfo box = answerer.Dialogs()[0];
@@ -335,7 +328,7 @@ TEST(SettingsWindowTest, SaveAndPreviewRunsTheLauncherInProcess) {
     {
         classlib::FileHandle open(CreateFileA((window.Install().Config() + "ZelvoOpts.xml").c_str(), GENERIC_READ,
                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-        testsupport::DialogAnswerer answerer({"OK"}, AnyBox());
+        testsupport::DialogAnswerer answerer({"OK"});
         form->SaveAndPreviewBtn->Click();
         EXPECT_EQ(1u, answerer.Count());
     }
@@ -361,10 +354,7 @@ TEST(SettingsWindowTest, PageButtonsSwitchPageAndTitle) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.caption);
         EXPECT_EQ(r.caption, r.button->Caption());
-        // Clicked as a user does: the button panel hears the mouse.
-        const POINT at{r.button->Left() + r.button->Width() / 2, r.button->Top() + r.button->Height() / 2};
-        SendMessageA(form->MainPageBtnsPanel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        SendMessageA(form->MainPageBtnsPanel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        testsupport::ClickOn(r.button);  // as a user does: the button panel hears the mouse
         EXPECT_EQ(r.button->Tag, form->MainPageControl->ActivePageIndex());
         EXPECT_EQ(r.title, form->TitlePanel->Caption());
         EXPECT_TRUE(r.button->Down());
@@ -420,8 +410,7 @@ TEST(SettingsWindowTest, FillComboWithFilesListsOwnExtensionsAndRunsTheHandlerOn
         form->FillComboWithFiles(combo, ".ims", r.name, r.addNone, r.folder);
         EXPECT_EQ(r.items, items());
         ASSERT_EQ(1u, calls.size());  // once, with no sender, after the fill
-        if (r.selected) EXPECT_EQ(r.selected, calls[0]);
-        if (!r.selected) EXPECT_EQ(combo->Item(0), calls[0]);
+        EXPECT_EQ(r.selected ? std::string(r.selected) : combo->Item(0), calls[0]);
         EXPECT_TRUE(combo->OnChange != nullptr);
     }
 }
@@ -430,7 +419,7 @@ TEST(SettingsWindowTest, SelectionHintsAreSilentThreeTimes) {
     TMainForm::ResetRunStateForTesting();
     testsupport::SettingsWindow window;
     TMainForm* form = window.Open();
-    testsupport::DialogAnswerer answerer({"OK"}, AnyBox());
+    testsupport::DialogAnswerer answerer({"OK"});
     for (int i = 0; i < 3; ++i) form->ShowSelectionHint("Hint:\nPlease select an image in the list!");
     EXPECT_EQ(0u, answerer.Count());
     form->ShowSelectionHint("Hint:\nPlease select an image in the list!");
@@ -455,7 +444,7 @@ TEST(SettingsWindowTest, HintAndFlashShowsTheBoxThenFlashesTheButton) {
     classlib::TTimer probe(nullptr);
     probe.SetInterval(50);
     probe.OnTimer = [&](classlib::TObject*) { disabledMeanwhile |= !form->Enabled(); };
-    testsupport::DialogAnswerer answerer({"OK"}, AnyBox());
+    testsupport::DialogAnswerer answerer({"OK"});
     form->ShowHintAndFlash(form->CancelBtn, "Press \"Add\" button.");
     ASSERT_EQ(1u, answerer.Count());
     EXPECT_EQ("Information", answerer.Dialogs()[0].caption);

@@ -25,12 +25,6 @@ namespace {
 
 const bool kFakeDesktopRegistered = testsupport::FakeDesktopEnvironment::Register();
 
-testsupport::DialogFilter AnyBox() {
-    testsupport::DialogFilter filter;
-    filter.caption = "";
-    return filter;
-}
-
 // The page's controls as a text, one field each, so that a table row shows them all.
 std::string Shown(TMainForm* f) {
     std::string s;
@@ -189,7 +183,7 @@ TEST_F(OptionsPageTest, TheLockKeepsTheDesktopOptionsOff) {
     EXPECT_TRUE(stored.EnableDesktop);
     EXPECT_EQ(0x00112233, stored.IconTextForColor);
     // A reset reloads the boxes; the lock comes again.
-    testsupport::DialogAnswerer answerer({"Yes"}, AnyBox());
+    testsupport::DialogAnswerer answerer({"Yes"});
     form_->OptResetToDefaultBtn->Click();
     EXPECT_FALSE(form_->OptEnableDesktopOptionsCB->Checked());
     EXPECT_FALSE(form_->OptEnableDesktopOptionsCB->Enabled());
@@ -210,7 +204,7 @@ TEST_F(OptionsPageTest, TheWaitBoxIsCheckedWhenLeft) {
         SCOPED_TRACE(r.typed);
         form_->OptScrWaitTimeEdit->SetFocus();
         form_->OptScrWaitTimeEdit->SetText(r.typed);
-        testsupport::DialogAnswerer answerer({"OK"}, AnyBox());
+        testsupport::DialogAnswerer answerer({"OK"});
         form_->OptMiscShowFlyHintCB->SetFocus();  // leaving the box
         window_.Pump(100);
         ASSERT_EQ(r.error ? 1u : 0u, answerer.Count());
@@ -273,7 +267,7 @@ TEST_F(OptionsPageTest, ResetAsksThenTakesTheDefaults) {
     RoundTrip(changed);
     const std::string before = Shown(form_);
     {
-        testsupport::DialogAnswerer answerer({"Cancel"}, AnyBox());
+        testsupport::DialogAnswerer answerer({"Cancel"});
         form_->OptResetToDefaultBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Confirm", answerer.Dialogs()[0].caption);
@@ -282,7 +276,7 @@ TEST_F(OptionsPageTest, ResetAsksThenTakesTheDefaults) {
     }
     EXPECT_EQ(before, Shown(form_));
     {
-        testsupport::DialogAnswerer answerer({"Yes"}, AnyBox());
+        testsupport::DialogAnswerer answerer({"Yes"});
         form_->OptResetToDefaultBtn->Click();
     }
     EXPECT_EQ("1 1 1 1 1 0 1 1 1 1 1 1 | 8 Second | 111111111111111", Shown(form_));
