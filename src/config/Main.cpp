@@ -241,7 +241,7 @@ void TMainForm::ShowLoadWarnings() {
     if (noted.empty()) return;
     std::string text = "These option files could not be read; their pages show the default settings:\n";
     for (const auto& file : noted) text += "\n" + file.FileName + "\n    " + file.Error + "\n";
-    text += "\nEach file is kept as \"<file>" + std::string(".bak") + "\" before it is saved again.";
+    text += "\nEach file is kept as \"<file>.bak\" before it is saved again.";
     MessageBeep(MB_ICONWARNING);
     classlib::MessageDlg(text, classlib::mtWarning, {classlib::mbOK}, 0);
 }
@@ -349,6 +349,7 @@ void TMainForm::ShowHintAndFlash(classlib::TBitBtn* button, const std::string& t
     MessageBeep(MB_OK);
     classlib::MessageDlg(text, classlib::mtInformation, {classlib::mbOK}, 0);
     button->SetFocus();
+    // No input reaches the window while it pumps messages; enabled again in any case.
     SetEnabled(false);
     struct EnableAgain {
         TMainForm* form;
@@ -363,7 +364,7 @@ void TMainForm::ShowHintAndFlash(classlib::TBitBtn* button, const std::string& t
         button->SetFont(normal);
         Wait(100);
     }
-    SetEnabled(true);
+    SetEnabled(true);  // before the focus can return
     button->SetFocus();
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -197,11 +199,13 @@ TEST(SettingsWindowTest, ClosingWithoutSaveChangesNothing) {
         WriteOptionFiles(window.Install(), false);
         const testsupport::FolderState before = window.State();
         TMainForm* form = window.Open();
+        EXPECT_TRUE(GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
         form->OptEnableEMailCheckerCB->SetChecked(!form->OptEnableEMailCheckerCB->Checked());
         w.close(form);
         window.Pump(100);
         EXPECT_TRUE(window.Ended());
         EXPECT_FALSE(form->Visible());
+        EXPECT_FALSE(GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);  // no drops any more
         EXPECT_EQ("", testsupport::DescribeChanges(before, window.State()));
     }
 }
@@ -530,4 +534,20 @@ TEST(SettingsWindowTest, MovesKeepEveryMarkWithItsRecord) {
     EXPECT_TRUE(view->OnChange != nullptr);
     view->OnChange = nullptr;
     view->OnSelectItem = nullptr;
+}
+
+// Dropped files reach the window's handler, which releases the drop.
+TEST(SettingsWindowTest, ADropIsTakenAndReleased) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    const char names[] = "C:\\x.jpg\0\0";
+    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + sizeof names);
+    ASSERT_NE(nullptr, drop);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+    files->pFiles = sizeof(DROPFILES);
+    memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), names, sizeof names);
+    GlobalUnlock(drop);
+    ASSERT_NE(0u, GlobalSize(drop));
+    SendMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_EQ(0u, GlobalSize(drop));  // freed by DragFinish
 }

@@ -191,17 +191,20 @@ TEST_F(OptionsPageTest, TheLockKeepsTheDesktopOptionsOff) {
 
 TEST_F(OptionsPageTest, TheWaitBoxIsCheckedWhenLeft) {
     form_->SpeedButton2->Click();
-    form_->CurrentProgramOptions.ScrWaitTime.Amount = 12;
     form_->OptScrWaitTimeUD->SetPosition(20);
     const struct {
         const char* typed;
         bool error;
         const char* shown;
         int position;
-    } rows[] = {{"12a", true, "12", 12}, {"75", false, "60", 60}, {"0", false, "1", 1}, {"", true, "12", 12},
-                {"7", false, "7", 7}};
+        int stored;
+    } rows[] = {{"12a", true, "12", 12, 12}, {"75", false, "60", 60, 12}, {"0", false, "1", 1, 12},
+                {"", true, "12", 12, 12},    {"7", false, "7", 7, 12},
+                // A stored value outside the range goes back through the up-down: both show 60.
+                {"x", true, "60", 60, 75}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
+        form_->CurrentProgramOptions.ScrWaitTime.Amount = r.stored;
         form_->OptScrWaitTimeEdit->SetFocus();
         form_->OptScrWaitTimeEdit->SetText(r.typed);
         testsupport::DialogAnswerer answerer({"OK"});
