@@ -53,7 +53,6 @@ void TMainForm::CreateAboutPage() {
     Label_WebsiteAddress = new classlib::TLabel(page);
     classlib::TFont link = Label_WebsiteAddress->Font();
     link.Color = classlib::clBlue;
-    link.Style.Include(classlib::fsUnderline);
     Label_WebsiteAddress->SetFont(link);
     Label_WebsiteAddress->SetCaption(CPrjEnv::GetInstance().GetWebSiteAddress());
     Label_WebsiteAddress->SetCursor(classlib::crHandPoint);
