@@ -219,8 +219,13 @@ Outcome RunStreamed(Session& s, FileSource& source, bool best, TJPEGRowTarget& t
         if (!ReadRow(cinfo, cmyk, line, into)) return Outcome::ShortRead;
         target.Row(row, into);
     }
-    if (cinfo.output_scanline < cinfo.output_height)
-        jpeg_skip_scanlines(&cinfo, cinfo.output_height - cinfo.output_scanline);
+    // Skipping to the very end would not read the rest: all but the last row are
+    // skipped through the coded data and the last one decoded.
+    if (cinfo.output_scanline + 1 < cinfo.output_height)
+        jpeg_skip_scanlines(&cinfo, cinfo.output_height - cinfo.output_scanline - 1);
+    if (cinfo.output_scanline < cinfo.output_height &&
+        !ReadRow(cinfo, cmyk, line, reinterpret_cast<std::uint32_t*>(pixels)))
+        return Outcome::ShortRead;
     jpeg_finish_decompress(&cinfo);
     return Outcome::Ok;
 }

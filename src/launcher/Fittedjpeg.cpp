@@ -1,5 +1,6 @@
 #include "Fittedjpeg.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -25,7 +26,14 @@ public:
     classlib::TRect Part(int width, int height) override {
         wallpaper_.SetSize(desktop_.cx, desktop_.cy);
         placer_.emplace(wallpaper_, layout_, width, height);
-        return placer_->SourcePart();
+        // With a margin: the decoder smooths colour across its blocks, and at the edges
+        // of a part it cuts it has no neighbour to smooth with.
+        classlib::TRect part = placer_->SourcePart();
+        if (part.left >= part.right || part.top >= part.bottom) return part;
+        return classlib::Rect(std::max(0, static_cast<int>(part.left) - kMargin),
+                              std::max(0, static_cast<int>(part.top) - kMargin),
+                              std::min(width, static_cast<int>(part.right) + kMargin),
+                              std::min(height, static_cast<int>(part.bottom) + kMargin));
     }
     void Begin(int left, int) override {
         left_ = left;
@@ -34,6 +42,8 @@ public:
     void Row(int y, const std::uint32_t* pixels) override { placer_->PutRow(y, pixels, left_); }
 
 private:
+    static constexpr int kMargin = 16;  // the widest block of colour (4:2:0 at full size)
+
     bitmap32::TBitmap32& wallpaper_;
     bitmap32::TColor32 background_;
     std::uint32_t style_;

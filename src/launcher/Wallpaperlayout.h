@@ -38,10 +38,10 @@ bool LayoutWallpaper(int pictureWidth, int pictureHeight, int desktopWidth, int 
 void DrawWallpaperLayout(bitmap32::TBitmap32& target, bitmap32::TBitmap32& picture,
                          const CWallpaperLayout& layout);
 
-// The decoding scale in eighths (1 to 8) for a picture of the given size drawn by the
-// layout: the smallest at which the decoded picture still has at least the size it
-// is drawn at, so that nearest-neighbour scaling from it loses nothing that shows.
-// Pictures drawn at their own size (centred, tiled) or larger than they are take 8.
+// The decoding scale in eighths for a picture of the given size drawn by the layout:
+// the smallest of 1, 2, 4 and 8 at which the decoded picture still has at least the
+// size it is drawn at, so that nearest-neighbour scaling from it loses nothing that
+// shows. Pictures drawn at their own size (centred, tiled) or larger take 8.
 int WallpaperDecodeScale(int pictureWidth, int pictureHeight, const CWallpaperLayout& layout);
 
 // A picture that arrives row by row (from a decoder) put onto the target by a layout
