@@ -291,6 +291,11 @@ void RunInProcess(const Settings& s, const std::string& folder) {
     print("  setting: SystemParametersInfoA", calls);
     const double peak = MiB(PeakWorkingSet());
     std::printf("peak working set: %.1f MiB\n", peak);
+    // The DLLs that only some commands need, loaded at their first call.
+    std::string loaded;
+    for (const char* dll : {"ole32.dll", "shell32.dll", "comdlg32.dll", "winmm.dll", "ws2_32.dll"})
+        if (GetModuleHandleA(dll)) loaded += std::string(" ") + dll;
+    std::printf("loaded by the runs of those loaded on demand:%s\n", loaded.empty() ? " none" : loaded.c_str());
     std::vector<double> later(totals.begin() + (totals.size() > 1 ? 1 : 0), totals.end());
     std::printf("RESULT inprocess first_ms=%.1f median_ms=%.1f later_median_ms=%.1f peak_mib=%.1f\n", totals.front(),
                 Median(totals), Median(later), peak);
