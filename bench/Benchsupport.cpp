@@ -77,4 +77,11 @@ std::size_t PeakWorkingSet() {
     return pmc.PeakWorkingSetSize;
 }
 
+std::size_t WorkingSet() {
+    PROCESS_MEMORY_COUNTERS pmc{};
+    pmc.cb = sizeof(pmc);
+    GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
+    return pmc.WorkingSetSize;
+}
+
 }  // namespace bench

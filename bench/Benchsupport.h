@@ -18,5 +18,6 @@ void WriteFileBytes(const std::string& name, const std::string& bytes);
 // Saves the option or scheme object or ends the benchmark with a message.
 void SaveXmlFile(AXMLSerializable& object, const std::string& name);
 std::size_t PeakWorkingSet();
+std::size_t WorkingSet();
 
 }  // namespace bench

@@ -46,6 +46,7 @@
 namespace {
 
 using bench::PeakWorkingSet;
+using bench::WorkingSet;
 using bench::WriteFileBytes;
 using Clock = std::chrono::steady_clock;
 
@@ -214,9 +215,11 @@ class BenchLauncher : public TCommandLauncherForm {
 public:
     BenchLauncher(classlib::TComponent* owner, SIZE desktop) : TCommandLauncherForm(owner), desktop_(desktop) {}
     std::vector<std::pair<std::string, Clock::time_point>> marks;
+    std::vector<double> peaks;  // the peak working set when each step began, MiB
 
     void ShowProgress(const std::string& text, int percent) override {
         marks.emplace_back(text, Clock::now());
+        peaks.push_back(MiB(PeakWorkingSet()));
         TCommandLauncherForm::ShowProgress(text, percent);
     }
 
@@ -243,7 +246,9 @@ void PrintPhoto(const std::string& file) {
 void RunInProcess(const Settings& s, const std::string& folder) {
     const SIZE desktop{s.desktopWidth, s.desktopHeight};
     const CCommandList list = ChangeNowList();
+    std::printf("working set before the first run: %.1f MiB\n", MiB(WorkingSet()));
     std::vector<std::string> order;
+    std::vector<double> stepPeaks;  // the peak working set after each step of the first run
     std::map<std::string, std::vector<double>> times;
     std::vector<double> totals;
     const std::string current = classlib::GetCurrentDir();
@@ -253,9 +258,11 @@ void RunInProcess(const Settings& s, const std::string& folder) {
             auto form = classlib::MakeOwned<BenchLauncher>(classlib::Application, desktop);
             form->RunCommands(list);
             form->marks.emplace_back("(state written)", Clock::now());
+            form->peaks.push_back(MiB(PeakWorkingSet()));
             for (size_t i = 0; i + 1 < form->marks.size(); ++i) {
                 const std::string& step = form->marks[i].first;
                 if (run == 0) order.push_back(step);
+                if (run == 0) stepPeaks.push_back(form->peaks[i + 1]);
                 times[step].push_back(Ms(form->marks[i + 1].second - form->marks[i].second));
             }
         }
@@ -263,15 +270,19 @@ void RunInProcess(const Settings& s, const std::string& folder) {
     }
     classlib::SetCurrentDir(current);
 
-    std::printf("%-46s %9s %9s   (%d runs, %s on %dx%d)\n", "step of ChangeNow", "first ms", "median ms",
-                s.repeats, s.style.c_str(), s.desktopWidth, s.desktopHeight);
-    const auto print = [](const std::string& name, const std::vector<double>& values) {
-        std::printf("%-46s %9.1f %9.1f\n", name.c_str(), values.front(), Median(values));
+    std::printf("%-46s %9s %9s %9s   (%d runs, %s on %dx%d)\n", "step of ChangeNow", "first ms", "median ms",
+                "peak MiB", s.repeats, s.style.c_str(), s.desktopWidth, s.desktopHeight);
+    const auto print = [](const std::string& name, const std::vector<double>& values, double peak = -1) {
+        std::printf("%-46s %9.1f %9.1f", name.c_str(), values.front(), Median(values));
+        if (peak >= 0) std::printf(" %9.1f", peak);
+        std::printf("\n");
     };
-    // Each row is the time from its progress text to the next one; after "Done!"
-    // comes only the state's write.
-    for (const std::string& step : order) print(step == "Done!" ? "Done!, state written" : step, times[step]);
+    // Each row is the time from its progress text to the next one, and the peak
+    // working set at its end in the first run; after "Done!" comes only the state's write.
+    for (size_t i = 0; i < order.size(); ++i)
+        print(order[i] == "Done!" ? "Done!, state written" : order[i], times[order[i]], stepPeaks[i]);
     print("whole run (form made to form freed)", totals);
+    const double peak = MiB(PeakWorkingSet());
     // The setting step taken apart: the copy into the Windows folder and the system
     // call, each alone on the wallpaper the runs left; the rest is the BMP's write.
     const std::string target = kx::win::CWallpaperUtils::GetInstance().TargetPath();
@@ -289,8 +300,7 @@ void RunInProcess(const Settings& s, const std::string& folder) {
     DeleteFileA(copy.c_str());
     print("  setting: the copy into the Windows folder", copies);
     print("  setting: SystemParametersInfoA", calls);
-    const double peak = MiB(PeakWorkingSet());
-    std::printf("peak working set: %.1f MiB\n", peak);
+    std::printf("peak working set of the runs: %.1f MiB\n", peak);
     // The DLLs that only some commands need, loaded at their first call.
     std::string loaded;
     for (const char* dll : {"ole32.dll", "shell32.dll", "comdlg32.dll", "winmm.dll", "ws2_32.dll"})

@@ -1,5 +1,7 @@
 #include "Bitmap32.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -49,8 +51,13 @@ inline TColor32 Over(TColor32 fg, TColor32 bg, unsigned a) {
 void BlendRowConstant(TColor32* row, const TColor32* source, size_t count, unsigned a) {
     std::uint8_t* out = reinterpret_cast<std::uint8_t*>(row);
     const std::uint8_t* in = reinterpret_cast<const std::uint8_t*>(source);
-    const unsigned ia = 255 - a;
-    for (size_t i = 0; i < count * 4; ++i) out[i] = static_cast<std::uint8_t>(Div255(in[i] * a + out[i] * ia));
+    // Div255 in 16 bits (255 x 255 + 128 and its rounding step stay below 65536), so
+    // that eight bytes go through one vector multiply.
+    const std::uint16_t wa = static_cast<std::uint16_t>(a), wi = static_cast<std::uint16_t>(255 - a);
+    for (size_t i = 0; i < count * 4; ++i) {
+        const std::uint16_t v = static_cast<std::uint16_t>(in[i] * wa + out[i] * wi + 128);
+        out[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(v + (v >> 8)) >> 8);
+    }
 }
 
 bool AllOpaque(const TColor32* pixels, size_t count) {
@@ -65,6 +72,41 @@ inline TColor32 Lerp(TColor32 a, TColor32 b, unsigned w) {
     const TColor32 rb = (((a & 0xFF00FFu) * iw + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
     const TColor32 ag = (((a >> 8) & 0xFF00FFu) * iw + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
     return rb | ag;
+}
+
+// The two resampled source rows mixed by the row weight wy (0..256) and laid over the
+// destination row by each pixel's alpha times master: Over(Lerp(h0, h1, wy), out,
+// Div255(alpha x master)) for every pixel, two pixels at a time in 16-bit lanes,
+// where every product and sum stays below 65536. The same values as the scalar
+// formulas, which take the odd last pixel.
+void BlendRowLinear(TColor32* out, const TColor32* h0, const TColor32* h1, int count, unsigned wy, unsigned master) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i w1 = _mm_set1_epi16(static_cast<short>(wy)), w0 = _mm_set1_epi16(static_cast<short>(256 - wy));
+    const __m128i m = _mm_set1_epi16(static_cast<short>(master));
+    const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto div255 = [&](__m128i v) {
+        v = _mm_add_epi16(v, c128);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    int c = 0;
+    for (; c + 2 <= count; c += 2) {
+        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(h0 + c)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(h1 + c)), zero);
+        const __m128i o = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + c)), zero);
+        __m128i p = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, w0), _mm_mullo_epi16(b, w1)), 8);
+        // Each pixel's opacity in all four of its lanes.
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF);
+        alpha = div255(_mm_mullo_epi16(alpha, m));
+        // With the source's alpha lanes at 255, the same mix gives the composed alpha.
+        p = _mm_or_si128(_mm_andnot_si128(alphaLanes, p), alphaLanes);
+        const __m128i mixed = div255(_mm_add_epi16(_mm_mullo_epi16(p, alpha), _mm_mullo_epi16(o, _mm_sub_epi16(c255, alpha))));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + c), _mm_packus_epi16(mixed, zero));
+    }
+    for (; c < count; ++c) {
+        const TColor32 p = Lerp(h0[c], h1[c], wy);
+        out[c] = Over(p, out[c], Div255((p >> 24) * master));
+    }
 }
 
 // Source positions of the visible destination columns (or rows): for each, the
@@ -137,13 +179,11 @@ void DrawRows(TColor32* dst, int dstWidth, int x0, int y0, int cols, int rows, c
             const TColor32* h0 = resampled.Get(ay.i0[r], -1);
             const TColor32* h1 = resampled.Get(ay.i1[r], ay.i0[r]);
             const unsigned wy = ay.w[r];
-            for (int c = 0; c < cols; ++c) {
-                const TColor32 p = Lerp(h0[c], h1[c], wy);
-                if (Blend)
-                    out[c] = Over(p, out[c], Div255((p >> 24) * master));
-                else
-                    out[c] = p;
+            if (Blend) {
+                BlendRowLinear(out, h0, h1, cols, wy, master);
+                continue;
             }
+            for (int c = 0; c < cols; ++c) out[c] = Lerp(h0[c], h1[c], wy);
         }
         return;
     }

@@ -230,7 +230,7 @@ TBitmap32 MakeRandom(int w, int h, unsigned seed, bool opaque) {
 
 TEST(Bitmap32, BlendedStretchesRowByRowAsWhole) {
     // Each source row is resampled once and kept while destination rows need it:
-    // the picture must be what drawing each destination row alone gives.
+    // the picture must be what drawing each destination row, or pixel, alone gives.
     const struct { int sw, sh, dw, dh; TStretchFilter filter; } cases[] = {
         {7, 3, 61, 40, sfLinear},   // every source row taken by many destination rows
         {40, 31, 13, 9, sfLinear},  // rows passed over
@@ -254,6 +254,14 @@ TEST(Bitmap32, BlendedStretchesRowByRowAsWhole) {
             row.Draw(Rect(0, -y, c.dw, c.dh - y), overlay.BoundsRect(), overlay);
             for (int x = 0; x < c.dw; ++x) ASSERT_EQ(row.Pixel(x, 0), whole.Pixel(x, y)) << x << "," << y;
         }
+        // Pixel by pixel too: rows are blended several pixels at a time, a lone pixel alone.
+        for (int y = 0; y < c.dh; ++y)
+            for (int x = 0; x < c.dw; ++x) {
+                TBitmap32 pixel(1, 1);
+                pixel.SetPixel(0, 0, base.Pixel(x, y));
+                pixel.Draw(Rect(-x, -y, c.dw - x, c.dh - y), overlay.BoundsRect(), overlay);
+                ASSERT_EQ(pixel.Pixel(0, 0), whole.Pixel(x, y)) << x << "," << y;
+            }
     }
 }
 
