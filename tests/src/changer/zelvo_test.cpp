@@ -158,6 +158,20 @@ TEST_F(ChangerProgram, SecondInstanceRaisesTheFirstAndWritesNothing) {
     EXPECT_FALSE(classlib::FileExists(probe)) << "a launcher was started";
 }
 
+TEST_F(ChangerProgram, SecondInstanceEndsAtOnceWhileTheFirstHangs) {
+    ASSERT_FALSE(Install("launch_probe.exe", "zelvocfg.exe").empty());
+    const std::string probe = elsewhere_.File("probe.txt");
+    testsupport::ScopedEnvironment env("ZELVO_PROBE_FILE", probe);
+    const DWORD kHang = 5000;
+    testsupport::InstanceHolder holder("ZELVOQMXTRVLZ030312", "Zelvo", testsupport::HolderWindow::Shown, kHang);
+    ASSERT_TRUE(holder.Ready());
+    EXPECT_EQ(testsupport::RunProgram(Quote(changer_), kHang - 2000, elsewhere_.Path()), 0);
+    EXPECT_EQ(holder.Log().find("awake"), std::string::npos) << "it waited for the hung one";
+    EXPECT_FALSE(classlib::FileExists(CommandFile()));
+    EXPECT_FALSE(classlib::FileExists(probe)) << "a launcher was started";
+    EXPECT_TRUE(holder.WaitForLog("activate", kHang + 10000)) << holder.Log();
+}
+
 TEST_F(ChangerProgram, FailuresStartNothingAndShowNothing) {
     const std::string probe = elsewhere_.File("probe.txt");
     testsupport::ScopedEnvironment env("ZELVO_PROBE_FILE", probe);
