@@ -33,7 +33,7 @@ void CCommandObject::SaveToXMLElement(TiXmlElement* node) const {
     if (!node) return;
     node->SetValue(kElement);
     node->SetAttribute(kCommand, Command);
-    TiXmlElement parameters(kParameters);
-    for (int i = 0; i < Parameters.Count(); ++i) parameters.SetAttribute(Parameters.NameAt(i), Parameters.ValueAt(i));
-    node->InsertEndChild(parameters);
+    // Filled in place: a copy of a filled element would set every attribute once more.
+    TiXmlElement* parameters = node->InsertEndChild(TiXmlElement(kParameters))->ToElement();
+    for (int i = 0; i < Parameters.Count(); ++i) parameters->SetAttribute(Parameters.NameAt(i), Parameters.ValueAt(i));
 }

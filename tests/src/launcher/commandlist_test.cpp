@@ -79,3 +79,28 @@ TEST(CommandList, LoadSkipsBadCommandsAndRefusesBadLists) {
         EXPECT_EQ(list.Count(), 3) << "a refused list keeps its content";
     }
 }
+
+TEST(CommandList, ACommandOf30000ParametersLoadsWholeAndInOrder) {
+    // 29,900 names, then the first 100 again in lower case: those move to the end
+    // with their later values.
+    std::string file = "<COMMANDLIST VERSION=\"1\">\r\n    <COMMANDOBJECT COMMAND=\"SetWallpaper\">\r\n        <PARAMETERS";
+    for (int i = 0; i < 29900; ++i) file += " P" + std::to_string(i) + "=\"v" + std::to_string(i) + "\"";
+    for (int i = 0; i < 100; ++i) file += " p" + std::to_string(i) + "=\"w" + std::to_string(i) + "\"";
+    file += " />\r\n    </COMMANDOBJECT>\r\n</COMMANDLIST>";
+    testsupport::ScratchDir dir;
+    dir.Write("big.xml", file);
+    CCommandList list;
+    ASSERT_TRUE(list.LoadFromXMLFile(dir.File("big.xml"))) << list.ErrMsg.Text;
+    ASSERT_EQ(list.Count(), 1);
+    const CStringMap& p = list.ItemAt(0)->Parameters;
+    ASSERT_EQ(p.Count(), 29900);
+    for (int at = 0; at < p.Count(); ++at) {
+        const bool moved = at >= 29800;
+        const int i = moved ? at - 29800 : at + 100;
+        ASSERT_EQ(p.NameAt(at), (moved ? "p" : "P") + std::to_string(i));
+        ASSERT_EQ(p.ValueAt(at), (moved ? "w" : "v") + std::to_string(i));
+    }
+    std::string v;
+    EXPECT_TRUE(p.Lookup("P7", v));
+    EXPECT_EQ(v, "w7");
+}
