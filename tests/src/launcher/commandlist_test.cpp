@@ -104,3 +104,24 @@ TEST(CommandList, ACommandOf30000ParametersLoadsWholeAndInOrder) {
     EXPECT_TRUE(p.Lookup("P7", v));
     EXPECT_EQ(v, "w7");
 }
+
+TEST(CommandList, EveryParameterNameThatLoadsSavesToAFileThatLoads) {
+    // The parser takes names with bytes from 0x80 up; they are saved as they stand.
+    testsupport::ScratchDir dir;
+    CCommandList list;
+    ASSERT_TRUE(list.LoadFromXMLString(
+        "<COMMANDLIST VERSION=\"1\"><COMMANDOBJECT COMMAND=\"SetWallpaper\">"
+        "<PARAMETERS X\xB2Y=\"1\" Caf\xE9=\"&#xE9;\" IMAGE=\"a\" /></COMMANDOBJECT></COMMANDLIST>"));
+    ASSERT_TRUE(list.SaveToXMLFile(dir.File("c.xml"))) << list.ErrMsg.Text;
+    CCommandList back;
+    ASSERT_TRUE(back.LoadFromXMLFile(dir.File("c.xml"))) << back.ErrMsg.Text;
+    EXPECT_EQ(Describe(back), "SetWallpaper(X\xB2Y=1,Caf\xE9=\xE9,IMAGE=a,)");
+
+    // A name that no file could hold is refused, and the old file stays.
+    CCommandList bad;
+    bad.Add(Command("SetWallpaper", {{"a b", "1"}}));
+    EXPECT_FALSE(bad.SaveToXMLFile(dir.File("c.xml")));
+    EXPECT_EQ(bad.ErrMsg.Text, "SaveToXMLFile exception:\n\"a b\" cannot be written as an XML name");
+    ASSERT_TRUE(back.LoadFromXMLFile(dir.File("c.xml")));
+    EXPECT_EQ(Describe(back), "SetWallpaper(X\xB2Y=1,Caf\xE9=\xE9,IMAGE=a,)");
+}
