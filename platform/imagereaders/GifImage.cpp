@@ -90,8 +90,9 @@ void TGIFImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) con
         if (!classlib::BackgroundFits(shownWidth * shownHeight, width, height))
             Invalid("logical screen far larger than its picture");
 
-        std::uint32_t* pixels = sink.Allocate(static_cast<int>(width), static_cast<int>(height));
-        std::fill_n(pixels, static_cast<size_t>(width * height), MapColor(gif->SColorMap, gif->SBackGroundColor));
+        // The frame is decoded first, its shown part kept row by row, so that the
+        // picture gets its memory only once the data has filled the frame.
+        std::vector<std::vector<GifPixelType>> rows(static_cast<size_t>(shownHeight));
         std::vector<GifPixelType> line(static_cast<size_t>(fw));
         // Interlaced rows come in four passes: every 8th from 0, every 8th from 4,
         // every 4th from 2, every 2nd from 1.
@@ -101,11 +102,17 @@ void TGIFImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) con
             const int start = desc.Interlace ? kStart[pass] : 0, step = desc.Interlace ? kStep[pass] : 1;
             for (long long r = start; r < fh; r += step) {
                 if (DGifGetLine(gif, line.data(), static_cast<int>(fw)) == GIF_ERROR) Invalid("damaged picture data");
-                if (r >= shownHeight) continue;
-                std::uint32_t* row = pixels + (top + r) * width + left;
-                for (long long x = 0; x < shownWidth; ++x)
-                    if (line[x] != transparent) row[x] = MapColor(map, line[x]);
+                if (r < shownHeight) rows[static_cast<size_t>(r)].assign(line.begin(), line.begin() + shownWidth);
             }
+        }
+
+        std::uint32_t* pixels = sink.Allocate(static_cast<int>(width), static_cast<int>(height));
+        std::fill_n(pixels, static_cast<size_t>(width * height), MapColor(gif->SColorMap, gif->SBackGroundColor));
+        for (long long r = 0; r < shownHeight; ++r) {
+            const std::vector<GifPixelType>& indices = rows[static_cast<size_t>(r)];
+            std::uint32_t* row = pixels + (top + r) * width + left;
+            for (long long x = 0; x < shownWidth; ++x)
+                if (indices[static_cast<size_t>(x)] != transparent) row[x] = MapColor(map, indices[static_cast<size_t>(x)]);
         }
         return;
     }

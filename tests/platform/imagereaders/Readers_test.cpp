@@ -248,6 +248,13 @@ TEST(GifReader, ScreensAndFramesGetOnlyTheMemoryTheirDataFills) {
         EXPECT_STREQ(e.what(), "GIF image is not valid: picture data too short for its size");
     }
     EXPECT_EQ(sink.asked, 0);
+    // Data that ends inside the frame: refused before the picture is allocated.
+    GifFrame noisy{64, 64, std::vector<std::uint8_t>(64 * 64), {R, G, B, W}};
+    for (size_t i = 0; i < noisy.indices.size(); ++i) noisy.indices[i] = static_cast<std::uint8_t>((i * 7 + i / 5) & 3);
+    const std::string whole = EncodeGif(noisy);
+    testsupport::RecordingSink cut;
+    EXPECT_THROW(TGIFImage().Decode(whole.substr(0, whole.size() * 2 / 3), cut), classlib::EInvalidGraphic);
+    EXPECT_EQ(cut.asked, 0);
 }
 
 TEST(PcxReader, EveryDepthDecodesToKnownPixels) {
