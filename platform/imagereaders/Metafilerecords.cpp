@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Graphics.h"
@@ -33,30 +34,36 @@ struct Record {
     bool Holds(u64 at, u64 bytes) const { return at <= size && bytes <= size - at; }
 };
 
-// A packed device-independent bitmap: its header, colours and bits must be there,
-// and its size within the bitmap limits. GDI reads bits for every row it claims.
+// The bytes of a bitmap's header and colour table (bit-field masks included), from
+// its header; the header's own size is checked by the caller.
+u64 DibInfoBytes(const Record& header, bool paletteIndices) {
+    const u32 headerSize = header.At32(0);
+    const bool core = headerSize == 12;
+    const u32 bpp = core ? header.At16(10) : header.At16(14), used = core ? 0 : header.At32(32);
+    const u64 colours = bpp <= 8 ? (used && used < (1u << bpp) ? used : (1u << bpp)) : std::min<u64>(used, 65536);
+    u64 bytes = headerSize + colours * (paletteIndices ? 2 : core ? 3 : 4);
+    if (!core && header.At32(16) == BI_BITFIELDS && headerSize == 40) bytes += 12;
+    return bytes;
+}
+
+// A device-independent bitmap: its header, colours and bits must be there, and its
+// size within the bitmap limits. GDI reads bits for every row it claims.
 const char* CheckDib(const Record& r, u64 infoAt, u64 infoBytes, u64 bitsAt, u64 bitsBytes, bool paletteIndices) {
     if (!r.Holds(infoAt, infoBytes) || !r.Holds(bitsAt, bitsBytes)) return "bitmap outside its record";
     if (infoBytes < 12) return "bitmap header too short";
-    const u8* h = r.p + infoAt;
-    const u32 headerSize = U32(h);
+    const Record header{r.p + infoAt, infoBytes};
+    const u32 headerSize = header.At32(0);
     if (headerSize > infoBytes || (headerSize != 12 && headerSize < 40)) return "bitmap header too short";
     const bool core = headerSize == 12;
-    const long long width = core ? U16(h + 4) : I32(h + 4);
-    long long height = core ? U16(h + 6) : I32(h + 8);
-    const u32 planes = core ? U16(h + 8) : U16(h + 12), bpp = core ? U16(h + 10) : U16(h + 14);
-    const u32 compression = core ? BI_RGB : U32(h + 16);
-    const u32 used = core ? 0 : U32(h + 32);
+    const long long width = core ? header.At16(4) : static_cast<std::int32_t>(header.At32(4));
+    long long height = core ? header.At16(6) : static_cast<std::int32_t>(header.At32(8));
+    const u32 planes = core ? header.At16(8) : header.At16(12), bpp = core ? header.At16(10) : header.At16(14);
+    const u32 compression = core ? BI_RGB : header.At32(16);
     if (height < 0) height = -height;
     if (width <= 0 || height <= 0 || !classlib::BitmapSizeFits(width, height) || planes != 1)
         return "bitmap size not valid";
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return "bitmap depth not valid";
-    u64 colours = bpp <= 8 ? (used && used < (1u << bpp) ? used : (1u << bpp)) : used;
-    if (colours > 256 && bpp <= 8) return "bitmap colours not valid";
-    if (colours > 65536) return "bitmap colours not valid";
-    u64 tableBytes = colours * (paletteIndices ? 2 : core ? 3 : 4);
-    if (compression == BI_BITFIELDS && headerSize == 40) tableBytes += 12;
-    if (headerSize + tableBytes > infoBytes) return "bitmap colour table outside its record";
+    if (DibInfoBytes(header, paletteIndices) > infoBytes) return "bitmap colour table outside its record";
     const u64 stride = ((static_cast<u64>(width) * bpp + 31) / 32) * 4;
     switch (compression) {
         case BI_RGB:
@@ -313,18 +320,11 @@ const char* CheckWmfObject(const WmfRecord& r, u64 param, u32 objects) {
 // A packed bitmap (BITMAPINFO and bits) from parameter word `at` to the record's end.
 const char* CheckWmfDib(const WmfRecord& r, u64 at, bool paletteIndices) {
     if (at > r.words) return "bitmap beyond its record";
-    const u64 bytes = (r.words - at) * 2;
-    const Record whole{r.p + 6 + 2 * at, bytes};
-    const u32 headerSize = whole.At32(0);
-    if (bytes < 12 || headerSize > bytes) return "bitmap header too short";
-    const bool core = headerSize == 12;
-    const u32 bpp = core ? whole.At16(10) : whole.At16(14), used = core ? 0 : whole.At32(32);
-    u64 colours = bpp <= 8 ? (used && used < (1u << bpp) ? used : (1u << bpp)) : (used > 65536 ? 65536 : used);
-    u64 tableBytes = colours * (paletteIndices ? 2 : core ? 3 : 4);
-    if (!core && whole.At32(16) == BI_BITFIELDS && headerSize == 40) tableBytes += 12;
-    const u64 bitsAt = headerSize + tableBytes;
-    if (bitsAt > bytes) return "bitmap colour table beyond its record";
-    return CheckDib(whole, 0, bitsAt, bitsAt, bytes - bitsAt, paletteIndices);
+    const Record whole{r.p + 6 + 2 * at, (r.words - at) * 2};
+    if (whole.size < 12 || whole.At32(0) > whole.size) return "bitmap header too short";
+    const u64 bitsAt = DibInfoBytes(whole, paletteIndices);
+    if (bitsAt > whole.size) return "bitmap colour table beyond its record";
+    return CheckDib(whole, 0, bitsAt, bitsAt, whole.size - bitsAt, paletteIndices);
 }
 
 // A region object: 11 words, then ScanCount scans of (count, top, bottom, count

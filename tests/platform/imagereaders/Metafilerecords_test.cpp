@@ -98,6 +98,15 @@ struct Case {
     const char* reason;  // what the message names after "Metafile is not valid: "
 };
 
+// The undamaged file loads and draws.
+void ExpectDrawn(const std::string& good) {
+    TMetafile mf;
+    mf.LoadFromBytes(good);
+    classlib::TBitmap b;
+    b.Assign(mf);
+    EXPECT_EQ(96, b.Width());
+}
+
 void ExpectRefused(const std::string& good, const Case& c) {
     SCOPED_TRACE(c.name);
     std::string bytes = good;
@@ -118,13 +127,7 @@ void ExpectRefused(const std::string& good, const Case& c) {
 
 TEST(MetafileRecords, EnhancedMetafilesWithADamagedRecordAreRefused) {
     const std::string good = MakeEmf();
-    {
-        TMetafile mf;
-        mf.LoadFromBytes(good);
-        classlib::TBitmap b;
-        b.Assign(mf);
-        EXPECT_EQ(96, b.Width());
-    }
+    ExpectDrawn(good);
     const size_t first = Get32(good, 4);  // the record after the header
     const size_t polyline = FindRecord(good, EMR_POLYLINE16), dib = FindRecord(good, EMR_STRETCHDIBITS);
     const size_t select = FindRecord(good, EMR_SELECTOBJECT), eof = FindRecord(good, EMR_EOF);
@@ -163,13 +166,7 @@ TEST(MetafileRecords, EnhancedMetafilesWithADamagedRecordAreRefused) {
 
 TEST(MetafileRecords, PlaceableMetafilesWithADamagedRecordAreRefused) {
     const std::string good = MakeWmf();
-    {
-        TMetafile mf;
-        mf.LoadFromBytes(good);
-        classlib::TBitmap b;
-        b.Assign(mf);
-        EXPECT_EQ(96, b.Width());
-    }
+    ExpectDrawn(good);
     const size_t polygon = FindWmfRecord(good, META_POLYGON), select = FindWmfRecord(good, META_SELECTOBJECT);
     const size_t dib = FindWmfRecord(good, META_STRETCHDIB);
     ASSERT_NE(polygon, std::string::npos);
