@@ -141,6 +141,10 @@ public:
                 return "draws far beyond the picture";
             spent_ += (right - left) + (bottom - top);
         }
+        if (type == EMR_FRAMERGN) {
+            const double stroke = std::max(Signed(32), Signed(36)) * map.Stretch();
+            if (!(stroke <= side_)) return "frame stroke wider than the picture";
+        }
         if (strokes) {
             const double width = PenWidth(dc) * map.Stretch();
             if (!(width <= side_)) return "pen wider than the picture";

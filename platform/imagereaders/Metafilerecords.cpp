@@ -132,10 +132,11 @@ const char* CheckRegion(const Record& r, u64 at, u64 bytes) {
 }
 
 // A blit's source bitmap at the four fields from `at` (offBmi, cbBmi, offBits, cbBits);
-// optional ones may be absent (cbBmi 0).
+// optional ones may be absent, with offset and size 0 (GDI takes a bitmap to be
+// there as soon as either is not).
 const char* CheckBlitSource(const Record& r, u64 at, bool optional, bool paletteIndices = false) {
     const u64 offBmi = r.At32(at), cbBmi = r.At32(at + 4), offBits = r.At32(at + 8), cbBits = r.At32(at + 12);
-    if (optional && cbBmi == 0) return nullptr;
+    if (optional && offBmi == 0 && cbBmi == 0) return nullptr;
     return CheckDib(r, offBmi, cbBmi, offBits, cbBits, paletteIndices);
 }
 
@@ -175,6 +176,8 @@ const char* CheckEmfRecord(u32 type, const Record& r, const EmfContext& c) {
             return CheckObjectAt(r, c, 28);
         case EMR_FRAMERGN:
             if (const char* why = CheckRegion(r, 40, r.At32(24))) return why;
+            if (static_cast<std::int32_t>(r.At32(32)) < 1 || static_cast<std::int32_t>(r.At32(36)) < 1)
+                return "frame stroke not valid";
             return CheckObjectAt(r, c, 28);
         case EMR_INVERTRGN: case EMR_PAINTRGN: return CheckRegion(r, 28, r.At32(24));
         case EMR_EXTSELECTCLIPRGN: {
@@ -420,7 +423,11 @@ const char* CheckWmfRecord(u32 function, const WmfRecord& r, u32 objects) {
         case META_SELECTOBJECT: case META_DELETEOBJECT: case META_SELECTPALETTE: case META_SELECTCLIPREGION:
         case META_INVERTREGION: case META_PAINTREGION: case META_RESIZEPALETTE:
             return CheckWmfObject(r, 0, objects);
-        case META_FILLREGION: case META_FRAMEREGION:
+        case META_FRAMEREGION:
+            if (static_cast<std::int16_t>(r.Param(2)) < 1 || static_cast<std::int16_t>(r.Param(3)) < 1)
+                return "frame stroke not valid";
+            [[fallthrough]];
+        case META_FILLREGION:
             if (const char* why = CheckWmfObject(r, 0, objects)) return why;
             return CheckWmfObject(r, 1, objects);
         default: return nullptr;

@@ -210,6 +210,7 @@ int RunWorker(const Target& target, const Options& options, long long from, cons
     }
     std::fflush(stdout);
     const long long baseline = PeakWorkingSet();
+    long long peakBefore = baseline;
 
     using Clock = std::chrono::steady_clock;
     for (long long index = from; index < options.inputs; ++index) {
@@ -227,7 +228,10 @@ int RunWorker(const Target& target, const Options& options, long long from, cons
 
         Max(shared->maxMicroseconds, us);
         Max(shared->maxAskedBytes, outcome.askedBytes);
-        const long long growth = PeakWorkingSet() - baseline;
+        // The peak only rises: an input is measured by it only when it raised it.
+        const long long peak = PeakWorkingSet(), growth = peak - baseline;
+        const bool raised = peak > peakBefore;
+        peakBefore = peak;
         Max(shared->peakGrowthBytes, growth);
         ++(outcome.kind == Outcome::Accepted ? shared->accepted : shared->refused);
         bool restart = false;
@@ -239,11 +243,14 @@ int RunWorker(const Target& target, const Options& options, long long from, cons
             ++shared->overCap;
             SaveFinding(options, target, index, "memory", input, how,
                         "asked for " + std::to_string(outcome.askedBytes >> 20) + " MiB");
-        } else if (growth > cap) {
+        } else if (raised && growth > cap) {
             // Memory the reader took past the sink (its library's own buffers).
             ++shared->overCap;
             SaveFinding(options, target, index, "memory", input, how,
                         "working set grew by " + std::to_string(growth >> 20) + " MiB");
+            restart = true;
+        } else if (growth > options.capBytes) {
+            // A large input took what it may; a fresh worker measures the next ones.
             restart = true;
         }
         if (us > static_cast<long long>(options.slowMs) * 1000) {

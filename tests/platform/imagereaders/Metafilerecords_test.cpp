@@ -26,8 +26,16 @@ std::uint32_t Get32(const std::string& b, size_t at) {
 void Set32(std::string& b, size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, 4); }
 void Set16(std::string& b, size_t at, std::uint16_t v) { std::memcpy(&b[at], &v, 2); }
 
+void FrameOneRegion(HDC dc) {
+    HRGN region = CreateRectRgn(20, 20, 70, 60);
+    HBRUSH brush = CreateSolidBrush(RGB(0, 120, 0));
+    FrameRgn(dc, region, brush, 2, 3);
+    DeleteObject(brush);
+    DeleteObject(region);
+}
+
 // An enhanced metafile of 96 x 96 pixels with a pen, a rectangle, a polyline, a
-// small bitmap and a text.
+// small bitmap, a pattern fill, a framed region and a text.
 std::string MakeEmf() {
     RECT frame{0, 0, 2540, 2540};
     HDC dc = CreateEnhMetaFileA(nullptr, nullptr, &frame, nullptr);
@@ -40,6 +48,8 @@ std::string MakeEmf() {
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, 4, 1, 24, BI_RGB, 48, 0, 0, 0, 0};
     const std::string bits(48, '\x55');
     StretchDIBits(dc, 10, 10, 20, 20, 0, 0, 4, 4, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    PatBlt(dc, 0, 0, 10, 10, PATCOPY);
+    FrameOneRegion(dc);
     TextOutA(dc, 3, 50, "zelvo", 5);
     SelectObject(dc, old);
     DeleteObject(pen);
@@ -57,8 +67,8 @@ size_t FindRecord(const std::string& emf, std::uint32_t type) {
     return std::string::npos;
 }
 
-// A placeable WMF of 96 x 96 units at 96 an inch: a polygon, a selected brush and a
-// stretched bitmap.
+// A placeable WMF of 96 x 96 units at 96 an inch: a polygon, a selected brush, a
+// stretched bitmap and a framed region.
 std::string MakeWmf() {
     HDC dc = CreateMetaFileA(nullptr);
     SetWindowExtEx(dc, 96, 96, nullptr);
@@ -70,6 +80,7 @@ std::string MakeWmf() {
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, 4, 1, 24, BI_RGB, 48, 0, 0, 0, 0};
     const std::string bits(48, '\x33');
     StretchDIBits(dc, 10, 10, 20, 20, 0, 0, 4, 4, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    FrameOneRegion(dc);
     SelectObject(dc, old);
     DeleteObject(brush);
     HMETAFILE wmf = CloseMetaFile(dc);
@@ -131,7 +142,10 @@ TEST(MetafileRecords, EnhancedMetafilesWithADamagedRecordAreRefused) {
     const size_t first = Get32(good, 4);  // the record after the header
     const size_t polyline = FindRecord(good, EMR_POLYLINE16), dib = FindRecord(good, EMR_STRETCHDIBITS);
     const size_t select = FindRecord(good, EMR_SELECTOBJECT), eof = FindRecord(good, EMR_EOF);
+    const size_t pattern = FindRecord(good, EMR_BITBLT), frame = FindRecord(good, EMR_FRAMERGN);
     ASSERT_NE(polyline, std::string::npos);
+    ASSERT_NE(pattern, std::string::npos);
+    ASSERT_NE(frame, std::string::npos);
     ASSERT_NE(dib, std::string::npos);
     ASSERT_NE(select, std::string::npos);
     ASSERT_EQ(eof + 20, good.size());
@@ -153,6 +167,10 @@ TEST(MetafileRecords, EnhancedMetafilesWithADamagedRecordAreRefused) {
         {"an object beyond the object table", [&](std::string& b) { Set32(b, select + 8, 1000); },
          "object index beyond the object table"},
         {"a bitmap without its bits", [&](std::string& b) { Set32(b, dib + 60, 4); }, "bitmap bits missing"},
+        {"a fill whose bitmap offset points out of it", [&](std::string& b) { Set32(b, pattern + 84, 0xF8000000u); },
+         "bitmap outside its record"},
+        {"a region frame of a negative stroke", [&](std::string& b) { Set32(b, frame + 32, 0xFFFFFFF0u); },
+         "frame stroke not valid"},
         {"an unknown record type", [&](std::string& b) { Set32(b, first, 69); }, "record type not supported"},
         {"a second header", [&](std::string& b) { Set32(b, first, EMR_HEADER); }, "record type not supported"},
         {"a frame of 480,000 pixels across", [&](std::string& b) { Set32(b, 32, 2540 * 5000); }, "frame too large"},
@@ -168,7 +186,8 @@ TEST(MetafileRecords, PlaceableMetafilesWithADamagedRecordAreRefused) {
     const std::string good = MakeWmf();
     ExpectDrawn(good);
     const size_t polygon = FindWmfRecord(good, META_POLYGON), select = FindWmfRecord(good, META_SELECTOBJECT);
-    const size_t dib = FindWmfRecord(good, META_STRETCHDIB);
+    const size_t dib = FindWmfRecord(good, META_STRETCHDIB), frame = FindWmfRecord(good, META_FRAMEREGION);
+    ASSERT_NE(frame, std::string::npos);
     ASSERT_NE(polygon, std::string::npos);
     ASSERT_NE(select, std::string::npos);
     ASSERT_NE(dib, std::string::npos);
@@ -184,6 +203,8 @@ TEST(MetafileRecords, PlaceableMetafilesWithADamagedRecordAreRefused) {
              Set32(b, dib, Get32(b, dib) - 24);
              Set32(b, 22 + 6, Get32(b, 22 + 6) - 24);
          }, "bitmap bits missing"},
+        {"a region frame of a negative stroke", [&](std::string& b) { Set16(b, frame + 10, 0x8000); },
+         "frame stroke not valid"},
         {"no end record", [&](std::string& b) {
              b.resize(b.size() - 6);
              Set32(b, 22 + 6, Get32(b, 22 + 6) - 3);
