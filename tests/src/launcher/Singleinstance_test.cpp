@@ -27,9 +27,9 @@ TEST(SingleInstance, TheMutexTellsASecondInstance) {
 }
 
 TEST(SingleInstance, ActivationNeverWaitsOnAHungWindow) {
-    // The holder's window answers nothing for 3 s: the call must be back long before,
+    // The holder's window answers nothing for 2 s: the call must be back long before,
     // and the request still reaches the window once it answers again.
-    const DWORD kHang = 3000;
+    const DWORD kHang = 2000;
     const struct { const char* what; bool minimised; } cases[] = {
         {"minimised: restored", true},
         {"not minimised: brought to the top", false},
