@@ -26,6 +26,14 @@ std::uint32_t Get32(const std::string& b, size_t at) {
 void Set32(std::string& b, size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, 4); }
 void Set16(std::string& b, size_t at, std::uint16_t v) { std::memcpy(&b[at], &v, 2); }
 
+// A 4 x 4 bitmap stretched to 20 x 20.
+void StretchSmallBitmap(HDC dc) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, 4, 1, 24, BI_RGB, 48, 0, 0, 0, 0};
+    const std::string bits(48, '\x55');
+    StretchDIBits(dc, 10, 10, 20, 20, 0, 0, 4, 4, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
 void FrameOneRegion(HDC dc) {
     HRGN region = CreateRectRgn(20, 20, 70, 60);
     HBRUSH brush = CreateSolidBrush(RGB(0, 120, 0));
@@ -44,10 +52,7 @@ std::string MakeEmf() {
     Rectangle(dc, 5, 5, 60, 40);
     const POINT line[] = {{1, 1}, {50, 80}, {90, 10}};
     Polyline(dc, line, 3);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, 4, 1, 24, BI_RGB, 48, 0, 0, 0, 0};
-    const std::string bits(48, '\x55');
-    StretchDIBits(dc, 10, 10, 20, 20, 0, 0, 4, 4, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchSmallBitmap(dc);
     PatBlt(dc, 0, 0, 10, 10, PATCOPY);
     FrameOneRegion(dc);
     TextOutA(dc, 3, 50, "zelvo", 5);
@@ -76,10 +81,7 @@ std::string MakeWmf() {
     HGDIOBJ old = SelectObject(dc, brush);
     const POINT poly[] = {{0, 0}, {90, 10}, {40, 90}};
     Polygon(dc, poly, 3);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, 4, 1, 24, BI_RGB, 48, 0, 0, 0, 0};
-    const std::string bits(48, '\x33');
-    StretchDIBits(dc, 10, 10, 20, 20, 0, 0, 4, 4, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchSmallBitmap(dc);
     FrameOneRegion(dc);
     SelectObject(dc, old);
     DeleteObject(brush);
