@@ -85,8 +85,9 @@ void TGIFImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) con
         // background.
         if (fw * fh > static_cast<long long>(input.size - input.pos) * kMostPixelsPerByte)
             Invalid("picture data too short for its size");
-        const long long shownWidth = std::max(0LL, std::min(left + fw, width) - left);
-        const long long shownHeight = std::max(0LL, std::min(top + fh, height) - top);
+        long long shownWidth = std::max(0LL, std::min(left + fw, width) - left);
+        long long shownHeight = std::max(0LL, std::min(top + fh, height) - top);
+        if (shownWidth == 0 || shownHeight == 0) shownWidth = shownHeight = 0;  // wholly outside
         if (!classlib::BackgroundFits(shownWidth * shownHeight, width, height))
             Invalid("logical screen far larger than its picture");
 
