@@ -34,6 +34,8 @@ void CCommandObject::SaveToXMLElement(TiXmlElement* node) const {
     node->SetValue(kElement);
     node->SetAttribute(kCommand, Command);
     // Filled in place: a copy of a filled element would set every attribute once more.
-    TiXmlElement* parameters = node->InsertEndChild(TiXmlElement(kParameters))->ToElement();
+    TiXmlNode* added = node->InsertEndChild(TiXmlElement(kParameters));
+    TiXmlElement* parameters = added ? added->ToElement() : nullptr;
+    if (!parameters) return;
     for (int i = 0; i < Parameters.Count(); ++i) parameters->SetAttribute(Parameters.NameAt(i), Parameters.ValueAt(i));
 }
