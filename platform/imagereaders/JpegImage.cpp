@@ -67,22 +67,37 @@ struct Session {
     }
 };
 
-enum class Outcome { Ok, Failed, BadSize, ShortRead };
+enum class Outcome { Ok, Failed, BadSize, ShortRead, TooLittleData };
+
+// Whether the coded data left after the first scan's header can hold the picture:
+// what the source holds, and unread, what it has still to read (a file read in
+// pieces). Huffman coding spends at least one bit on every 8 x 8 block of every
+// component (its DC difference, in the first scan that codes it); arithmetic coding
+// can spend far less, so it is only held to a bit for every 64 blocks. Checked before
+// anything is allocated for the picture, so that a few bytes cannot claim a huge one.
+bool DataCanFill(const jpeg_decompress_struct& cinfo, unsigned long long unread) {
+    unsigned long long blocks = 0;
+    for (int i = 0; i < cinfo.num_components; ++i)
+        blocks += static_cast<unsigned long long>(cinfo.comp_info[i].width_in_blocks) * cinfo.comp_info[i].height_in_blocks;
+    const unsigned long long bits = (static_cast<unsigned long long>(cinfo.src->bytes_in_buffer) + unread) * 8;
+    return (cinfo.arith_code ? bits * 64 : bits) >= blocks;
+}
 
 // The header read and the decoder set up for 32-bit pixels in the chosen quality;
-// false for a picture whose size cannot be had, before anything is allocated for it.
-// Called after the setjmp of its caller.
-bool ReadHeader(jpeg_decompress_struct& cinfo, bool best, bool& cmyk) {
+// BadSize or TooLittleData for a picture that cannot be had, before anything is
+// allocated for it (unread as for DataCanFill). Called after the setjmp of its caller.
+Outcome ReadHeader(jpeg_decompress_struct& cinfo, bool best, unsigned long long unread, bool& cmyk) {
     jpeg_read_header(&cinfo, TRUE);
     if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
         !classlib::BitmapSizeFits(cinfo.image_width, cinfo.image_height))
-        return false;
+        return Outcome::BadSize;
+    if (!DataCanFill(cinfo, unread)) return Outcome::TooLittleData;
     cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;  // BGRA in memory is 0xAARRGGBB
     cinfo.dct_method = best ? JDCT_ISLOW : JDCT_IFAST;
     cinfo.do_fancy_upsampling = best ? TRUE : FALSE;
     cinfo.do_block_smoothing = best ? TRUE : FALSE;
-    return true;
+    return Outcome::Ok;
 }
 
 // The next row into target: straight for colour and grey, through line for CMYK.
@@ -116,7 +131,8 @@ Outcome Run(Session& s, const unsigned char* data, size_t size, bool best, class
     s.created = true;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     bool cmyk = false;
-    if (!ReadHeader(cinfo, best, cmyk)) return Outcome::BadSize;
+    const Outcome header = ReadHeader(cinfo, best, 0, cmyk);
+    if (header != Outcome::Ok) return header;
     jpeg_start_decompress(&cinfo);
 
     const JDIMENSION width = cinfo.output_width;
@@ -135,6 +151,7 @@ struct FileSource {
     jpeg_source_mgr pub;
     HANDLE file = INVALID_HANDLE_VALUE;
     std::vector<JOCTET> buffer;
+    unsigned long long unread = 0;  // bytes of the file not yet in the buffer
     bool readFailed = false;
 };
 
@@ -155,6 +172,8 @@ boolean FillInputBuffer(j_decompress_ptr cinfo) {
         source->buffer[0] = 0xFF;
         source->buffer[1] = JPEG_EOI;
         got = 2;
+    } else {
+        source->unread -= std::min<unsigned long long>(source->unread, got);
     }
     source->pub.next_input_byte = source->buffer.data();
     source->pub.bytes_in_buffer = got;
@@ -188,7 +207,8 @@ Outcome RunStreamed(Session& s, FileSource& source, bool best, TJPEGRowTarget& t
     source.pub.bytes_in_buffer = 0;
     cinfo.src = &source.pub;
     bool cmyk = false;
-    if (!ReadHeader(cinfo, best, cmyk)) return Outcome::BadSize;
+    const Outcome header = ReadHeader(cinfo, best, source.unread, cmyk);
+    if (header != Outcome::Ok) return header;
     cinfo.scale_num = static_cast<unsigned>(std::clamp(
         target.Scale(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)), 1, 8));
     cinfo.scale_denom = 8;
@@ -230,15 +250,25 @@ Outcome RunStreamed(Session& s, FileSource& source, bool best, TJPEGRowTarget& t
     return Outcome::Ok;
 }
 
+// Why a decode was refused; null when it was not.
+const char* Refusal(Outcome outcome, const Session& session) {
+    switch (outcome) {
+    case Outcome::Ok: return nullptr;
+    case Outcome::BadSize: return "picture size out of range";
+    case Outcome::ShortRead: return "the data ends before the last row";
+    case Outcome::TooLittleData: return "picture data too short for its size";
+    case Outcome::Failed: break;
+    }
+    return session.err.message;
+}
+
 }  // namespace
 
 void TJPEGImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) const {
     Session session;
     const Outcome outcome = Run(session, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                                 Performance == jpBestQuality, sink);
-    if (outcome == Outcome::BadSize) Invalid("picture size out of range");
-    if (outcome == Outcome::ShortRead) Invalid("the data ends before the last row");
-    if (outcome == Outcome::Failed) Invalid(session.err.message);
+    if (const char* reason = Refusal(outcome, session)) Invalid(reason);
 }
 
 void TJPEGImage::DecodeFile(const std::string& fileName, TJPEGRowTarget& target) const {
@@ -247,13 +277,15 @@ void TJPEGImage::DecodeFile(const std::string& fileName, TJPEGRowTarget& target)
     if (!file) throw classlib::EFOpenError(classlib::Format("Cannot open file %s", fileName.c_str()));
     FileSource source;
     source.file = file.get();
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size))
+        throw classlib::EReadError(classlib::Format("Cannot read file %s", fileName.c_str()));
+    source.unread = static_cast<unsigned long long>(size.QuadPart);
     source.buffer.resize(64 * 1024);
     Session session;
     const Outcome outcome = RunStreamed(session, source, Performance == jpBestQuality, target);
     if (source.readFailed) throw classlib::EReadError(classlib::Format("Cannot read file %s", fileName.c_str()));
-    if (outcome == Outcome::BadSize) Invalid("picture size out of range");
-    if (outcome == Outcome::ShortRead) Invalid("the data ends before the last row");
-    if (outcome == Outcome::Failed) Invalid(session.err.message);
+    if (const char* reason = Refusal(outcome, session)) Invalid(reason);
 }
 
 }  // namespace imagereaders
