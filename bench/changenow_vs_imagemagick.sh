@@ -14,15 +14,24 @@
 #     and a blended month calendar drawn, the result written as a 24-bit BMP.
 # The ratio of the launcher's process to convert is taken round by round; the
 # figures printed are medians over the rounds. Needs a build (scripts/build.sh).
+# With ZELVO_BENCH_BASE set to the build folder of another version (one from before
+# a change, say), that version runs too, in the same rounds beside the same convert.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../scripts/env.sh"
 rounds=${1:-5}
 style=${2:-BESTFIT}
-bin=$ZELVO_BUILD/bin
 convert=/usr/bin/convert  # ImageMagick itself, whatever stands first on the PATH
-for f in changenow_bench.exe zelvocfg.exe bench_empty.exe; do
-    [ -f "$bin/$f" ] || { echo "changenow_vs_imagemagick: $bin/$f is missing: build first" >&2; exit 1; }
+builds=(new)
+declare -A buildDir=([new]=$ZELVO_BUILD)
+if [ -n "${ZELVO_BENCH_BASE:-}" ]; then
+    builds=(base new)
+    buildDir[base]=$ZELVO_BENCH_BASE
+fi
+for b in "${builds[@]}"; do
+    for f in changenow_bench.exe zelvocfg.exe bench_empty.exe; do
+        [ -f "${buildDir[$b]}/bin/$f" ] || { echo "changenow_vs_imagemagick: ${buildDir[$b]}/bin/$f is missing: build first" >&2; exit 1; }
+    done
 done
 [ -x "$convert" ] || { echo "changenow_vs_imagemagick: ImageMagick is missing (scripts/setup.sh)" >&2; exit 1; }
 
@@ -30,9 +39,11 @@ work=$ZELVO_BUILD/bench-changenow
 rm -rf "$work"
 mkdir -p "$work"
 . "$here/../scripts/install-suite.sh"
-zelvo_install_suite "$work/install"
+for b in "${builds[@]}"; do
+    ZELVO_BUILD=${buildDir[$b]} zelvo_install_suite "$work/install-$b"
+done
 winpath() { echo "Z:${1//\//\\}"; }
-pane="$work/install/glasspanes/Frost - Slate.jpg"
+pane="$work/install-new/glasspanes/Frost - Slate.jpg"
 # The image options' defaults, which changenow_bench keeps: the pane's alpha and
 # the background colour.
 opacity=$(awk 'BEGIN { printf "%.4f", 80 / 255 }')
@@ -66,6 +77,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 echo "load before: $(uptime)"
 declare -A results
+newBin=$ZELVO_BUILD/bin
 for desktop in 1920x1080 3840x2160; do
     export ZELVO_SCREEN=${desktop}x24
     . "$here/../scripts/wine-session.sh"
@@ -73,21 +85,24 @@ for desktop in 1920x1080 3840x2160; do
     wine_session_start "$ZELVO_BUILD/wineprefix"
     for photo in 4000x3000 6000x4000; do
         [ -f "$work/photo-$photo.jpg" ] ||
-            wine "$bin/changenow_bench.exe" --make-photo "$photo" "$(winpath "$work/photo-$photo.jpg")"
+            wine "$newBin/changenow_bench.exe" --make-photo "$photo" "$(winpath "$work/photo-$photo.jpg")"
     done
     w=${desktop%x*} h=${desktop#*x}
     for ((round = 1; round <= rounds; ++round)); do
         for photo in 4000x3000 6000x4000; do
-            key="$photo-$desktop"
-            args=(--photo "$(winpath "$work/photo-$photo.jpg")" --style "$style" --install "$(winpath "$work/install")")
-            inproc=$(wine "$bin/changenow_bench.exe" "${args[@]}" --desktop "$desktop" --repeats 3 | grep '^RESULT')
-            proc=$(wine "$bin/changenow_bench.exe" "${args[@]}" --process --repeats 1 | grep '^RESULT')
             im=$(imagemagick "$work/photo-$photo.jpg" "$w" "$h")
-            launcher=$(field zelvocfg_ms "$proc")
-            line="$(field first_ms "$inproc") $(field later_median_ms "$inproc") $(field peak_mib "$inproc")"
-            line+=" $launcher $(field empty_ms "$proc") $im $(awk -v a="$launcher" -v b="$im" 'BEGIN { printf "%.3f", a / b }')"
-            results[$key]+="$line"$'\n'
-            echo "round $round $key: in process first/warm ms, peak MiB, zelvocfg ms, empty ms, convert ms, ratio: $line"
+            for b in "${builds[@]}"; do
+                key="$photo-$desktop-$b"
+                bench=${buildDir[$b]}/bin/changenow_bench.exe
+                args=(--photo "$(winpath "$work/photo-$photo.jpg")" --style "$style" --install "$(winpath "$work/install-$b")")
+                inproc=$(wine "$bench" "${args[@]}" --desktop "$desktop" --repeats 3 | grep '^RESULT')
+                proc=$(wine "$bench" "${args[@]}" --process --repeats 1 | grep '^RESULT')
+                launcher=$(field zelvocfg_ms "$proc")
+                line="$(field first_ms "$inproc") $(field later_median_ms "$inproc") $(field peak_mib "$inproc")"
+                line+=" $launcher $(field empty_ms "$proc") $im $(awk -v a="$launcher" -v b="$im" 'BEGIN { printf "%.3f", a / b }')"
+                results[$key]+="$line"$'\n'
+                echo "round $round $key: in process first/warm ms, peak MiB, zelvocfg ms, empty ms, convert ms, ratio: $line"
+            done
         done
     done
     wine_session_stop
@@ -95,12 +110,14 @@ for desktop in 1920x1080 3840x2160; do
 done
 echo "load after: $(uptime)"
 
-printf '\n%-22s %10s %10s %9s %12s %9s %11s %7s\n' "case ($style)" "in proc 1st" "warm" "peak MiB" "zelvocfg ms" "empty ms" "convert ms" "ratio"
+printf '\n%-28s %10s %10s %9s %12s %9s %11s %7s\n' "case ($style)" "in proc 1st" "warm" "peak MiB" "zelvocfg ms" "empty ms" "convert ms" "ratio"
 for desktop in 1920x1080 3840x2160; do
     for photo in 4000x3000 6000x4000; do
-        key="$photo-$desktop"
-        col() { awk -v c="$1" 'NF { print $c }' <<<"${results[$key]}" | median; }
-        printf '%-22s %10s %10s %9s %12s %9s %11s %7s\n' "$photo -> $desktop" "$(col 1)" "$(col 2)" "$(col 3)" \
-            "$(col 4)" "$(col 5)" "$(col 6)" "$(col 7)"
+        for b in "${builds[@]}"; do
+            key="$photo-$desktop-$b"
+            col() { awk -v c="$1" 'NF { print $c }' <<<"${results[$key]}" | median; }
+            printf '%-28s %10s %10s %9s %12s %9s %11s %7s\n' "$photo -> $desktop ($b)" "$(col 1)" "$(col 2)" "$(col 3)" \
+                "$(col 4)" "$(col 5)" "$(col 6)" "$(col 7)"
+        done
     done
 done
