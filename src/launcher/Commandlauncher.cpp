@@ -8,6 +8,7 @@
 #include "Emailcheck.h"
 #include "Exceptions.h"
 #include "Files.h"
+#include "Fittedjpeg.h"
 #include "Functions.h"
 #include "Gr32utils.h"
 #include "Graphics.h"
@@ -322,8 +323,15 @@ bool TCommandLauncherForm::SelectProverb(CProverbRec& proverb, bool force) {
 
 bool TCommandLauncherForm::BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor,
                                           const CWallpaperStyleEx& style) {
-    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(imageFileName, SourceBitmap, true)) return false;
     const SIZE desktop = DesktopSize();
+    // A JPEG photo goes from its file into the wallpaper through its fit, decoded no
+    // larger than it shows; the other formats are loaded whole first.
+    switch (BuildFittedJpeg(imageFileName, bitmap32::Color32(bkgColor), style.Value, desktop, WallpaperBitmap)) {
+        case TFittedBuild::Built: return true;
+        case TFittedBuild::Failed: return false;
+        case TFittedBuild::NotJpeg: break;
+    }
+    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(imageFileName, SourceBitmap, true)) return false;
     CWallpaperLayout layout;
     if (!LayoutWallpaper(SourceBitmap.Width(), SourceBitmap.Height(), desktop.cx, desktop.cy, style.Value, layout))
         return false;
@@ -376,11 +384,8 @@ bool TCommandLauncherForm::SetWallpaperImage() {
         const std::string& name;
         ~RemoveFile() { classlib::DeleteFile(name); }
     } remove{tempFile};
-    {
-        classlib::TBitmap bitmap;
-        WallpaperBitmap.AssignTo(bitmap);
-        bitmap.SaveToFile(tempFile);
-    }
+    // Written straight from the wallpaper in large pieces: no second copy of the picture.
+    WallpaperBitmap.SaveToBmpFile(tempFile);
     // The picture already has the desktop's size.
     return kx::win::CWallpaperUtils::GetInstance().SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
 }
