@@ -8,6 +8,11 @@
 #include "Bitmap32.h"
 #include "Canvas.h"
 
+namespace classlib {
+class TBitmap;
+class TGraphic;
+}  // namespace classlib
+
 enum class TWallpaperFit {
     Stretch,  // scaled into Rect, the whole desktop
     BestFit,  // scaled into Rect, centred, keeping the picture's proportions
@@ -35,4 +40,9 @@ bool LayoutWallpaper(int pictureWidth, int pictureHeight, int desktopWidth, int 
 // nearest-neighbour scaling, clipped to the target. The picture is left in opaque
 // draw mode with the nearest filter.
 void DrawWallpaperLayout(bitmap32::TBitmap32& target, bitmap32::TBitmap32& picture,
+                         const CWallpaperLayout& layout);
+
+// The same on a class-library bitmap, with its canvas's own plain and stretched
+// drawing: the settings window's preview.
+void DrawWallpaperLayout(classlib::TBitmap& target, const classlib::TGraphic& picture,
                          const CWallpaperLayout& layout);
