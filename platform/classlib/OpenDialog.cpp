@@ -9,6 +9,10 @@
 
 namespace classlib {
 
+namespace {
+const char kTooManyFiles[] = "Too many files were chosen at once; please choose fewer files.";
+}  // namespace
+
 std::vector<std::string> TOpenDialog::ParseFileNames(const char* buffer, size_t size) {
     std::vector<std::string> parts;
     size_t at = 0;
@@ -26,6 +30,7 @@ std::vector<std::string> TOpenDialog::ParseFileNames(const char* buffer, size_t 
 }
 
 bool TOpenDialog::Execute() {
+    files_.clear();
     // "Description|Pattern|..." becomes the pairs of NUL-ended texts the dialog reads.
     std::string filter = Filter;
     std::replace(filter.begin(), filter.end(), '|', '\0');
@@ -54,9 +59,14 @@ bool TOpenDialog::Execute() {
         const DWORD error = CommDlgExtendedError();
         if (error == 0) return false;  // cancelled
         if (error == FNERR_BUFFERTOOSMALL)
-            throw EOpenDialogError("Too many files were chosen at once; please choose fewer files.");
+            throw EOpenDialogError(kTooManyFiles);
         throw EOpenDialogError(Format("The file dialog could not be shown (error %lu).", static_cast<unsigned long>(error)));
     }
+    // Wine cuts a selection that does not fit (the last name too) instead of failing:
+    // the names then run to the buffer's end without their closing pair of NULs.
+    const std::string end(2, '\0');
+    if ((Options & ofAllowMultiSelect) && std::search(names.begin(), names.end(), end.begin(), end.end()) == names.end())
+        throw EOpenDialogError(kTooManyFiles);
     FilterIndex = static_cast<int>(ofn.nFilterIndex);
     files_ = (Options & ofAllowMultiSelect) ? ParseFileNames(names.data(), names.size())
                                             : std::vector<std::string>{std::string(names.data())};

@@ -38,7 +38,7 @@ public:
     std::string Title;        // "" for the system's
     std::string FileName;     // in: the name the dialog starts with; out: the first file chosen
     TOpenOptions Options = ofHideReadOnly | ofEnableSizing;
-    // The names' room: the dialog refuses a larger selection (EOpenDialogError).
+    // The names' room: a larger selection is refused (EOpenDialogError), never cut.
     static constexpr size_t kNameBufferSize = 64 * 1024;
 
     const std::vector<std::string>& Files() const { return files_; }

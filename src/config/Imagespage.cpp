@@ -103,14 +103,14 @@ void TMainForm::CreateImagesPage() {
     ImgSchemeSaveBtn = MakeButton(tab, 256, 7, 50, "Sa&ve", "");
     ImgSchemeDeleteBtn = MakeButton(tab, 308, 7, 52, "&Delete", "");
 
-    ImgListView = MakeRecordList(tab, classlib::Bounds(8, 36, 352, 220),
+    ImgListView = MakeRecordList(tab, classlib::Bounds(8, 36, 352, 270),
                                  {{"Name", 140}, {"Type", 40}, {"Location", -1}});
     ImgListView->SetMinColumnWidth(20);
-    ImgUpBtn = ArrowButton(tab, 8, 262, true, "Move selected item up");
-    ImgDownBtn = ArrowButton(tab, 36, 262, false, "Move selected item down");
-    ImgRemoveBtn = MakeButton(tab, 156, 262, 70, "&Remove", "Remove selected image in the list");
-    ImgRemoveAllBtn = MakeButton(tab, 228, 262, 40, "All", "");
-    ImgAddBtn = MakeButton(tab, 270, 262, 90, "&Add...", "Add images to list");
+    ImgUpBtn = ArrowButton(tab, 8, 312, true, "Move selected item up");
+    ImgDownBtn = ArrowButton(tab, 36, 312, false, "Move selected item down");
+    ImgRemoveBtn = MakeButton(tab, 156, 312, 70, "&Remove", "Remove selected image in the list");
+    ImgRemoveAllBtn = MakeButton(tab, 228, 312, 40, "All", "");
+    ImgAddBtn = MakeButton(tab, 270, 312, 90, "&Add...", "Add images to list");
 
     // The preview lies on the monitor's screen.
     ImgPreviewMonitorImage =
