@@ -176,6 +176,12 @@ DialogAnswer DialogAnswer::Typing(std::string text, std::string button, int edit
     return answer;
 }
 
+DialogAnswer DialogAnswer::WhenShowing(std::string text, std::string button) {
+    DialogAnswer answer(std::move(button));
+    answer.WaitFor = std::move(text);
+    return answer;
+}
+
 namespace {
 
 // The edit an answer types into, or null.
@@ -209,6 +215,12 @@ std::string AnswerDialog(const DialogInfo& dialog, const DialogAnswer& answer) {
         if (edit)
             SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.Text.c_str()), SMTO_ABORTIFHUNG,
                                 2000, &done);
+    }
+    if (!answer.WaitFor.empty()) {
+        const DWORD start = GetTickCount();
+        while (ReadDialog(dialog.window).text.find(answer.WaitFor) == std::string::npos &&
+               GetTickCount() - start < 5000)
+            Sleep(20);
     }
     return PressButton(dialog, answer.Button);
 }

@@ -54,11 +54,16 @@ struct DialogAnswer {
     // Types text first into the edit whose control id is editId (or into the edit of
     // the combo box of that id), with 0 into the dialog's first visible edit.
     static DialogAnswer Typing(std::string text, std::string button, int editId = 0);
+    // Presses the button only once one of the dialog's texts holds text (a dialog
+    // that gets ready after it shows: a folder dialog selecting its start, say); up
+    // to 5 s.
+    static DialogAnswer WhenShowing(std::string text, std::string button);
 
     std::string Button;
     bool Types = false;
     std::string Text;
     int EditId = 0;
+    std::string WaitFor;
 };
 
 // Answers one dialog: types as asked (WM_SETTEXT, waiting for the dialog's thread),
