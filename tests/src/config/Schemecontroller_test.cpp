@@ -173,11 +173,17 @@ TEST(SchemeControllerTest, SchemeActions) {
          {"red.bmp", "green.jpg"},
          {{"P", {kAsBefore}}, {"Fresh", {kAbsent}}}},
     };
+    ImagesWindow w({{"P", kP}, {"N", kN}}, "P");
+    const std::string p = w.Install().Read("config\\P.ims"), n = w.Install().Read("config\\N.ims");
+    TMainForm* form = w.Open();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        ImagesWindow w({{"P", kP}, {"N", kN}}, "P");
-        const std::string p = w.Install().Read("config\\P.ims"), n = w.Install().Read("config\\N.ims");
-        TMainForm* form = w.Open();
+        // Each row from the same start: the two scheme files as written, P shown as
+        // the window's load shows it.
+        for (const std::string& name : w.SchemeItems()) DeleteFileA(w.SchemeFile(name).c_str());
+        ASSERT_TRUE(w.Install().Write("config\\P.ims", p) && w.Install().Write("config\\N.ims", n));
+        form->CurrentImageOptions.SchemeName = "P";
+        form->LoadImageOptions();
         ASSERT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
         testsupport::DialogAnswerer answerer(r.answers);
         r.act(form, w);
