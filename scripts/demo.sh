@@ -6,8 +6,9 @@
 # wallpaper and sets it. The script waits for the launcher to end and writes the
 # wallpaper it set as a PNG file, and a screenshot of the desktop showing it.
 # Then it opens the settings window zelvocfg.exe there (answering its start-up
-# shortcut question Yes on the prefix's first run) and writes its Options and About
-# pages as build/demo/settings-options.png and settings-about.png.
+# shortcut question Yes on the prefix's first run) and writes its Images page (both
+# tabs), Options and About pages as build/demo/settings-images.png,
+# settings-image-options.png, settings-options.png and settings-about.png.
 # Then it installs the screen saver as a setup would and runs it full screen,
 # catching the screen halfway through its second picture's transition as
 # build/demo/saver-transition.png, and ends it with a key press.
@@ -138,7 +139,7 @@ wine reg query 'HKCU\Software\Brenlow\Zelvo\CommandLauncher' 2>/dev/null </dev/n
 screenshot "$desktop_png"
 echo "demo: wallpaper written as PNG: $wallpaper_png"
 
-# ---- zelvocfg: the settings window, its Options and About pages as pictures ----
+# ---- zelvocfg: the settings window, its Images, Options and About pages as pictures ----
 # The window and the settings driver share a virtual desktop of the screen's size,
 # where window coordinates are the X screen's: the driver's rectangle crops the
 # screenshot to the window with the caption Wine draws. The driver clicks the page
@@ -151,15 +152,19 @@ settings_step() {
     echo "demo: running C:\\Program Files\\Zelvo\\zelvocfg.exe (the settings window)"
     (cd "$WINEPREFIX/drive_c" && exec wine 'C:\Program Files\Zelvo\zelvocfg.exe' >/dev/null 2>&1 </dev/null) &
     settings=$!
-    for page in Options About; do
-        png="$out_dir/settings-$(echo "$page" | tr 'A-Z' 'a-z').png"
-        rect=$(wine "$settings_driver" --answer "There is no shortcut" Yes wait page "$page" rect </dev/null |
-            tr -d '\r' | tee >(sed 's/^/demo: settings driver: /' >&2) | sed -n 's/^window //p')
+    # page button, the page's own tabs to turn to ("" for none; "1/1": the glass
+    # pane's Preview inside the second tab), picture name
+    local shot page tab name
+    for shot in Images:0:images Images:1/1:image-options Options::options About::about; do
+        IFS=: read -r page tab name <<<"$shot"
+        png="$out_dir/settings-$name.png"
+        rect=$(wine "$settings_driver" --answer "There is no shortcut" Yes wait page "$page" ${tab:+tab "$tab"} rect \
+                </dev/null | tr -d '\r' | tee >(sed 's/^/demo: settings driver: /' >&2) | sed -n 's/^window //p')
         if [ -z "$rect" ] || ! import -window root -crop "$rect" +repage "$png" 2>/dev/null; then
-            echo "demo: NO PICTURE OF THE SETTINGS WINDOW'S $page PAGE" >&2
+            echo "demo: NO PICTURE OF THE SETTINGS WINDOW'S $page PAGE${tab:+ (tab $tab)}" >&2
             return 1
         fi
-        echo "demo: the settings window's $page page: $png"
+        echo "demo: the settings window's $page page${tab:+, tab $tab}: $png"
     done
     wine "$settings_driver" wait close </dev/null | tr -d '\r' | sed 's/^/demo: settings driver: /'
     wait "$settings" 2>/dev/null || true

@@ -32,6 +32,24 @@ struct BoxState {
     GdiObject<HFONT> font;
 };
 
+// The font of message boxes, as the system's settings name it (null when unknown).
+GdiObject<HFONT> MessageFont() {
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return GdiObject<HFONT>();
+    return GdiObject<HFONT>(CreateFontIndirectA(&metrics.lfMessageFont));
+}
+
+// Sizes the dialog's frame around a client area and centres it on the screen.
+void PlaceDialog(HWND dialog, int clientWidth, int clientHeight) {
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 HWND CreateChild(HWND dialog, const char* cls, const char* text, DWORD style, int id, HFONT font) {
     HWND w = CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
@@ -41,10 +59,7 @@ HWND CreateChild(HWND dialog, const char* cls, const char* text, DWORD style, in
 }
 
 void InitBox(HWND dialog, BoxState& s) {
-    NONCLIENTMETRICSA metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        s.font.reset(CreateFontIndirectA(&metrics.lfMessageFont));
+    s.font = MessageFont();
     HFONT font = s.font ? s.font.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     SetWindowTextA(dialog, s.caption.c_str());
 
@@ -95,13 +110,7 @@ void InitBox(HWND dialog, BoxState& s) {
     }
     SendMessageA(dialog, DM_SETDEFID, static_cast<WPARAM>(s.defaultId), 0);
 
-    // Size the frame around the client area and centre it on the screen.
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
-    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceDialog(dialog, clientWidth, clientHeight);
     if (focus) SetFocus(focus);
 }
 
@@ -138,6 +147,89 @@ HWND BoxOwner() {
     TForm* main = Application->MainForm();
     if (main && IsWindowVisible(main->Handle())) return main->Handle();
     return Application->Handle();
+}
+
+// Runs an empty dialog made in memory modally over the box owner; its procedure
+// makes and places the controls when it opens.
+INT_PTR RunDialog(DLGPROC procedure, LPARAM state) {
+    alignas(DWORD) WORD tmpl[16] = {};
+    auto* dlg = reinterpret_cast<DLGTEMPLATE*>(tmpl);
+    dlg->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    HWND owner = BoxOwner();
+    TaskWindowsDisabler disabled(owner);  // the dialog disables its owner itself
+    const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dlg, owner, procedure, state);
+    disabled.Restore();
+    return result;
+}
+
+constexpr int kInputEditId = 100;
+
+struct InputState {
+    std::string caption, prompt, value;
+    GdiObject<HFONT> font;
+};
+
+void InitInputBox(HWND dialog, InputState& s) {
+    s.font = MessageFont();
+    HFONT font = s.font ? s.font.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SetWindowTextA(dialog, s.caption.c_str());
+    RECT prompt{0, 0, std::max(GetSystemMetrics(SM_CXSCREEN) / 2, 100), 0};
+    TEXTMETRICA metrics{};
+    {
+        WindowDc dc(dialog);
+        SelectedObject selected(dc.get(), font);
+        DrawTextA(dc.get(), s.prompt.empty() ? " " : s.prompt.c_str(), -1, &prompt,
+                  DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+        GetTextMetricsA(dc.get(), &metrics);
+    }
+    const int margin = 12, buttonWidth = 75, buttonHeight = 25, gap = 8;
+    const int width = std::max(static_cast<int>(prompt.right), 2 * buttonWidth + gap + 100);
+    const int editTop = margin + prompt.bottom + 6, editHeight = metrics.tmHeight + 8;
+    const int buttonTop = editTop + editHeight + 14;
+    HWND label = CreateChild(dialog, "STATIC", s.prompt.c_str(), SS_LEFT, kTextId, font);
+    SetWindowPos(label, nullptr, margin, margin, prompt.right, prompt.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND edit = CreateChild(dialog, "EDIT", s.value.c_str(), WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
+                            kInputEditId, font);
+    SetWindowPos(edit, nullptr, margin, editTop, width, editHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    int x = margin + width - 2 * buttonWidth - gap;
+    for (const ButtonSpec* b : {&kButtons[2], &kButtons[3]}) {  // OK, Cancel
+        HWND button = CreateChild(dialog, "BUTTON", b->caption,
+                                  WS_TABSTOP | (b->id == IDOK ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), b->id, font);
+        SetWindowPos(button, nullptr, x, buttonTop, buttonWidth, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        x += buttonWidth + gap;
+    }
+    SendMessageA(dialog, DM_SETDEFID, IDOK, 0);
+    PlaceDialog(dialog, width + 2 * margin, buttonTop + buttonHeight + margin);
+    SetFocus(edit);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+}
+
+INT_PTR CALLBACK InputProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        if (message == WM_INITDIALOG) {
+            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+            InitInputBox(dialog, *reinterpret_cast<InputState*>(lParam));
+            return FALSE;  // the focus is set
+        }
+        auto* s = reinterpret_cast<InputState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+        if (s && message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+            const int id = LOWORD(wParam);
+            if (id == IDOK) {
+                HWND edit = GetDlgItem(dialog, kInputEditId);
+                const int length = GetWindowTextLengthA(edit);
+                std::string text(static_cast<size_t>(length) + 1, '\0');
+                text.resize(static_cast<size_t>(GetWindowTextA(edit, &text[0], length + 1)));
+                s->value = text;
+            }
+            if (id == IDOK || id == IDCANCEL) {
+                EndDialog(dialog, id);
+                return TRUE;
+            }
+        }
+    } catch (...) {
+        EndDialog(dialog, IDCANCEL);
+    }
+    return FALSE;
 }
 
 }  // namespace
@@ -182,17 +274,18 @@ int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR sys
                  : buttons.Contains(mbOK)   ? IDOK
                                             : s.buttons.back()->id;
 
-    // An empty dialog template: the controls are made and placed when it opens.
-    alignas(DWORD) WORD tmpl[16] = {};
-    auto* dlg = reinterpret_cast<DLGTEMPLATE*>(tmpl);
-    dlg->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
-    HWND owner = BoxOwner();
-    TaskWindowsDisabler disabled(owner);  // the dialog disables its owner itself
-    const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dlg, owner, BoxProc,
-                                                   reinterpret_cast<LPARAM>(&s));
-    disabled.Restore();
+    const INT_PTR result = RunDialog(BoxProc, reinterpret_cast<LPARAM>(&s));
     return result > 0 ? static_cast<int>(result) : mrNone;
+}
+
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+    InputState s;
+    s.caption = caption;
+    s.prompt = prompt;
+    s.value = value;
+    if (RunDialog(InputProc, reinterpret_cast<LPARAM>(&s)) != IDOK) return false;
+    value = s.value;
+    return true;
 }
 
 bool TColorDialog::Execute() {

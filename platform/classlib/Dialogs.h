@@ -1,7 +1,8 @@
 #pragma once
-// The class library's message dialogs. They are standard "#32770" dialogs built in
-// memory (a system icon, the text, push buttons whose identifiers are the modal
-// results) and make no sound: callers sound the beep they choose before them.
+// The class library's message dialogs and its input box. They are standard
+// "#32770" dialogs built in memory (a system icon, the text, push buttons whose
+// identifiers are the modal results) and make no sound: callers sound the beep they
+// choose before them.
 #include <windows.h>
 
 #include <initializer_list>
@@ -44,6 +45,11 @@ int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons butt
 // (or null for none), and with prefixes false every "&" of the text shown as it is.
 int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR systemIcon,
                  TMsgDlgButtons buttons, bool prefixes);
+
+// The input box: a dialog with the caption, the prompt above an edit that starts with
+// value (all of it selected), OK and Cancel. True on OK, value then the edit's text;
+// false on Cancel, Esc or the close box, value unchanged.
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 
 // The system's colour dialog, starting at Color; Execute shows it modally (owned by
 // the active window) and gives true when the user chose a colour, which Color then

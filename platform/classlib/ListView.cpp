@@ -225,6 +225,16 @@ bool TListView::CustomSort(int data) {
 }
 
 LRESULT TListView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYUP && OnKeyUp) {
+        WORD key = static_cast<WORD>(wParam);
+        TShiftState shift = 0;
+        if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+        if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+        if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+        OnKeyUp(this, key, shift);
+        if (key == 0) return 0;
+        wParam = key;
+    }
     const LRESULT result = TControl::WndProc(message, wParam, lParam);
     if (message == WM_SIZE) FitColumns();
     return result;

@@ -9,7 +9,9 @@
 // - OnColumnClick when a header is clicked;
 // - OnSelectItem and then OnChange when an item's state changes;
 // - OnCustomDrawItem before each item is drawn: the handler may set Canvas().Brush.Color
-//   as the row's background.
+//   as the row's background;
+// - OnKeyUp when a key is released while the view has the focus (Enter, Insert and
+//   Delete included); a handler that sets the key to 0 keeps it from the view.
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +103,9 @@ using TLVCompareEvent =
 using TLVColumnClickEvent = std::function<void(TObject* sender, TListColumn* column)>;
 using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
 using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
+enum TShiftStateFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+using TShiftState = unsigned;
+using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shift)>;
 using TLVCustomDrawItemEvent =
     std::function<void(TListView* sender, TListItem* item, TCustomDrawState state, bool& defaultDraw)>;
 
@@ -138,6 +143,7 @@ public:
     TLVChangeEvent OnChange;
     TLVSelectItemEvent OnSelectItem;
     TLVCustomDrawItemEvent OnCustomDrawItem;
+    TKeyEvent OnKeyUp;
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -93,6 +93,8 @@ public:
     void SetText(const std::string& text);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);  // 0: no limit
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);  // the user cannot change the text; SetText still can
 
     TNotifyEvent OnChange;  // the text changed (by typing or SetText)
 

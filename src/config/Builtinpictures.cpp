@@ -174,6 +174,35 @@ void DrawArrowGlyph(TBitmap& bitmap, bool up) {
     });
 }
 
+void DrawSideArrowGlyph(TBitmap& bitmap, bool left) {
+    Square(bitmap, kArrowGlyphSize, [left](int x, int y) {
+        const int column = left ? x - 4 : 11 - x;  // 0 at the tip
+        return column >= 0 && column < 8 && std::abs(2 * y - 15) <= 2 * column + 1 ? kInk : kGlyphKeyColor;
+    });
+}
+
+void DrawMonitor(TBitmap& bitmap) {
+    constexpr int kBezel = 9, screenRight = kMonitorScreenLeft + kMonitorScreenWidth,
+                  screenBottom = kMonitorScreenTop + kMonitorScreenHeight;
+    Paint(bitmap, kMonitorWidth, kMonitorHeight, [](int x, int y) {
+        if (In(x, y, kMonitorScreenLeft, kMonitorScreenTop, screenRight, screenBottom)) return Rgb(20, 24, 30);
+        if (In(x, y, kMonitorScreenLeft - kBezel, kMonitorScreenTop - kBezel, screenRight + kBezel,
+               screenBottom + kBezel)) {
+            if (OnFrame(x, y, 0, 0, kMonitorWidth, screenBottom + kBezel)) return Rgb(90, 90, 95);
+            if (OnFrame(x, y, kMonitorScreenLeft - 1, kMonitorScreenTop - 1, screenRight + 1, screenBottom + 1))
+                return Rgb(120, 120, 125);
+            // A power light in the lower bezel.
+            if (In(x, y, screenRight - 8, screenBottom + 3, screenRight - 4, screenBottom + 6)) return Rgb(60, 200, 80);
+            return Mix(Rgb(225, 225, 220), Rgb(185, 185, 180), static_cast<double>(y) / kMonitorHeight);
+        }
+        const int neckTop = screenBottom + kBezel, footTop = kMonitorHeight - 8;
+        if (In(x, y, kMonitorWidth / 2 - 14, neckTop, kMonitorWidth / 2 + 14, footTop)) return Rgb(170, 170, 165);
+        if (In(x, y, kMonitorWidth / 2 - 44, footTop, kMonitorWidth / 2 + 44, kMonitorHeight - 1))
+            return Rgb(150, 150, 145);
+        return kGlyphKeyColor;
+    });
+}
+
 void DrawDesktopBackground(TBitmap& bitmap) {
     Paint(bitmap, kDesktopWidth, kDesktopHeight, [](int x, int y) {
         const double t = static_cast<double>(x + y) / (kDesktopWidth + kDesktopHeight);

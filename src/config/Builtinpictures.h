@@ -1,7 +1,8 @@
 #pragma once
 // The settings window's built-in pictures, drawn in code: the four samples the
 // previews start from (at their design sizes), the page buttons' glyphs, the list
-// buttons' arrows and the Options page's small desktop. Each call replaces the
+// buttons' arrows, the monitor of the wallpaper preview and the Options page's small
+// desktop. Each call replaces the
 // bitmap's picture. Glyphs and the desktop icons have kGlyphKeyColor as background,
 // their bottom-left pixel, which transparent drawing leaves out.
 #include "Colors.h"
@@ -35,6 +36,16 @@ void DrawPageGlyph(classlib::TBitmap& bitmap, int page);
 // An up or down arrow for the list buttons, 16 x 16.
 constexpr int kArrowGlyphSize = 16;
 void DrawArrowGlyph(classlib::TBitmap& bitmap, bool up);
+// A left or right arrow of the same size (the glass pane's previous and next).
+void DrawSideArrowGlyph(classlib::TBitmap& bitmap, bool left);
+
+// The monitor behind the Images page's wallpaper preview: a bezel round a dark
+// screen of kMonitorScreenWidth x kMonitorScreenHeight at the screen offset, on a
+// stand; the rest is the key colour.
+constexpr int kMonitorWidth = 172, kMonitorHeight = 150;
+constexpr int kMonitorScreenLeft = 9, kMonitorScreenTop = 9;
+constexpr int kMonitorScreenWidth = 154, kMonitorScreenHeight = 114;
+void DrawMonitor(classlib::TBitmap& bitmap);
 
 // The Options page's desktop preview: a background of 150 x 104 and, laid over it,
 // a picture of two desktop icons (a folder above a computer) of 32 x 32 each, whose

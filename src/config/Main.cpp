@@ -44,8 +44,9 @@ classlib::TFont FontOf(const char* name, int pixels, classlib::TFontStyles style
 }
 
 // Kept for the process's life: selection hints shown nothing so far (one count for
-// every list).
+// every list), and whether the add-images hint was shown.
 int silentSelectionHints = 0;
+bool addImagesHintShown = false;
 
 // A file of the window, loaded and saved through the guard.
 struct SavedFile {
@@ -56,9 +57,9 @@ struct SavedFile {
 
 }  // namespace
 
-classlib::TPageControl* MakeSubPageControl(classlib::TTabSheet* sheet, const std::vector<std::string>& tabs) {
-    auto* pages = new classlib::TPageControl(sheet);
-    pages->SetBounds(4, 4, sheet->ClientWidth() - 8, sheet->ClientHeight() - 8);
+classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs) {
+    auto* pages = new classlib::TPageControl(parent);
+    pages->SetBounds(4, 4, parent->ClientWidth() - 8, parent->ClientHeight() - 8);
     for (const std::string& tab : tabs) (new classlib::TTabSheet(pages))->SetCaption(tab);
     return pages;
 }
@@ -79,6 +80,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     SetClientSize(framelayout::kClientWidth, framelayout::kClientHeight);
     SetShowHint(true);
 
+    DeferredCalls = new classlib::TDeferredCalls(this);
     CreateFrame();
     CreateImagesPage();
     CreateProverbsPage();
@@ -102,6 +104,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
         bitmap->reset(new classlib::TBitmap());
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnActivate = [this](TObject* sender) { FormActivate(sender); };
     OnClose = [this](TObject* sender, classlib::TCloseAction& action) { FormClose(sender, action); };
     OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
 }
@@ -225,6 +228,21 @@ void TMainForm::FormCreate(TObject*) {
          {ImgOptGlassPanePageControl, ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
         pages->SetActivePageIndex(0);
     if (!FileGuard.Noted(CFileGuard::fkOption).empty()) PostMessageA(Handle(), CM_SHOWLOADWARNINGS, 0, 0);
+}
+
+void TMainForm::FormActivate(TObject*) {
+    if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || ImgListView->Items().Count() > 0) return;
+    // Marked first: closing the box activates the window again.
+    addImagesHintShown = true;
+    const std::string how =
+        "\nHint:\nWhen you add a wallpaper image to Zelvo, it only records the\nabsolute path and filename to your "
+        "source image.\n";
+    if (ImgSchemeCB->Count() > 0)
+        ShowHintAndFlash(ImgAddBtn, "Press \"Add\" button to add wallpaper images to current scheme.\n" + how);
+    else
+        ShowHintAndFlash(ImgSchemeNewBtn,
+                         "Press \"New\" button to create a new image scheme and then add\nwallpaper images to this "
+                         "scheme.\n" + how);
 }
 
 void TMainForm::FormClose(TObject*, classlib::TCloseAction&) { DragAcceptFiles(Handle(), FALSE); }
@@ -406,7 +424,14 @@ void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib:
     sender->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? kEvenRowColor : kOddRowColor);
 }
 
-void TMainForm::ResetRunStateForTesting() { silentSelectionHints = 0; }
+void TMainForm::ResetRunStateForTesting() {
+    silentSelectionHints = 0;
+    addImagesHintShown = false;
+    ResetImagesRunState();
+    ResetImageOptionsRunState();
+}
+
+void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }
 
 LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
 
@@ -423,7 +448,6 @@ LRESULT TMainForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void TMainForm::OnDropFiles(HDROP drop) { DragFinish(drop); }
 
 bool WriteInstallPath() {
     try {

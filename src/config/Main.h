@@ -11,6 +11,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,16 +24,22 @@
 #include "Emailacntset.h"
 #include "Emailchkoptions.h"
 #include "ExtCtrls.h"
+#include "Deferred.h"
 #include "Fileguard.h"
 #include "Forms.h"
+#include "Frequencycontrols.h"
 #include "Graphics.h"
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "ListView.h"
 #include "Listviewmanager.h"
 #include "Proverboptions.h"
+#include "OpenDialog.h"
 #include "Proverbset.h"
+#include "RadioButton.h"
+#include "Schemecontroller.h"
 #include "StdCtrls.h"
+#include "TrackBar.h"
 #include "Zelvooptions.h"
 
 class CCommandObject;
@@ -83,12 +90,46 @@ public:
     classlib::TLabel* MainCtrlProductLabel = nullptr;
     classlib::TBitBtn *CancelBtn = nullptr, *SaveAndPreviewBtn = nullptr, *SaveAndExitBtn = nullptr;
 
-    // --- Images page.
+    // --- Images page: the "Images" tab.
     classlib::TPageControl* ImagesPageControl = nullptr;
     classlib::TTabSheet *ImagesTabSheet = nullptr, *ImageOptionsTabSheet = nullptr;
+    classlib::TComboBox* ImgSchemeCB = nullptr;
+    classlib::TBitBtn *ImgSchemeNewBtn = nullptr, *ImgSchemeSaveBtn = nullptr, *ImgSchemeDeleteBtn = nullptr;
     classlib::TListView* ImgListView = nullptr;
+    classlib::TImage *ImgPreviewMonitorImage = nullptr, *PreviewImage = nullptr;
+    classlib::TBitBtn *ImgApplyWallpaperBtn = nullptr, *ImgClearWallpaperBtn = nullptr;
+    classlib::TGroupBox* ImgWallpaperStyleGB = nullptr;
+    classlib::TRadioButton *ImgWSCenterRB = nullptr, *ImgWSTileRB = nullptr, *ImgWSStretchRB = nullptr,
+                           *ImgWSBestFitRB = nullptr, *ImgWSAutoRB = nullptr;
+    classlib::TPanel* ImgBkgColorPanel = nullptr;
+    classlib::TSpeedButton *ImgUpBtn = nullptr, *ImgDownBtn = nullptr;
+    classlib::TBitBtn *ImgRemoveBtn = nullptr, *ImgRemoveAllBtn = nullptr, *ImgAddBtn = nullptr;
+    classlib::TOpenDialog* ImageOpenDialog = nullptr;
+    // The image schemes' box and actions.
+    std::unique_ptr<CSchemeController> ImageSchemes;
+    // --- Images page: the "Image Options" tab.
+    classlib::TRadioGroup* ImgOptChgOdrRG = nullptr;
+    classlib::TGroupBox* ImgOptChgFreqGB = nullptr;
+    classlib::TRadioButton *ImgOptStartupRB = nullptr, *ImgOptPeriodicalRB = nullptr, *ImgOptSpecifiedDayRB = nullptr;
+    classlib::TEdit *ImgOptPeriodicalUnitCountEdit = nullptr, *ImgOptSpecifiedDaySpecifiedDayEdit = nullptr;
+    classlib::TUpDown *ImgOptPeriodicalUnitCountUD = nullptr, *ImgOptSpecifiedDaySpecifiedDayUD = nullptr;
+    classlib::TComboBox *ImgOptPeriodicalDateUnitCB = nullptr, *ImgOptSpecifiedDayDateUnitCB = nullptr;
+    classlib::TGroupBox* ImgOptGlassPaneGB = nullptr;
     classlib::TPageControl* ImgOptGlassPanePageControl = nullptr;
     classlib::TTabSheet *ImgOptGlassPaneTabSheet = nullptr, *ImgOptGlassPanePreviewTabSheet = nullptr;
+    classlib::TPanel* ImgOptGlassPaneNonePanel = nullptr;  // "(None)", under the pane picture
+    classlib::TImage *ImgOptGlassPaneImage = nullptr, *ImgOptGlassPanePreviewImage = nullptr;
+    classlib::TComboBox* ImgOptGlassPaneCB = nullptr;
+    classlib::TSpeedButton *ImgOptGlassPanePreviousBtn = nullptr, *ImgOptGlassPaneNextBtn = nullptr;
+    classlib::TTrackBar* ImgOptAlphaTB = nullptr;
+    classlib::TLabel* ImgOptAlphaPositionLabel = nullptr;
+    classlib::TGroupBox* ImgOptAdditionalGB = nullptr;
+    classlib::TEdit* ImgOptDefaultImageFolderEdit = nullptr;
+    classlib::TBitBtn* ImgOptBrowseDefaultImageFolderBtn = nullptr;
+    classlib::TGroupBox* ImgOptImageEffectsGB = nullptr;
+    classlib::TImage* ImgOptImageEffectsPreviewImage = nullptr;
+    classlib::TCheckBox* ImgOptGrayScaleCB = nullptr;
+    classlib::TBitBtn* ImgOptResetToDefaultBtn = nullptr;
 
     // --- Proverbs page.
     classlib::TPageControl* ProverbsPageControl = nullptr;
@@ -154,9 +195,23 @@ public:
     void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
                             bool addNone, const std::string& folder);
 
+    // --- The Images page's members.
+    // Fills ImgListView from the image set: each record's file (as named, else in the
+    // install folder), supported and not yet listed; missing ones are dropped with one
+    // warning a run.
+    void LoadImageList();
+    // Appends the files (made absolute) to the list, skipping those listed (any letter
+    // case) with one box a batch, and selects the last item.
+    void AddImageFiles(const std::vector<std::string>& files);
+    // Draws the selected image's preview in the chosen style and colour, or hides it.
+    void UpdateImagePreview();
+    // Composes the preview of the file at desktop size; true when it drew.
+    bool RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style);
+    // Shows the chosen glass pane and its blend over the sample.
+    void UpdateGlassPanePreview();
+
     // --- The pages' load and store members, in LoadAll's and SaveAll's order.
     void LoadImageOptions();
-    void LoadImageList();
     void LoadProverbOptions();
     void LoadCalendarOptions();
     void LoadEmailAccountList();
@@ -182,6 +237,37 @@ public:
     void ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,
                                    classlib::TCustomDrawState state, bool& defaultDraw);
 
+    void FormActivate(classlib::TObject* sender);
+
+    void ImgSchemeCBChange(classlib::TObject* sender);
+    void ImgSchemeNewBtnClick(classlib::TObject* sender);
+    void ImgSchemeSaveBtnClick(classlib::TObject* sender);
+    void ImgSchemeDeleteBtnClick(classlib::TObject* sender);
+    void ImgListViewSelectItem(classlib::TObject* sender, classlib::TListItem* item, bool selected);
+    void ImgListViewChange(classlib::TObject* sender, classlib::TListItem* item, classlib::TItemChange change);
+    void ImgListViewKeyUp(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
+    void ImgWallpaperStyleRadioBtnsClick(classlib::TObject* sender);
+    void ImgBkgColorPanelClick(classlib::TObject* sender);
+    void ImgUpBtnClick(classlib::TObject* sender);
+    void ImgDownBtnClick(classlib::TObject* sender);
+    void ImgRemoveBtnClick(classlib::TObject* sender);
+    void ImgRemoveAllBtnClick(classlib::TObject* sender);
+    void ImgAddBtnClick(classlib::TObject* sender);
+    void ImgApplyWallpaperBtnClick(classlib::TObject* sender);
+    void ImgClearWallpaperBtnClick(classlib::TObject* sender);
+
+    void ImgOptChgFreqRBsClick(classlib::TObject* sender);
+    void ImgOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
+    void ImgOptSpecifiedDayDateUnitCBChange(classlib::TObject* sender);
+    void ImgOptSpecifiedDaySpecifiedDayEditExit(classlib::TObject* sender);
+    void ImgOptGlassPaneCBChange(classlib::TObject* sender);
+    void ImgOptGlassPanePreviousBtnClick(classlib::TObject* sender);
+    void ImgOptGlassPaneNextBtnClick(classlib::TObject* sender);
+    void ImgOptAlphaTBChange(classlib::TObject* sender);
+    void ImgOptImageEffectsCBClick(classlib::TObject* sender);
+    void ImgOptBrowseDefaultImageFolderBtnClick(classlib::TObject* sender);
+    void ImgOptResetToDefaultBtnClick(classlib::TObject* sender);
+
     void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);
     void OptEnableDesktopOptionsCBClick(classlib::TObject* sender);
     void OptHideAllIconsCBClick(classlib::TObject* sender);
@@ -194,9 +280,15 @@ public:
     void Label_WebsiteAddressClick(classlib::TObject* sender);
     void AbtSupportBtnClick(classlib::TObject* sender);
 
+    // Work run after the message being handled (the pages' keepers and questions
+    // that must not run inside a list's notification). Owned by the form.
+    classlib::TDeferredCalls* DeferredCalls = nullptr;
+
     // Tests only: the state kept for the process's life (counts and once-a-run
     // flags of the frame and the pages) back at its start.
     static void ResetRunStateForTesting();
+    // Tests only: whether the add-images hint counts as shown in this run.
+    static void SetAddImagesHintShownForTesting(bool shown);
 
     // Posted by FormCreate: the box listing the option files that did not load, once
     // the window shows.
@@ -216,6 +308,18 @@ private:
     void CreateMailPage();
     void CreateOptionsPage();
     void CreateAboutPage();
+    void CreateImageOptionsTab();
+    // The pages' state kept for the process's life, back at its start.
+    static void ResetImagesRunState();
+    static void ResetImageOptionsRunState();
+    // LoadImageOptions; with keepList the scheme box is filled without loading the
+    // list again unless the scheme changes (Reset to default).
+    void ShowImageOptions(bool keepList);
+    TFrequencyControls ImageFrequencyControls() const;
+    std::uint32_t ChosenWallpaperStyle() const;
+    // Yes to the preview's question: Remove (with its reminder) for the item that
+    // was selected when it was asked, if it still is.
+    void RemoveMissingImage(const void* record, const std::string& question, UINT beep);
     void ShowLoadWarnings();
     // The Options page's enabling, the desktop-options lock and the preview's
     // visibility as the boxes now stand (no box changes state).
@@ -224,8 +328,9 @@ private:
     void UpdateDesktopPreviewLabels();
 };
 
-// A page's sheet-filling sub page control with its tabs.
-classlib::TPageControl* MakeSubPageControl(classlib::TTabSheet* sheet, const std::vector<std::string>& tabs);
+// A page control with its tabs that fills its parent (a page's sheet) but for a
+// margin of 4.
+classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs);
 // A page's record list at its place, with its columns (caption, width; -1 fills the rest).
 classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
                                     const std::vector<std::pair<std::string, int>>& columns);
@@ -244,3 +349,11 @@ void CheckStartupShortcut();
 // that is "" is not looked in; with no user folder nothing is asked, since the
 // shortcut could go nowhere. COM must be initialised on the thread.
 void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder);
+
+// The Images page: whether a file may enter an image list, by its extension in any
+// letter case (.BMP .JPG .JPEG .GIF .WMF .EMF .PCX; not .DIB, which the loader reads).
+bool IsSupportedImageFile(const std::string& fileName);
+// The folder dialog's callback of the Images page: once ready it selects the folder
+// named by data (a text of at most 259 characters that names an existing folder),
+// else the current folder; each selection shows its path as the status line.
+int CALLBACK BrowseFolderCallback(HWND window, UINT message, LPARAM lParam, LPARAM data);

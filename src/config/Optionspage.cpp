@@ -8,6 +8,7 @@
 #include "Functions.h"
 #include "Main.h"
 #include "Numberbox.h"
+#include "Pagecontrols.h"
 #include "Onoffswitchset.h"
 #include "Zelvocfghelper.h"
 
@@ -20,30 +21,6 @@ const char* const kTransitions[] = {"Dissolve Large", "Dissolve Medium", "Dissol
                                     "Sparkle Up",     "Sparkle Right",   "Sparkle Left",   "Slide Down",
                                     "Slide Up",       "Slide Right",     "Slide Left"};
 constexpr int kWaitUnitSecond = 0, kWaitUnitMinute = 1;
-
-classlib::TCheckBox* MakeCheckBox(classlib::TControl* parent, int left, int top, int width, const char* caption,
-                                  bool checked) {
-    auto* box = new classlib::TCheckBox(parent);
-    box->SetBounds(left, top, width, 17);
-    box->SetCaption(caption);
-    box->SetChecked(checked);  // as designed: the defaults, before any handler is bound
-    return box;
-}
-
-classlib::TGroupBox* MakeGroup(classlib::TControl* parent, int left, int top, int width, int height,
-                               const char* caption) {
-    auto* group = new classlib::TGroupBox(parent);
-    group->SetBounds(left, top, width, height);
-    group->SetCaption(caption);
-    return group;
-}
-
-classlib::TLabel* MakeLabel(classlib::TControl* parent, int left, int top, const char* caption) {
-    auto* label = new classlib::TLabel(parent);
-    label->SetCaption(caption);
-    label->SetBounds(left, top, label->Width(), label->Height());
-    return label;
-}
 
 }  // namespace
 

@@ -9,6 +9,11 @@
 #include "Bitmap32.h"
 #include "Canvas.h"
 
+namespace classlib {
+class TBitmap;
+class TGraphic;
+}  // namespace classlib
+
 enum class TWallpaperFit {
     Stretch,  // scaled into Rect, the whole desktop
     BestFit,  // scaled into Rect, centred, keeping the picture's proportions
@@ -65,3 +70,8 @@ private:
     bool tile_;
     std::optional<bitmap32::TNearestRowPlacer> placer_;
 };
+
+// The same on a class-library bitmap, with its canvas's own plain and stretched
+// drawing: the settings window's preview.
+void DrawWallpaperLayout(classlib::TBitmap& target, const classlib::TGraphic& picture,
+                         const CWallpaperLayout& layout);

@@ -1,10 +1,11 @@
 // Answers the modal boxes of another process from outside:
-//   dialog_answerer --out FILE [--pid N] [--caption TEXT] [--any-class] [--press CAPTION]...
-//                   [--count N] [--timeout MS]
+//   dialog_answerer --out FILE [--pid N] [--caption TEXT] [--any-class]
+//                   [[--type TEXT] --press CAPTION]... [--count N] [--timeout MS]
 // Waits for visible dialogs ("#32770", or any top-level window with --any-class) of
 // process N and/or with the caption TEXT, appends caption, class, text, buttons and
 // the button pressed to FILE for each, and presses the next --press caption (the last
-// repeating; none: OK). Ends with 0 after --count dialogs (default 1), 1 on time-out
+// repeating; none: OK), after typing the --type text before it into the dialog's
+// first visible edit. Ends with 0 after --count dialogs (default 1), 1 on time-out
 // (default 30000 ms), 2 on a bad command line.
 #include <windows.h>
 
@@ -34,7 +35,9 @@ int main() {
     DialogFilter filter;
     filter.processId = 0;
     std::string out;
-    std::vector<std::string> answers;
+    std::vector<DialogAnswer> answers;
+    std::string typed;
+    bool types = false;
     int count = 1, timeout = 30000;
     const int n = classlib::ParamCount();
     for (int i = 1; i <= n; ++i) {
@@ -44,7 +47,13 @@ int main() {
         else if (a == "--pid" && hasValue) filter.processId = static_cast<DWORD>(classlib::StrToIntDef(classlib::ParamStr(++i), 0));
         else if (a == "--caption" && hasValue) filter.caption = classlib::ParamStr(++i);
         else if (a == "--any-class") filter.windowClass.clear();
-        else if (a == "--press" && hasValue) answers.push_back(classlib::ParamStr(++i));
+        else if (a == "--type" && hasValue) {
+            typed = classlib::ParamStr(++i);
+            types = true;
+        } else if (a == "--press" && hasValue) {
+            answers.push_back(types ? DialogAnswer::Typing(typed, classlib::ParamStr(++i)) : DialogAnswer(classlib::ParamStr(++i)));
+            types = false;
+        }
         else if (a == "--count" && hasValue) count = classlib::StrToIntDef(classlib::ParamStr(++i), 1);
         else if (a == "--timeout" && hasValue) timeout = classlib::StrToIntDef(classlib::ParamStr(++i), 30000);
         else return 2;
@@ -61,7 +70,7 @@ int main() {
             if (answered.count(w) || done >= count) continue;
             answered.insert(w);
             DialogInfo info = ReadDialog(w);
-            info.pressed = PressButton(info, answers[std::min<size_t>(done, answers.size() - 1)]);
+            info.pressed = AnswerDialog(info, answers[std::min<size_t>(done, answers.size() - 1)]);
             Append(out, FormatDialogRecord(info));
             ++done;
         }

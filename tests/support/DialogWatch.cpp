@@ -168,7 +168,64 @@ std::string PressButton(const DialogInfo& dialog, const std::string& button) {
     return "";
 }
 
-DialogAnswerer::DialogAnswerer(std::vector<std::string> answers, DialogFilter filter)
+DialogAnswer DialogAnswer::Typing(std::string text, std::string button, int editId) {
+    DialogAnswer answer(std::move(button));
+    answer.Types = true;
+    answer.Text = std::move(text);
+    answer.EditId = editId;
+    return answer;
+}
+
+DialogAnswer DialogAnswer::WhenShowing(std::string text, std::string button) {
+    DialogAnswer answer(std::move(button));
+    answer.WaitFor = std::move(text);
+    return answer;
+}
+
+namespace {
+
+// The edit an answer types into, or null.
+HWND EditOf(HWND dialog, int editId) {
+    if (editId) {
+        HWND control = GetDlgItem(dialog, editId);
+        if (control && !SameTextIgnoringCase(ClassOf(control), "Edit"))
+            control = FindWindowExA(control, nullptr, "Edit", nullptr);  // a combo box's own edit
+        return control;
+    }
+    struct Context {
+        HWND found = nullptr;
+    } context;
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM p) -> BOOL {
+            if (!IsWindowVisible(w) || !SameTextIgnoringCase(ClassOf(w), "Edit")) return TRUE;
+            reinterpret_cast<Context*>(p)->found = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&context));
+    return context.found;
+}
+
+}  // namespace
+
+std::string AnswerDialog(const DialogInfo& dialog, const DialogAnswer& answer) {
+    if (answer.Types) {
+        HWND edit = EditOf(dialog.window, answer.EditId);
+        DWORD_PTR done = 0;
+        if (edit)
+            SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.Text.c_str()), SMTO_ABORTIFHUNG,
+                                2000, &done);
+    }
+    if (!answer.WaitFor.empty()) {
+        const DWORD start = GetTickCount();
+        while (ReadDialog(dialog.window).text.find(answer.WaitFor) == std::string::npos &&
+               GetTickCount() - start < 5000)
+            Sleep(20);
+    }
+    return PressButton(dialog, answer.Button);
+}
+
+DialogAnswerer::DialogAnswerer(std::vector<DialogAnswer> answers, DialogFilter filter)
     : answers_(std::move(answers)), filter_(std::move(filter)) {
     if (answers_.empty()) answers_.push_back("OK");
     thread_ = std::thread([this] { Watch(); });
@@ -189,8 +246,9 @@ void DialogAnswerer::Watch() {
             answered.insert(w);
             DialogInfo info = ReadDialog(w);
             std::lock_guard<std::mutex> lock(mutex_);
-            const std::string& answer = answers_[std::min(dialogs_.size(), answers_.size() - 1)];
-            info.pressed = PressButton(info, answer);
+            const DialogAnswer& answer = answers_[std::min(dialogs_.size(), answers_.size() - 1)];
+            if (answer.Types) info.typed = answer.Text;
+            info.pressed = AnswerDialog(info, answer);
             dialogs_.push_back(info);
         }
         Sleep(20);

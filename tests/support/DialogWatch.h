@@ -26,6 +26,7 @@ struct DialogInfo {
     std::vector<int> buttonIds;
     HICON icon = nullptr;              // of an icon control, if any
     std::string pressed;               // caption pressed (accelerators stripped); "" when closed
+    std::string typed;                 // the text typed into its edit before, if any
 };
 
 // "&Yes" -> "Yes", "&&" -> "&".
@@ -45,11 +46,35 @@ DialogInfo ReadDialog(HWND dialog);
 // the caption pressed ("" when closed).
 std::string PressButton(const DialogInfo& dialog, const std::string& button);
 
+// How to answer a dialog: press a button (by its caption, as PressButton), after
+// typing a text into one of its edits when asked.
+struct DialogAnswer {
+    DialogAnswer(const char* button) : Button(button) {}
+    DialogAnswer(std::string button) : Button(std::move(button)) {}
+    // Types text first into the edit whose control id is editId (or into the edit of
+    // the combo box of that id), with 0 into the dialog's first visible edit.
+    static DialogAnswer Typing(std::string text, std::string button, int editId = 0);
+    // Presses the button only once one of the dialog's texts holds text (a dialog
+    // that gets ready after it shows: a folder dialog selecting its start, say); up
+    // to 5 s.
+    static DialogAnswer WhenShowing(std::string text, std::string button);
+
+    std::string Button;
+    bool Types = false;
+    std::string Text;
+    int EditId = 0;
+    std::string WaitFor;
+};
+
+// Answers one dialog: types as asked (WM_SETTEXT, waiting for the dialog's thread),
+// then presses the button. Returns the caption pressed ("" when closed).
+std::string AnswerDialog(const DialogInfo& dialog, const DialogAnswer& answer);
+
 // Watches on a thread of its own and answers each matching dialog as it appears: the
 // n-th with answers[n], the last answer repeating.
 class DialogAnswerer {
 public:
-    explicit DialogAnswerer(std::vector<std::string> answers = {"OK"}, DialogFilter filter = {});
+    explicit DialogAnswerer(std::vector<DialogAnswer> answers = {"OK"}, DialogFilter filter = {});
     ~DialogAnswerer();
     DialogAnswerer(const DialogAnswerer&) = delete;
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
@@ -61,7 +86,7 @@ public:
 
 private:
     void Watch();
-    std::vector<std::string> answers_;
+    std::vector<DialogAnswer> answers_;
     DialogFilter filter_;
     mutable std::mutex mutex_;
     std::vector<DialogInfo> dialogs_;

@@ -10,12 +10,16 @@
 
 namespace testsupport {
 
-SettingsWindow::SettingsWindow(bool shortcut)
+SettingsWindow::SettingsWindow(bool shortcut, bool addImagesHint)
     : installPath_(HKEY_LOCAL_MACHINE, "Software\\Brenlow\\Zelvo", "InstallPath"),
       shortcut_(new StartupShortcutState(shortcut)),
       oldFolder_(classlib::GetCurrentDir()) {
     kx::win::CShellUtils::GetInstance();  // COM, as zelvocfg has it before the window
     CPrjEnv::SetModuleFileNameForTesting(install_.File("zelvocfg.exe"));
+    // Each window as the first of a run, but for the add-images hint (its box would
+    // wait for an answer in every test of an empty list).
+    TMainForm::ResetRunStateForTesting();
+    TMainForm::SetAddImagesHintShownForTesting(!addImagesHint);
 }
 
 SettingsWindow::~SettingsWindow() {

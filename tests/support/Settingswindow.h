@@ -2,7 +2,9 @@
 // The settings window in the test's own process, as zelvocfg makes it, on a fresh
 // install folder that is the program's folder (CPrjEnv): HKLM "InstallPath", the
 // current folder and the start-up shortcut state are put back afterwards; by
-// default a shortcut is in place, so that the start-up question does not come.
+// default a shortcut is in place, so that the start-up question does not come. The
+// state the window keeps for the process's life starts afresh for each, and the
+// add-images hint counts as shown unless asked for.
 // Page tests add files to the folder, Open the window and drive its controls.
 #include <windows.h>
 
@@ -21,7 +23,7 @@ namespace testsupport {
 
 class SettingsWindow {
 public:
-    explicit SettingsWindow(bool shortcut = true);
+    explicit SettingsWindow(bool shortcut = true, bool addImagesHint = false);
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

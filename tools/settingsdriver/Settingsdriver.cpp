@@ -7,12 +7,18 @@
 //   --answer TEXT BUTTON  a rule: a box whose text begins with TEXT gets BUTTON
 //   page CAPTION          clicks that page button by mouse messages and waits until
 //                         the title shows its page
+//   tab INDEX[/INDEX]...  turns the page's own tabs (the largest visible tab control)
+//                         to the tab of that index, as the keyboard does, and waits
+//                         until it shows; each further index turns the largest tab
+//                         control inside the tab shown
 //   rect                  prints the window's rectangle as "window WxH+X+Y"
 //   close                 WM_CLOSE, then waits until the window is gone
 // Ends with 0 when every step was done, 1 when one failed (its reason on stderr),
 // 2 on a bad command line.
 #include <windows.h>
+#include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -183,6 +189,58 @@ bool Page(Driver& d, const std::string& caption) {
     return Fail("page: the title did not turn to \"" + wanted + "\"");
 }
 
+// The largest visible tab control with tabs below a window, or null.
+HWND LargestTabControl(HWND window) {
+    struct Ctx {
+        HWND found = nullptr;
+        long area = 0;
+    } ctx;
+    EnumChildWindows(
+        window,
+        [](HWND w, LPARAM p) -> BOOL {
+            auto* c = reinterpret_cast<Ctx*>(p);
+            RECT r;
+            if (!IsWindowVisible(w) || classlib::UpperCase(ClassOf(w)) != "SYSTABCONTROL32" ||
+                SendMessageA(w, TCM_GETITEMCOUNT, 0, 0) <= 0 || !GetWindowRect(w, &r))
+                return TRUE;
+            const long area = (r.right - r.left) * (r.bottom - r.top);
+            if (area > c->area) {
+                c->area = area;
+                c->found = w;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&ctx));
+    return ctx.found;
+}
+
+bool Tab(Driver& d, const std::string& path) {
+    if (!d.window) return Fail("tab: no window (wait first)");
+    HWND inside = d.window;
+    size_t from = 0;
+    while (from <= path.size()) {
+        const size_t slash = std::min(path.find('/', from), path.size());
+        const std::string indexText = path.substr(from, slash - from);
+        from = slash + 1;
+        const int index = classlib::StrToIntDef(indexText, -1);
+        HWND tabs = LargestTabControl(inside);
+        if (!tabs) return Fail("tab: no tabs to turn to " + indexText);
+        if (index < 0 || index >= SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0))
+            return Fail("tab: no tab " + indexText);
+        // As the keyboard picks a tab: the control tells its parent, which turns the page.
+        SendMessageA(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
+        const ULONGLONG start = GetTickCount64();
+        while (SendMessageA(tabs, TCM_GETCURSEL, 0, 0) != index) {
+            if (GetTickCount64() - start >= d.timeout) return Fail("tab: the tab " + indexText + " did not show");
+            Sleep(50);
+        }
+        inside = tabs;  // its sheets are its children
+    }
+    Sleep(300);
+    std::printf("tab %s\n", path.c_str());
+    return true;
+}
+
 bool Rect(const Driver& d) {
     RECT r;
     if (!d.window || !GetWindowRect(d.window, &r)) return Fail("rect: no window");
@@ -222,6 +280,8 @@ int main() {
             ok = Wait(d);
         else if (step == "page" && i < n)
             ok = Page(d, classlib::ParamStr(++i));
+        else if (step == "tab" && i < n)
+            ok = Tab(d, classlib::ParamStr(++i));
         else if (step == "rect")
             ok = Rect(d);
         else if (step == "close")

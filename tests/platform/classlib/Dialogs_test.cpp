@@ -86,3 +86,32 @@ TEST(MessageDlgTest, EnterPressesTheDefaultButton) {
         EXPECT_EQ(c.second, result);
     }
 }
+
+// The input box: its caption, prompt and starting text; what is typed comes back on
+// OK, nothing on Cancel or the close box.
+TEST(InputQueryTest, TypedTextOnOkOnly) {
+    ScopedApplication app;
+    const struct {
+        DialogAnswer answer;
+        bool ok;
+        const char* value;
+    } rows[] = {
+        {DialogAnswer::Typing("  My scheme ", "OK"), true, "  My scheme "},
+        {DialogAnswer::Typing("", "OK"), true, ""},
+        {DialogAnswer::Typing("dropped", "Cancel"), false, "Scheme3"},
+        {"", false, "Scheme3"},  // the close box
+        {"OK", true, "Scheme3"},  // the starting text as it was
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.answer.Text + "/" + r.answer.Button);
+        DialogAnswerer answerer({r.answer});
+        std::string value = "Scheme3";
+        EXPECT_EQ(r.ok, InputQuery("Create new image scheme...", "Enter scheme name below:", value));
+        EXPECT_EQ(r.value, value);
+        ASSERT_EQ(1u, answerer.Count());
+        const DialogInfo box = answerer.Dialogs()[0];
+        EXPECT_EQ("Create new image scheme...", box.caption);
+        EXPECT_EQ("Enter scheme name below:", box.text);
+        EXPECT_EQ((std::vector<std::string>{"OK", "Cancel"}), Stripped(box.buttons));
+    }
+}

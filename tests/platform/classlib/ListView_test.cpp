@@ -1,5 +1,5 @@
 // The list view: its items and their states, sorting through OnCompare, and the
-// events of selection and deletion.
+// events of selection, deletion and released keys.
 #include "ListView.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Forms.h"
+#include "Processes.h"
 #include "Seams.h"
 
 using namespace classlib;
@@ -90,4 +91,23 @@ TEST_F(ListViewTest, CheckMarksAndTheViewsEnd) {
     Free(view_);  // its items go first, each told
     std::sort(log_.begin(), log_.end());
     EXPECT_EQ((std::vector<std::string>{"delete a", "delete b", "delete c"}), log_);
+}
+
+// Keys released in the focused view reach OnKeyUp through the message loop (the
+// form's dialog manager included); a key set to 0 goes no further.
+TEST_F(ListViewTest, ReleasedKeysReachOnKeyUp) {
+    form_->Show();
+    view_->SetFocus();
+    std::vector<WORD> keys;
+    view_->OnKeyUp = [&](TObject* sender, WORD& key, TShiftState) {
+        EXPECT_EQ(view_, sender);
+        keys.push_back(key);
+        key = 0;
+    };
+    for (WORD key : {static_cast<WORD>(VK_RETURN), static_cast<WORD>(VK_INSERT), static_cast<WORD>(VK_DELETE)}) {
+        PostMessageA(view_->Handle(), WM_KEYDOWN, key, 1);
+        PostMessageA(view_->Handle(), WM_KEYUP, key, 1 | (3u << 30));
+    }
+    testsupport::PumpUntil([&] { return keys.size() == 3; }, 2000);
+    EXPECT_EQ((std::vector<WORD>{VK_RETURN, VK_INSERT, VK_DELETE}), keys);
 }

@@ -1,0 +1,31 @@
+#include "Pagecontrols.h"
+
+classlib::TLabel* MakeLabel(classlib::TControl* parent, int left, int top, const std::string& caption) {
+    auto* label = new classlib::TLabel(parent);
+    label->SetCaption(caption);
+    label->SetBounds(left, top, label->Width(), label->Height());
+    return label;
+}
+
+classlib::TGroupBox* MakeGroup(classlib::TControl* parent, int left, int top, int width, int height,
+                               const std::string& caption) {
+    auto* group = Placed(new classlib::TGroupBox(parent), left, top, width, height);
+    group->SetCaption(caption);
+    return group;
+}
+
+classlib::TCheckBox* MakeCheckBox(classlib::TControl* parent, int left, int top, int width,
+                                  const std::string& caption, bool checked) {
+    auto* box = Placed(new classlib::TCheckBox(parent), left, top, width, 17);
+    box->SetCaption(caption);
+    box->SetChecked(checked);
+    return box;
+}
+
+classlib::TBitBtn* MakeButton(classlib::TControl* parent, int left, int top, int width, const std::string& caption,
+                              const std::string& hint) {
+    auto* button = Placed(new classlib::TBitBtn(parent), left, top, width, 25);
+    button->SetCaption(caption);
+    if (!hint.empty()) button->SetHint(hint);
+    return button;
+}

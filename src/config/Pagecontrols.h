@@ -1,0 +1,24 @@
+#pragma once
+// Small makers of the controls that the settings window's pages lay out: each made
+// on its parent at its place, with its caption.
+#include <string>
+
+#include "Buttons.h"
+#include "StdCtrls.h"
+
+template <typename T>
+T* Placed(T* control, int left, int top, int width, int height) {
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+// A label of its text's size.
+classlib::TLabel* MakeLabel(classlib::TControl* parent, int left, int top, const std::string& caption);
+classlib::TGroupBox* MakeGroup(classlib::TControl* parent, int left, int top, int width, int height,
+                               const std::string& caption);
+// Checked as designed: before any handler is bound.
+classlib::TCheckBox* MakeCheckBox(classlib::TControl* parent, int left, int top, int width,
+                                  const std::string& caption, bool checked);
+// A button 25 high; no hint for "".
+classlib::TBitBtn* MakeButton(classlib::TControl* parent, int left, int top, int width, const std::string& caption,
+                              const std::string& hint);

@@ -1,0 +1,158 @@
+#include "Schemecontroller.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "Dialogs.h"
+#include "Files.h"
+#include "Functions.h"
+#include "Main.h"
+#include "OSError.h"
+#include "Schemename.h"
+#include "Strings.h"
+#include "Zelvocfghelper.h"
+
+CSchemeController::CSchemeController(TMainForm& form, CSchemePage page) : form_(form), page_(std::move(page)) {}
+
+bool CSchemeController::Change(classlib::TObject* sender) {
+    classlib::TComboBox* combo = page_.Combo;
+    std::string& previous = *page_.Previous;
+    if (combo->Count() == 0) {
+        previous.clear();
+        page_.ClearSet();
+        *page_.Touched = false;
+        page_.FillList();
+        return true;
+    }
+    const std::string next = combo->Text();
+    if (sender && !previous.empty()) {
+        page_.StoreList();
+        if (!Save(previous, *page_.Touched)) {
+            ShowScheme(previous);
+            return false;
+        }
+    }
+    if (next.empty())
+        page_.ClearSet();
+    else
+        Load(next);
+    previous = next;
+    *page_.Touched = false;
+    page_.FillList();
+    return true;
+}
+
+void CSchemeController::Fill(const std::string& name) {
+    form_.FillComboWithFiles(page_.Combo, page_.Ext, name, false, page_.Folder);
+}
+
+void CSchemeController::FillKeepingList(const std::string& name) {
+    classlib::TComboBox* combo = page_.Combo;
+    classlib::TNotifyEvent handler = std::exchange(combo->OnChange, nullptr);
+    Fill(name);
+    combo->OnChange = std::move(handler);
+    if (combo->Count() > 0 && classlib::AnsiSameText(combo->Text(), *page_.Previous)) return;
+    Change(combo);
+}
+
+bool CSchemeController::AskName(const std::string& title, bool refuseNone, std::string& name) const {
+    std::string typed = name;
+    for (;;) {
+        if (!classlib::InputQuery(title, "Enter scheme name below:", typed)) return false;
+        const std::string trimmed = classlib::Trim(typed);
+        // The name becomes a file name in the scheme folder as it stands.
+        if (!trimmed.empty() && IsValidSchemeName(trimmed) && !(refuseNone && trimmed == "(None)")) {
+            name = trimmed;
+            return true;
+        }
+        ShowErrorMessage("Invalid scheme name!\nPlease try again.");
+    }
+}
+
+bool CSchemeController::Save(const std::string& name, bool touched) {
+    std::string error;
+    if (form_.FileGuard.Save(*page_.Set, FileOf(name), error, touched)) return true;
+    ShowErrorMessage("The scheme \"" + name + "\" could not be saved to\n" + FileOf(name) + "\n\n" + error);
+    return false;
+}
+
+void CSchemeController::Load(const std::string& name) {
+    if (form_.FileGuard.Load(*page_.Set, FileOf(name), CFileGuard::fkScheme)) return;
+    ShowErrorBox(page_.Set->ErrMsg.Text, false);
+    // Whatever the set kept from before belongs to another scheme.
+    page_.ClearSet();
+}
+
+void CSchemeController::ShowScheme(const std::string& name) const {
+    const int index = page_.Combo->IndexOf(name);
+    if (index >= 0) page_.Combo->SetItemIndex(index);
+}
+
+std::string CSchemeController::New() {
+    classlib::TComboBox* combo = page_.Combo;
+    std::string name = "Scheme" + std::to_string(combo->Count());
+    if (!AskName("Create new " + page_.Noun + " scheme...", page_.RefuseNoneOnNew, name)) return "";
+    const int existing = combo->IndexOf(name);
+    if (existing >= 0) {
+        MessageBeep(MB_OK);
+        classlib::MessageDlg("Scheme already exists!", classlib::mtInformation, {classlib::mbOK}, 0);
+        combo->SetItemIndex(existing);
+        Change(combo);
+        return "";
+    }
+    // The list goes into its own scheme's file first.
+    if (!Change(combo)) return "";
+    page_.ClearSet();
+    if (!Save(name, true)) {
+        page_.StoreList();  // the set holds the list shown again
+        return "";
+    }
+    Fill(name);
+    return name;
+}
+
+void CSchemeController::SaveAs() {
+    classlib::TComboBox* combo = page_.Combo;
+    std::string name = combo->Text();
+    if (!AskName("Save current " + page_.Noun + " scheme as...", false, name)) return;
+    if (combo->IndexOf(name) >= 0) {
+        MessageBeep(MB_ICONQUESTION);
+        if (classlib::MessageDlg("Scheme already exists, overwrite?", classlib::mtWarning,
+                                 {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
+            return;
+    }
+    page_.StoreList();
+    if (!Save(name, true)) return;
+    Fill(name);
+}
+
+void CSchemeController::Delete(bool listHasItems) {
+    classlib::TComboBox* combo = page_.Combo;
+    const std::string name = combo->Text();
+    if (combo->Count() == 0 || name.empty()) return;
+    if (listHasItems) {
+        MessageBeep(MB_ICONQUESTION);
+        if (classlib::MessageDlg("Delete current " + page_.Noun + " scheme \"" + name + "\"?", classlib::mtWarning,
+                                 {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
+            return;
+    }
+    const int index = combo->ItemIndex();
+    const std::string before = index > 0 ? combo->Item(index - 1) : std::string();
+    const std::string file = FileOf(name);
+    // A file that did not load is kept as a copy before it goes.
+    std::string error;
+    if (form_.FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
+        const DWORD code = GetLastError();
+        if (classlib::FileExists(file)) {  // one already gone is no failure
+            const std::string reason = classlib::SystemErrorMessage(code);
+            error = reason.empty() ? "The file could not be deleted." : reason;
+        }
+    }
+    if (!error.empty()) {
+        ShowErrorMessage("The scheme \"" + name + "\" could not be deleted:\n" + file + "\n\n" + error);
+        return;
+    }
+    form_.FileGuard.Forget(file);
+    Fill(before);
+}

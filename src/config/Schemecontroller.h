@@ -1,0 +1,79 @@
+#pragma once
+// CSchemeController: the scheme box of a list page and its actions, one
+// implementation for the image and the proverb schemes. The page gives its box, its
+// folder and extension, its set and its own steps (empty the set, fill the list from
+// the set, store the list into the set), the run-long name of the scheme shown and
+// its touched flag; the controller switches, creates, saves and deletes the scheme
+// files through the window's file guard.
+//
+// Beyond the plain actions: a scheme file that cannot be written or deleted gives an
+// error box with its path and leaves the box on the scheme shown, with its list; a
+// scheme file that does not load gives its error (no beep) and an empty set and
+// list, so that its old records never reach another scheme's file; every typed name
+// passes the scheme-name check.
+#include <functional>
+#include <string>
+
+class AXMLSerializable;
+class TMainForm;
+
+namespace classlib {
+class TComboBox;
+class TObject;
+}  // namespace classlib
+
+struct CSchemePage {
+    classlib::TComboBox* Combo = nullptr;
+    std::string Folder;  // ends in "\"
+    std::string Ext;     // ".ims"
+    std::string Noun;    // "image": the texts name "image scheme"
+    // New refuses "(None)" as a name (Save as takes it).
+    bool RefuseNoneOnNew = false;
+    AXMLSerializable* Set = nullptr;
+    std::function<void()> ClearSet, FillList, StoreList;
+    // Whether the user changed the list since its scheme loaded (the guard writes a
+    // file that did not load only then); cleared by every load.
+    bool* Touched = nullptr;
+    // The scheme the list came from, kept by the page for the process's life.
+    std::string* Previous = nullptr;
+};
+
+class CSchemeController {
+public:
+    CSchemeController(TMainForm& form, CSchemePage page);
+
+    // The scheme change: with a sender (the user's) the list goes into the file of
+    // the scheme left before the chosen one loads; without one it only loads. False
+    // when the scheme left could not be saved (the box then shows it again).
+    bool Change(classlib::TObject* sender);
+    // Fills the box from the folder selecting name (the first when absent); the
+    // change then runs as the program's.
+    void Fill(const std::string& name);
+    // The same, but a list whose scheme stays selected is not loaded again, and one
+    // that must go is saved first, as by the user's switch.
+    void FillKeepingList(const std::string& name);
+
+    // New: asks the name; an existing one (any letter case) is switched to; else the
+    // list is saved, the new empty scheme written and shown. The new name, or "".
+    std::string New();
+    // Save as: asks the name (and whether to overwrite), writes the list there and
+    // shows it.
+    void SaveAs();
+    // Delete: asks first when the list has items, deletes the file and shows the
+    // scheme before it (the first when none).
+    void Delete(bool listHasItems);
+
+    std::string FileOf(const std::string& name) const { return page_.Folder + name + page_.Ext; }
+
+private:
+    // The input box until the name passes (trimmed, a plain file name, not "(None)"
+    // when refused); false on Cancel.
+    bool AskName(const std::string& title, bool refuseNone, std::string& name) const;
+    // The set into a scheme's file through the guard; false after the error box.
+    bool Save(const std::string& name, bool touched);
+    void Load(const std::string& name);
+    void ShowScheme(const std::string& name) const;
+
+    TMainForm& form_;
+    CSchemePage page_;
+};

@@ -1,0 +1,407 @@
+// The Images page's list and preview: filling from a scheme, adding by the real file
+// dialog and by a drop, removing and moving with the selection after, the preview by
+// regions and its redraw rules, its questions, Apply and Clear run for real, and the
+// add-images hint.
+#include "Main.h"
+
+#include <gtest/gtest.h>
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstring>
+
+#include "Application.h"
+#include "DialogWatch.h"
+#include "Imagespagefixture.h"
+#include "Launcherguards.h"
+#include "Processes.h"
+#include "Registryguard.h"
+#include "Screen.h"
+
+using imagestest::ImagesWindow;
+using testsupport::DialogAnswer;
+
+namespace {
+
+// A drop of the names as the shell hands it over (DROPFILES with ANSI names).
+HGLOBAL MakeDrop(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& n : names) list += n + '\0';
+    list += '\0';
+    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size());
+    auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+    files->pFiles = sizeof(DROPFILES);
+    std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), list.data(), list.size());
+    GlobalUnlock(drop);
+    return drop;
+}
+
+void PressKey(classlib::TListView* view, WORD key) {
+    view->SetFocus();
+    PostMessageA(view->Handle(), WM_KEYDOWN, key, 1);
+    PostMessageA(view->Handle(), WM_KEYUP, key, 1 | (3u << 30));
+}
+
+std::uint32_t Rgb32(COLORREF c) { return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+// Within slack per channel (the JPEG picture and the stretching).
+bool Near(std::uint32_t pixel, COLORREF c, int slack = 8) {
+    const int d[] = {static_cast<int>((pixel >> 16) & 0xFF) - GetRValue(c),
+                     static_cast<int>((pixel >> 8) & 0xFF) - GetGValue(c), static_cast<int>(pixel & 0xFF) - GetBValue(c)};
+    for (int v : d)
+        if (v > slack || v < -slack) return false;
+    return true;
+}
+
+constexpr COLORREF kRed = RGB(220, 30, 30), kBlue = RGB(40, 60, 230), kNavy = RGB(0, 0, 128);
+
+}  // namespace
+
+TEST(ImagesPageTest, SupportedImageFilesByExtension) {
+    const std::pair<const char*, bool> names[] = {
+        {"a.bmp", true}, {"a.JPG", true},   {"C:\\x\\a.Jpeg", true}, {"a.gif", true}, {"a.wmf", true},
+        {"a.EMF", true}, {"a.pcx", true},   {"a.dib", false},        {"a.tif", false}, {"a", false},
+        {"a.jpg.txt", false}, {"jpg", false}, {"a.jpeg~", false}};
+    for (const auto& n : names) EXPECT_EQ(n.second, IsSupportedImageFile(n.first)) << n.first;
+}
+
+// Filling from the scheme: each file once (any letter case), relative and absolute
+// names of one file with the duplicate box, missing ones dropped with one warning a
+// run, unsupported ones silently; what is stored names the files by full path.
+TEST(ImagesPageTest, FillingTheList) {
+    ImagesWindow w({{"Cases", {"images\\red.bmp", "IMAGES\\RED.BMP", "images\\gone1.jpg", "images\\notes.txt",
+                               "images\\gone2.bmp", "images\\green.jpg"}},
+                    {"Other", {"images\\gone3.jpg", "images\\blue.bmp"}}},
+                   "Cases");
+    ASSERT_TRUE(w.Install().Write("images\\notes.txt", "text"));
+    w.WriteScheme("Cases", {"images\\red.bmp", "IMAGES\\RED.BMP", "images\\gone1.jpg", "images\\notes.txt",
+                            "images\\gone2.bmp", w.Image("green.jpg"), "images\\green.jpg"});
+    TMainForm* form;
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        form = w.Open();
+        const auto boxes = answerer.Dialogs();
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_EQ("One or more wallpaper images are missing, they are removed from the list.", boxes[0].text);
+        EXPECT_EQ("Warning", boxes[0].caption);
+        for (size_t i = 1; i < boxes.size(); ++i) EXPECT_EQ("Find duplicate images, they are not added.", boxes[i].text);
+    }
+    EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
+    EXPECT_EQ(1, w.SelectedIndex());  // the last
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        w.ChooseScheme("Other");
+        EXPECT_EQ(0u, answerer.Count());  // a missing file again: no second warning
+    }
+    EXPECT_EQ(w.Images({"blue.bmp"}), w.ListFiles());
+    EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.SchemeOf("Cases"));  // stored by full path
+    form->SaveAndExitBtn->Click();
+    EXPECT_EQ(w.Images({"blue.bmp"}), w.SchemeOf("Other"));
+}
+
+// Add: the real dialog, typed into; the files in the dialog's order, unsupported ones
+// left out, a duplicate reported once; the current folder stays; the next Add starts
+// where the last one took its files.
+TEST(ImagesPageTest, AddByTheFileDialog) {
+    ImagesWindow w({{"P", {"images\\red.bmp"}}}, "P");
+    ASSERT_TRUE(w.Install().Write("images\\notes.txt", "text"));
+    TMainForm* form = w.Open();
+    const std::string folder = classlib::GetCurrentDir();
+    form->ImgOptDefaultImageFolderEdit->SetText(w.Install().Images());
+    {
+        testsupport::DialogAnswerer answerer(
+            {DialogAnswer::Typing("\"green.jpg\" \"notes.txt\" \"red.bmp\" \"blue.bmp\"", "Open"), "OK"});
+        form->ImgAddBtn->Click();
+        ASSERT_EQ(2u, answerer.Count());
+        EXPECT_EQ("Find duplicate images, they are not added.", answerer.Dialogs()[1].text);
+    }
+    EXPECT_EQ(w.Images({"red.bmp", "green.jpg", "blue.bmp"}), w.ListFiles());
+    EXPECT_EQ(2, w.SelectedIndex());
+    EXPECT_EQ(folder, classlib::GetCurrentDir());
+    EXPECT_TRUE(form->ImageSetTouched);
+    // The folder edit no longer moves the start; Insert in the list opens the dialog too.
+    form->ImgOptDefaultImageFolderEdit->SetText(w.Install().Config());
+    {
+        testsupport::DialogAnswerer answerer({"Cancel"});
+        PressKey(form->ImgListView, VK_INSERT);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 1; }, 5000));
+    }
+    EXPECT_EQ(w.Install().Images(), form->ImageOpenDialog->InitialDir);
+    EXPECT_EQ(3u, w.ListFiles().size());
+}
+
+// Files dropped on another page: only images, in drop order, every name whole; a
+// folder named like an image and a text file are left out.
+TEST(ImagesPageTest, DroppedFiles) {
+    ImagesWindow w({{"P", {"images\\red.bmp"}}}, "P");
+    ASSERT_TRUE(w.Install().Write("images\\notes.txt", "text"));
+    ASSERT_TRUE(CreateDirectoryA(w.Image("x.jpg").c_str(), nullptr));
+    TMainForm* form = w.Open();
+    form->PageImagesBtnClick(form->SpeedButton2);  // the Options page
+    const std::string longName = w.Install().Path() + std::string(300 - w.Install().Path().size() - 4, 'n') + ".jpg";
+    ASSERT_EQ(300u, longName.size());
+    HGLOBAL drop = MakeDrop({w.Image("notes.txt"), w.Image("x.jpg"), longName, w.Image("green.jpg"), w.Image("blue.bmp")});
+    PostMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    w.Window().Pump(50);
+    EXPECT_EQ((std::vector<std::string>{w.Image("red.bmp"), longName, w.Image("green.jpg"), w.Image("blue.bmp")}),
+              w.ListFiles());
+    EXPECT_EQ(0u, GlobalSize(drop));  // released
+    EXPECT_TRUE(form->ImageSetTouched);
+}
+
+// Remove, Up, Down and the keys, with the selection after each; the reminder once;
+// the selection hint silent three times in a run.
+TEST(ImagesPageTest, RemovingAndMoving) {
+    ImagesWindow w({{"P", {"images\\red.bmp", "images\\green.jpg", "images\\blue.bmp"}}, {"E", {}}}, "E");
+    TMainForm* form = w.Open();
+    ASSERT_TRUE(w.ListFiles().empty());
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        form->ImgUpBtn->Click();
+        form->ImgDownBtn->Click();
+        form->ImgRemoveBtn->Click();
+        EXPECT_EQ(0u, answerer.Count());
+        form->ImgRemoveBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ("Hint:\nPlease select an image in the list!", answerer.Dialogs()[0].text);
+        form->ImgRemoveAllBtn->Click();  // an empty list: no question
+        EXPECT_EQ(1u, answerer.Count());
+    }
+    w.ChooseScheme("P");
+    form->ImageSetTouched = false;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<DialogAnswer> answers;
+        size_t boxes;
+        std::vector<std::string> list;
+        int selected;
+    } steps[] = {
+        {"the reminder answered Cancel", [&] { form->ImgRemoveBtn->Click(); }, {"Cancel"}, 1,
+         {"red.bmp", "green.jpg", "blue.bmp"}, 2},
+        {"a middle item: the next takes its place, no second reminder",
+         [&] {
+             form->ImgListView->Items()[1]->SetSelected(true);
+             form->ImgRemoveBtn->Click();
+         },
+         {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
+        {"up", [&] { form->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
+        {"up at the top", [&] { form->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
+        {"down", [&] { form->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
+        {"down at the bottom", [&] { form->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
+        {"the Delete key, the last item", [&] { PressKey(form->ImgListView, VK_DELETE); }, {"OK"}, 0, {"red.bmp"}, 0},
+        {"the only item", [&] { form->ImgRemoveBtn->Click(); }, {"OK"}, 0, {}, -1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        testsupport::DialogAnswerer answerer(s.answers);
+        s.act();
+        w.Window().Pump(30);
+        EXPECT_EQ(s.boxes, answerer.Count());
+        EXPECT_EQ(w.Images(s.list), w.ListFiles());
+        EXPECT_EQ(s.selected, w.SelectedIndex());
+        EXPECT_EQ(!s.list.empty(), form->PreviewImage->Visible());
+    }
+    EXPECT_TRUE(form->ImageSetTouched);
+    // Remove all asks; Cancel keeps, Yes empties.
+    w.ChooseScheme("E");  // saves the emptied list into P
+    w.WriteScheme("P", {"images\\red.bmp", "images\\green.jpg"});
+    w.ChooseScheme("P");
+    for (const char* answer : {"Cancel", "Yes"}) {
+        testsupport::DialogAnswerer answerer({answer});
+        form->ImgRemoveAllBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ("Are you sure to remove all images from the list?", answerer.Dialogs()[0].text);
+    }
+    EXPECT_TRUE(w.ListFiles().empty());
+    EXPECT_FALSE(form->PreviewImage->Visible());
+}
+
+// A list with items keeps one selected: after the user's deselection, and after an
+// item goes while the list tells of it (the keeper runs after the notification).
+TEST(ImagesPageTest, TheSelectionComesBack) {
+    ImagesWindow w({{"P", {"images\\red.bmp", "images\\green.jpg", "images\\blue.bmp"}}}, "P");
+    TMainForm* form = w.Open();
+    form->ImgListView->Items()[1]->SetSelected(true);
+    form->ImgListView->ClearSelection();
+    EXPECT_EQ(-1, w.SelectedIndex());
+    w.Window().Pump(30);
+    EXPECT_EQ(1, w.SelectedIndex());
+    form->ImgListView->Items().Delete(1);
+    w.Window().Pump(30);
+    EXPECT_EQ(w.Images({"red.bmp", "blue.bmp"}), w.ListFiles());
+    EXPECT_EQ(1, w.SelectedIndex());
+}
+
+// The preview: the picture placed on a desktop-sized bitmap by the style over the
+// colour (by regions), shown in PreviewImage; the same file, colour and style draw
+// nothing again, nor does a colour under Tile or Stretch.
+TEST(ImagesPageTest, PreviewByStyleAndColour) {
+    ImagesWindow w({{"P", {"images\\red.bmp", "images\\blue.bmp", "images\\halves.bmp"}}}, "P");
+    classlib::TBitmap halves(100, 80);
+    halves.Canvas().Brush.Color = 0x00FFFF;  // yellow
+    halves.Canvas().FillRect(classlib::Rect(0, 0, 50, 80));
+    halves.Canvas().Brush.Color = 0xFFFF00;  // cyan
+    halves.Canvas().FillRect(classlib::Rect(50, 0, 100, 80));
+    halves.SaveToFile(w.Image("halves.bmp"));
+    TMainForm* form = w.Open();
+    const int W = classlib::Screen->DesktopWidth(), H = classlib::Screen->DesktopHeight();
+    form->ImgBkgColorPanel->SetColor(0x800000);  // navy
+    auto pixel = [&](int x, int y) { return form->PreviewCanvasBitmap->Pixel32(x, y); };
+    auto choose = [&](int item, classlib::TRadioButton* style) {
+        style->SetChecked(true);
+        form->ImgListView->Items()[item]->SetSelected(true);
+        form->UpdateImagePreview();
+    };
+
+    choose(0, form->ImgWSCenterRB);  // red, 400 x 300
+    ASSERT_EQ(W, form->PreviewCanvasBitmap->Width());
+    ASSERT_EQ(H, form->PreviewCanvasBitmap->Height());
+    EXPECT_TRUE(form->PreviewImage->Visible());
+    EXPECT_EQ(W, form->PreviewImage->Picture().Width());
+    const int left = (W - 400) / 2, top = (H - 300) / 2;
+    for (const POINT p : {POINT{left + 2, top + 2}, POINT{left + 397, top + 297}, POINT{W / 2, H / 2}})
+        EXPECT_TRUE(Near(pixel(p.x, p.y), kRed)) << p.x << "," << p.y;
+    for (const POINT p : {POINT{left - 2, top + 10}, POINT{left + 10, top - 2}, POINT{left + 402, top + 10}, POINT{5, 5}})
+        EXPECT_TRUE(Near(pixel(p.x, p.y), kNavy, 0)) << p.x << "," << p.y;
+
+    choose(1, form->ImgWSBestFitRB);  // blue, 640 x 256: the width fills
+    const double s = std::max(640.0 / W, 256.0 / H);
+    const int height = static_cast<int>(256 / s), band = (H - height) / 2;
+    EXPECT_TRUE(Near(pixel(W / 2, band - 3), kNavy, 0));
+    EXPECT_TRUE(Near(pixel(3, band + 3), kBlue));
+    EXPECT_TRUE(Near(pixel(W - 3, band + height - 3), kBlue));
+    EXPECT_TRUE(Near(pixel(W / 2, band + height + 3), kNavy, 0));
+
+    choose(0, form->ImgWSStretchRB);
+    for (const POINT p : {POINT{0, 0}, POINT{W - 1, H - 1}, POINT{W / 2, 3}}) EXPECT_TRUE(Near(pixel(p.x, p.y), kRed));
+
+    choose(2, form->ImgWSTileRB);  // yellow and cyan halves, 100 x 80, from the top left
+    for (int copy = 0; copy < 3; ++copy) {
+        EXPECT_TRUE(Near(pixel(100 * copy + 25, 80 * copy + 40), RGB(255, 255, 0), 0)) << copy;
+        EXPECT_TRUE(Near(pixel(100 * copy + 75, 80 * copy + 40), RGB(0, 255, 255), 0)) << copy;
+    }
+
+    // A mark on the drawn bitmap tells whether it was drawn again.
+    auto mark = [&] { form->PreviewCanvasBitmap->Canvas().SetPixel(W - 1, 0, 0x00FF00); };
+    auto redrawn = [&] { return pixel(W - 1, 0) != Rgb32(RGB(0, 255, 0)); };
+    mark();
+    form->UpdateImagePreview();  // the same triple
+    EXPECT_FALSE(redrawn());
+    // A colour chosen in the colour dialog (its red box typed, another each time):
+    // drawn again under Center only.
+    int red = 40;
+    for (classlib::TRadioButton* style : {form->ImgWSTileRB, form->ImgWSStretchRB, form->ImgWSCenterRB}) {
+        SCOPED_TRACE(style->Caption());
+        style->SetChecked(true);
+        mark();
+        testsupport::DialogAnswerer answerer({DialogAnswer::Typing(std::to_string(red += 50), "OK", 0x2C2)});
+        form->ImgBkgColorPanelClick(form->ImgBkgColorPanel);
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ(style == form->ImgWSCenterRB, redrawn());
+    }
+}
+
+// The preview's questions come after the notification that showed them: a file gone
+// since the list was filled, and one that does not load.
+TEST(ImagesPageTest, PreviewOfAMissingOrBrokenFileAsksToRemoveIt) {
+    ImagesWindow w({{"P", {"images\\red.bmp", "images\\broken.jpg", "images\\blue.bmp"}}}, "P");
+    ASSERT_TRUE(w.Install().Write("images\\broken.jpg", "no JPEG at all"));
+    TMainForm* form = w.Open();
+    ASSERT_TRUE(DeleteFileA(w.Image("blue.bmp").c_str()));
+    const char kMissing[] = "Image file not exists or invalid file name.\nRemove from list?";
+    const char kBroken[] = "Load image error, remove this item from list?";
+    const struct {
+        int item;
+        std::vector<DialogAnswer> answers;
+        std::vector<std::string> texts;
+        std::vector<std::string> list;
+        bool shown;  // the preview afterwards
+    } rows[] = {
+        {2, {"No"}, {kMissing}, {"red.bmp", "broken.jpg", "blue.bmp"}, false},
+        {1, {"No"}, {kBroken}, {"red.bmp", "broken.jpg", "blue.bmp"}, false},
+        // Removed (the reminder comes once); the missing one that takes its place asks in turn.
+        {1, {"Yes", "Yes", "No"}, {kBroken, "Remove current selected image", kMissing}, {"red.bmp", "blue.bmp"}, false},
+        {1, {"Yes"}, {kMissing}, {"red.bmp"}, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.texts[0] + " " + r.answers[0].Button);
+        form->ImgListView->Items()[0]->SetSelected(true);  // a good picture first
+        w.Window().Pump(10);
+        EXPECT_TRUE(form->PreviewImage->Visible());
+        testsupport::DialogAnswerer answerer(r.answers);
+        form->ImgListView->Items()[r.item]->SetSelected(true);
+        EXPECT_FALSE(form->PreviewImage->Visible());
+        EXPECT_EQ(0u, answerer.Count());  // not inside the list's notification
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == r.texts.size(); }, 5000));
+        w.Window().Pump(30);
+        EXPECT_EQ(r.texts.size(), answerer.Count());
+        for (size_t i = 0; i < r.texts.size(); ++i)
+            EXPECT_EQ(0u, answerer.Dialogs()[i].text.find(r.texts[i])) << answerer.Dialogs()[i].text;
+        EXPECT_EQ(w.Images(r.list), w.ListFiles());
+        EXPECT_EQ(r.shown, form->PreviewImage->Visible());
+    }
+}
+
+// Apply runs "SetWallpaper" in this process with the list's file, the style and the
+// colour (Enter in the list does it too); Clear clears the wallpaper.
+TEST(ImagesPageTest, ApplyAndClearSetTheWallpaper) {
+    launchertest::LauncherStateGuard launcherState;
+    launchertest::WallpaperGuard wallpaper;
+    ImagesWindow w({{"P", {"images\\blue.bmp"}}}, "P");
+    TMainForm* form = w.Open();
+    const testsupport::FolderState before = w.Window().State();
+    classlib::DeleteFile(wallpaper.Target());
+    form->ImgWSBestFitRB->SetChecked(true);
+    form->ImgBkgColorPanel->SetColor(0x800000);
+    form->UpdateImagePreview();
+    PressKey(form->ImgListView, VK_RETURN);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return classlib::FileExists(wallpaper.Target()); }, 20000));
+    EXPECT_TRUE(classlib::SameText(wallpaper.Target(), testsupport::ReadRegistryString(
+                                                           HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper")));
+    classlib::TBitmap set;
+    set.LoadFromFile(wallpaper.Target());
+    const int W = classlib::Screen->DesktopWidth(), H = classlib::Screen->DesktopHeight();
+    ASSERT_EQ(W, set.Width());
+    ASSERT_EQ(H, set.Height());
+    const int height = static_cast<int>(256 / std::max(640.0 / W, 256.0 / H)), band = (H - height) / 2;
+    EXPECT_TRUE(Near(set.Pixel32(W / 2, band / 2), kNavy, 0));
+    EXPECT_TRUE(Near(set.Pixel32(W / 2, H / 2), kBlue));
+    EXPECT_TRUE(Near(set.Pixel32(5, H - band / 2), kNavy, 0));
+    EXPECT_EQ("", testsupport::DescribeChanges(before, w.Window().State()));  // nothing saved
+
+    form->ImgClearWallpaperBtn->Click();
+    EXPECT_EQ("", testsupport::ReadRegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper"));
+}
+
+// The add-images hint: once a run, on the Images page with an empty list; which
+// button it names depends on whether a scheme exists.
+TEST(ImagesPageTest, TheAddImagesHint) {
+    const char kHow[] = "\nHint:\nWhen you add a wallpaper image to Zelvo, it only records the\n"
+                        "absolute path and filename to your source image.\n";
+    const struct {
+        imagestest::Schemes schemes;
+        const char* current;
+        std::string text;  // "": no hint
+    } rows[] = {
+        {{{"E", {}}}, "E", std::string("Press \"Add\" button to add wallpaper images to current scheme.\n") + kHow},
+        {{}, "", std::string("Press \"New\" button to create a new image scheme and then add\nwallpaper images to "
+                             "this scheme.\n") + kHow},
+        {{{"P", {"images\\red.bmp"}}}, "P", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.current);
+        ImagesWindow w(r.schemes, r.current, true);
+        testsupport::DialogAnswerer answerer({"OK"});
+        TMainForm* form = w.Open();
+        w.Window().Pump(100);
+        ASSERT_EQ(r.text.empty() ? 0u : 1u, answerer.Count());
+        if (!r.text.empty()) EXPECT_EQ(r.text, answerer.Dialogs()[0].text);
+        // Activated again: never a second one.
+        SetActiveWindow(classlib::Application->Handle());
+        SetActiveWindow(form->Handle());
+        w.Window().Pump(100);
+        EXPECT_EQ(r.text.empty() ? 0u : 1u, answerer.Count());
+    }
+}
