@@ -10,6 +10,7 @@
 #include "Handles.h"
 #include "OSError.h"
 #include "Strings.h"
+#include "Xmldepth.h"
 #include "Xmlprinter.h"
 
 const char* const kXmlWrongFeed = "Wrong type of feed in XML.";
@@ -18,6 +19,10 @@ const char* const kXmlBadVersion = "Can't load XML of version: ";
 namespace {
 
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+// Far beyond what any file of the suite needs (fewer than ten levels), and as deep
+// as the parser can go on any thread's stack in a few milliseconds.
+const int kMaxNesting = 256;
 
 // A write that the system reports as done but that took fewer bytes than asked: no
 // system code says so, so it gets one of the codes left to applications.
@@ -76,6 +81,10 @@ bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
     // A byte-order mark would be taken for text before the root in 8-bit mode.
     const char* start = text.c_str();
     if (text.compare(0, 3, kUtf8Bom) == 0) start += 3;
+    if (xmldepth::NestingDepth(start, kMaxNesting) > kMaxNesting) {
+        ErrMsg.SetErrMsg(classlib::Format("Parse XML error: Elements nested deeper than %d levels.", kMaxNesting));
+        return false;
+    }
     TiXmlDocument doc;
     doc.Parse(start, nullptr, TIXML_ENCODING_LEGACY);
     if (doc.Error()) {

@@ -131,6 +131,26 @@ TEST_F(LauncherProgram, ShowsTheBoxForABadSwitch) {
     EXPECT_EQ(answerer.Dialogs()[0].text, "Unrecogonized command: '-x'.");
 }
 
+TEST_F(LauncherProgram, ADeeplyNestedCommandFileIsRefusedAndKept) {
+    // About 40 KB: parsed, it would overflow the launcher's stack.
+    std::string file = "<COMMANDLIST VERSION=\"1\">";
+    for (int i = 0; i < 6300; ++i) file += "<COMMANDOBJECT>";
+    for (int i = 0; i < 6300; ++i) file += "</COMMANDOBJECT>";
+    file += "</COMMANDLIST>";
+    ASSERT_TRUE(install_.Write("zelvocmd.xml", file));
+    auto child = testsupport::ChildProcess::Start(testsupport::Quote(program_) + " -f zelvocmd.xml");
+    ASSERT_TRUE(child.Started());
+    testsupport::DialogFilter filter;
+    filter.processId = child.Id();
+    DialogAnswerer answerer({"OK"}, filter);
+    ASSERT_TRUE(answerer.WaitFor(1, 20000));
+    EXPECT_TRUE(child.Wait(20000));
+    EXPECT_EQ(child.ExitCode(), 0u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, "Parse XML error: Elements nested deeper than 256 levels.");
+    // Not XML the launcher could read: not taken for a command file of its own.
+    EXPECT_EQ(classlib::ReadFileBytes(install_.File("zelvocmd.xml")), file);
+}
+
 TEST_F(LauncherProgram, SecondInstanceRaisesTheFirstAndLeavesItsFile) {
     const struct { const char* mutex; const char* title; const char* args; } modes[] = {
         {"CMDLCRQMXTRVLZ030309", "CommandLaucher", " -f zelvocmd.xml"},

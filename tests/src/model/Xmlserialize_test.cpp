@@ -5,9 +5,17 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "Calendaroptions.h"
+#include "Emailacntset.h"
+#include "Emailchkoptions.h"
+#include "Imageoptions.h"
+#include "Imageset.h"
 #include "Probe.h"
+#include "Proverboptions.h"
+#include "Proverbset.h"
 #include "ScratchDir.h"
 #include "OSError.h"
+#include "Zelvooptions.h"
 
 using probe::CProbe;
 
@@ -41,6 +49,47 @@ TEST(XmlSerialize, LoadFailuresSetTheirTexts) {
     dir.Write("good", "<Probe Version=\"1\" />");
     EXPECT_TRUE(p.LoadFromXMLFile(dir.File("good")));
     EXPECT_EQ(p.ErrMsg.Text.rfind("Parse XML error: ", 0), 0u);
+}
+
+namespace {
+
+std::string Nested(const char* root, const char* version, int levels) {
+    std::string text = std::string("<") + root + " " + version + "=\"1\">";
+    for (int i = 0; i < levels; ++i) text += "<a>";
+    for (int i = 0; i < levels; ++i) text += "</a>";
+    return text + "</" + root + ">";
+}
+
+// A file nested far deeper than any of ours (about 40 KB, more than the parser's
+// recursion survives on the stack) is refused before it is parsed and stays as it
+// is; one just within the limit loads.
+template <class T>
+void ExpectDeepNestingRefused(const char* root, const char* version = "Version") {
+    testsupport::ScratchDir dir;
+    const std::string deep = Nested(root, version, 6300);
+    dir.Write("deep.xml", deep);
+    T o;
+    const std::string before = o.SaveToXMLString();
+    EXPECT_FALSE(o.LoadFromXMLFile(dir.File("deep.xml"))) << root;
+    EXPECT_EQ(o.ErrMsg.Text, "Parse XML error: Elements nested deeper than 256 levels.") << root;
+    EXPECT_EQ(o.SaveToXMLString(), before) << root;
+    EXPECT_EQ(dir.Read("deep.xml"), deep) << root;
+    T p;
+    EXPECT_TRUE(p.LoadFromXMLString(Nested(root, version, 255))) << root << ": " << p.ErrMsg.Text;
+    EXPECT_FALSE(p.LoadFromXMLString(Nested(root, version, 256))) << root;
+}
+
+}  // namespace
+
+TEST(XmlSerialize, EveryLoaderRefusesDeepNestingBeforeParsing) {
+    ExpectDeepNestingRefused<CImageOptions>("ImageOptions");
+    ExpectDeepNestingRefused<CProverbOptions>("ProverbOptions");
+    ExpectDeepNestingRefused<CCalendarOptions>("CalendarOptions");
+    ExpectDeepNestingRefused<CEmailChkOptions>("EmailChkOptions");
+    ExpectDeepNestingRefused<CZelvoOptions>("ZelvoOptions");
+    ExpectDeepNestingRefused<CImageSet>("ImageSet");
+    ExpectDeepNestingRefused<CProverbSet>("ProverbSet");
+    ExpectDeepNestingRefused<CEmailAcntSet>("EmailAcntSet");
 }
 
 TEST(XmlSerialize, DeclarationAndByteOrderMarkLoadLikeAPlainFile) {
