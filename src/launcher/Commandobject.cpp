@@ -8,6 +8,13 @@ namespace {
 const char* const kElement = "COMMANDOBJECT";
 const char* const kCommand = "COMMAND";
 const char* const kParameters = "PARAMETERS";
+
+// An attribute's value as it comes back from a save, so that a saved command reads
+// as it was loaded; one that does not settle reads as empty.
+std::string Settled(const char* value) {
+    std::string settled;
+    return value && xmlmembers::SettledText(value, xmlmembers::Place::Attribute, settled) ? settled : std::string();
+}
 }  // namespace
 
 void CCommandObject::Assign(const CCommandObject& other) {
@@ -18,13 +25,12 @@ void CCommandObject::Assign(const CCommandObject& other) {
 
 bool CCommandObject::LoadFromXMLElement(const TiXmlElement* element) {
     if (!xmlmembers::CheckElement(element, kElement, xmlmembers::VersionRule::Absent, ErrMsg)) return false;
-    const char* command = element->Attribute(kCommand);
-    Command = command ? command : "";
+    Command = Settled(element->Attribute(kCommand));
     Parameters.Clear();
     const TiXmlElement* first = element->FirstChildElement();
     if (first && first->ValueStr() == kParameters) {
         for (const TiXmlAttribute* a = first->FirstAttribute(); a; a = a->Next())
-            Parameters.SetValue(a->NameTStr(), a->ValueStr());
+            Parameters.SetValue(a->NameTStr(), Settled(a->Value()));
     }
     return true;
 }

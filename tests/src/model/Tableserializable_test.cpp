@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Mutated.h"
+#include "Roundtrip.h"
 #include "ScratchDir.h"
 #include "Strings.h"
 #include "Xmlprinter.h"
@@ -271,3 +272,59 @@ TYPED_TEST(OptionFile, RefusedRootOrVersionChangesNothing) {
 }
 
 }  // namespace
+
+// Every file made from a class's defaults and from a changed object by changing its
+// members one by one (values of every kind, escaped texts and references, empty,
+// missing, repeated and renamed members, stray elements, texts and comments) either
+// is refused or comes back the same from a save and a load.
+namespace {
+
+template <class T>
+std::vector<std::string> Seeds() {
+    return {roundtrip::SavedForm(T()), roundtrip::SavedForm(mutated::Made<T>())};
+}
+template <>
+std::vector<std::string> Seeds<CImageRec>() {
+    return {roundtrip::SavedForm(CImageRec("images\\Aurora.jpg")), roundtrip::SavedForm(CImageRec(""))};
+}
+template <>
+std::vector<std::string> Seeds<CProverbRec>() {
+    return {roundtrip::SavedForm(CProverbRec("Fall seven times, stand up eight.", "Japanese proverb")),
+            roundtrip::SavedForm(CProverbRec())};
+}
+template <>
+std::vector<std::string> Seeds<CEmailAcntRec>() {
+    CEmailAcntRec fresh;
+    fresh.ResetToDefault();
+    return {roundtrip::SavedForm(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false)),
+            roundtrip::SavedForm(fresh)};
+}
+
+template <class T>
+class RoundTrip : public ::testing::Test {};
+
+using TableClasses = ::testing::Types<CTimePeriod, CSpecifiedDay, CChangeFrequency, CShadowEffect, CBlendEffect,
+                                      CProverbEffect, CCalendarEffect, CImageOptions, CProverbOptions,
+                                      CCalendarOptions, CEmailChkOptions, CZelvoOptions, CImageRec, CProverbRec,
+                                      CEmailAcntRec>;
+TYPED_TEST_SUITE(RoundTrip, TableClasses);
+
+}  // namespace
+
+TYPED_TEST(RoundTrip, MutatedFilesThatLoadSaveToFilesThatLoadTheSame) {
+    const std::vector<std::string> seeds = Seeds<TypeParam>();
+    roundtrip::Rng rng(roundtrip::SeedOf(seeds[0]));
+    std::set<std::string> touched;
+    int loaded = 0, failed = 0;
+    const int files = 400;
+    for (int i = 0; i < files; ++i) {
+        const std::string file = roundtrip::Mutate(seeds[static_cast<size_t>(i) % seeds.size()], rng, &touched);
+        bool took = false;
+        const std::string failure = roundtrip::RoundTripFailure<TypeParam>(file, &took);
+        loaded += took;
+        if (!failure.empty() && ++failed <= 3) ADD_FAILURE() << failure << "of the file:\n" << file;
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_GT(loaded, files / 2) << "most changed files still load";
+    for (const std::string& member : roundtrip::MembersIn(seeds[0])) EXPECT_TRUE(touched.count(member)) << member;
+}
