@@ -7,8 +7,7 @@
 
 #include "Exceptions.h"
 #include "Files.h"
-#include "Handles.h"
-#include "OSError.h"
+#include "Safewrite.h"
 #include "Strings.h"
 #include "Xmldepth.h"
 #include "Xmlprinter.h"
@@ -23,57 +22,6 @@ const char kUtf8Bom[] = "\xEF\xBB\xBF";
 // Far beyond what any file of the suite needs (fewer than ten levels), and as deep
 // as the parser can go on any thread's stack in a few milliseconds.
 const int kMaxNesting = 256;
-
-// A write that the system reports as done but that took fewer bytes than asked: no
-// system code says so, so it gets one of the codes left to applications.
-const DWORD kShortWrite = 0x20000001;
-
-// The calling thread's last error; a failed call always has a code here, also where
-// the system left none.
-DWORD LastErrorCode() {
-    const DWORD code = GetLastError();
-    return code != ERROR_SUCCESS ? code : ERROR_GEN_FAILURE;
-}
-
-std::string WriteFailureText(DWORD code) {
-    if (code == kShortWrite) return "Not every byte could be written (disk full?)";
-    const std::string text = classlib::SystemErrorMessage(code);
-    return text.empty() ? classlib::Format("System error %lu", static_cast<unsigned long>(code)) : text;
-}
-
-// Writes all bytes into a fresh temporary file in the target's folder, then moves
-// it over the target. ERROR_SUCCESS, or the code of the step that failed.
-DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes) {
-    // A read-only file does not open for writing; moving over it would replace it
-    // where the system does not refuse that (Wine).
-    const DWORD attributes = GetFileAttributesA(fileName.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return ERROR_ACCESS_DENIED;
-    std::string folder = classlib::ExtractFilePath(classlib::ExpandFileName(fileName));
-    if (folder.empty()) folder = ".\\";
-    char temp[MAX_PATH];
-    if (!GetTempFileNameA(folder.c_str(), "zx", 0, temp)) return LastErrorCode();
-    DWORD code = ERROR_SUCCESS;
-    {
-        classlib::FileHandle file(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                              FILE_ATTRIBUTE_NORMAL, nullptr));
-        DWORD done = 0;
-        if (!file)
-            code = LastErrorCode();
-        else if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr))
-            code = LastErrorCode();
-        else if (done != bytes.size())
-            code = kShortWrite;
-        else if (!FlushFileBuffers(file.get()) || !CloseHandle(file.release()))
-            code = LastErrorCode();
-    }
-    // The target cannot be written: a folder in its place, a file another program holds.
-    if (code == ERROR_SUCCESS &&
-        !MoveFileExA(temp, fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        code = LastErrorCode();
-    if (code != ERROR_SUCCESS) DeleteFileA(temp);
-    return code;
-}
 
 }  // namespace
 
@@ -123,9 +71,9 @@ bool AXMLSerializable::SaveToXMLFile(const std::string& fileName) {
         ErrMsg.SetErrMsg(std::string("SaveToXMLFile exception:\n") + e.what());
         return false;
     }
-    const DWORD code = WriteFileSafely(fileName, bytes);
+    const DWORD code = safewrite::WriteFileSafely(fileName, bytes);
     if (code == ERROR_SUCCESS) return true;
-    ErrMsg.SetErrMsg("SaveToXMLFile exception:\n" + WriteFailureText(code));
+    ErrMsg.SetErrMsg("SaveToXMLFile exception:\n" + safewrite::WriteFailureText(code));
     return false;
 }
 
