@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "Calendaroptions.h"
 #include "Emailacntset.h"
 #include "Emailchkoptions.h"
+#include "Files.h"
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "Probe.h"
@@ -170,6 +173,34 @@ TEST(XmlSerialize, SaveNeverLosesTheOldFileAndSaysWhy) {
     } while (FindNextFileA(h, &fd));
     FindClose(h);
     EXPECT_EQ(files, 1);
+}
+
+// On a full disk and on a read-only one (made by scripts/small-disks.sh, which the
+// test command runs) a save fails, says why and leaves the old file and no temporary.
+TEST(XmlSerialize, SavesOnAFullOrReadOnlyDiskSayWhy) {
+    const char* full = std::getenv("ZELVO_FULL_DISK_DIR");
+    const char* readOnly = std::getenv("ZELVO_READONLY_DISK_DIR");
+    if (!full || !readOnly) GTEST_SKIP() << "no small disks: run through scripts/test.sh or scripts/small-disks.sh";
+    const std::string fullDisk = full, readOnlyDisk = readOnly;
+    const struct { std::string file, reason; } cases[] = {
+        {fullDisk + "kept.xml", "Not every byte could be written (disk full?)"},
+        {fullDisk + "new.xml", "Not every byte could be written (disk full?)"},
+        {readOnlyDisk + "kept.xml", ""},
+        {readOnlyDisk + "new.xml", ""},
+    };
+    for (const auto& c : cases) {
+        CProbe p;
+        p.Name = std::string(200000, 'x');  // more than the full disk holds
+        ExpectSaveRefused(p, c.file, c.reason);
+    }
+    for (const std::string& disk : {fullDisk, readOnlyDisk}) {
+        EXPECT_EQ(classlib::ReadFileBytes(disk + "kept.xml"), "<kept />") << disk;
+        EXPECT_FALSE(classlib::FileExists(disk + "new.xml")) << disk;
+        WIN32_FIND_DATAA fd;
+        HANDLE h = FindFirstFileA((disk + "~zx*").c_str(), &fd);
+        EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "a temporary left on " << disk;
+        if (h != INVALID_HANDLE_VALUE) FindClose(h);
+    }
 }
 
 TEST(XmlSerialize, ReadTextFileJoinsLinesWithCrLf) {
