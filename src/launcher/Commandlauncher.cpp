@@ -43,6 +43,14 @@ const char kCalendarErrorText[] =
 // Every box of the commands: a warning beep and a modal error box with OK.
 void CommandError(const std::string& text) { ShowErrorBox(text, true); }
 
+// A picture that could not be built: the command's text, the picture's name and
+// why its reader refused it.
+void BuildFailure(const std::string& imageName) {
+    std::string reason = kx::graph::CGr32Utils::GetInstance().LoadError();
+    if (reason.empty()) reason = "The picture cannot be fitted to the desktop";
+    CommandError("Build wallpaper image failure.\n\"" + imageName + "\"\n" + reason + "\n");
+}
+
 bool HasGlassPane(const std::string& name) { return !name.empty() && name != "(None)"; }
 
 }  // namespace
@@ -190,7 +198,7 @@ void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
 
     ShowProgress("Building wallpaper image...", 30);
     if (!BuildWallpaper(imageFile, color, style)) {
-        CommandError("Build wallpaper image failure.\n");
+        BuildFailure(image);
         return;
     }
     ShowProgress("Setting desktopo wallpaper...", 80);
@@ -256,6 +264,8 @@ void TCommandLauncherForm::ChangeWallpaper(bool preview) {
                 CommandError("Could not set wallpaper image error.\n");
                 return;
             }
+        } else {
+            BuildFailure(imageFile);
         }
     }
     ShowProgress("Setting desktop icon effects...", percent(95, 90));
