@@ -5,6 +5,9 @@
 # starts the launcher (zelvocfg.exe -f zelvocmd.xml), which composes the next
 # wallpaper and sets it. The script waits for the launcher to end and writes the
 # wallpaper it set as a PNG file, and a screenshot of the desktop showing it.
+# Then it opens the settings window zelvocfg.exe there (answering its start-up
+# shortcut question Yes on the prefix's first run) and writes its Options and About
+# pages as build/demo/settings-options.png and settings-about.png.
 # Then it installs the screen saver as a setup would and runs it full screen,
 # catching the screen halfway through its second picture's transition as
 # build/demo/saver-transition.png, and ends it with a key press.
@@ -134,6 +137,37 @@ wine reg query 'HKCU\Software\Brenlow\Zelvo\CommandLauncher' 2>/dev/null </dev/n
 
 screenshot "$desktop_png"
 echo "demo: wallpaper written as PNG: $wallpaper_png"
+
+# ---- zelvocfg: the settings window, its Options and About pages as pictures ----
+# The window and the settings driver share a virtual desktop of the screen's size,
+# where window coordinates are the X screen's: the driver's rectangle crops the
+# screenshot to the window with the caption Wine draws. The driver clicks the page
+# buttons with mouse messages; on the prefix's first run it answers the start-up
+# question Yes (the shortcut goes into the user's Startup folder).
+settings_driver="$ZELVO_BUILD/bin/zelvo-settings-driver.exe"
+settings_step() {
+    local png rect settings
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Zelvo /f >/dev/null 2>&1 </dev/null
+    echo "demo: running C:\\Program Files\\Zelvo\\zelvocfg.exe (the settings window)"
+    (cd "$WINEPREFIX/drive_c" && exec wine 'C:\Program Files\Zelvo\zelvocfg.exe' >/dev/null 2>&1 </dev/null) &
+    settings=$!
+    for page in Options About; do
+        png="$out_dir/settings-$(echo "$page" | tr 'A-Z' 'a-z').png"
+        rect=$(wine "$settings_driver" --answer "There is no shortcut" Yes wait page "$page" rect </dev/null |
+            tr -d '\r' | tee >(sed 's/^/demo: settings driver: /' >&2) | sed -n 's/^window //p')
+        if [ -z "$rect" ] || ! import -window root -crop "$rect" +repage "$png" 2>/dev/null; then
+            echo "demo: NO PICTURE OF THE SETTINGS WINDOW'S $page PAGE" >&2
+            return 1
+        fi
+        echo "demo: the settings window's $page page: $png"
+    done
+    wine "$settings_driver" wait close </dev/null | tr -d '\r' | sed 's/^/demo: settings driver: /'
+    wait "$settings" 2>/dev/null || true
+    wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 </dev/null || true
+    echo "demo: the settings window was closed by WM_CLOSE and ended"
+}
+settings_step
+# ---- end of the settings window's step ----
 
 # The screen saver, installed as a setup installs it: the program into the Windows
 # folder, the install folder named by HKLM "InstallPath" (where the saver finds the

@@ -38,6 +38,10 @@ wine_session_start() {
             # No window manager runs on the test display: unmanaged windows spare the
             # 2 s that Wine otherwise waits for one at every hide.
             wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+            # Wine's own faces (Tahoma, MS Sans Serif, Marlett, which draws the caption
+            # buttons) come with fonts-wine, but this Wine does not read them from its
+            # data folder: name the folder as one of its font paths.
+            wine reg add 'HKCU\Software\Wine\Fonts' /v Path /d 'Z:\usr\share\wine\fonts' /f >/dev/null 2>&1 </dev/null
             return 0
         fi
         echo "wine: prefix $WINEPREFIX is broken, making it again" >&2

@@ -153,43 +153,51 @@ void DecodeRow(const Header& h, const u8* in, u32* out, const Channel* ch) {
 }
 
 // RLE4 and RLE8: every run, absolute run and delta must stay inside the picture and
-// inside the data; pixels that the data skips stay black.
-bool DecodeRle(const Header& h, const u8* d, size_t n, u32* pixels) {
+// inside the data; pixels that the data skips stay black. Without pixels it only
+// checks the data and counts the pixels it sets, so that nothing is allocated for a
+// picture the data cannot fill. -1 for data that is not valid.
+long long DecodeRle(const Header& h, const u8* d, size_t n, u32* pixels) {
     const long long w = h.width, ht = h.height;
     const bool four = h.compression == BI_RLE4;
-    long long x = 0, y = 0;
+    long long x = 0, y = 0, set = 0;
     size_t pos = h.data;
-    auto put = [&](long long px, u32 index) { pixels[(ht - 1 - y) * w + px] = PaletteEntry(h, index); };
+    auto put = [&](long long px, u32 index) {
+        if (pixels) pixels[(ht - 1 - y) * w + px] = PaletteEntry(h, index);
+    };
     for (;;) {
-        if (pos + 2 > n) return y >= ht;  // data ended after the last row without its end mark
+        if (pos + 2 > n) return y >= ht ? set : -1;  // data ended after the last row without its end mark
         const u32 count = d[pos], value = d[pos + 1];
         pos += 2;
         if (count > 0) {
-            if (y >= ht || x + count > w) return false;
-            for (u32 i = 0; i < count; ++i, ++x)
-                put(x, four ? ((i & 1) ? (value & 15) : (value >> 4)) : value);
+            if (y >= ht || x + count > w) return -1;
+            for (u32 i = 0; i < count && pixels; ++i)
+                put(x + i, four ? ((i & 1) ? (value & 15) : (value >> 4)) : value);
+            x += count;
+            set += count;
             continue;
         }
         switch (value) {
             case 0:  // end of line
                 x = 0;
-                if (++y > ht) return false;
+                if (++y > ht) return -1;
                 break;
             case 1:  // end of picture
-                return true;
+                return set;
             case 2:  // delta
-                if (pos + 2 > n) return false;
+                if (pos + 2 > n) return -1;
                 x += d[pos];
                 y += d[pos + 1];
                 pos += 2;
-                if (x > w || y > ht) return false;
+                if (x > w || y > ht) return -1;
                 break;
             default: {  // absolute run of value pixels, padded to a whole word
                 const size_t bytes = four ? (value + 1) / 2 : value;
                 const size_t padded = (bytes + 1) & ~static_cast<size_t>(1);
-                if (pos + bytes > n || y >= ht || x + value > w) return false;
-                for (u32 i = 0; i < value; ++i, ++x)
-                    put(x, four ? ((i & 1) ? (d[pos + i / 2] & 15) : (d[pos + i / 2] >> 4)) : d[pos + i]);
+                if (pos + bytes > n || y >= ht || x + value > w) return -1;
+                for (u32 i = 0; i < value && pixels; ++i)
+                    put(x + i, four ? ((i & 1) ? (d[pos + i / 2] & 15) : (d[pos + i / 2] >> 4)) : d[pos + i]);
+                x += value;
+                set += value;
                 pos += padded;
                 break;
             }
@@ -214,11 +222,15 @@ bool DecodeBmp(const std::string& bytes, TPixelSink& sink) {
     } else if (h.data >= n) {
         return false;
     }
-    u32* pixels = sink.Allocate(static_cast<int>(h.width), static_cast<int>(h.height));
     if (rle) {
+        // A run-length picture is checked whole before it gets its memory.
+        const long long set = DecodeRle(h, d, n, nullptr);
+        if (set < 0 || !BackgroundFits(set, h.width, h.height)) return false;
+        u32* pixels = sink.Allocate(static_cast<int>(h.width), static_cast<int>(h.height));
         std::fill_n(pixels, static_cast<size_t>(h.width * h.height), kOpaqueBlack);
-        return DecodeRle(h, d, n, pixels);
+        return DecodeRle(h, d, n, pixels) >= 0;
     }
+    u32* pixels = sink.Allocate(static_cast<int>(h.width), static_cast<int>(h.height));
     const Channel ch[3] = {Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2])};
     for (long long r = 0; r < h.height; ++r) {
         const long long y = h.topDown ? r : h.height - 1 - r;

@@ -73,4 +73,86 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) {
     }
 }
 
+TSpeedButton::TSpeedButton(TControl* parent) : TGraphicControl(parent) { SetBounds(0, 0, 23, 22); }
+
+void TSpeedButton::SetGlyph(const TBitmap& glyph) {
+    glyph_.Assign(glyph);
+    Invalidate();
+}
+
+void TSpeedButton::SetFlat(bool flat) {
+    flat_ = flat;
+    Invalidate();
+}
+
+void TSpeedButton::SetLayout(TButtonLayout layout) {
+    layout_ = layout;
+    Invalidate();
+}
+
+void TSpeedButton::SetDown(bool down) {
+    if (groupIndex_ == 0) down = false;
+    if (down == down_) return;
+    down_ = down;
+    Invalidate();
+    if (!down_ || !Parent()) return;
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+        auto* other = dynamic_cast<TSpeedButton*>(Parent()->Controls(i));
+        if (other && other != this && other->groupIndex_ == groupIndex_ && other->down_) {
+            other->down_ = false;
+            other->Invalidate();
+        }
+    }
+}
+
+void TSpeedButton::Click() {
+    if (groupIndex_ != 0) SetDown(!(down_ && allowAllUp_));
+    TGraphicControl::Click();
+}
+
+void TSpeedButton::Paint(HDC dc, const RECT& bounds) {
+    FillBackground(dc, bounds);
+    RECT r = bounds;
+    const bool sunk = down_ || Pressed();
+    if (sunk)
+        DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    else if (!flat_)
+        DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH);
+    else if (Hot() && Enabled())
+        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+    const int shift = sunk ? 1 : 0;
+
+    GdiObject<HFONT> font = CreateFontHandle(Font());
+    SelectedObject selected(dc, font.get());
+    RECT text{0, 0, 0, 0};
+    if (!Caption().empty()) DrawTextA(dc, Caption().c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+    const int gw = glyph_.Width(), gh = glyph_.Height(), tw = text.right, th = text.bottom;
+    const int gap = gw > 0 && tw > 0 ? 4 : 0;
+    const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+    int gx, gy, tx, ty;
+    if (layout_ == blGlyphTop) {
+        gx = (w - gw) / 2;
+        gy = (h - gh - gap - th) / 2;
+        tx = (w - tw) / 2;
+        ty = gy + gh + gap;
+    } else {
+        gx = (w - gw - gap - tw) / 2;
+        gy = (h - gh) / 2;
+        tx = gx + gw + gap;
+        ty = (h - th) / 2;
+    }
+    if (gw > 0 && gh > 0) {
+        HDC source = glyph_.Canvas().Handle();
+        TransparentBlt(dc, bounds.left + gx + shift, bounds.top + gy + shift, gw, gh, source, 0, 0, gw, gh,
+                       GetPixel(source, 0, gh - 1));
+    }
+    if (tw > 0) {
+        RECT t{bounds.left + tx + shift, bounds.top + ty + shift, bounds.left + tx + tw + shift,
+               bounds.top + ty + th + shift};
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, Enabled() ? ColorToRGB(Font().Color) : GetSysColor(COLOR_GRAYTEXT));
+        DrawTextA(dc, Caption().c_str(), -1, &t, DT_SINGLELINE);
+    }
+}
+
 }  // namespace classlib

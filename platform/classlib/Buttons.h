@@ -1,7 +1,9 @@
 #pragma once
 // TBitBtn: a push button with an optional glyph left of its caption. Kind bkClose is
 // the class library's standard Close button: caption "&Close", and a click closes
-// the parent form before OnClick fires.
+// the parent form before OnClick fires. TSpeedButton: a button drawn by its parent
+// (no window, no focus), flat or raised, alone or one of a group of which one is down.
+#include "Graphics.h"
 #include "StdCtrls.h"
 
 namespace classlib {
@@ -27,6 +29,44 @@ private:
     void Draw(const DRAWITEMSTRUCT& item);
     TBitBtnKind kind_ = bkCustom;
     GdiObject<HBITMAP> glyph_;
+};
+
+enum TButtonLayout { blGlyphLeft, blGlyphTop };
+
+// Buttons of one parent with the same GroupIndex (not 0) form a group: a click puts
+// the clicked one down and the others up (with AllowAllUp a click on the one that is
+// down puts it up). Flat buttons show their edge only under the mouse or when down.
+// The glyph's bottom-left pixel colour is left out.
+class TSpeedButton : public TGraphicControl {
+public:
+    explicit TSpeedButton(TControl* parent);
+
+    void SetGlyph(const TBitmap& glyph);
+    const TBitmap& Glyph() const { return glyph_; }
+    bool Flat() const { return flat_; }
+    void SetFlat(bool flat);
+    TButtonLayout Layout() const { return layout_; }
+    void SetLayout(TButtonLayout layout);
+    int GroupIndex() const { return groupIndex_; }
+    void SetGroupIndex(int index) { groupIndex_ = index; }
+    bool AllowAllUp() const { return allowAllUp_; }
+    void SetAllowAllUp(bool allow) { allowAllUp_ = allow; }
+    bool Down() const { return down_; }
+    // In a group, down puts the others up; alone (GroupIndex 0) a button is never down.
+    void SetDown(bool down);
+
+    void Click() override;
+
+protected:
+    void Paint(HDC dc, const RECT& bounds) override;
+
+private:
+    TBitmap glyph_;
+    bool flat_ = false;
+    TButtonLayout layout_ = blGlyphLeft;
+    int groupIndex_ = 0;
+    bool allowAllUp_ = false;
+    bool down_ = false;
 };
 
 }  // namespace classlib

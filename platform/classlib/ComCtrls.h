@@ -1,8 +1,13 @@
 #pragma once
-// TProgressBar: the common progress bar with its range and position.
+// Common controls: the progress bar, the page control with its tab sheets, and the
+// up-down buttons of a number box.
+#include <vector>
+
 #include "Controls.h"
 
 namespace classlib {
+
+class TEdit;
 
 class TProgressBar : public TControl {
 public:
@@ -18,6 +23,86 @@ public:
 
 private:
     int min_ = 0, max_ = 100;
+};
+
+class TTabSheet;
+
+// A tab control whose tabs each show one sheet; with ShowTabs off there are no tabs
+// and the sheets fill the control. Setting the active page is silent; OnChange fires
+// only when the user picks a tab (TCN_SELCHANGE).
+class TPageControl : public TControl {
+public:
+    explicit TPageControl(TControl* parent);
+    ~TPageControl() override;
+
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    TTabSheet* Pages(int index) const;  // null out of range
+    int ActivePageIndex() const { return active_; }
+    void SetActivePageIndex(int index);  // out of range: nothing
+    TTabSheet* ActivePage() const { return Pages(active_); }
+    bool ShowTabs() const { return showTabs_; }
+    void SetShowTabs(bool show);
+    // The area the sheets take, in the control's client coordinates.
+    RECT DisplayRect() const;
+
+    TNotifyEvent OnChange;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    friend class TTabSheet;
+    void AddPage(TTabSheet* sheet);
+    void RemovePage(TTabSheet* sheet);
+    void RebuildTabs();
+    void Layout();
+    void ShowActive();
+    std::vector<TTabSheet*> pages_;
+    int active_ = -1;
+    bool showTabs_ = true;
+};
+
+// One page of a page control; its caption is its tab's text.
+class TTabSheet : public TControl {
+public:
+    explicit TTabSheet(TPageControl* pageControl);
+    ~TTabSheet() override;
+
+    TPageControl* PageControl() const { return pageControl_; }
+    int PageIndex() const;
+    void SetCaption(const std::string& caption) override;
+
+private:
+    TPageControl* pageControl_;
+};
+
+// Up and down arrows beside a number box (its buddy), which shows the position. The
+// position stays within the range, never wraps, and is what the arrows or
+// SetPosition made it: text typed into the box counts only once it is given to
+// SetPosition.
+class TUpDown : public TControl {
+public:
+    explicit TUpDown(TControl* parent);
+
+    void SetAssociate(TEdit* buddy);  // placed at the box's right
+    TEdit* Associate() const { return buddy_; }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    // A range that no longer holds the position moves it inside; the box follows.
+    void SetRange(int min, int max);
+    void SetMin(int min) { SetRange(min, max_); }
+    void SetMax(int max) { SetRange(min_, max); }
+    int Position() const { return position_; }
+    void SetPosition(int position);  // clamped into the range; the box shows it
+
+protected:
+    bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    void ShowPosition();
+    TEdit* buddy_ = nullptr;
+    int min_ = 0, max_ = 100, position_ = 0;
 };
 
 }  // namespace classlib

@@ -1,8 +1,11 @@
 #include "Controls.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "Exceptions.h"
+#include "Forms.h"
 
 namespace classlib {
 
@@ -40,11 +43,21 @@ TControl::TControl(TComponent* owner, TControl* parent) : TComponent(owner), par
 TControl::~TControl() {
     // Children first: their windows go before this one.
     DestroyComponents();
+    RemoveHint();
+    if (IsGraphic() && parent_) {
+        parent_->GraphicGone(this);
+        if (visible_) Invalidate();
+    }
     window_.Destroy();
     if (parent_) {
         auto& list = parent_->controls_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
+}
+
+HWND TControl::ShowingWindow() const {
+    if (!graphic_) return Handle();
+    return parent_ ? parent_->ShowingWindow() : nullptr;
 }
 
 TControl* TControl::FromHandle(HWND window) {
@@ -56,10 +69,12 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle, i
     HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
     if (parent_) style |= WS_CHILD | WS_CLIPSIBLINGS;
     HMENU id = parent_ ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : nullptr;
+    RemoveHint();  // a tool names the window that goes
     window_.Create(*this, className, caption_.c_str(), style, exStyle, left, top, width, height, parentWindow, id);
     fontHandle_ = CreateFontHandle(font_);
     SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_.get()), FALSE);
     if (parent_) parent_->ApplyTabOrder();
+    UpdateHint();
 }
 
 LRESULT TControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -67,8 +82,71 @@ LRESULT TControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) RelayToHint(message, wParam, lParam);
     TControl* child = nullptr;
     switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        child = FromHandle(reinterpret_cast<HWND>(lParam));
+        break;
+    case WM_KILLFOCUS: {
+        // Only a move to another control of the same form counts as leaving: not a
+        // box that opens, nor another program; nor a move the handler itself makes.
+        const HWND to = reinterpret_cast<HWND>(wParam);
+        if (OnExit && !inExit_ && to && GetAncestor(to, GA_ROOT) == GetAncestor(Handle(), GA_ROOT))
+            PostMessageA(Handle(), CM_EXIT, 0, 0);
+        break;
+    }
+    case CM_EXIT:
+        if (OnExit && !inExit_) {
+            inExit_ = true;
+            struct Reset {
+                bool& flag;
+                ~Reset() { flag = false; }
+            } reset{inExit_};
+            OnExit(this);
+        }
+        return 0;
+    case WM_PAINT:
+        if (window_.Subclassed()) break;
+        {
+            PaintDc paint(Handle());
+            PaintWindow(paint.get());
+            PaintGraphicControls(paint.get());
+        }
+        return 0;
+    case WM_PRINTCLIENT:
+        if (window_.Subclassed()) break;
+        {
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            RECT r;
+            GetClientRect(Handle(), &r);
+            FillBackground(dc, r);
+            PaintWindow(dc);
+            PaintGraphicControls(dc);
+        }
+        return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == Handle() && LOWORD(lParam) == HTCLIENT) {
+            POINT at;
+            GetCursorPos(&at);
+            ScreenToClient(Handle(), &at);
+            const TControl* over = GraphicAt(at, false);
+            const TCursor cursor = over && over->cursor_ != crDefault ? over->cursor_ : cursor_;
+            if (cursor == crHandPoint) {
+                ::SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
+                return TRUE;
+            }
+        }
+        break;
+    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (GraphicMouse(message, wParam, lParam)) return 0;
+        break;
     case WM_COMMAND:
         child = FromHandle(reinterpret_cast<HWND>(lParam));
         break;
@@ -125,7 +203,90 @@ HBRUSH TControl::ColorBrush() {
 
 void TControl::FillBackground(HDC dc, const RECT& rect) { FillRect(dc, &rect, ColorBrush()); }
 
+void TControl::PaintWindow(HDC) {}
+
+void TControl::PaintGraphicControls(HDC dc) {
+    for (TControl* c : controls_) {
+        if (!c->IsGraphic() || !c->visible_) continue;
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, c->bounds_.left, c->bounds_.top, c->bounds_.right, c->bounds_.bottom);
+        static_cast<TGraphicControl*>(c)->Paint(dc, c->bounds_);
+        RestoreDC(dc, saved);
+    }
+}
+
+TGraphicControl* TControl::GraphicAt(POINT point, bool enabledOnly) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* c = *it;
+        if (c->IsGraphic() && c->visible_ && (c->enabled_ || !enabledOnly) && PtInRect(&c->bounds_, point))
+            return static_cast<TGraphicControl*>(c);
+    }
+    return nullptr;
+}
+
+// Clicks on graphic children: pressed while the button is down on one, clicked when
+// it comes up over the same one; the one under the mouse is hot.
+bool TControl::GraphicMouse(UINT message, WPARAM, LPARAM lParam) {
+    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    switch (message) {
+    case WM_MOUSEMOVE: {
+        TGraphicControl* over = GraphicAt(at, true);
+        if (over != hover_) {
+            TGraphicControl* old = hover_;
+            hover_ = over;
+            if (old) old->Invalidate();
+            if (over) {
+                over->Invalidate();
+                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+                TrackMouseEvent(&track);
+            }
+        }
+        return pressed_ != nullptr;
+    }
+    case WM_MOUSELEAVE:
+        if (hover_) {
+            TGraphicControl* old = hover_;
+            hover_ = nullptr;
+            old->Invalidate();
+        }
+        return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        TGraphicControl* target = GraphicAt(at, true);
+        if (!target) return false;
+        pressed_ = target;
+        SetCapture(Handle());
+        target->Invalidate();
+        return true;
+    }
+    case WM_LBUTTONUP: {
+        TGraphicControl* target = pressed_;
+        if (!target) return false;
+        pressed_ = nullptr;
+        if (GetCapture() == Handle()) ReleaseCapture();
+        target->Invalidate();
+        if (GraphicAt(at, true) == target) target->Click();
+        return true;
+    }
+    case WM_CAPTURECHANGED:
+        if (pressed_ && reinterpret_cast<HWND>(lParam) != Handle()) {
+            TGraphicControl* target = pressed_;
+            pressed_ = nullptr;
+            target->Invalidate();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TControl::GraphicGone(TControl* child) {
+    if (pressed_ == child) pressed_ = nullptr;
+    if (hover_ == child) hover_ = nullptr;
+}
+
 int TControl::Left() const {
+    if (IsGraphic()) return bounds_.left;
     RECT r;
     GetWindowRect(Handle(), &r);
     if (parent_) MapWindowPoints(HWND_DESKTOP, parent_->Handle(), reinterpret_cast<POINT*>(&r), 2);
@@ -133,6 +294,7 @@ int TControl::Left() const {
 }
 
 int TControl::Top() const {
+    if (IsGraphic()) return bounds_.top;
     RECT r;
     GetWindowRect(Handle(), &r);
     if (parent_) MapWindowPoints(HWND_DESKTOP, parent_->Handle(), reinterpret_cast<POINT*>(&r), 2);
@@ -140,35 +302,47 @@ int TControl::Top() const {
 }
 
 int TControl::Width() const {
+    if (IsGraphic()) return bounds_.right - bounds_.left;
     RECT r;
     GetWindowRect(Handle(), &r);
     return r.right - r.left;
 }
 
 int TControl::Height() const {
+    if (IsGraphic()) return bounds_.bottom - bounds_.top;
     RECT r;
     GetWindowRect(Handle(), &r);
     return r.bottom - r.top;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    if (IsGraphic()) {
+        Invalidate();
+        bounds_ = RECT{left, top, left + std::max(width, 0), top + std::max(height, 0)};
+        Invalidate();
+        UpdateHint();
+        return;
+    }
     SetWindowPos(Handle(), nullptr, left, top, std::max(width, 0), std::max(height, 0),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TControl::ClientWidth() const {
+    if (IsGraphic()) return Width();
     RECT r;
     GetClientRect(Handle(), &r);
     return r.right;
 }
 
 int TControl::ClientHeight() const {
+    if (IsGraphic()) return Height();
     RECT r;
     GetClientRect(Handle(), &r);
     return r.bottom;
 }
 
 void TControl::SetClientSize(int width, int height) {
+    if (IsGraphic()) return SetBounds(Left(), Top(), width, height);
     RECT r{0, 0, width, height};
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_EXSTYLE)));
@@ -176,20 +350,43 @@ void TControl::SetClientSize(int width, int height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool TControl::Visible() const { return (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0; }
-
-void TControl::SetVisible(bool visible) {
-    if (visible != Visible()) ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+bool TControl::Visible() const {
+    if (IsGraphic()) return visible_;
+    return (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-bool TControl::Enabled() const { return (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_DISABLED) == 0; }
+void TControl::SetVisible(bool visible) {
+    if (visible == Visible()) return;
+    if (IsGraphic()) {
+        if (!visible && parent_) parent_->GraphicGone(this);
+        Invalidate();
+        visible_ = visible;
+        Invalidate();
+        return;
+    }
+    ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+}
 
-void TControl::SetEnabled(bool enabled) { EnableWindow(Handle(), enabled); }
+bool TControl::Enabled() const {
+    if (IsGraphic()) return enabled_;
+    return (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_DISABLED) == 0;
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (IsGraphic()) {
+        if (enabled_ == enabled) return;
+        enabled_ = enabled;
+        Invalidate();
+        return;
+    }
+    EnableWindow(Handle(), enabled);
+}
 
 void TControl::SetCaption(const std::string& caption) {
     caption_ = caption;
-    SetWindowTextA(Handle(), caption_.c_str());
+    if (Handle()) SetWindowTextA(Handle(), caption_.c_str());
     FontChanged();
+    Invalidate();  // a window of our own class draws its caption itself
 }
 
 void TControl::SetFont(const TFont& font) {
@@ -203,9 +400,11 @@ void TControl::ApplyFont(const TFont& font) {
     const bool onlyColour = colourOnly == font;
     font_ = font;
     if (!onlyColour) {
-        GdiObject<HFONT> f = CreateFontHandle(font_);
-        SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(f.get()), FALSE);
-        fontHandle_ = std::move(f);
+        if (Handle()) {
+            GdiObject<HFONT> f = CreateFontHandle(font_);
+            SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(f.get()), FALSE);
+            fontHandle_ = std::move(f);
+        }
         FontChanged();
     }
     for (TControl* c : controls_)
@@ -228,18 +427,120 @@ void TControl::ApplyParentColor(TColor color) {
     Invalidate();
 }
 
-void TControl::Invalidate() { InvalidateRect(Handle(), nullptr, TRUE); }
+void TControl::Invalidate() {
+    if (!IsGraphic()) {
+        InvalidateRect(Handle(), nullptr, TRUE);
+        return;
+    }
+    if (const HWND shown = ShowingWindow()) InvalidateRect(shown, &bounds_, TRUE);
+}
 
-void TControl::Update() { UpdateWindow(Handle()); }
+void TControl::Update() { UpdateWindow(ShowingWindow()); }
 
 void TControl::Repaint() {
+    if (IsGraphic()) {
+        if (const HWND shown = ShowingWindow())
+            RedrawWindow(shown, &bounds_, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return;
+    }
     RedrawWindow(Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-void TControl::SetFocus() { ::SetFocus(Handle()); }
+void TControl::SetFocus() {
+    if (Handle()) ::SetFocus(Handle());
+}
 
-bool TControl::Focused() const { return GetFocus() == Handle(); }
+bool TControl::Focused() const { return Handle() && GetFocus() == Handle(); }
+
+void TControl::SetHint(const std::string& hint) {
+    hint_ = hint;
+    UpdateHint();
+}
+
+void TControl::SetShowHint(bool show) {
+    showHint_ = show;
+    parentShowHint_ = false;
+    UpdateHint();
+}
+
+void TControl::SetParentShowHint(bool parentShowHint) {
+    parentShowHint_ = parentShowHint;
+    UpdateHint();
+}
+
+bool TControl::EffectiveShowHint() const {
+    return parentShowHint_ && parent_ ? parent_->EffectiveShowHint() : showHint_;
+}
+
+HWND TControl::HintWindowFor() const {
+    TForm* form = GetParentForm(const_cast<TControl*>(this));
+    return form ? form->HintWindow() : nullptr;
+}
+
+namespace {
+// The tool of a control: its window, or its bounds on its parent's window.
+TOOLINFOA ToolOf(const TControl& control, HWND shown, const RECT& bounds) {
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    if (control.Handle()) {
+        tool.uFlags = TTF_IDISHWND;
+        tool.hwnd = GetParent(control.Handle()) ? GetParent(control.Handle()) : control.Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+    } else {
+        tool.hwnd = shown;
+        tool.uId = reinterpret_cast<UINT_PTR>(&control);
+        tool.rect = bounds;
+    }
+    return tool;
+}
+}  // namespace
+
+void TControl::UpdateHint() {
+    for (TControl* c : controls_) c->UpdateHint();
+    const HWND shown = ShowingWindow();
+    const bool wanted = shown && !hint_.empty() && EffectiveShowHint() && GetParentForm(this);
+    if (!wanted) {
+        RemoveHint();
+        return;
+    }
+    const HWND tips = HintWindowFor();
+    if (!tips) return;
+    TOOLINFOA tool = ToolOf(*this, shown, bounds_);
+    tool.lpszText = const_cast<char*>(hint_.c_str());
+    if (hintTool_) {
+        SendMessageA(tips, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+        if (!Handle()) SendMessageA(tips, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
+    } else {
+        hintTool_ = SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+    }
+}
+
+void TControl::RemoveHint() {
+    if (!hintTool_) return;
+    hintTool_ = false;
+    if (const HWND tips = HintWindowFor()) {
+        TOOLINFOA tool = ToolOf(*this, ShowingWindow(), bounds_);
+        SendMessageA(tips, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+bool TControl::HintActive() const {
+    const HWND tips = hintTool_ ? HintWindowFor() : nullptr;
+    if (!tips) return false;
+    TOOLINFOA tool = ToolOf(*this, ShowingWindow(), bounds_);
+    return SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+}
+
+// The pop-up window learns of the mouse from the windows themselves.
+void TControl::RelayToHint(UINT message, WPARAM wParam, LPARAM lParam) {
+    TForm* form = GetParentForm(this);
+    const HWND tips = form ? form->ExistingHintWindow() : nullptr;
+    if (!tips) return;
+    MSG msg{Handle(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    GetCursorPos(&msg.pt);
+    SendMessageA(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+}
 
 TControl* TControl::Controls(int index) const {
     if (index < 0 || index >= ControlCount()) return nullptr;
@@ -270,6 +571,21 @@ void TControl::ApplyTabOrder() {
         previous = c->Handle();
     }
 }
+
+TGraphicControl::TGraphicControl(TControl* parent) : TControl(parent, parent) {
+    graphic_ = true;
+    bounds_ = RECT{0, 0, 65, 17};
+}
+
+RECT TGraphicControl::BoundsRect() const { return bounds_; }
+
+void TGraphicControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+bool TGraphicControl::Pressed() const { return Parent() && Parent()->pressed_ == this; }
+
+bool TGraphicControl::Hot() const { return Parent() && Parent()->hover_ == this; }
 
 TaskWindowsDisabler::TaskWindowsDisabler(HWND keep) {
     std::pair<TaskWindowsDisabler*, HWND> context(this, keep);

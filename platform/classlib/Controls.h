@@ -1,10 +1,18 @@
 #pragma once
-// TControl: the base of every visible element, each one a real window (ObjectWindow)
-// whose messages reach the control's WndProc, whether its class is one of our own or
-// a system class. Children are created with their parent, which is also their owner,
-// and take the parent's font and colour until they are given their own. A parent
-// hands the notifications that Windows sends it about a child (WM_COMMAND,
-// WM_NOTIFY, WM_DRAWITEM, WM_CTLCOLOR*) to that child's ParentNotify.
+// TControl: the base of every visible element. A windowed control is a real window
+// (ObjectWindow) whose messages reach the control's WndProc, whether its class is one
+// of our own or a system class; a graphic control (TGraphicControl) has no window and
+// is painted, hit-tested for clicks and given its cursor and hint by its parent, in
+// the order the children were made. Children are created with their parent, which
+// is also their owner, and take the parent's font and colour until they are given
+// their own. A parent hands the notifications that Windows sends it about a child
+// (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_CTLCOLOR*, WM_HSCROLL, WM_VSCROLL) to that
+// child's ParentNotify.
+//
+// Hints: a control shows its Hint as a pop-up when its effective ShowHint is on (its
+// own, or with ParentShowHint its parent's, up to the form); the form keeps the
+// pop-up window. OnExit fires from a message posted after the control lost the focus
+// to another control of its form, never nested in itself.
 #include <windows.h>
 
 #include <string>
@@ -28,16 +36,26 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 constexpr UINT CM_RELEASE = WM_APP + 0x3F00;      // a form frees itself
 constexpr UINT CM_APPACTIVATED = WM_APP + 0x3F01; // the application window was activated
 constexpr UINT CM_APPSHOWN = WM_APP + 0x3F02;     // the application window was shown
+constexpr UINT CM_EXIT = WM_APP + 0x3F03;         // the focus left a control: its OnExit
+
+enum TCursor { crDefault, crArrow, crHandPoint };
 
 // A GDI font made from the font data (height at 96 dpi, styles, character set).
 GdiObject<HFONT> CreateFontHandle(const TFont& font);
+
+class TGraphicControl;
 
 class TControl : public TComponent, public MessageTarget {
 public:
     ~TControl() override;
 
+    // Null for a graphic control.
     HWND Handle() const { return window_.Handle(); }
     TControl* Parent() const { return parent_; }
+    // A graphic control draws on its parent's window and has none of its own.
+    bool IsGraphic() const { return graphic_; }
+    // The nearest window that shows the control: its own, else its parent's.
+    HWND ShowingWindow() const;
     // The object of a window made by this library, or null.
     static TControl* FromHandle(HWND window);
 
@@ -77,6 +95,20 @@ public:
     void SetFocus();
     bool Focused() const;
 
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);  // ParentShowHint goes off
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool parentShowHint);
+    // Whether the hint would pop up now: effectively shown, not empty, on a form.
+    bool HintActive() const;
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor) { cursor_ = cursor; }
+
+    TNotifyEvent OnExit;
+
     // Children in tab order (which is also their order on the screen).
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const;
@@ -103,11 +135,27 @@ protected:
     virtual void FontChanged();
     HBRUSH ColorBrush();
     void FillBackground(HDC dc, const RECT& rect);
+    // A window of our own class paints itself here, after its background and before
+    // its graphic children (also for WM_PRINTCLIENT).
+    virtual void PaintWindow(HDC dc);
+    // Paints the window's graphic children in their order.
+    void PaintGraphicControls(HDC dc);
+    // The graphic child under a point of the client area, visible and (when asked)
+    // enabled; the last made first.
+    TGraphicControl* GraphicAt(POINT point, bool enabledOnly) const;
 
 private:
+    friend class TGraphicControl;
     void ApplyFont(const TFont& font);
     void ApplyParentColor(TColor color);
     void ApplyTabOrder();
+    bool GraphicMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void GraphicGone(TControl* child);
+    bool EffectiveShowHint() const;
+    void UpdateHint();
+    void RemoveHint();
+    HWND HintWindowFor() const;
+    void RelayToHint(UINT message, WPARAM wParam, LPARAM lParam);
 
     ObjectWindow window_;
     TControl* parent_;
@@ -119,6 +167,43 @@ private:
     bool parentColor_ = true;
     GdiObject<HFONT> fontHandle_;
     GdiObject<HBRUSH> brush_;
+    std::string hint_;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    bool hintTool_ = false;  // registered with the form's pop-up window
+    TCursor cursor_ = crDefault;
+    bool inExit_ = false;
+    // A graphic control's own state; a windowed control keeps these in its window.
+    bool graphic_ = false;
+    RECT bounds_{0, 0, 0, 0};
+    bool visible_ = true;
+    bool enabled_ = true;
+    // Of a parent: the graphic child pressed, and the one under the mouse.
+    TGraphicControl* pressed_ = nullptr;
+    TGraphicControl* hover_ = nullptr;
+};
+
+// A control without a window of its own (labels, pictures, speed buttons): its
+// parent, a window of our own class, paints it at its bounds, hands it the clicks
+// inside them and shows its cursor and hint.
+class TGraphicControl : public TControl {
+public:
+    // The bounds in the parent's client area.
+    RECT BoundsRect() const;
+
+    // Mouse button pressed and released inside; raises OnClick.
+    virtual void Click();
+    TNotifyEvent OnClick;
+
+protected:
+    explicit TGraphicControl(TControl* parent);
+    // Draws the control with its top-left corner at the bounds' (the parent's DC).
+    virtual void Paint(HDC dc, const RECT& bounds) = 0;
+    bool Pressed() const;  // the mouse button went down on it and is still held
+    bool Hot() const;      // the mouse is over it
+
+private:
+    friend class TControl;
 };
 
 // Windows of this thread disabled for a modal window, enabled again on destruction.

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include <commdlg.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -191,6 +193,19 @@ int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR sys
                                                    reinterpret_cast<LPARAM>(&s));
     disabled.Restore();
     return result > 0 ? static_cast<int>(result) : mrNone;
+}
+
+bool TColorDialog::Execute() {
+    static COLORREF custom[16] = {};
+    CHOOSECOLORA choose{};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = GetActiveWindow();
+    choose.rgbResult = ColorToRGB(Color);
+    choose.lpCustColors = custom;
+    choose.Flags = CC_RGBINIT | CC_ANYCOLOR;
+    if (!ChooseColorA(&choose)) return false;
+    Color = static_cast<TColor>(choose.rgbResult & 0xFFFFFF);
+    return true;
 }
 
 }  // namespace classlib

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "Colors.h"
 #include "Controls.h"
 
 namespace classlib {
@@ -43,5 +44,16 @@ int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons butt
 // (or null for none), and with prefixes false every "&" of the text shown as it is.
 int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR systemIcon,
                  TMsgDlgButtons buttons, bool prefixes);
+
+// The system's colour dialog, starting at Color; Execute shows it modally (owned by
+// the active window) and gives true when the user chose a colour, which Color then
+// holds. The custom colours last for the program's life.
+class TColorDialog : public TComponent {
+public:
+    explicit TColorDialog(TComponent* owner) : TComponent(owner) {}
+
+    TColor Color = clBlack;
+    bool Execute();
+};
 
 }  // namespace classlib

@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include <commctrl.h>
+
 #include "Application.h"
 #include "Exceptions.h"
 
@@ -61,6 +63,18 @@ TForm::TForm(TComponent* owner, const std::string& windowClass) : TControl(owner
 }
 
 TForm::~TForm() { Application->FormDestroyed(this); }
+
+HWND TForm::HintWindow() {
+    if (!hints_.Handle()) {
+        INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES};
+        InitCommonControlsEx(&icc);
+        hints_.Create(hintTarget_, TOOLTIPS_CLASSA, "", WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, WS_EX_TOPMOST,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr);
+        // Hints of several lines break at their line feeds.
+        SendMessageA(hints_.Handle(), TTM_SETMAXTIPWIDTH, 0, 400);
+    }
+    return hints_.Handle();
+}
 
 // The class library reports an exception of these handlers and goes on.
 void TForm::AfterConstruction() {

@@ -61,6 +61,11 @@ public:
     void SetModalResult(TModalResult result) { modalResult_ = result; }
     bool Modal() const { return modal_; }
 
+    // The pop-up window of its controls' hints, made on first use; ExistingHintWindow
+    // does not make it.
+    HWND HintWindow();
+    HWND ExistingHintWindow() const { return hints_.Handle(); }
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TNotifyEvent OnActivate;
@@ -70,6 +75,18 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The hint pop-up: a system window that only needs its class's own behaviour.
+    class THintTarget : public MessageTarget {
+    public:
+        explicit THintTarget(ObjectWindow& window) : window_(window) {}
+        LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            return window_.Default(message, wParam, lParam);
+        }
+
+    private:
+        ObjectWindow& window_;
+    };
+
     void ApplyFrame();
     void ApplyPosition();
     void DoClose(TCloseAction& action);
@@ -83,6 +100,8 @@ private:
     bool modal_ = false;
     bool destroyFired_ = false;
     HWND lastFocus_ = nullptr;
+    ObjectWindow hints_;
+    THintTarget hintTarget_{hints_};
 };
 
 // The form that holds the control, or null.

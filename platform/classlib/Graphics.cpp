@@ -17,6 +17,10 @@ bool BitmapSizeFits(long long width, long long height) {
            width * height <= kMaxBitmapPixels;
 }
 
+bool BackgroundFits(long long setPixels, long long width, long long height) {
+    return width * height - setPixels <= setPixels + kMaxBackgroundPixels;
+}
+
 void CheckBitmapSize(long long width, long long height) {
     if (!BitmapSizeFits(width, height))
         throw EInvalidGraphicOperation(Format("Invalid bitmap size %lld x %lld", width, height));

@@ -26,6 +26,14 @@ constexpr int kMaxBitmapSide = 65535;
 constexpr long long kMaxBitmapPixels = 1LL << 28;  // 1 GiB of 32-bit pixels
 
 bool BitmapSizeFits(long long width, long long height);
+
+// Readers whose data may leave pixels to a background (skipped by an RLE bitmap,
+// outside a GIF's frame) take a picture only when its data sets all but at most
+// this many more pixels than it sets: 32 MiB, a 3840 x 2160 screen of background.
+// So a file of a few bytes can never claim a huge picture.
+constexpr long long kMaxBackgroundPixels = 1LL << 23;
+bool BackgroundFits(long long setPixels, long long width, long long height);
+
 // Raises EInvalidGraphicOperation "Invalid bitmap size %d x %d" unless BitmapSizeFits.
 void CheckBitmapSize(long long width, long long height);
 

@@ -1,12 +1,18 @@
 #pragma once
-// Labels and push buttons.
+// The standard controls: labels, push buttons, check boxes, group boxes, edit boxes
+// and drop-down lists.
+#include <string>
+#include <vector>
+
 #include "Controls.h"
 
 namespace classlib {
 
-// A static text. With AutoSize (the default) the label takes the size of its text,
-// keeping its left and top; an "&" marks an accelerator and "&&" shows one "&".
-class TLabel : public TControl {
+// A text drawn by its parent (no window of its own). With AutoSize (the default) the
+// label takes the size of its text, keeping its left and top; an "&" marks an
+// accelerator and "&&" shows one "&". Its background is its colour (the parent's
+// until given one) unless Transparent; a disabled label is drawn engraved.
+class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TControl* parent);
 
@@ -16,15 +22,19 @@ public:
     void SetAlignment(TAlignment alignment);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
 
 protected:
     void FontChanged() override;
+    void Paint(HDC dc, const RECT& bounds) override;
 
 private:
-    void ApplyStyle();
+    UINT TextFormat() const;
     bool autoSize_ = true;
     TAlignment alignment_ = taLeftJustify;
     bool wordWrap_ = false;
+    bool transparent_ = false;
 };
 
 // A push button. Click (by the user, BM_CLICK or a call) sets the parent form's
@@ -45,6 +55,74 @@ protected:
 
 private:
     TModalResult modalResult_ = mrNone;
+};
+
+// A check box. A click toggles it and fires OnClick; setting Checked to another state
+// fires OnClick too (Wine sends no notification for BM_SETCHECK).
+class TCheckBox : public TControl {
+public:
+    explicit TCheckBox(TControl* parent);
+
+    bool Checked() const;
+    void SetChecked(bool checked);
+
+    TNotifyEvent OnClick;
+
+protected:
+    bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+// A frame with a caption around other controls; drawn here, so that its children's
+// notifications reach them and graphic children show on it. Disabling it disables
+// every control inside too, as they look.
+class TGroupBox : public TControl {
+public:
+    explicit TGroupBox(TControl* parent);
+    void SetGroupEnabled(bool enabled);
+
+protected:
+    void PaintWindow(HDC dc) override;
+};
+
+// A one-line edit box with a sunken border.
+class TEdit : public TControl {
+public:
+    explicit TEdit(TControl* parent);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);  // 0: no limit
+
+    TNotifyEvent OnChange;  // the text changed (by typing or SetText)
+
+protected:
+    bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    int maxLength_ = 0;
+};
+
+// A drop-down list (the user cannot type). Setting ItemIndex is silent; OnChange
+// fires only when the user picks an item (CBN_SELCHANGE). Handlers are plain
+// members: a caller may take OnChange away and put it back.
+class TComboBox : public TControl {
+public:
+    explicit TComboBox(TControl* parent);
+
+    void Clear();
+    int Add(const std::string& item);  // its index
+    int Count() const;
+    std::string Item(int index) const;  // "" out of range
+    int IndexOf(const std::string& item) const;  // ignoring case; -1 when absent
+    int ItemIndex() const;               // -1: none selected
+    void SetItemIndex(int index);
+    std::string Text() const;            // the selected item, "" when none
+
+    TNotifyEvent OnChange;
+
+protected:
+    bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
 }  // namespace classlib

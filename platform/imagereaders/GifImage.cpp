@@ -32,6 +32,10 @@ struct GifCloser {
     }
 };
 
+// An LZW code of 12 bits stands for at most 4096 pixels, and shorter codes for
+// fewer: no byte of a GIF's data gives more pixels than this.
+constexpr long long kMostPixelsPerByte = 4096 * 8 / 12 + 1;
+
 std::uint32_t MapColor(const ColorMapObject* map, int index) {
     if (!map || index < 0 || index >= map->ColorCount) return 0xFF000000u;
     const GifColorType& c = map->Colors[index];
@@ -66,16 +70,30 @@ void TGIFImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) con
 
         if (DGifGetImageDesc(gif) == GIF_ERROR) Invalid("damaged image descriptor");
         const GifImageDesc& desc = gif->Image;
-        const long long left = desc.Left, top = desc.Top, fw = desc.Width, fh = desc.Height;
+        const long long fw = desc.Width, fh = desc.Height;
         CheckSize(fw, fh);
-        const long long width = std::max<long long>(gif->SWidth, left + fw);
-        const long long height = std::max<long long>(gif->SHeight, top + fh);
+        long long left = desc.Left, top = desc.Top, width = gif->SWidth, height = gif->SHeight;
+        // A frame larger than the screen (broken writers give a screen of 0 x 0) is
+        // the picture itself; a frame placed partly or wholly outside the screen is
+        // cut to it and never widens it.
+        if (fw > width || fh > height) left = 0, top = 0, width = fw, height = fh;
         CheckSize(width, height);
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
         if (!map) Invalid("no colour table");
+        // Nothing is allocated for more than the data can hold: the frame's pixels must
+        // fit the LZW codes left in the file, and the screen beyond the frame is only
+        // background.
+        if (fw * fh > static_cast<long long>(input.size - input.pos) * kMostPixelsPerByte)
+            Invalid("picture data too short for its size");
+        long long shownWidth = std::max(0LL, std::min(left + fw, width) - left);
+        long long shownHeight = std::max(0LL, std::min(top + fh, height) - top);
+        if (shownWidth == 0 || shownHeight == 0) shownWidth = shownHeight = 0;  // wholly outside
+        if (!classlib::BackgroundFits(shownWidth * shownHeight, width, height))
+            Invalid("logical screen far larger than its picture");
 
-        std::uint32_t* pixels = sink.Allocate(static_cast<int>(width), static_cast<int>(height));
-        std::fill_n(pixels, static_cast<size_t>(width * height), MapColor(gif->SColorMap, gif->SBackGroundColor));
+        // The frame is decoded first, its shown part kept row by row, so that the
+        // picture gets its memory only once the data has filled the frame.
+        std::vector<std::vector<GifPixelType>> rows(static_cast<size_t>(shownHeight));
         std::vector<GifPixelType> line(static_cast<size_t>(fw));
         // Interlaced rows come in four passes: every 8th from 0, every 8th from 4,
         // every 4th from 2, every 2nd from 1.
@@ -85,10 +103,17 @@ void TGIFImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) con
             const int start = desc.Interlace ? kStart[pass] : 0, step = desc.Interlace ? kStep[pass] : 1;
             for (long long r = start; r < fh; r += step) {
                 if (DGifGetLine(gif, line.data(), static_cast<int>(fw)) == GIF_ERROR) Invalid("damaged picture data");
-                std::uint32_t* row = pixels + (top + r) * width + left;
-                for (long long x = 0; x < fw; ++x)
-                    if (line[x] != transparent) row[x] = MapColor(map, line[x]);
+                if (r < shownHeight) rows[static_cast<size_t>(r)].assign(line.begin(), line.begin() + shownWidth);
             }
+        }
+
+        std::uint32_t* pixels = sink.Allocate(static_cast<int>(width), static_cast<int>(height));
+        std::fill_n(pixels, static_cast<size_t>(width * height), MapColor(gif->SColorMap, gif->SBackGroundColor));
+        for (long long r = 0; r < shownHeight; ++r) {
+            const std::vector<GifPixelType>& indices = rows[static_cast<size_t>(r)];
+            std::uint32_t* row = pixels + (top + r) * width + left;
+            for (long long x = 0; x < shownWidth; ++x)
+                if (indices[static_cast<size_t>(x)] != transparent) row[x] = MapColor(map, indices[static_cast<size_t>(x)]);
         }
         return;
     }

@@ -63,7 +63,20 @@ struct Session {
     }
 };
 
-enum class Outcome { Ok, Failed, BadSize, ShortRead };
+enum class Outcome { Ok, Failed, BadSize, ShortRead, TooLittleData };
+
+// Whether the coded data left after the first scan's header can hold the picture.
+// Huffman coding spends at least one bit on every 8 x 8 block of every component (its
+// DC difference, in the first scan that codes it); arithmetic coding can spend far
+// less, so it is only held to a bit for every 64 blocks. Checked before anything is
+// allocated for the picture, so that a few bytes cannot claim a huge one.
+bool DataCanFill(const jpeg_decompress_struct& cinfo) {
+    unsigned long long blocks = 0;
+    for (int i = 0; i < cinfo.num_components; ++i)
+        blocks += static_cast<unsigned long long>(cinfo.comp_info[i].width_in_blocks) * cinfo.comp_info[i].height_in_blocks;
+    const unsigned long long bits = static_cast<unsigned long long>(cinfo.src->bytes_in_buffer) * 8;
+    return (cinfo.arith_code ? bits * 64 : bits) >= blocks;
+}
 
 // longjmp comes back into this function: it creates no object with a destructor;
 // what needs one lives in the caller.
@@ -78,6 +91,7 @@ Outcome Run(Session& s, const unsigned char* data, size_t size, bool best, class
     if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
         !classlib::BitmapSizeFits(cinfo.image_width, cinfo.image_height))
         return Outcome::BadSize;
+    if (!DataCanFill(cinfo)) return Outcome::TooLittleData;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;  // BGRA in memory is 0xAARRGGBB
     cinfo.dct_method = best ? JDCT_ISLOW : JDCT_IFAST;
@@ -117,6 +131,7 @@ void TJPEGImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) co
                                 Performance == jpBestQuality, sink);
     if (outcome == Outcome::BadSize) Invalid("picture size out of range");
     if (outcome == Outcome::ShortRead) Invalid("the data ends before the last row");
+    if (outcome == Outcome::TooLittleData) Invalid("picture data too short for its size");
     if (outcome == Outcome::Failed) Invalid(session.err.message);
 }
 

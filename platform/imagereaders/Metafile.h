@@ -1,7 +1,8 @@
 #pragma once
 // TMetafile: enhanced metafiles (.EMF) and placeable Windows metafiles (.WMF, the
 // form with the 22-byte placement header), played through GDI. The size in pixels
-// is the picture frame at 96 dpi.
+// is the picture frame at 96 dpi, at most 16 M pixels. Every record is checked
+// before GDI gets the file (Metafilerecords.h).
 #include <windows.h>
 
 #include <string>
@@ -25,11 +26,14 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
 
-    // Raises EFOpenError or EInvalidGraphic "Metafile is not valid"; a picture of
-    // zero width or height is not valid.
+    // Raises EFOpenError, or EInvalidGraphic "Metafile is not valid: " and the reason;
+    // a picture of zero width or height is not valid.
     void LoadFromFile(const std::string& fileName) override;
     void LoadFromBytes(const std::string& bytes);
 
+    // Raises EInvalidGraphic "Metafile is not valid: " and the reason when a record
+    // would draw far beyond the rectangle (Metafileplayback.h); the rectangle is then
+    // partly drawn.
     void Draw(classlib::TCanvas& canvas, const classlib::TRect& rect) const override;
     const char* ClassName() const override { return "TMetafile"; }
     HENHMETAFILE Handle() const { return handle_.get(); }

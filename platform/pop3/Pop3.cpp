@@ -15,6 +15,7 @@
 namespace pop3 {
 
 const char* const kAuthenticationFailed = "Authentication failed";
+const char* const TNMPOP3::kSessionTooLong = "Timed out: the server took too long for the whole session";
 
 namespace {
 constexpr std::uint64_t kSliceMs = 50;  // longest wait between two rounds of messages
@@ -140,9 +141,14 @@ void TNMPOP3::Close() {
     received_.clear();
 }
 
+std::uint64_t TNMPOP3::StepDeadline() const {
+    return std::min(Now() + static_cast<std::uint64_t>(std::max<std::int64_t>(TimeOut, 1)), sessionDeadline_);
+}
+
 void TNMPOP3::WaitUntilReady(bool forWrite, std::uint64_t deadline, const char* timeoutText) {
     for (;;) {
         const std::uint64_t now = Now();
+        if (now >= sessionDeadline_) throw classlib::ESocketError(kSessionTooLong);
         if (now >= deadline) throw classlib::ESocketError(timeoutText);
         const std::uint64_t slice = std::min(kSliceMs, deadline - now);
         fd_set ready, failed;
@@ -171,8 +177,9 @@ void TNMPOP3::Connect() {
     if (Port < 1 || Port > 65535) throw classlib::ESocketError("Invalid port number " + classlib::IntToStr(Port));
     if (!winsock_) throw classlib::ESocketError("Windows Sockets are not available");
 
-    const std::int64_t timeOut = std::max<std::int64_t>(TimeOut, 1);
-    const std::uint64_t deadline = Now() + static_cast<std::uint64_t>(timeOut);
+    const std::uint64_t timeOut = static_cast<std::uint64_t>(std::max<std::int64_t>(TimeOut, 1));
+    sessionDeadline_ = Now() + kSessionTimeOuts * timeOut;
+    const std::uint64_t deadline = StepDeadline();
     try {
         AddressList addresses = Resolve(Host, Port, deadline);
         for (const addrinfo* a = addresses.get(); a && !Connected(); a = a->ai_next) {
@@ -235,7 +242,7 @@ void TNMPOP3::Command(const std::string& line, const char* refusal) {
 
 void TNMPOP3::Send(const std::string& line) {
     const std::string data = line + "\r\n";
-    const std::uint64_t deadline = Now() + static_cast<std::uint64_t>(std::max<std::int64_t>(TimeOut, 1));
+    const std::uint64_t deadline = StepDeadline();
     size_t sent = 0;
     while (sent < data.size()) {
         const int n = send(AsSocket(socket_), data.data() + sent, static_cast<int>(data.size() - sent), 0);
@@ -253,7 +260,7 @@ void TNMPOP3::Send(const std::string& line) {
 }
 
 std::string TNMPOP3::ReadLine() {
-    const std::uint64_t deadline = Now() + static_cast<std::uint64_t>(std::max<std::int64_t>(TimeOut, 1));
+    const std::uint64_t deadline = StepDeadline();
     for (;;) {
         const size_t end = received_.find('\n');
         if (end != std::string::npos) {

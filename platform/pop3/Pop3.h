@@ -1,8 +1,10 @@
 #pragma once
 // TNMPOP3: a POP3 client that only asks how many messages wait. Connect resolves the
 // host, connects, reads the greeting, logs in with USER and PASS and asks STAT;
-// Disconnect says QUIT and closes. Every step waits at most TimeOut, and while it
-// waits the thread's messages are handled (through the application object, in
+// Disconnect says QUIT and closes. Every step waits at most TimeOut, and the whole
+// session from Connect to Disconnect at most kSessionTimeOuts times TimeOut (a
+// server that drips each answer just inside the time-out cannot hold the caller for
+// longer); while it waits the thread's messages are handled (through the application object, in
 // slices of at most 50 ms) so that the caller's windows repaint. Every failure
 // raises a classlib::Exception: ESocketError for the connection, EPop3Error for an
 // answer of the server that is refused or not understood.
@@ -35,6 +37,9 @@ public:
     std::string UserID;
     std::string Password;
     std::int64_t TimeOut = 60000;  // milliseconds for each step; below 1 counts as 1
+    static constexpr int kSessionTimeOuts = 3;
+    // The text of a session that ran out of its whole time.
+    static const char* const kSessionTooLong;
 
     // Longest line the server may send, line end included.
     static constexpr std::size_t kMaxLineLength = 512;
@@ -53,6 +58,10 @@ private:
     std::string ReadLine();
     void Command(const std::string& line, const char* refusal);
     void WaitUntilReady(bool forWrite, std::uint64_t deadline, const char* timeoutText);
+    // The end of the next step: TimeOut from now, or the session's end when sooner.
+    std::uint64_t StepDeadline() const;
+
+    std::uint64_t sessionDeadline_ = 0;
 
     std::uintptr_t socket_;
     bool winsock_ = false;

@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "Commandlist.h"
+#include "Exceptions.h"
 #include "Handles.h"
 #include "Prjenv.h"
 
@@ -22,8 +23,13 @@ bool TChangeNowForm::RequestChangeNow() {
     command.SetCommand("ChangeNow");
     CCommandList list;
     list.Add(command);
-    // Nobody watches at log-on: a file that cannot be written starts nothing, silently.
-    if (!list.SaveToXMLFile(PrjEnv->CommandFilePath())) return false;
+    // A file that cannot be written starts nothing; the user learns why (the install
+    // folder is not writable, say) from the program's error box.
+    const std::string file = PrjEnv->CommandFilePath();
+    if (!list.SaveToXMLFile(file)) {
+        const std::string reason = list.ErrMsg.Text.empty() ? std::string() : "\n" + list.ErrMsg.Text;
+        throw classlib::EFCreateError("Cannot create file " + file + reason);
+    }
 
     std::string line = LauncherCommandLine();
     std::vector<char> buffer(line.begin(), line.end());

@@ -10,7 +10,9 @@ public:
     explicit TChangeNowForm(classlib::TComponent* owner);
 
     // Writes the command file into the install folder and starts the launcher on it
-    // at idle priority, without waiting. True only when the process was created.
+    // at idle priority, without waiting. True only when the process was created. A
+    // command file that cannot be written raises EFCreateError "Cannot create file %s"
+    // (with the save's reason when it has one) and starts nothing.
     bool RequestChangeNow();
 
     // The launcher's command line: the quoted program path, " -f " and the bare name

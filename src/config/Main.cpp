@@ -1,7 +1,458 @@
 #include "Main.h"
 
+#include <windows.h>
+
+#include <ctime>
+#include <utility>
+
+#include "Application.h"
+#include "Builtinpictures.h"
+#include "Commandlauncher.h"
+#include "Commandlist.h"
+#include "Dialogs.h"
+#include "Directories.h"
+#include "Exceptions.h"
+#include "Filelist.h"
+#include "Files.h"
+#include "Framelayout.h"
+#include "Functions.h"
+#include "Prjenv.h"
+#include "Random.h"
+#include "Registry.h"
+#include "Schemename.h"
+#include "Shellutils.h"
+#include "Xgraphics.h"
+#include "Zelvocfghelper.h"
+
+using classlib::TObject;
+
+const char* const kStartupShortcutName = "Zelvo! changer.lnk";
+
+namespace {
+
+// The rows of the record lists alternate these two colours, the first row the first.
+const char kEvenRowColor[] = "FFFAF5";
+const char kOddRowColor[] = "F5FAFF";
+
+classlib::TFont FontOf(const char* name, int pixels, classlib::TFontStyles style, classlib::TColor color) {
+    classlib::TFont font;
+    font.Name = name;
+    font.SetHeight(-pixels);
+    font.Style = style;
+    font.Color = color;
+    return font;
+}
+
+// Kept for the process's life: selection hints shown nothing so far (one count for
+// every list).
+int silentSelectionHints = 0;
+
+// A file of the window, loaded and saved through the guard.
+struct SavedFile {
+    AXMLSerializable& object;
+    std::string path;
+    bool touched;
+};
+
+}  // namespace
+
+classlib::TPageControl* MakeSubPageControl(classlib::TTabSheet* sheet, const std::vector<std::string>& tabs) {
+    auto* pages = new classlib::TPageControl(sheet);
+    pages->SetBounds(4, 4, sheet->ClientWidth() - 8, sheet->ClientHeight() - 8);
+    for (const std::string& tab : tabs) (new classlib::TTabSheet(pages))->SetCaption(tab);
+    return pages;
+}
+
+classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
+                                    const std::vector<std::pair<std::string, int>>& columns) {
+    auto* view = new classlib::TListView(parent);
+    view->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    for (const auto& column : columns) view->AddColumn(column.first, column.second);
+    return view;
+}
+
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
     SetCaption("Zelvo! config");
+    SetBorderStyle(classlib::bsSingle);
+    SetBorderIcons(classlib::biSystemMenu | classlib::biMinimize);
     SetPosition(classlib::poScreenCenter);
-    SetClientSize(600, 450);
+    SetClientSize(framelayout::kClientWidth, framelayout::kClientHeight);
+    SetShowHint(true);
+
+    CreateFrame();
+    CreateImagesPage();
+    CreateProverbsPage();
+    CreateCalendarPage();
+    CreateMailPage();
+    CreateOptionsPage();
+    CreateAboutPage();
+
+    ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
+    ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
+    AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
+    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView})
+        view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
+                                        classlib::TCustomDrawState state, bool& defaultDraw) {
+            ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
+        };
+
+    for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
+                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
+                         &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+        bitmap->reset(new classlib::TBitmap());
+
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnClose = [this](TObject* sender, classlib::TCloseAction& action) { FormClose(sender, action); };
+    OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::CreateFrame() {
+    using namespace framelayout;
+    const int contentHeight = kClientHeight - kBottomStripHeight;
+
+    MainPageBtnsPanel = new classlib::TPanel(this);
+    MainPageBtnsPanel->SetBounds(0, 0, kPageButtonsPanelWidth, contentHeight);
+    MainPageBtnsPanel->SetBevelOuter(classlib::bvNone);
+    MainPageBtnsPanel->SetBevelInner(classlib::bvRaised);
+    MainPageBtnsPanel->SetBorderSingle(true);
+    classlib::TSpeedButton** buttons[kPageCount] = {&SpeedButton1, &SpeedButton4, &SpeedButton6,
+                                                    &SpeedButton5, &SpeedButton2, &SpeedButton3};
+    for (int page = 0; page < kPageCount; ++page) {
+        auto* button = new classlib::TSpeedButton(MainPageBtnsPanel);
+        button->SetBounds(kPageButtonLeft, kPageButtonTop + page * kPageButtonHeight, kPageButtonWidth,
+                          kPageButtonHeight);
+        button->SetFlat(true);
+        button->SetGroupIndex(1);
+        button->SetLayout(classlib::blGlyphTop);
+        button->SetCaption(kPageButtonCaptions[page]);
+        button->Tag = page;
+        classlib::TBitmap glyph;
+        builtinpictures::DrawPageGlyph(glyph, page);
+        button->SetGlyph(glyph);
+        button->OnClick = [this](TObject* sender) { PageImagesBtnClick(sender); };
+        *buttons[page] = button;
+    }
+    SpeedButton1->SetDown(true);
+
+    TitlePanel = new classlib::TPanel(this);
+    TitlePanel->SetBounds(kPageButtonsPanelWidth, 0, kClientWidth - kPageButtonsPanelWidth, kTitleHeight);
+    TitlePanel->SetColor(classlib::clGreen);
+    TitlePanel->SetFont(FontOf("MS Sans Serif", 16, {classlib::fsBold}, classlib::clWhite));
+    TitlePanel->SetAlignment(classlib::taLeftJustify);
+    TitlePanel->SetBorderWidth(8);
+    TitlePanel->SetCaption(kPageCaptions[0]);
+
+    MainPageControl = new classlib::TPageControl(this);
+    MainPageControl->SetShowTabs(false);
+    MainPageControl->SetBounds(kPageButtonsPanelWidth, kTitleHeight, kClientWidth - kPageButtonsPanelWidth,
+                               contentHeight - kTitleHeight);
+    classlib::TTabSheet** sheets[kPageCount] = {&TabSheet_Images,   &TabSheet_Proverbs, &TabSheet_Calendar,
+                                                &TabSheet_EMailCHK, &TabSheet_Options,  &TabSheet_About};
+    for (int page = 0; page < kPageCount; ++page) {
+        *sheets[page] = new classlib::TTabSheet(MainPageControl);
+        (*sheets[page])->SetCaption(kPageCaptions[page]);
+    }
+
+    MainCtrlBtnPanel = new classlib::TPanel(this);
+    MainCtrlBtnPanel->SetBounds(0, contentHeight, kClientWidth, kBottomStripHeight);
+    MainCtrlBtnPanel->SetBevelOuter(classlib::bvLowered);
+    MainCtrlBtnPanel->SetBevelEdges(classlib::beTop);
+    MainCtrlProductLabel = new classlib::TLabel(MainCtrlBtnPanel);
+    MainCtrlProductLabel->SetFont(FontOf("Arial", 21, {classlib::fsBold, classlib::fsItalic}, classlib::clWindowText));
+    MainCtrlProductLabel->SetCaption("Zelvo!");
+    MainCtrlProductLabel->SetBounds(12, (kBottomStripHeight - MainCtrlProductLabel->Height()) / 2,
+                                    MainCtrlProductLabel->Width(), MainCtrlProductLabel->Height());
+    MainCtrlProductLabel->SetEnabled(false);
+    const struct {
+        classlib::TBitBtn** button;
+        const char* caption;
+        const char* hint;
+        void (TMainForm::*click)(TObject*);
+    } bottom[] = {
+        {&CancelBtn, "Cancel", "Discard changes and exit", &TMainForm::CancelBtnClick},
+        {&SaveAndPreviewBtn, "Save && &Preview", "Save changes and preview", &TMainForm::SaveAndPreviewBtnClick},
+        {&SaveAndExitBtn, "Save && E&xit", "Save changes and exit", &TMainForm::SaveAndExitBtnClick},
+    };
+    int left = kClientWidth - 3 * 108 - 4;
+    for (const auto& b : bottom) {
+        auto* button = new classlib::TBitBtn(MainCtrlBtnPanel);
+        button->SetBounds(left, 7, 100, 25);
+        button->SetCaption(b.caption);
+        button->SetHint(b.hint);
+        const auto click = b.click;
+        button->OnClick = [this, click](TObject* sender) { (this->*click)(sender); };
+        *b.button = button;
+        left += 108;
+    }
+}
+
+void TMainForm::FormCreate(TObject*) {
+    classlib::SeedRandomWithTime();
+    MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
+    DragAcceptFiles(Handle(), TRUE);
+    builtinpictures::DrawEffectSample(*EffectSampleBitmap);
+    builtinpictures::DrawGlassPaneSample(*GlassPaneSampleBitmap);
+    builtinpictures::DrawCalendarSample(*CalendarSampleBitmap);
+    builtinpictures::DrawProverbSample(*ProverbSampleBitmap);
+    classlib::SetCurrentDir(CPrjEnv::GetInstance().GetInstallFolder());
+    WriteInstallPath();
+    CheckStartupShortcut();
+
+    Ready = false;
+    LoadAll();
+    Ready = true;
+    DesktopOptionsUnavailable = false;
+
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (GetVersionExA(&version)) {
+        if (version.dwPlatformId == VER_PLATFORM_WIN32s) {
+            MessageBeep(MB_ICONWARNING);
+            classlib::MessageDlg("This software can't run properly on Windows 3.1 or lower.\n", classlib::mtError,
+                                 {classlib::mbOK}, 0);
+            Close();
+            return;
+        }
+        if (version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 5 &&
+            version.dwMinorVersion > 0)
+            DesktopOptionsUnavailable = true;
+    }
+    if (DesktopOptionsUnavailable) ApplyDesktopOptionsLock();
+
+    for (classlib::TPageControl* pages :
+         {ImgOptGlassPanePageControl, ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
+        pages->SetActivePageIndex(0);
+    if (!FileGuard.Noted(CFileGuard::fkOption).empty()) PostMessageA(Handle(), CM_SHOWLOADWARNINGS, 0, 0);
+}
+
+void TMainForm::FormClose(TObject*, classlib::TCloseAction&) { DragAcceptFiles(Handle(), FALSE); }
+
+void TMainForm::FormDestroy(TObject*) {
+    for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
+                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
+                         &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+        bitmap->reset();
+}
+
+void TMainForm::ShowLoadWarnings() {
+    const auto noted = FileGuard.Noted(CFileGuard::fkOption);
+    if (noted.empty()) return;
+    std::string text = "These option files could not be read; their pages show the default settings:\n";
+    for (const auto& file : noted) text += "\n" + file.FileName + "\n    " + file.Error + "\n";
+    text += "\nEach file is kept as \"<file>.bak\" before it is saved again.";
+    MessageBeep(MB_ICONWARNING);
+    classlib::MessageDlg(text, classlib::mtWarning, {classlib::mbOK}, 0);
+}
+
+void TMainForm::PageImagesBtnClick(TObject* sender) {
+    auto* button = dynamic_cast<classlib::TSpeedButton*>(sender);
+    if (!button || button->Tag < 0 || button->Tag >= MainPageControl->PageCount()) return;
+    MainPageControl->SetActivePageIndex(button->Tag);
+    TitlePanel->SetCaption(MainPageControl->ActivePage()->Caption());
+}
+
+void TMainForm::CancelBtnClick(TObject*) { Close(); }
+
+void TMainForm::SaveAndExitBtnClick(TObject*) {
+    if (SaveAll().empty()) Close();
+}
+
+void TMainForm::SaveAndPreviewBtnClick(TObject*) {
+    if (!SaveAll().empty()) return;
+    CCommandObject command;
+    command.SetCommand("ChangePreview");
+    RunLauncherCommand(command);
+}
+
+void TMainForm::LoadAll() {
+    const CPrjEnv& env = CPrjEnv::GetInstance();
+    FileGuard.Load(CurrentImageOptions, env.GetImageOptionsFile(), CFileGuard::fkOption);
+    // A scheme name is a file name only when it names a plain file in its folder.
+    if (IsValidSchemeName(CurrentImageOptions.SchemeName))
+        FileGuard.Load(CurrentImageSet,
+                       env.GetImageSchemeFolder() + CurrentImageOptions.SchemeName + env.GetImageSchemeExt(),
+                       CFileGuard::fkScheme);
+    FileGuard.Load(CurrentProverbOptions, env.GetProverbOptionsFile(), CFileGuard::fkOption);
+    if (IsValidSchemeName(CurrentProverbOptions.SchemeName))
+        FileGuard.Load(CurrentProverbSet,
+                       env.GetProverbSchemeFolder() + CurrentProverbOptions.SchemeName + env.GetProverbSchemeExt(),
+                       CFileGuard::fkScheme);
+    FileGuard.Load(CurrentCalendarOptions, env.GetCalendarOptionsFile(), CFileGuard::fkOption);
+    FileGuard.Load(CurrentAccountSet, env.GetEmailAccountsFile(), CFileGuard::fkOption);
+    FileGuard.Load(CurrentEmailChkOptions, env.GetEmailCheckOptionsFile(), CFileGuard::fkOption);
+    FileGuard.Load(CurrentProgramOptions, env.GetZelvoOptionsFile(), CFileGuard::fkOption);
+
+    LoadImageOptions();
+    LoadImageList();
+    LoadProverbOptions();
+    LoadCalendarOptions();
+    LoadEmailAccountList();
+    LoadEmailCheckOptions();
+    LoadProgramOptions();
+}
+
+std::vector<std::string> TMainForm::SaveAll() {
+    StoreImageOptions();
+    StoreImageList();
+    StoreProverbOptions();
+    StoreProverbList();
+    StoreCalendarOptions();
+    StoreEmailAccountList();
+    StoreEmailCheckOptions();
+    StoreProgramOptions();
+
+    const CPrjEnv& env = CPrjEnv::GetInstance();
+    std::vector<std::string> failures;
+    for (const std::string& folder : {env.GetConfigFolder(), env.GetProverbSchemeFolder()})
+        if (!classlib::ForceDirectories(folder)) failures.push_back(folder + "\n    The folder could not be made.");
+    std::vector<SavedFile> files{{CurrentImageOptions, env.GetImageOptionsFile(), true}};
+    if (IsValidSchemeName(CurrentImageOptions.SchemeName))
+        files.push_back({CurrentImageSet,
+                         env.GetImageSchemeFolder() + CurrentImageOptions.SchemeName + env.GetImageSchemeExt(),
+                         ImageSetTouched});
+    files.push_back({CurrentProverbOptions, env.GetProverbOptionsFile(), true});
+    if (IsValidSchemeName(CurrentProverbOptions.SchemeName))
+        files.push_back({CurrentProverbSet,
+                         env.GetProverbSchemeFolder() + CurrentProverbOptions.SchemeName + env.GetProverbSchemeExt(),
+                         ProverbSetTouched});
+    files.push_back({CurrentCalendarOptions, env.GetCalendarOptionsFile(), true});
+    files.push_back({CurrentAccountSet, env.GetEmailAccountsFile(), true});
+    files.push_back({CurrentEmailChkOptions, env.GetEmailCheckOptionsFile(), true});
+    files.push_back({CurrentProgramOptions, env.GetZelvoOptionsFile(), true});
+    for (const SavedFile& file : files) {
+        std::string error;
+        if (!FileGuard.Save(file.object, file.path, error, file.touched))
+            failures.push_back(file.path + "\n    " + error);
+    }
+    if (!failures.empty()) {
+        std::string text = "These files could not be saved:\n";
+        for (const std::string& failure : failures) text += "\n" + failure + "\n";
+        ShowErrorMessage(text);
+    }
+    return failures;
+}
+
+void TMainForm::RunLauncherCommand(const CCommandObject& command) {
+    CCommandList list;
+    list.Add(command);
+    // Freed whether or not the commands raise; an exception goes on to the handler's
+    // report and the window stays.
+    auto launcher = classlib::MakeOwned<TCommandLauncherForm>(classlib::Application);
+    if (classlib::SameText(command.Command, "ChangePreview") && CurrentProgramOptions.MinimizeAllWhenPreview)
+        kx::win::CShellUtils::GetInstance().MinimizeAllWindows();
+    launcher->RunCommands(list);
+}
+
+void TMainForm::ShowHintAndFlash(classlib::TBitBtn* button, const std::string& text) {
+    MessageBeep(MB_OK);
+    classlib::MessageDlg(text, classlib::mtInformation, {classlib::mbOK}, 0);
+    button->SetFocus();
+    // No input reaches the window while it pumps messages; enabled again in any case.
+    SetEnabled(false);
+    struct EnableAgain {
+        TMainForm* form;
+        ~EnableAgain() { form->SetEnabled(true); }
+    } enableAgain{this};
+    const classlib::TFont normal = button->Font();
+    classlib::TFont red = normal;
+    red.Color = classlib::clRed;
+    for (int i = 0; i < 3; ++i) {
+        button->SetFont(red);
+        Wait(100);
+        button->SetFont(normal);
+        Wait(100);
+    }
+    SetEnabled(true);  // before the focus can return
+    button->SetFocus();
+}
+
+void TMainForm::ShowSelectionHint(const std::string& text) {
+    if (silentSelectionHints < 3) {
+        ++silentSelectionHints;
+        return;
+    }
+    MessageBeep(MB_OK);
+    classlib::MessageDlg(text, classlib::mtInformation, {classlib::mbOK}, 0);
+}
+
+void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
+                                   bool addNone, const std::string& folder) {
+    struct Reattach {
+        classlib::TComboBox* combo;
+        classlib::TNotifyEvent handler;
+        ~Reattach() {
+            if (!combo->OnChange) combo->OnChange = std::move(handler);
+        }
+    } reattach{combo, std::exchange(combo->OnChange, nullptr)};
+    combo->Clear();
+    if (addNone) combo->Add("(None)");
+    ForEachFileWithExt(folder, ext, [combo](const std::string& file) {
+        combo->Add(file);
+        classlib::Application->ProcessMessages();
+    });
+    if (combo->Count() > 0) {
+        const int found = name.empty() ? -1 : combo->IndexOf(name);
+        combo->SetItemIndex(found >= 0 ? found : 0);
+    }
+    combo->OnChange = std::exchange(reattach.handler, nullptr);
+    if (combo->OnChange) combo->OnChange(nullptr);
+}
+
+void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,
+                                          classlib::TCustomDrawState, bool&) {
+    if (!item) return;
+    sender->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? kEvenRowColor : kOddRowColor);
+}
+
+void TMainForm::ResetRunStateForTesting() { silentSelectionHints = 0; }
+
+LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
+
+LRESULT TMainForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case CM_SHOWLOADWARNINGS:
+        ShowLoadWarnings();
+        return 0;
+    default:
+        return TForm::WndProc(message, wParam, lParam);
+    }
+}
+
+void TMainForm::OnDropFiles(HDROP drop) { DragFinish(drop); }
+
+bool WriteInstallPath() {
+    try {
+        classlib::TRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        if (!registry.OpenKey("Software\\Brenlow\\Zelvo", true)) return false;
+        registry.WriteString("InstallPath", CPrjEnv::GetInstance().GetProgramFolder());
+        return true;
+    } catch (const classlib::Exception&) {
+        return false;
+    }
+}
+
+void CheckStartupShortcut() { CheckStartupShortcut(GetStartupFolder(), GetCommonStartupFolder()); }
+
+void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder) {
+    // A folder that came back "" would make the name a relative one, found (or not)
+    // in whatever the current folder is.
+    if (!commonFolder.empty() && classlib::FileExists(commonFolder + kStartupShortcutName)) return;
+    if (userFolder.empty()) return;
+    const std::string link = userFolder + kStartupShortcutName;
+    if (classlib::FileExists(link)) return;
+    MessageBeep(MB_ICONQUESTION);
+    if (classlib::MessageDlg("There is no shortcut for \"Zelvo! changer\" in the startup menu,\n"
+                             "this will make \"Zelvo! changer\" have no chance to execute and\n"
+                             "change your desktop wallpaper at windows startup.\n\n"
+                             "Do you wish to add the shortcut and fix this problem now?",
+                             classlib::mtWarning, {classlib::mbYes, classlib::mbNo}, 0) != classlib::mrYes)
+        return;
+    if (!CreateShortcut(CPrjEnv::GetInstance().GetChangerExePath(), link, "Zelvo! changer"))
+        ShowErrorBox("The shortcut \"" + link + "\" could not be created.", true);
 }

@@ -1,8 +1,246 @@
 #pragma once
-// The settings window.
+// TMainForm: the settings window. It keeps one copy of every option file, of the
+// current image and proverb schemes and of the mail accounts; its six pages edit
+// these copies, and only Save & Exit and Save & Preview write them back (the scheme
+// actions of the Images and Proverbs pages write their scheme files at once).
+//
+// The frame is in Main.cpp; each page has a unit of its own (Imagespage.cpp,
+// Proverbspage.cpp, Calendarpage.cpp, Mailpage.cpp, Optionspage.cpp, Aboutpage.cpp)
+// holding its controls' making (Create...Page, called by the constructor), its load
+// and store members (called by LoadAll and SaveAll in a fixed order) and its handlers.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Buttons.h"
+#include "Calendaroptions.h"
+#include "CheckLst.h"
+#include "Columntexts.h"
+#include "ComCtrls.h"
+#include "Emailacntset.h"
+#include "Emailchkoptions.h"
+#include "ExtCtrls.h"
+#include "Fileguard.h"
 #include "Forms.h"
+#include "Graphics.h"
+#include "Imageoptions.h"
+#include "Imageset.h"
+#include "ListView.h"
+#include "Listviewmanager.h"
+#include "Proverboptions.h"
+#include "Proverbset.h"
+#include "StdCtrls.h"
+#include "Zelvooptions.h"
+
+class CCommandObject;
 
 class TMainForm : public classlib::TForm {
 public:
     explicit TMainForm(classlib::TComponent* owner);
+    ~TMainForm() override;
+
+    // --- What the window edits.
+    CImageSet CurrentImageSet;
+    CImageOptions CurrentImageOptions, DefaultImageOptions;
+    CProverbSet CurrentProverbSet;
+    CProverbOptions CurrentProverbOptions, DefaultProverbOptions;
+    CCalendarOptions CurrentCalendarOptions, DefaultCalendarOptions;
+    CEmailAcntSet CurrentAccountSet;
+    CEmailChkOptions CurrentEmailChkOptions, DefaultEmailChkOptions;
+    CZelvoOptions CurrentProgramOptions, DefaultProgramOptions;
+    // Owned by their list views.
+    kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
+    kx::vcl::ListViewManager<CProverbRec>* ProverbListManager = nullptr;
+    kx::vcl::ListViewManager<CEmailAcntRec>* AccountListManager = nullptr;
+    // Work bitmaps of the previews, made empty here and freed by FormDestroy.
+    std::unique_ptr<classlib::TBitmap> PreviewSourceBitmap, PreviewCanvasBitmap, EffectSampleBitmap,
+        GlassPaneWorkBitmap, GlassPaneSampleBitmap, ProverbSampleBitmap, ProverbWorkBitmap, CalendarSampleBitmap,
+        CalendarPictureBitmap, CalendarEffectBitmap, CalendarBlendBitmap;
+    // Off while the first load runs (and while the mail check options are reset).
+    bool Ready = false;
+    // Windows XP and Server 2003 (NT 5.1, 5.2): the desktop options are locked.
+    bool DesktopOptionsUnavailable = false;
+    // Files that exist but did not load, and their backups (every page loads and
+    // saves through it).
+    CFileGuard FileGuard;
+    // Whether the user changed the image or proverb list since its scheme was
+    // loaded: a scheme file that did not load is written only then.
+    bool ImageSetTouched = false;
+    bool ProverbSetTouched = false;
+
+    // --- The frame.
+    classlib::TPanel* MainPageBtnsPanel = nullptr;
+    classlib::TSpeedButton *SpeedButton1 = nullptr, *SpeedButton4 = nullptr, *SpeedButton6 = nullptr,
+                           *SpeedButton5 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    classlib::TPanel* TitlePanel = nullptr;
+    classlib::TPageControl* MainPageControl = nullptr;
+    classlib::TTabSheet *TabSheet_Images = nullptr, *TabSheet_Proverbs = nullptr, *TabSheet_Calendar = nullptr,
+                        *TabSheet_EMailCHK = nullptr, *TabSheet_Options = nullptr, *TabSheet_About = nullptr;
+    classlib::TPanel* MainCtrlBtnPanel = nullptr;
+    classlib::TLabel* MainCtrlProductLabel = nullptr;
+    classlib::TBitBtn *CancelBtn = nullptr, *SaveAndPreviewBtn = nullptr, *SaveAndExitBtn = nullptr;
+
+    // --- Images page.
+    classlib::TPageControl* ImagesPageControl = nullptr;
+    classlib::TTabSheet *ImagesTabSheet = nullptr, *ImageOptionsTabSheet = nullptr;
+    classlib::TListView* ImgListView = nullptr;
+    classlib::TPageControl* ImgOptGlassPanePageControl = nullptr;
+    classlib::TTabSheet *ImgOptGlassPaneTabSheet = nullptr, *ImgOptGlassPanePreviewTabSheet = nullptr;
+
+    // --- Proverbs page.
+    classlib::TPageControl* ProverbsPageControl = nullptr;
+    classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
+    classlib::TListView* PvbListView = nullptr;
+
+    // --- Mail page.
+    classlib::TPageControl* EMChkPageControl = nullptr;
+    classlib::TTabSheet *EMChkAccountsTabSheet = nullptr, *EMChkOptionsTabSheet = nullptr;
+    classlib::TListView* EMCListView = nullptr;
+
+    // --- Options page.
+    classlib::TGroupBox* OptEnableDisableGB = nullptr;
+    classlib::TCheckBox *OptEnableWallpaperChangerCB = nullptr, *OptEnableWallpaperProverbRenderCB = nullptr,
+                        *OptEnableWallpaperCalendarRenderCB = nullptr, *OptEnableEMailCheckerCB = nullptr,
+                        *OptEnableDesktopOptionsCB = nullptr;
+    classlib::TGroupBox* OptChgerOptionsGB = nullptr;
+    classlib::TCheckBox *OptChangerHideOnRunCB = nullptr, *OptHideChangerWhenCheckEMailCB = nullptr;
+    classlib::TGroupBox* OptMiscOptionsGB = nullptr;
+    classlib::TCheckBox *OptMinimizeAllWhenPreviewCB = nullptr, *OptMiscShowFlyHintCB = nullptr;
+    classlib::TGroupBox* OptDesktopOptionsGB = nullptr;
+    classlib::TCheckBox *OptHideAllIconsCB = nullptr, *OptEnableDesktopCB = nullptr;
+    classlib::TGroupBox* OptIconTextColorsGB = nullptr;
+    classlib::TLabel *OptDesktopIconForColorTextLabel = nullptr, *OptDesktopIconBkgColorTextLabel = nullptr;
+    classlib::TPanel *OptIconTxtForColorPanel = nullptr, *OptIconTxtBkgColorPanel = nullptr;
+    classlib::TCheckBox* OptTransparentIconTextCB = nullptr;
+    classlib::TLabel* OptTransparentNoteLabel = nullptr;
+    classlib::TPanel* OptDesktopPreviewPanel = nullptr;
+    classlib::TImage *OptDesktopBackImage = nullptr, *OptDesktopIconImage = nullptr;
+    classlib::TLabel *OptDesktopMyDocumentLabel = nullptr, *OptDesktopMyComputerLabel = nullptr;
+    classlib::TBitBtn* OptDesktopOptionsApplyNowBtn = nullptr;
+    classlib::TGroupBox *ScreenSaverOptionsGB = nullptr, *OptScrImageOptionsGB = nullptr,
+                        *OptScrTransitionsGB = nullptr;
+    classlib::TEdit* OptScrWaitTimeEdit = nullptr;
+    classlib::TUpDown* OptScrWaitTimeUD = nullptr;
+    classlib::TComboBox* OptScrWaitTimeUnitCB = nullptr;
+    classlib::TCheckListBox* OptScrTransitionCLB = nullptr;
+    classlib::TBitBtn* OptResetToDefaultBtn = nullptr;
+
+    // --- About page.
+    classlib::TPanel* AbtTitlePanel = nullptr;
+    classlib::TLabel *AbtProductLabel = nullptr, *AbtSubtitleLabel = nullptr, *Label_Version = nullptr,
+                    *Label_VersionDetail = nullptr, *Label_WebsiteAddress = nullptr;
+    classlib::TSpeedButton* AbtSupportBtn = nullptr;
+
+    // --- The frame's members.
+    // Reads every file into the members and fills every page. A file that exists but
+    // does not load is noted in FileGuard; missing files leave the defaults.
+    void LoadAll();
+    // Copies every page back and writes every file it can (making "config\" and
+    // "proverbs\" when missing); returns a line for each file that could not be
+    // written, with its reason (empty when all were).
+    std::vector<std::string> SaveAll();
+    // Runs a one-command list through a launcher form in this process.
+    void RunLauncherCommand(const CCommandObject& command);
+    // An information box, then the button's caption flashes red three times.
+    void ShowHintAndFlash(classlib::TBitBtn* button, const std::string& text);
+    // The please-select-first hint; the first three calls of a run show nothing.
+    void ShowSelectionHint(const std::string& text);
+    // Fills the combo with the names (without extension) of the files of one
+    // extension in the folder, "(None)" first when asked, selects name (or the first
+    // item) and runs the combo's change handler once with no sender.
+    void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
+                            bool addNone, const std::string& folder);
+
+    // --- The pages' load and store members, in LoadAll's and SaveAll's order.
+    void LoadImageOptions();
+    void LoadImageList();
+    void LoadProverbOptions();
+    void LoadCalendarOptions();
+    void LoadEmailAccountList();
+    void LoadEmailCheckOptions();
+    void LoadProgramOptions();
+    void StoreImageOptions();
+    void StoreImageList();
+    void StoreProverbOptions();
+    void StoreProverbList();
+    void StoreCalendarOptions();
+    void StoreEmailAccountList();
+    void StoreEmailCheckOptions();
+    void StoreProgramOptions();
+
+    // --- Handlers (public, as the form binds them, so that tests drive them too).
+    void FormCreate(classlib::TObject* sender);
+    void FormClose(classlib::TObject* sender, classlib::TCloseAction& action);
+    void FormDestroy(classlib::TObject* sender);
+    void PageImagesBtnClick(classlib::TObject* sender);
+    void CancelBtnClick(classlib::TObject* sender);
+    void SaveAndExitBtnClick(classlib::TObject* sender);
+    void SaveAndPreviewBtnClick(classlib::TObject* sender);
+    void ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,
+                                   classlib::TCustomDrawState state, bool& defaultDraw);
+
+    void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);
+    void OptEnableDesktopOptionsCBClick(classlib::TObject* sender);
+    void OptHideAllIconsCBClick(classlib::TObject* sender);
+    void OptIconTextColorPanelsClick(classlib::TObject* sender);
+    void OptTransparentIconTextCBClick(classlib::TObject* sender);
+    void OptDesktopOptionsApplyNowBtnClick(classlib::TObject* sender);
+    void OptScrWaitTimeEditExit(classlib::TObject* sender);
+    void OptMiscShowFlyHintCBClick(classlib::TObject* sender);
+    void OptResetToDefaultBtnClick(classlib::TObject* sender);
+    void Label_WebsiteAddressClick(classlib::TObject* sender);
+    void AbtSupportBtnClick(classlib::TObject* sender);
+
+    // Tests only: the state kept for the process's life (counts and once-a-run
+    // flags of the frame and the pages) back at its start.
+    static void ResetRunStateForTesting();
+
+    // Posted by FormCreate: the box listing the option files that did not load, once
+    // the window shows.
+    static constexpr UINT CM_SHOWLOADWARNINGS = WM_APP + 0x100;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Dropped files go to OnDropFiles, every other message to the form.
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnDropFiles(HDROP drop);
+
+private:
+    void CreateFrame();
+    void CreateImagesPage();
+    void CreateProverbsPage();
+    void CreateCalendarPage();
+    void CreateMailPage();
+    void CreateOptionsPage();
+    void CreateAboutPage();
+    void ShowLoadWarnings();
+    // The Options page's enabling, the desktop-options lock and the preview's
+    // visibility as the boxes now stand (no box changes state).
+    void ApplyProgramOptionsEnabling();
+    void ApplyDesktopOptionsLock();
+    void UpdateDesktopPreviewLabels();
 };
+
+// A page's sheet-filling sub page control with its tabs.
+classlib::TPageControl* MakeSubPageControl(classlib::TTabSheet* sheet, const std::vector<std::string>& tabs);
+// A page's record list at its place, with its columns (caption, width; -1 fills the rest).
+classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
+                                    const std::vector<std::pair<std::string, int>>& columns);
+
+// HKLM "Software\Brenlow\Zelvo" "InstallPath" = the program's folder, for the screen
+// saver, which runs from the Windows folder. False when the key could not be opened
+// or written (a user without rights there); nothing is shown, and the window's start
+// goes on.
+bool WriteInstallPath();
+
+// The name of the start-up shortcut in a Startup folder.
+extern const char* const kStartupShortcutName;  // "Zelvo! changer.lnk"
+// Offers the start-up shortcut to zelvo.exe when neither Startup folder holds it.
+void CheckStartupShortcut();
+// The same with the two folders given (each "" or ending in a backslash). A folder
+// that is "" is not looked in; with no user folder nothing is asked, since the
+// shortcut could go nowhere. COM must be initialised on the thread.
+void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder);

@@ -39,7 +39,9 @@ void CCommandObject::SaveToXMLElement(TiXmlElement* node) const {
     if (!node) return;
     node->SetValue(kElement);
     node->SetAttribute(kCommand, Command);
-    TiXmlElement parameters(kParameters);
-    for (int i = 0; i < Parameters.Count(); ++i) parameters.SetAttribute(Parameters.NameAt(i), Parameters.ValueAt(i));
-    node->InsertEndChild(parameters);
+    // Filled in place: a copy of a filled element would set every attribute once more.
+    TiXmlNode* added = node->InsertEndChild(TiXmlElement(kParameters));
+    TiXmlElement* parameters = added ? added->ToElement() : nullptr;
+    if (!parameters) return;
+    for (int i = 0; i < Parameters.Count(); ++i) parameters->SetAttribute(Parameters.NameAt(i), Parameters.ValueAt(i));
 }

@@ -11,9 +11,12 @@ bool IsAlreadyRunning(const std::string& mutexName) {
 void ActivateRunningInstance(const std::string& windowTitle) {
     HWND window = FindWindowA(nullptr, windowTitle.c_str());
     if (!window) return;
+    // The running instance may be busy with its commands and pump no messages: every
+    // request is handed to its thread without waiting for an answer (ShowWindow and
+    // BringWindowToTop would wait for ever on a hung window).
     if (IsIconic(window))
-        ShowWindow(window, SW_RESTORE);
+        ShowWindowAsync(window, SW_RESTORE);
     else
-        BringWindowToTop(window);
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
     SetForegroundWindow(window);
 }

@@ -7,5 +7,6 @@
 bool IsAlreadyRunning(const std::string& mutexName);
 
 // Restores (when minimised) or raises the top-level window with exactly this title
-// and makes it the foreground window; nothing when there is none.
+// and makes it the foreground window; nothing when there is none. Never waits for
+// the window's thread: a busy or hung instance gets the requests when it answers again.
 void ActivateRunningInstance(const std::string& windowTitle);

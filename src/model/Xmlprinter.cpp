@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "Exceptions.h"
+
 namespace xmlprint {
 
 namespace {
@@ -12,14 +14,33 @@ bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// Length of a well-formed "&#xH;" or "&#xHH;" reference starting at i, else 0.
+// Length of a well-formed "&#xH;" or "&#xHH;" reference starting at i, else 0. A
+// reference to 0 does not pass: it would be read as a NUL that ends the text.
 size_t ReferenceLength(const std::string& s, size_t i) {
     if (s.compare(i, 3, "&#x") != 0) return 0;
     size_t j = i + 3;
     size_t digits = 0;
-    while (j < s.size() && digits < 2 && IsHexDigit(s[j])) ++j, ++digits;
-    if (digits == 0 || j >= s.size() || s[j] != ';') return 0;
+    bool zero = true;
+    for (; j < s.size() && digits < 2 && IsHexDigit(s[j]); ++j, ++digits) zero = zero && s[j] == '0';
+    if (digits == 0 || zero || j >= s.size() || s[j] != ';') return 0;
     return j - i + 1;
+}
+
+// The parser takes a name that starts with a letter or "_" and goes on with letters,
+// digits, "_", "-", "." and ":", every byte from 0x7F up counting as a letter.
+bool IsNameByte(unsigned char c, bool first) {
+    if (c >= 0x7F || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    return !first && ((c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':');
+}
+
+// A name as it stands: character references are no part of names, so a name's
+// bytes from 0x80 up are written as they are (the file stays readable, if not pure
+// ASCII). A name that no parser would read back is refused.
+const std::string& CheckedName(const std::string& name) {
+    bool valid = !name.empty();
+    for (size_t i = 0; valid && i < name.size(); ++i) valid = IsNameByte(static_cast<unsigned char>(name[i]), i == 0);
+    if (!valid) throw classlib::EWriteError("\"" + EncodeText(name) + "\" cannot be written as an XML name");
+    return name;
 }
 
 class Printer {
@@ -44,12 +65,12 @@ private:
     void Element(const TiXmlElement& e, int depth) {
         Indent(depth);
         out_ += '<';
-        out_ += e.ValueStr();
+        out_ += CheckedName(e.ValueStr());
         for (const TiXmlAttribute* a = e.FirstAttribute(); a; a = a->Next()) {
             const std::string& value = a->ValueStr();
             const char quote = value.find('"') == std::string::npos ? '"' : '\'';
             out_ += ' ';
-            out_ += EncodeText(a->NameTStr());
+            out_ += CheckedName(a->NameTStr());
             out_ += '=';
             out_ += quote;
             out_ += EncodeText(value);

@@ -11,10 +11,13 @@ namespace xmlprint {
 
 // Escapes a text or attribute value: the five entities, "&#x%02X;" for bytes below
 // 0x20, 0x7F and 0x80-0xFF. A well-formed reference "&#x" + one or two hex digits
-// + ";" already in the text passes unchanged; any other "&" becomes "&amp;".
+// + ";" already in the text passes unchanged, but for one to 0; any other "&"
+// becomes "&amp;".
 std::string EncodeText(const std::string& text);
 
 // The file form of a node at the given depth (no line end after the last tag).
+// Element and attribute names are written as they are; a name that would not read
+// back (empty, or with a blank, a quote, ...) raises classlib::EWriteError.
 std::string FileForm(const TiXmlNode& node, int depth);
 
 // The compact form: no line breaks and no indentation, same escaping.

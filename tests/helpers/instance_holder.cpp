@@ -1,9 +1,11 @@
 // Plays a running instance for single-instance tests:
-//   instance_holder --mutex NAME --title TITLE [--log FILE] [--visible] [--timeout MS]
+//   instance_holder --mutex NAME --title TITLE [--log FILE] [--visible | --minimised]
+//                   [--timeout MS] [--hang MS]
 // Creates the named mutex, holds it and a top-level window with the title (hidden
-// unless --visible) until the window is closed (or the time-out passes, default
-// 120000 ms). Logs "ready", then what the window hears: "activate", "show",
-// "restore", "close", one line each.
+// unless --visible or --minimised) until the window is closed (or the time-out
+// passes, default 120000 ms). Logs "ready", then what the window hears: "activate", "show",
+// "restore", "close", one line each. With --hang it plays a hung instance: after
+// "ready" its thread handles no message for that long, then logs "awake" and goes on.
 #include <windows.h>
 
 #include <string>
@@ -52,8 +54,9 @@ LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 int main() {
     std::string mutex, title;
-    bool visible = false;
+    int show = SW_HIDE;
     int timeout = 120000;
+    int hang = 0;
     const int n = classlib::ParamCount();
     for (int i = 1; i <= n; ++i) {
         const std::string a = classlib::ParamStr(i);
@@ -61,8 +64,10 @@ int main() {
         if (a == "--mutex" && hasValue) mutex = classlib::ParamStr(++i);
         else if (a == "--title" && hasValue) title = classlib::ParamStr(++i);
         else if (a == "--log" && hasValue) logFile = classlib::ParamStr(++i);
-        else if (a == "--visible") visible = true;
+        else if (a == "--visible") show = SW_SHOWNORMAL;
+        else if (a == "--minimised") show = SW_SHOWMINNOACTIVE;
         else if (a == "--timeout" && hasValue) timeout = classlib::StrToIntDef(classlib::ParamStr(++i), timeout);
+        else if (a == "--hang" && hasValue) hang = classlib::StrToIntDef(classlib::ParamStr(++i), hang);
         else return 2;
     }
     if (mutex.empty() || title.empty()) return 2;
@@ -77,9 +82,13 @@ int main() {
     HWND w = CreateWindowExA(0, wc.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW, 50, 50, 200, 100,
                              nullptr, nullptr, wc.hInstance, nullptr);
     if (!w) return 3;
-    if (visible) ShowWindow(w, SW_SHOWNORMAL);
+    if (show != SW_HIDE) ShowWindow(w, show);
     SetTimer(nullptr, 0, static_cast<UINT>(timeout), nullptr);
     Log("ready");
+    if (hang > 0) {
+        Sleep(static_cast<DWORD>(hang));
+        Log("awake");
+    }
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == WM_TIMER && !msg.hwnd) break;

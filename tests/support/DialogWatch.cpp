@@ -3,6 +3,8 @@
 #include <chrono>
 #include <sstream>
 
+#include "StdCtrls.h"
+
 namespace testsupport {
 
 namespace {
@@ -61,6 +63,18 @@ std::vector<std::string> Unescape(const std::string& s, bool split) {
         }
     }
     return parts;
+}
+
+// The captions of the visible labels of a control tree, in child order.
+void AddLabelTexts(const classlib::TControl* control, std::vector<std::string>& texts) {
+    if (!control) return;
+    for (int i = 0; i < control->ControlCount(); ++i) {
+        const classlib::TControl* child = control->Controls(i);
+        if (!child->Visible()) continue;
+        if (dynamic_cast<const classlib::TLabel*>(child) && !child->Caption().empty())
+            texts.push_back(child->Caption());
+        AddLabelTexts(child, texts);
+    }
 }
 
 }  // namespace
@@ -133,6 +147,8 @@ DialogInfo ReadDialog(HWND dialog) {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&info));
+    // Labels of this process's forms have no window: their objects tell.
+    if (info.processId == GetCurrentProcessId()) AddLabelTexts(classlib::TControl::FromHandle(dialog), info.texts);
     for (size_t i = 0; i < info.texts.size(); ++i) info.text += (i ? "\n" : "") + info.texts[i];
     return info;
 }

@@ -2,7 +2,8 @@
 // Reading and answering the modal boxes a program shows: finds visible top-level
 // dialogs (of this process or another), reads caption, texts, buttons and icon, and
 // presses a button as a click would. Used in process by DialogAnswerer and from
-// outside by the dialog_answerer helper program.
+// outside by the dialog_answerer helper program. In this process the labels of the
+// class library's forms, which have no window, are read from their objects.
 #include <windows.h>
 
 #include <atomic>

@@ -1,11 +1,28 @@
 #pragma once
 // Picture files that tests make themselves: JPEG through libjpeg's encoder, GIF
-// through giflib's and PCX by hand.
+// through giflib's and PCX by hand; a sink that records what a reader allocates.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Graphics.h"
+
 namespace testsupport {
+
+// A pixel sink that keeps what a reader asked for: the picture's pixel count (0 when
+// nothing was allocated) and the pixels it wrote.
+struct RecordingSink : classlib::TPixelSink {
+    long long asked = 0;
+    int width = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t* Allocate(int w, int h) override {
+        width = w;
+        asked = static_cast<long long>(w) * h;
+        pixels.assign(static_cast<size_t>(asked), 0);
+        return pixels.data();
+    }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
+};
 
 // components: 1 (grey), 3 (RGB) or 4 (CMYK, stored the inverted Adobe way as given);
 // samples row by row. Full chroma resolution.

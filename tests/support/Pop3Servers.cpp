@@ -85,6 +85,7 @@ void ScriptedPop3Server::Talk(std::uintptr_t clientSocket) {
         if (text == kClose) return false;
         if (text == kSilent) silent = true;
         if (silent) return true;
+        if (script_.replyDelayMs > 0) Sleep(static_cast<DWORD>(script_.replyDelayMs));
         send(client, text.data(), static_cast<int>(text.size()), 0);
         return true;
     };

@@ -35,6 +35,7 @@ struct Pop3Script {
     std::string pass = "+OK logged in\r\n";
     std::string stat = "+OK 0 0\r\n";
     std::string quit = "+OK bye\r\n";
+    int replyDelayMs = 0;  // waited before each reply, the greeting too: a server that drips its lines
 };
 
 // A script whose STAT reports count messages.

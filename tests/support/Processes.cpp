@@ -92,16 +92,22 @@ ScopedEnvironment::~ScopedEnvironment() {
     SetEnvironmentVariableA(name_.c_str(), had_ ? old_.c_str() : nullptr);
 }
 
-InstanceHolder::InstanceHolder(const std::string& mutexName, const std::string& title, bool visible) {
+InstanceHolder::InstanceHolder(const std::string& mutexName, const std::string& title, HolderWindow window,
+                               DWORD hangMs)
+    : hangMs_(hangMs) {
     process_ = ChildProcess::Start(Quote(ProgramPath("instance_holder.exe")) + " --mutex " + Quote(mutexName) +
                                    " --title " + Quote(title) + " --log " + Quote(logFile_) +
-                                   (visible ? " --visible" : ""));
+                                   (window == HolderWindow::Shown       ? " --visible"
+                                    : window == HolderWindow::Minimised ? " --minimised"
+                                                                        : "") +
+                                   (hangMs ? " --hang " + std::to_string(hangMs) : std::string()));
     if (process_.Started() && WaitForLog("ready", 15000)) window_ = FindWindowA(nullptr, title.c_str());
 }
 
 InstanceHolder::~InstanceHolder() {
     if (window_ && IsWindow(window_)) PostMessageA(window_, WM_CLOSE, 0, 0);
-    if (!process_.Wait(10000)) process_.Kill();
+    // A hung holder reads its close only once it is awake again.
+    if (!process_.Wait(10000 + hangMs_)) process_.Kill();
 }
 
 std::string InstanceHolder::Log() const {

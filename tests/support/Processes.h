@@ -60,12 +60,17 @@ private:
     bool had_ = false;
 };
 
-// The instance_holder helper: holds a named mutex and shows a top-level window with
-// the title (hidden unless visible), as another running instance would. It logs what
-// its window hears ("activate", "show", "restore", "close"), one line each.
+// The instance_holder helper: holds a named mutex and a top-level window with the
+// title (hidden, shown or minimised), as another running instance would. It logs
+// what its window hears ("activate", "show", "restore", "close"), one line each.
+// Given hangMs, it plays a hung instance: once ready, its window answers nothing for
+// that long; then it logs "awake" and handles what was sent to it meanwhile.
+enum class HolderWindow { Hidden, Shown, Minimised };
+
 class InstanceHolder {
 public:
-    InstanceHolder(const std::string& mutexName, const std::string& title, bool visible = false);
+    InstanceHolder(const std::string& mutexName, const std::string& title,
+                   HolderWindow window = HolderWindow::Hidden, DWORD hangMs = 0);
     ~InstanceHolder();  // closes the window and waits for the helper to end
     InstanceHolder(const InstanceHolder&) = delete;
     InstanceHolder& operator=(const InstanceHolder&) = delete;
@@ -80,6 +85,7 @@ private:
     std::string logFile_ = dir_.File("log.txt");
     ChildProcess process_;
     HWND window_ = nullptr;
+    DWORD hangMs_ = 0;
 };
 
 // The command_recorder helper appends its command line to the file named by this

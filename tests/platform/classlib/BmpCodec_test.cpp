@@ -153,6 +153,41 @@ TEST(BmpCodec, RefusesTruncatedAndHostileFiles) {
     }
 }
 
+TEST(BmpCodec, RunLengthPicturesGetMemoryOnlyWhenTheirDataFillsThem) {
+    // Pixels that the data skips are background: a picture may have at most
+    // kMaxBackgroundPixels more of them than it sets, and nothing is allocated
+    // before that is known.
+    Bytes jumps;  // 65 deltas of 255 rows: past every row of 16384
+    for (int i = 0; i < 65; ++i) jumps.insert(jumps.end(), {0, 2, 0, 255});
+    Bytes rows;  // 2048 rows of one pixel each, then the end
+    for (int i = 0; i < 2048; ++i) rows.insert(rows.end(), {1, 1, 0, 0});
+    rows.insert(rows.end(), {0, 1});
+    const struct {
+        const char* name;
+        int width, height, bpp;
+        Bytes data;
+        bool taken;
+    } cases[] = {
+        {"16384 x 16384 that ends at once (60 bytes)", 16384, 16384, 8, {0, 1}, false},
+        {"16384 x 16384 jumped over by deltas", 16384, 16384, 8, jumps, false},
+        {"RLE4 16384 x 16384 that ends at once", 16384, 16384, 4, {0, 1}, false},
+        {"4096 x 2048 of background", 4096, 2048, 8, {0, 1}, true},
+        {"4096 x 2049 of background", 4096, 2049, 8, {0, 1}, false},
+        {"one pixel a row of 4098 x 2048", 4098, 2048, 8, rows, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::RecordingSink sink;
+        const bool taken = classlib::DecodeBmp(
+            MakeBmp(BmpLayout{40, c.width, c.height, c.bpp, c.bpp == 8 ? 1u : 2u, {K, G}, {}, c.data}), sink);
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(sink.asked, c.taken ? static_cast<long long>(c.width) * c.height : 0);
+        if (taken && c.data.size() > 2) {
+            EXPECT_EQ(sink.At(0, c.height - 1), G);  // the bottom row's first pixel
+        }
+    }
+}
+
 TEST(BmpCodec, SavesTwentyFourBitFilesThatLoadBack) {
     testsupport::ScratchDir folder;
     TBitmap source(3, 2, classlib::pf32bit);

@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <stdexcept>
 
 #include "Application.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Dialogs.h"
 #include "DialogWatch.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Graphics.h"
 #include "Memo.h"
 #include "MonthCalendar.h"
+#include "Mouse.h"
+#include "Processes.h"
 #include "Seams.h"
 #include "StdCtrls.h"
 
@@ -59,8 +65,7 @@ TEST(ControlTest, EveryKindOfControlIsFoundFromItsHandle) {
         std::function<TControl*(TForm*)> make;
     } cases[] = {
         {"form (own class)", [](TForm*) { return Create<TForm>(nullptr); }},
-        {"image (own class)", [](TForm* f) { return new TImage(f); }},
-        {"label (STATIC)", [](TForm* f) { return new TLabel(f); }},
+        {"panel (own class)", [](TForm* f) { return new TPanel(f); }},
         {"button (BUTTON)", [](TForm* f) { return new TButton(f); }},
         {"bit button (owner-drawn BUTTON)", [](TForm* f) { return new TBitBtn(f); }},
         {"memo (EDIT)", [](TForm* f) { return new TMemo(f); }},
@@ -103,7 +108,7 @@ TEST(ControlTest, OwnMessagesReachTheControlAndItsExceptionsAreShown) {
     ScopedApplication app;
     Application->SetTitle("ZelvoControls");
     Owned<TForm> form = MakeOwned<TForm>(nullptr);
-    auto* image = new TProbed<TImage>(form.get());
+    auto* panel = new TProbed<TPanel>(form.get());
     auto* button = new TProbed<TButton>(form.get());
     button->SetCaption("Go");
     int clicks = 0;
@@ -114,7 +119,7 @@ TEST(ControlTest, OwnMessagesReachTheControlAndItsExceptionsAreShown) {
         int* probes;
         std::function<void()>* raise;
     } cases[] = {
-        {"own class", image, &image->probes, &image->raise},
+        {"own class", panel, &panel->probes, &panel->raise},
         {"system class", button, &button->probes, &button->raise},
     };
     for (const auto& c : cases) {
@@ -136,4 +141,155 @@ TEST(ControlTest, OwnMessagesReachTheControlAndItsExceptionsAreShown) {
     EXPECT_EQ("Go", WindowText(button->Handle()));
     SendMessageA(button->Handle(), BM_CLICK, 0, 0);
     EXPECT_EQ(1, clicks);
+}
+
+namespace {
+// The parent's pixel at a point of its client area, as painted into a bitmap.
+std::uint32_t Printed(TControl* parent, int x, int y) {
+    TBitmap picture(parent->ClientWidth(), parent->ClientHeight());
+    SendMessageA(parent->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(picture.Canvas().Handle()), PRF_CLIENT);
+    return picture.Pixel32(x, y) & 0xFFFFFF;
+}
+// A picture of one colour.
+void SetFilled(TImage* image, int w, int h, TColor colour) {
+    TBitmap b(w, h);
+    b.Canvas().Brush.Color = colour;
+    b.Canvas().FillRect(Rect(0, 0, w, h));
+    image->SetPicture(b);
+}
+}  // namespace
+
+// Graphic controls have no window: the parent paints them in the order they were
+// made, and hands a click to the topmost visible, enabled one under the mouse.
+TEST(ControlTest, GraphicControlsArePaintedAndClickedByTheirParent) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(200, 100);
+    auto* panel = new TPanel(form.get());
+    panel->SetBounds(0, 0, 200, 100);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(clWhite);
+    auto* back = new TImage(panel);
+    back->SetBounds(10, 10, 80, 60);
+    SetFilled(back, 80, 60, clBlue);
+    auto* over = new TImage(panel);
+    over->SetBounds(30, 20, 40, 40);
+    SetFilled(over, 40, 40, clRed);
+    auto* label = new TLabel(panel);
+    label->SetCaption("WWW");
+    label->SetBounds(120, 10, label->Width(), label->Height());
+    label->SetColor(clYellow);
+    EXPECT_EQ(nullptr, back->Handle());
+    EXPECT_EQ(nullptr, label->Handle());
+    EXPECT_EQ(panel->Handle(), label->ShowingWindow());
+
+    EXPECT_EQ(0xFFFFFFu, Printed(panel, 5, 5));
+    EXPECT_EQ(0x0000FFu, Printed(panel, 15, 15));  // blue, as 0xRRGGBB
+    EXPECT_EQ(0xFF0000u, Printed(panel, 50, 40));  // the later one on top
+    EXPECT_EQ(0xFFFF00u, Printed(panel, 121, 11));  // the label's own colour
+    label->SetTransparent(true);
+    EXPECT_EQ(0xFFFFFFu, Printed(panel, 121, 11));
+    over->SetVisible(false);
+    EXPECT_EQ(0x0000FFu, Printed(panel, 50, 40));
+    over->SetVisible(true);
+
+    std::vector<std::string> clicks;
+    back->OnClick = [&](TObject*) { clicks.push_back("back"); };
+    over->OnClick = [&](TObject*) { clicks.push_back("over"); };
+    ClickAt(panel->Handle(), 50, 40);
+    ClickAt(panel->Handle(), 15, 15);
+    over->SetEnabled(false);
+    ClickAt(panel->Handle(), 50, 40);  // a disabled control takes no click: the one below does
+    over->SetVisible(false);
+    over->SetEnabled(true);
+    ClickAt(panel->Handle(), 50, 40);
+    ClickAt(panel->Handle(), 150, 80);  // on the panel itself
+    // Down on one, up elsewhere: no click.
+    SendMessageA(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 15));
+    SendMessageA(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(150, 80));
+    EXPECT_EQ((std::vector<std::string>{"over", "back", "back", "back"}), clicks);
+
+    // A control freed while pressed leaves no trace behind.
+    SendMessageA(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 15));
+    Free(back);
+    SendMessageA(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(15, 15));
+    EXPECT_EQ(4u, clicks.size());
+}
+
+// A hint shows where the effective ShowHint is on: the control's own, or with
+// ParentShowHint its parent's, up to the form.
+TEST(ControlTest, HintsFollowTheirParentsUnlessTheirOwn) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    auto* panel = new TPanel(form.get());
+    auto* button = new TButton(panel);
+    auto* label = new TLabel(panel);
+    button->SetHint("Press it");
+    label->SetHint("Read it");
+    auto* silent = new TButton(form.get());  // no hint text: never shown
+    EXPECT_FALSE(button->HintActive());
+    form->SetShowHint(true);
+    EXPECT_TRUE(button->HintActive());
+    EXPECT_TRUE(label->HintActive());
+    EXPECT_FALSE(silent->HintActive());
+    label->SetShowHint(false);  // its own from now on
+    EXPECT_FALSE(label->HintActive());
+    EXPECT_FALSE(label->ParentShowHint());
+    form->SetShowHint(false);
+    EXPECT_FALSE(button->HintActive());
+    label->SetShowHint(true);
+    EXPECT_TRUE(label->HintActive());
+    label->SetParentShowHint(true);
+    EXPECT_FALSE(label->HintActive());
+    panel->SetShowHint(true);
+    EXPECT_TRUE(button->HintActive());
+    EXPECT_TRUE(label->HintActive());
+    // The tool follows a graphic control's bounds.
+    label->SetBounds(40, 40, 30, 12);
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = panel->Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    ASSERT_TRUE(SendMessageA(form->HintWindow(), TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(40, tool.rect.left);
+    EXPECT_EQ(70, tool.rect.right);
+}
+
+// OnExit comes once the focus went to another control of the form, from a posted
+// message; a box that opens is no leaving, and a handler that moves the focus
+// around is not entered again.
+TEST(ControlTest, ExitFiresAfterTheFocusMovedOn) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    auto* edit = new TEdit(form.get());
+    auto* other = new TEdit(form.get());
+    other->SetTop(40);
+    form->Show();
+    int exits = 0;
+    edit->OnExit = [&](TObject* sender) {
+        EXPECT_EQ(edit, sender);
+        ++exits;
+        EXPECT_FALSE(edit->Focused());  // the focus is already elsewhere
+        DialogAnswerer answerer;
+        MessageDlg("Invalid input, please try again.", mtError, {mbOK}, 0);
+        // As a number box does: back to the box, here by way of the other one.
+        other->SetFocus();
+        edit->SetFocus();
+    };
+    edit->SetFocus();
+    other->SetFocus();
+    EXPECT_EQ(0, exits);  // not inside the focus change
+    PumpUntil([&] { return exits > 0; }, 2000);
+    PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(1, exits);
+    EXPECT_TRUE(edit->Focused());
+
+    edit->OnExit = [&](TObject*) { ++exits; };
+    edit->SetFocus();
+    {
+        DialogAnswerer answerer;
+        MessageDlg("A box takes the focus.", mtInformation, {mbOK}, 0);
+    }
+    Application->ProcessMessages();
+    EXPECT_EQ(1, exits);
 }

@@ -15,13 +15,13 @@ using namespace testsupport;
 
 namespace {
 
-int DarkPixels(HWND window) {
-    RECT r;
-    GetClientRect(window, &r);
+// Dark pixels of a window's client area, or of a part of it.
+int DarkPixels(HWND window, RECT r = RECT{0, 0, 0, 0}) {
+    if (IsRectEmpty(&r)) GetClientRect(window, &r);
     WindowDc dc(window);
     int dark = 0;
-    for (int y = 0; y < r.bottom; ++y)
-        for (int x = 0; x < r.right; ++x)
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
             if (GetRValue(GetPixel(dc.get(), x, y)) < 100) ++dark;
     return dark;
 }
@@ -46,10 +46,13 @@ TEST(FormTest, RepaintsSynchronouslyWithoutAMessageLoop) {
     ASSERT_TRUE(GetUpdateRect(form->Handle(), nullptr, FALSE));
     form->Repaint();
     EXPECT_FALSE(GetUpdateRect(form->Handle(), nullptr, FALSE));
-    EXPECT_FALSE(GetUpdateRect(label->Handle(), nullptr, FALSE));
     EXPECT_EQ(RGB(255, 0, 0), PixelAt(form->Handle(), 150, 80));
-    EXPECT_EQ(RGB(255, 0, 0), PixelAt(label->Handle(), 0, 0));  // the label takes its parent's colour
-    EXPECT_GT(DarkPixels(label->Handle()), 20);
+    // The label has no window: the form paints it, in its parent's colour.
+    EXPECT_EQ(nullptr, label->Handle());
+    EXPECT_EQ(RGB(255, 0, 0), PixelAt(form->Handle(), label->Left(), label->Top()));
+    EXPECT_GT(DarkPixels(form->Handle(), RECT{label->Left(), label->Top(), label->Left() + label->Width(),
+                                              label->Top() + label->Height()}),
+              20);
 }
 
 // A click (here BM_CLICK) fires OnClick and ends ShowModal with the button's result;
@@ -183,8 +186,8 @@ TEST(FormTest, TransparentImageShowsTheFormColour) {
     image->SetTransparent(true);
     form->Show();
     form->Repaint();
-    EXPECT_EQ(RGB(0, 0, 255), PixelAt(image->Handle(), 5, 5));
-    EXPECT_EQ(RGB(255, 255, 255), PixelAt(image->Handle(), 15, 5));
+    EXPECT_EQ(RGB(0, 0, 255), PixelAt(form->Handle(), 5, 5));
+    EXPECT_EQ(RGB(255, 255, 255), PixelAt(form->Handle(), 15, 5));
 }
 
 // An exception that leaves ShowModal (here from OnClose) still ends the modal

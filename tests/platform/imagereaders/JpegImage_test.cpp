@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -123,4 +124,25 @@ TEST(JpegReader, BrokenTruncatedAndHostileFilesRaise) {
         }
         EXPECT_EQ(16, jpeg.Width());  // the earlier picture stays
     }
+}
+
+TEST(JpegReader, APictureLargerThanItsDataIsRefusedBeforeItIsAllocated) {
+    // The frame header of a 16 x 16 file says 8192 x 8192 (256 MiB): its few hundred
+    // bytes of coded data cannot hold a bit for each of its million blocks.
+    std::string bytes = QuadrantJpeg();
+    const size_t sof = bytes.find("\xFF\xC0");
+    ASSERT_NE(std::string::npos, sof);
+    bytes[sof + 5] = bytes[sof + 7] = '\x20', bytes[sof + 6] = bytes[sof + 8] = '\0';
+    testsupport::RecordingSink sink;
+    for (TJPEGPerformance mode : {jpBestQuality, jpBestSpeed}) {
+        TJPEGImage jpeg;
+        jpeg.Performance = mode;
+        try {
+            jpeg.Decode(bytes, sink);
+            ADD_FAILURE() << "taken";
+        } catch (const classlib::EInvalidGraphic& e) {
+            EXPECT_STREQ(e.what(), "JPEG image is not valid: picture data too short for its size");
+        }
+    }
+    EXPECT_EQ(sink.asked, 0);
 }

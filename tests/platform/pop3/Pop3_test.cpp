@@ -199,6 +199,23 @@ TEST(Pop3, TimeOutIsHonouredWhileMessagesFlow) {
     }
 }
 
+// A server that drips each answer just inside the time-out: every step is in time,
+// but the session as a whole ends after three time-outs, during STAT.
+TEST(Pop3, TheWholeSessionIsBoundedByAFewTimeOuts) {
+    Pop3Script script = testsupport::Pop3ScriptWithMail(2);
+    script.replyDelayMs = 850;
+    ScriptedPop3Server server(script);
+    pop3::TNMPOP3 client;
+    Aim(client, server.Port());
+    client.TimeOut = 1000;
+    EXPECT_EQ(pop3::TNMPOP3::kSessionTooLong, ConnectFailure(client));
+    EXPECT_FALSE(client.Connected());
+    EXPECT_EQ(0, client.MailCount());
+    const std::vector<std::string> received = server.Received();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ("STAT", received.back()) << "the steps before STAT were each in time";
+}
+
 TEST(Pop3, ASilentQuitEndsTheSessionAfterTheTimeOut) {
     Pop3Script script = testsupport::Pop3ScriptWithMail(2);
     script.quit = kSilent;

@@ -1,6 +1,6 @@
 // The start-up changer across processes: the command file it writes, how it starts
-// the launcher, its single instance and its silent failures; and one change-now
-// request from end to end.
+// the launcher, its single instance and its failures; and one change-now request
+// from end to end.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -160,7 +160,21 @@ TEST_F(ChangerProgram, SecondInstanceRaisesTheFirstAndWritesNothing) {
     EXPECT_FALSE(classlib::FileExists(probe)) << "a launcher was started";
 }
 
-TEST_F(ChangerProgram, FailuresStartNothingAndShowNothing) {
+TEST_F(ChangerProgram, SecondInstanceEndsAtOnceWhileTheFirstHangs) {
+    ASSERT_FALSE(Install("launch_probe.exe", "zelvocfg.exe").empty());
+    const std::string probe = elsewhere_.File("probe.txt");
+    testsupport::ScopedEnvironment env("ZELVO_PROBE_FILE", probe);
+    const DWORD kHang = 5000;
+    testsupport::InstanceHolder holder("ZELVOQMXTRVLZ030312", "Zelvo", testsupport::HolderWindow::Shown, kHang);
+    ASSERT_TRUE(holder.Ready());
+    EXPECT_EQ(testsupport::RunProgram(Quote(changer_), kHang - 2000, elsewhere_.Path()), 0);
+    EXPECT_EQ(holder.Log().find("awake"), std::string::npos) << "it waited for the hung one";
+    EXPECT_FALSE(classlib::FileExists(CommandFile()));
+    EXPECT_FALSE(classlib::FileExists(probe)) << "a launcher was started";
+    EXPECT_TRUE(holder.WaitForLog("activate", kHang + 10000)) << holder.Log();
+}
+
+TEST_F(ChangerProgram, FailuresStartNothingAndAFileThatCannotBeWrittenSaysSo) {
     const std::string probe = elsewhere_.File("probe.txt");
     testsupport::ScopedEnvironment env("ZELVO_PROBE_FILE", probe);
     const char oldFile[] = "<COMMANDLIST VERSION=\"1\" />";
@@ -191,7 +205,14 @@ TEST_F(ChangerProgram, FailuresStartNothingAndShowNothing) {
         EXPECT_TRUE(child.Wait(30000)) << c.what;
         EXPECT_EQ(child.ExitCode(), 0u) << c.what;
         EXPECT_TRUE(WaitForProgramToEnd(Launcher())) << c.what;
-        EXPECT_EQ(answerer.Count(), 0u) << c.what;
+        // The program's error box names the file; a launcher that cannot start is not reported.
+        const bool saved = !c.readOnlyFile && !c.folderInTheWay;
+        ASSERT_EQ(answerer.Count(), saved ? 0u : 1u) << c.what;
+        if (!saved) {
+            const std::string text = answerer.Dialogs()[0].text;
+            EXPECT_EQ(text.rfind("Cannot create file " + CommandFile(), 0), 0u) << c.what << ": " << text;
+            EXPECT_EQ(answerer.Dialogs()[0].caption, "Zelvo") << c.what;
+        }
         EXPECT_FALSE(classlib::FileExists(probe)) << c.what << ": a launcher was started";
         if (c.folderInTheWay) {
             EXPECT_TRUE(classlib::DirectoryExists(CommandFile())) << c.what;

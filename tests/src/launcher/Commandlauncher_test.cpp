@@ -23,6 +23,7 @@
 #include "Commandlist.h"
 #include "Defaultdata.h"
 #include "Desktopctrl.h"
+#include "Fakedesktop.h"
 #include "DialogWatch.h"
 #include "Emailacntset.h"
 #include "Emailcheck.h"
@@ -48,32 +49,8 @@ using launchertest::kStateNames;
 
 namespace {
 
-// Wine has no desktop windows: a stand-in tree of them runs in a process of its own
-// for the whole test program (the desktop object keeps the first windows it finds).
-class FakeDesktop : public ::testing::Environment {
-public:
-    static CDesktopCtrl* Desktop() { return desktop_; }
-    void SetUp() override {
-        child_ = testsupport::ChildProcess::Start(testsupport::Quote(testsupport::ProgramPath("fakedesktop.exe")) +
-                                                  " " + std::to_string(GetCurrentProcessId()));
-        if (!child_.Started()) return;
-        WaitForInputIdle(child_.Handle(), 30000);
-        for (int i = 0; i < 600 && !desktop_; ++i) {
-            desktop_ = CDesktopCtrl::GetInstance();
-            if (!desktop_) Sleep(50);
-        }
-    }
-    void TearDown() override {
-        if (desktop_) PostMessageA(desktop_->ProgmanWindow(), WM_CLOSE, 0, 0);
-        child_.Wait(10000);
-    }
-
-private:
-    static CDesktopCtrl* desktop_;
-    testsupport::ChildProcess child_;
-};
-CDesktopCtrl* FakeDesktop::desktop_ = nullptr;
-::testing::Environment* const kFakeDesktop = ::testing::AddGlobalTestEnvironment(new FakeDesktop);
+// Wine has no desktop windows: the stand-in tree of them, for the whole program.
+const bool kFakeDesktopRegistered = testsupport::FakeDesktopEnvironment::Register();
 
 class CurrentDir {
 public:
@@ -716,7 +693,7 @@ TEST_F(LauncherTest, RandomTriesThatMissAreFollowedByASweep) {
 }
 
 TEST_F(LauncherTest, DesktopIconOptions) {
-    CDesktopCtrl* desktop = FakeDesktop::Desktop();
+    CDesktopCtrl* desktop = testsupport::FakeDesktopEnvironment::Desktop();
     ASSERT_NE(desktop, nullptr) << "the stand-in desktop did not come up";
     const HWND list = desktop->IconListView();
     const auto textColor = [list] { return static_cast<COLORREF>(SendMessageA(list, LVM_GETTEXTCOLOR, 0, 0)); };
@@ -777,7 +754,7 @@ TEST(LauncherProgramRun, ChangeNowWithTheShippedData) {
     const std::string program = install + "zelvocfg.exe";
     ASSERT_TRUE(CopyFileA(testsupport::ProgramPath("zelvocfg.exe").c_str(), program.c_str(), FALSE));
     RegDeleteKeyA(HKEY_CURRENT_USER, kStateKey);
-    CDesktopCtrl* desktop = FakeDesktop::Desktop();
+    CDesktopCtrl* desktop = testsupport::FakeDesktopEnvironment::Desktop();
     ASSERT_NE(desktop, nullptr);
     desktop->ShowIcons(false);
     desktop->SetIconTextColor(0x010203);

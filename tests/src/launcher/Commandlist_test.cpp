@@ -95,3 +95,49 @@ TEST(CommandList, LoadCommandFileTellsAnotherProgramsFileFromARefusedCommandFile
     }
     EXPECT_EQ(Describe(list), "ChangeNow()");
 }
+
+TEST(CommandList, ACommandOf30000ParametersLoadsWholeAndInOrder) {
+    // 29,900 names, then the first 100 again in lower case: those move to the end
+    // with their later values.
+    std::string file = "<COMMANDLIST VERSION=\"1\">\r\n    <COMMANDOBJECT COMMAND=\"SetWallpaper\">\r\n        <PARAMETERS";
+    for (int i = 0; i < 29900; ++i) file += " P" + std::to_string(i) + "=\"v" + std::to_string(i) + "\"";
+    for (int i = 0; i < 100; ++i) file += " p" + std::to_string(i) + "=\"w" + std::to_string(i) + "\"";
+    file += " />\r\n    </COMMANDOBJECT>\r\n</COMMANDLIST>";
+    testsupport::ScratchDir dir;
+    dir.Write("big.xml", file);
+    CCommandList list;
+    ASSERT_TRUE(list.LoadFromXMLFile(dir.File("big.xml"))) << list.ErrMsg.Text;
+    ASSERT_EQ(list.Count(), 1);
+    const CStringMap& p = list.ItemAt(0)->Parameters;
+    ASSERT_EQ(p.Count(), 29900);
+    for (int at = 0; at < p.Count(); ++at) {
+        const bool moved = at >= 29800;
+        const int i = moved ? at - 29800 : at + 100;
+        ASSERT_EQ(p.NameAt(at), (moved ? "p" : "P") + std::to_string(i));
+        ASSERT_EQ(p.ValueAt(at), (moved ? "w" : "v") + std::to_string(i));
+    }
+    std::string v;
+    EXPECT_TRUE(p.Lookup("P7", v));
+    EXPECT_EQ(v, "w7");
+}
+
+TEST(CommandList, EveryParameterNameThatLoadsSavesToAFileThatLoads) {
+    // The parser takes names with bytes from 0x80 up; they are saved as they stand.
+    testsupport::ScratchDir dir;
+    CCommandList list;
+    ASSERT_TRUE(list.LoadFromXMLString(
+        "<COMMANDLIST VERSION=\"1\"><COMMANDOBJECT COMMAND=\"SetWallpaper\">"
+        "<PARAMETERS X\xB2Y=\"1\" Caf\xE9=\"&#xE9;\" IMAGE=\"a\" /></COMMANDOBJECT></COMMANDLIST>"));
+    ASSERT_TRUE(list.SaveToXMLFile(dir.File("c.xml"))) << list.ErrMsg.Text;
+    CCommandList back;
+    ASSERT_TRUE(back.LoadFromXMLFile(dir.File("c.xml"))) << back.ErrMsg.Text;
+    EXPECT_EQ(Describe(back), "SetWallpaper(X\xB2Y=1,Caf\xE9=\xE9,IMAGE=a,)");
+
+    // A name that no file could hold is refused, and the old file stays.
+    CCommandList bad;
+    bad.Add(Command("SetWallpaper", {{"a b", "1"}}));
+    EXPECT_FALSE(bad.SaveToXMLFile(dir.File("c.xml")));
+    EXPECT_EQ(bad.ErrMsg.Text, "SaveToXMLFile exception:\n\"a b\" cannot be written as an XML name");
+    ASSERT_TRUE(back.LoadFromXMLFile(dir.File("c.xml")));
+    EXPECT_EQ(Describe(back), "SetWallpaper(X\xB2Y=1,Caf\xE9=\xE9,IMAGE=a,)");
+}

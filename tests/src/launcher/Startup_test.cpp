@@ -166,6 +166,20 @@ TEST_F(LauncherProgram, SecondInstanceRaisesTheFirstAndLeavesItsFile) {
     }
 }
 
+TEST_F(LauncherProgram, SecondLauncherEndsAtOnceWhileTheFirstHangs) {
+    // The running launcher answers nothing for 5 s (stuck on a picture): the second
+    // one ends long before and leaves its command file.
+    const DWORD kHang = 5000;
+    ASSERT_TRUE(install_.Write("zelvocmd.xml", kChangeNowFile));
+    testsupport::InstanceHolder holder("CMDLCRQMXTRVLZ030309", "CommandLaucher", testsupport::HolderWindow::Shown,
+                                       kHang);
+    ASSERT_TRUE(holder.Ready());
+    EXPECT_EQ(testsupport::RunProgram(testsupport::Quote(program_) + " -f zelvocmd.xml", kHang - 2000), 0);
+    EXPECT_EQ(holder.Log().find("awake"), std::string::npos) << "it waited for the hung one";
+    EXPECT_TRUE(install_.Exists("zelvocmd.xml"));
+    EXPECT_TRUE(holder.WaitForLog("activate", kHang + 10000)) << holder.Log();
+}
+
 TEST_F(LauncherProgram, SettingsWindowKeepsToOneInstance) {
     auto first = testsupport::ChildProcess::Start(testsupport::Quote(program_));
     ASSERT_TRUE(first.Started());

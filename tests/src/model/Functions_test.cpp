@@ -13,6 +13,7 @@
 #include "Handles.h"
 #include "Registryguard.h"
 #include "ScratchDir.h"
+#include "Shortcuts.h"
 #include "String16.h"
 #include "Strings.h"
 
@@ -150,32 +151,8 @@ TEST_F(RecorderTest, OpenMailToSucceedsOnlyWhenTheShellStartedSomething) {
 }
 
 namespace {
-struct ShortcutFields {
-    std::string path, folder, description;
-    int show = 0;
-};
-
-bool ReadShortcut(const std::string& file, ShortcutFields& fields) {
-    classlib::ComPtr<IShellLinkA> link;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.put_void())))
-        return false;
-    classlib::ComPtr<IPersistFile> persist;
-    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, persist.put_void()));
-    if (ok) {
-        ok = SUCCEEDED(persist->Load(kx::common::String16(file).c_str(), STGM_READ));
-        char text[MAX_PATH] = {};
-        link->GetPath(text, MAX_PATH, nullptr, 0);
-        fields.path = text;
-        text[0] = '\0';
-        link->GetWorkingDirectory(text, MAX_PATH);
-        fields.folder = text;
-        text[0] = '\0';
-        link->GetDescription(text, MAX_PATH);
-        fields.description = text;
-        link->GetShowCmd(&fields.show);
-    }
-    return ok;
-}
+using testsupport::ReadShortcut;
+using testsupport::ShortcutFields;
 
 class ShortcutTest : public ::testing::Test {
 protected:

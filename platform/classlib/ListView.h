@@ -1,0 +1,163 @@
+#pragma once
+// TListView: the common list view in report style (read-only, whole-row selection,
+// grid lines, one selected item kept visible without focus), optionally with check
+// boxes. Its items carry a caption, sub-items (sub-item i is column i + 1), a data
+// pointer, a check mark and a selection. The view raises:
+// - OnDeletion for every item that goes, by Delete, Clear or the view's own end (the
+//   items go before the components the view owns);
+// - OnCompare for each comparison of CustomSort;
+// - OnColumnClick when a header is clicked;
+// - OnSelectItem and then OnChange when an item's state changes;
+// - OnCustomDrawItem before each item is drawn: the handler may set Canvas().Brush.Color
+//   as the row's background.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "Controls.h"
+
+namespace classlib {
+
+class TListView;
+
+class TListItem {
+public:
+    TListView* ListView() const { return view_; }
+    int Index() const;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    int SubItemCount() const { return static_cast<int>(subItems_.size()); }
+    std::string SubItem(int index) const;  // "" out of range
+    void AddSubItem(const std::string& text);
+    void SetSubItem(int index, const std::string& text);  // out of range: nothing
+    void ClearSubItems();
+    void* Data() const { return data_; }
+    void SetData(void* data) { data_ = data; }
+    bool Checked() const;
+    void SetChecked(bool checked);
+    bool Selected() const;
+    void SetSelected(bool selected);  // selected also takes the focus mark
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index);
+
+private:
+    friend class TListItems;
+    explicit TListItem(TListView* view) : view_(view) {}
+    void ShowSubItem(int index) const;
+
+    TListView* view_;
+    std::string caption_;
+    std::vector<std::string> subItems_;
+    void* data_ = nullptr;
+    int imageIndex_ = -1;
+};
+
+// The items of a view, in the order the view shows them.
+class TListItems {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    TListItem* Item(int index) const;  // null out of range
+    TListItem* operator[](int index) const { return Item(index); }
+    int IndexOf(const TListItem* item) const;  // -1 when not an item of the view
+    TListItem* Add();                          // appended
+    void Delete(int index);                    // out of range: nothing
+    void Clear();
+
+private:
+    friend class TListView;
+    friend class TListItem;
+    explicit TListItems(TListView* view) : view_(view) {}
+    TListView* view_;
+    std::vector<std::unique_ptr<TListItem>> items_;
+};
+
+class TListColumn {
+public:
+    const std::string& Caption() const { return caption_; }
+    int Index() const { return index_; }
+    // The width given; a column made to fill takes what the others leave.
+    int Width() const;
+
+private:
+    friend class TListView;
+    TListColumn(TListView* view, int index, std::string caption, int width)
+        : view_(view), index_(index), caption_(std::move(caption)), width_(width) {}
+    TListView* view_;
+    int index_;
+    std::string caption_;
+    int width_;  // -1: fills the rest
+};
+
+enum TItemChange { ctText, ctImage, ctState };
+enum TCustomDrawStateFlag : unsigned { cdsSelected = 1, cdsFocused = 2, cdsHot = 4 };
+using TCustomDrawState = unsigned;
+
+using TLVDeletedEvent = std::function<void(TObject* sender, TListItem* item)>;
+using TLVCompareEvent =
+    std::function<void(TObject* sender, TListItem* item1, TListItem* item2, int data, int& compare)>;
+using TLVColumnClickEvent = std::function<void(TObject* sender, TListColumn* column)>;
+using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
+using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
+using TLVCustomDrawItemEvent =
+    std::function<void(TListView* sender, TListItem* item, TCustomDrawState state, bool& defaultDraw)>;
+
+class TListView : public TControl {
+public:
+    explicit TListView(TControl* parent);
+    ~TListView() override;
+
+    TListItems& Items() { return items_; }
+    const TListItems& Items() const { return items_; }
+
+    // Width -1 makes the column fill what the other columns leave, at least the
+    // minimum column width.
+    TListColumn* AddColumn(const std::string& caption, int width);
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    TListColumn* Column(int index) const;  // null out of range
+    int MinColumnWidth() const { return minColumnWidth_; }
+    void SetMinColumnWidth(int width);
+
+    bool CheckBoxes() const { return checkBoxes_; }
+    void SetCheckBoxes(bool checkBoxes);
+
+    TListItem* Selected() const;  // the first selected item, or null
+    void ClearSelection();
+
+    // Sorts the items by OnCompare, handing it data; false when the view refused.
+    bool CustomSort(int data);
+
+    // The drawing surface of OnCustomDrawItem.
+    TCanvas& Canvas() { return canvas_; }
+
+    TLVDeletedEvent OnDeletion;
+    TLVCompareEvent OnCompare;
+    TLVColumnClickEvent OnColumnClick;
+    TLVChangeEvent OnChange;
+    TLVSelectItemEvent OnSelectItem;
+    TLVCustomDrawItemEvent OnCustomDrawItem;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    friend class TListItem;
+    friend class TListItems;
+    friend class TListColumn;
+    static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM context);
+    void FitColumns();
+    int FillWidth() const;
+    TListItem* ItemOfNotify(int index, LPARAM data) const;
+
+    TListItems items_{this};
+    std::vector<std::unique_ptr<TListColumn>> columns_;
+    int minColumnWidth_ = 0;
+    bool checkBoxes_ = false;
+    TCanvas canvas_;
+    int sortData_ = 0;
+};
+
+}  // namespace classlib

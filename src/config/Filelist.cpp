@@ -1,0 +1,18 @@
+#include "Filelist.h"
+
+#include <windows.h>
+
+#include "Files.h"
+#include "Strings.h"
+#include "Xfiles.h"
+
+void ForEachFileWithExt(const std::string& folder, const std::string& ext,
+                        const std::function<void(const std::string& name)>& found) {
+    EnumDirectoryFiles(folder, "*" + ext, 0, false, 0,
+                       [&](const std::string& fileName, DWORD attributes, std::intptr_t, bool&) {
+                           const std::string name = classlib::ExtractFileName(fileName);
+                           if (attributes & FILE_ATTRIBUTE_DIRECTORY) return;
+                           if (!classlib::AnsiSameText(classlib::ExtractFileExt(name), ext)) return;
+                           found(classlib::ChangeFileExt(name, ""));
+                       });
+}

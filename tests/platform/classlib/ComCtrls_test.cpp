@@ -1,0 +1,88 @@
+// Page controls and up-downs: silent setters, events only from the user, the
+// up-down's range and its box.
+#include "ComCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "Forms.h"
+#include "Seams.h"
+#include "StdCtrls.h"
+
+using namespace classlib;
+
+TEST(ComCtrlsTest, PageControlShowsOneSheetAndTellsOnlyTheUsersChoice) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    for (bool tabs : {true, false}) {
+        SCOPED_TRACE(tabs ? "tabs" : "no tabs");
+        auto* pages = new TPageControl(form.get());
+        pages->SetShowTabs(tabs);
+        pages->SetBounds(0, 0, 300, 200);
+        for (const char* caption : {"Images", "Image Options", "Third"}) (new TTabSheet(pages))->SetCaption(caption);
+        int changes = 0;
+        pages->OnChange = [&](TObject*) { ++changes; };
+        EXPECT_EQ(tabs ? 3 : 0, static_cast<int>(SendMessageA(pages->Handle(), TCM_GETITEMCOUNT, 0, 0)));
+        EXPECT_EQ(0, pages->ActivePageIndex());
+        pages->SetActivePageIndex(2);
+        pages->SetActivePageIndex(7);  // out of range: nothing
+        EXPECT_EQ(2, pages->ActivePageIndex());
+        EXPECT_EQ("Third", pages->ActivePage()->Caption());
+        EXPECT_EQ(0, changes);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(i == 2, pages->Pages(i)->Visible()) << i;
+        const RECT display = pages->DisplayRect();
+        EXPECT_EQ(tabs, display.top > 0);  // below the tabs, or the whole control
+        EXPECT_EQ(display.right - display.left, pages->Pages(0)->Width());
+        if (tabs) {
+            // A tab picked as the keyboard or mouse does: the control notifies.
+            SendMessageA(pages->Handle(), TCM_SETCURFOCUS, 1, 0);
+            EXPECT_EQ(1, changes);
+            EXPECT_EQ(1, pages->ActivePageIndex());
+            EXPECT_TRUE(pages->Pages(1)->Visible());
+            EXPECT_FALSE(pages->Pages(2)->Visible());
+        }
+        Free(pages->Pages(1));
+        EXPECT_EQ(2, pages->PageCount());
+        Free(pages);
+    }
+}
+
+TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->Show();
+    auto* edit = new TEdit(form.get());
+    auto* upDown = new TUpDown(form.get());
+    upDown->SetAssociate(edit);
+    upDown->SetRange(1, 60);
+    const struct {
+        int set, position;
+    } rows[] = {{8, 8}, {75, 60}, {0, 1}, {-5, 1}, {60, 60}};
+    for (const auto& r : rows) {
+        upDown->SetPosition(r.set);
+        EXPECT_EQ(r.position, upDown->Position()) << r.set;
+        EXPECT_EQ(std::to_string(r.position), edit->Text()) << r.set;
+    }
+    // The up arrow at the top: no wrap past the maximum.
+    auto arrow = [&](bool up) {
+        RECT r;
+        GetClientRect(upDown->Handle(), &r);
+        const LPARAM at = MAKELPARAM(r.right / 2, up ? 2 : r.bottom - 3);
+        SendMessageA(upDown->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(upDown->Handle(), WM_LBUTTONUP, 0, at);
+    };
+    arrow(true);
+    EXPECT_EQ(60, upDown->Position());
+    arrow(false);
+    EXPECT_EQ(59, upDown->Position());
+    EXPECT_EQ("59", edit->Text());
+    // Typing counts only once the position is set from it.
+    edit->SetText("30");
+    EXPECT_EQ(59, upDown->Position());
+    // A narrower range moves the position inside and rewrites the box.
+    upDown->SetRange(1, 7);
+    EXPECT_EQ(7, upDown->Position());
+    EXPECT_EQ("7", edit->Text());
+}

@@ -1,0 +1,116 @@
+// The guard of option and scheme files that exist but do not load.
+#include "Fileguard.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "Files.h"
+#include "Imageset.h"
+#include "ScratchDir.h"
+#include "Strings.h"
+#include "Zelvooptions.h"
+
+namespace {
+
+const char kGoodOptions[] = "<ZelvoOptions Version=\"1\"><ShowFlyHint>FALSE</ShowFlyHint></ZelvoOptions>";
+
+class FileGuardTest : public ::testing::Test {
+protected:
+    testsupport::ScratchDir dir_;
+    CFileGuard guard_;
+    std::string File(const char* name) const { return dir_.File(name); }
+};
+
+}  // namespace
+
+TEST_F(FileGuardTest, NotesFilesThatExistButDoNotLoad) {
+    const struct {
+        const char* bytes;  // nullptr: no file
+        bool loads;
+        bool noted;
+        const char* error;  // the start of the noted text
+    } rows[] = {
+        {nullptr, false, false, ""},
+        {kGoodOptions, true, false, ""},
+        {"<ZelvoOptions Version=\"1\"><ShowFlyHint>", false, true, "Parse XML error"},
+        {"<ImageOptions Version=\"1\" />", false, true, "Wrong type of feed in XML."},
+        {"<ZelvoOptions Version=\"2\" />", false, true, "Can't load XML of version: 2"},
+    };
+    int n = 0;
+    for (const auto& r : rows) {
+        const std::string name = "opts" + std::to_string(n++) + ".xml";
+        if (r.bytes) dir_.Write(name, r.bytes);
+        CZelvoOptions options;
+        EXPECT_EQ(r.loads, guard_.Load(options, dir_.File(name), CFileGuard::fkOption)) << name;
+        EXPECT_EQ(r.noted, guard_.IsNoted(dir_.File(name))) << name;
+    }
+    const auto noted = guard_.Noted(CFileGuard::fkOption);
+    ASSERT_EQ(3u, noted.size());
+    EXPECT_EQ(0u, noted[0].Error.find("Parse XML error")) << noted[0].Error;
+    EXPECT_EQ("Wrong type of feed in XML.", noted[1].Error);
+    EXPECT_EQ("Can't load XML of version: 2", noted[2].Error);
+    EXPECT_TRUE(guard_.Noted(CFileGuard::fkScheme).empty());
+    // One file, however its name is written.
+    EXPECT_TRUE(guard_.IsNoted(classlib::UpperCase(dir_.Path()) + "x\\..\\OPTS4.XML"));
+}
+
+TEST_F(FileGuardTest, ANotedFileIsKeptAsBakBeforeItIsReplaced) {
+    const std::string newer = "<ZelvoOptions Version=\"2\"><Future /></ZelvoOptions>";
+    dir_.Write("ZelvoOpts.xml", newer);
+    CZelvoOptions options;
+    ASSERT_FALSE(guard_.Load(options, File("ZelvoOpts.xml"), CFileGuard::fkOption));
+    std::string error;
+    ASSERT_TRUE(guard_.Save(options, File("ZelvoOpts.xml"), error)) << error;
+    EXPECT_EQ(newer, dir_.Read("ZelvoOpts.xml.bak"));
+    EXPECT_FALSE(guard_.IsNoted(File("ZelvoOpts.xml")));
+    // Once written the file is no longer noted: a second save leaves the copy alone.
+    ASSERT_TRUE(guard_.Save(options, File("ZelvoOpts.xml"), error));
+    EXPECT_EQ(newer, dir_.Read("ZelvoOpts.xml.bak"));
+
+    // Files that loaded, or were missing, get no copy.
+    ASSERT_TRUE(guard_.Save(options, File("fresh.xml"), error));
+    EXPECT_FALSE(classlib::FileExists(File("fresh.xml.bak")));
+}
+
+TEST_F(FileGuardTest, AnUntouchedNotedSchemeIsNotWritten) {
+    const std::string bad = "<ImageSet Version=\"1\"><ImageRec ImageFileName=\"a.jpg\" />";
+    dir_.Write("Mine.ims", bad);
+    CImageSet set;
+    ASSERT_FALSE(guard_.Load(set, File("Mine.ims"), CFileGuard::fkScheme));
+    std::string error;
+    ASSERT_TRUE(guard_.Save(set, File("Mine.ims"), error, false));
+    EXPECT_EQ(bad, dir_.Read("Mine.ims"));
+    EXPECT_FALSE(classlib::FileExists(File("Mine.ims.bak")));
+    EXPECT_TRUE(guard_.IsNoted(File("Mine.ims")));
+
+    ASSERT_TRUE(guard_.Save(set, File("Mine.ims"), error, true));
+    EXPECT_EQ(bad, dir_.Read("Mine.ims.bak"));
+    EXPECT_EQ("<ImageSet Version=\"1\" />", dir_.Read("Mine.ims"));
+}
+
+TEST_F(FileGuardTest, FailuresKeepTheFileAndSayWhy) {
+    dir_.Write("held.xml", "<ZelvoOptions Version=\"9\" />");
+    CZelvoOptions options;
+    guard_.Load(options, File("held.xml"), CFileGuard::fkOption);
+    std::string error;
+    {
+        // A file held open cannot be replaced; the copy is made, the file stays.
+        HANDLE held = CreateFileA(File("held.xml").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, held);
+        EXPECT_FALSE(guard_.Save(options, File("held.xml"), error));
+        CloseHandle(held);
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ("<ZelvoOptions Version=\"9\" />", dir_.Read("held.xml"));
+    EXPECT_TRUE(guard_.IsNoted(File("held.xml")));
+
+    // No copy can be made where a folder has its name: nothing is written.
+    DeleteFileA(File("held.xml.bak").c_str());
+    ASSERT_TRUE(CreateDirectoryA(File("held.xml.bak").c_str(), nullptr));
+    error.clear();
+    EXPECT_FALSE(guard_.Save(options, File("held.xml"), error));
+    EXPECT_NE(std::string::npos, error.find("held.xml.bak")) << error;
+    EXPECT_EQ("<ZelvoOptions Version=\"9\" />", dir_.Read("held.xml"));
+}

@@ -1,0 +1,553 @@
+// The settings window's frame: its start (install path, start-up shortcut offer,
+// loading every file), saving every file, the ways to close it, Save & Preview run
+// in process, page switching and the routines its pages share.
+#include "Main.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "Application.h"
+#include "Calendaroptions.h"
+#include "DialogWatch.h"
+#include "Emailacntset.h"
+#include "Emailchkoptions.h"
+#include "Files.h"
+#include "Imageoptions.h"
+#include "Imageset.h"
+#include "Launcherguards.h"
+#include "Mouse.h"
+#include "Prjenv.h"
+#include "Processes.h"
+#include "Proverboptions.h"
+#include "Proverbset.h"
+#include "Registryguard.h"
+#include "ScratchDir.h"
+#include "Settingswindow.h"
+#include "Shellutils.h"
+#include "Shortcuts.h"
+#include "Strings.h"
+#include "Xgraphics.h"
+#include "Zelvocfghelper.h"
+#include "Zelvooptions.h"
+
+namespace {
+
+const char kQuestion[] =
+    "There is no shortcut for \"Zelvo! changer\" in the startup menu,\n"
+    "this will make \"Zelvo! changer\" have no chance to execute and\n"
+    "change your desktop wallpaper at windows startup.\n\n"
+    "Do you wish to add the shortcut and fix this problem now?";
+
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kx::win::CShellUtils::GetInstance();  // COM, as the window's start has it
+        CPrjEnv::SetModuleFileNameForTesting(program_.File("zelvocfg.exe"));
+    }
+    void TearDown() override { CPrjEnv::SetModuleFileNameForTesting(""); }
+    testsupport::ScratchDir program_;
+};
+
+}  // namespace
+
+TEST_F(ProgramFolderTest, InstallPathIsTheProgramFolderWithItsBackslash) {
+    testsupport::SavedRegistryValue value(HKEY_LOCAL_MACHINE, "Software\\Brenlow\\Zelvo", "InstallPath");
+    value.Remove();
+    ASSERT_TRUE(WriteInstallPath());
+    EXPECT_EQ(program_.Path(),
+              testsupport::ReadRegistryString(HKEY_LOCAL_MACHINE, "Software\\Brenlow\\Zelvo", "InstallPath"));
+}
+
+TEST_F(ProgramFolderTest, StartupShortcutOffer) {
+    testsupport::ScratchDir user, common;
+    const std::string missing = user.File("no such folder\\");
+    const struct {
+        const char* what;
+        std::string userFolder, commonFolder;
+        bool userLink, commonLink;
+        const char* answer;          // to the question; nullptr: no question expected
+        bool made;                   // the link in the user folder afterwards
+        const char* error;           // an error box expected after the question
+    } rows[] = {
+        {"only in the common folder", user.Path(), common.Path(), false, true, nullptr, false, nullptr},
+        {"in the user folder", user.Path(), common.Path(), true, false, nullptr, true, nullptr},
+        {"none, No", user.Path(), common.Path(), false, false, "No", false, nullptr},
+        {"none, No again", user.Path(), common.Path(), false, false, "No", false, nullptr},
+        {"no common folder, No", user.Path(), "", false, false, "No", false, nullptr},
+        {"no user folder", "", common.Path(), false, false, nullptr, false, nullptr},
+        {"no folders at all", "", "", false, false, nullptr, false, nullptr},
+        {"user folder gone, Yes", missing, common.Path(), false, false, "Yes", false, "could not be created"},
+        {"none, Yes", user.Path(), common.Path(), false, false, "Yes", true, nullptr},
+    };
+    for (const auto& r : rows) {
+        DeleteFileA(user.File(kStartupShortcutName).c_str());
+        DeleteFileA(common.File(kStartupShortcutName).c_str());
+        if (r.userLink) user.Write(kStartupShortcutName, "a link");
+        if (r.commonLink) common.Write(kStartupShortcutName, "a link");
+        testsupport::DialogAnswerer answerer({r.answer ? r.answer : "No", "OK"});
+        CheckStartupShortcut(r.userFolder, r.commonFolder);
+        const auto boxes = answerer.Dialogs();
+        const size_t expected = (r.answer ? 1u : 0u) + (r.error ? 1u : 0u);
+        ASSERT_EQ(expected, boxes.size()) << r.what;
+        if (r.answer) {
+            EXPECT_EQ("Warning", boxes[0].caption) << r.what;
+            EXPECT_EQ(kQuestion, boxes[0].text) << r.what;
+            EXPECT_EQ((std::vector<std::string>{"&Yes", "&No"}), boxes[0].buttons) << r.what;
+        }
+        if (r.error) {
+            EXPECT_EQ("Error", boxes[1].caption) << r.what;
+            EXPECT_NE(std::string::npos, boxes[1].text.find(missing + kStartupShortcutName)) << boxes[1].text;
+            EXPECT_NE(std::string::npos, boxes[1].text.find(r.error)) << boxes[1].text;
+        }
+        EXPECT_EQ(r.made, classlib::FileExists(user.File(kStartupShortcutName))) << r.what;
+        EXPECT_FALSE(classlib::FileExists(kStartupShortcutName)) << r.what;  // never a relative one
+    }
+    // Yes made a real shortcut to zelvo.exe of the install folder.
+    testsupport::ShortcutFields fields;
+    ASSERT_TRUE(testsupport::ReadShortcut(user.File(kStartupShortcutName), fields));
+    EXPECT_TRUE(classlib::SameText(program_.File("zelvo.exe"), fields.path)) << fields.path;
+    EXPECT_EQ("Zelvo! changer", fields.description);
+}
+
+namespace {
+
+// The option files of an install folder as the model writes them: each page's
+// issue of the window adds its members' non-default values here.
+void WriteOptionFiles(const testsupport::TempInstallFolder& install, bool defaults) {
+    CImageOptions image;
+    CProverbOptions proverb;
+    CCalendarOptions calendar;
+    CEmailAcntSet accounts;
+    CEmailChkOptions check;
+    CZelvoOptions program;
+    if (!defaults) {
+        accounts.Add(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false));
+        program.EnableWallpaperChanger = false;  // with the proverb render on: loaded, kept as it was
+        program.EnableCalendarRender = false;
+        program.HideDesktopIcons = true;
+        program.EnableDesktop = false;
+        program.IconTextForColor = 0x00123456;
+        program.IconTextBkgColor = 0x00ABCDEF;
+        program.TransparentIconText = false;
+        program.HideChangerOnRun = false;
+        program.ShowFlyHint = false;
+        program.ScrWaitTime.Assign(CTimePeriod(45, CTimeUnit::tuMinute));
+        program.ScrTransitionEffectSwitches = "101100111000110";
+    }
+    ASSERT_TRUE(image.SaveToXMLFile(install.Config() + "ImgOpts.xml"));
+    ASSERT_TRUE(proverb.SaveToXMLFile(install.Config() + "PvbOpts.xml"));
+    ASSERT_TRUE(calendar.SaveToXMLFile(install.Config() + "CldOpts.xml"));
+    ASSERT_TRUE(accounts.SaveToXMLFile(install.Config() + "EmlAcnts.xml"));
+    ASSERT_TRUE(check.SaveToXMLFile(install.Config() + "EmlChkOpts.xml"));
+    ASSERT_TRUE(program.SaveToXMLFile(install.Config() + "ZelvoOpts.xml"));
+}
+
+const char* const kOptionFiles[] = {"config\\ImgOpts.xml",  "config\\PvbOpts.xml",    "config\\CldOpts.xml",
+                                    "config\\EmlAcnts.xml", "config\\EmlChkOpts.xml", "config\\ZelvoOpts.xml"};
+
+}  // namespace
+
+TEST(SettingsWindowTest, FirstRunWritesTheDefaults) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    EXPECT_EQ(window.Install().Path(),
+              testsupport::ReadRegistryString(HKEY_LOCAL_MACHINE, "Software\\Brenlow\\Zelvo", "InstallPath"));
+    EXPECT_TRUE(classlib::SameText(window.Install().Path(), classlib::IncludeTrailingBackslash(classlib::GetCurrentDir())));
+    EXPECT_TRUE(form->Ready);
+    form->SaveAndExitBtn->Click();
+    EXPECT_TRUE(window.Ended());
+
+    testsupport::TempInstallFolder expected;
+    WriteOptionFiles(expected, true);
+    for (const char* file : kOptionFiles) EXPECT_EQ(expected.Read(file), window.Install().Read(file)) << file;
+    // The defaults name the scheme "Default": with no such file its empty list is written.
+    EXPECT_EQ("<ImageSet Version=\"1\" />", window.Install().Read("config\\Default.ims"));
+    EXPECT_EQ("<ProverbSet Version=\"1\" />", window.Install().Read("proverbs\\Default.pbs"));
+}
+
+TEST(SettingsWindowTest, AFullFolderIsSavedUnchanged) {
+    testsupport::SettingsWindow window;
+    ASSERT_TRUE(window.InstallDefaultData());
+    WriteOptionFiles(window.Install(), false);
+    const testsupport::FolderState before = window.State();
+    TMainForm* form = window.Open();
+    form->SaveAndExitBtn->Click();
+    EXPECT_TRUE(window.Ended());
+    EXPECT_EQ("", testsupport::DescribeChanges(before, window.State()));
+}
+
+TEST(SettingsWindowTest, ClosingWithoutSaveChangesNothing) {
+    const struct {
+        const char* way;
+        std::function<void(TMainForm*)> close;
+    } ways[] = {
+        {"Cancel", [](TMainForm* f) { f->CancelBtn->Click(); }},
+        {"close box", [](TMainForm* f) { SendMessageA(f->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"WM_CLOSE", [](TMainForm* f) { PostMessageA(f->Handle(), WM_CLOSE, 0, 0); }},
+        {"Alt+F4", [](TMainForm* f) { PostMessageA(f->Handle(), WM_SYSKEYDOWN, VK_F4, 1 | (1 << 29)); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        testsupport::SettingsWindow window;
+        ASSERT_TRUE(window.InstallDefaultData());
+        WriteOptionFiles(window.Install(), false);
+        const testsupport::FolderState before = window.State();
+        TMainForm* form = window.Open();
+        EXPECT_TRUE(GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+        form->OptEnableEMailCheckerCB->SetChecked(!form->OptEnableEMailCheckerCB->Checked());
+        w.close(form);
+        window.Pump(100);
+        EXPECT_TRUE(window.Ended());
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FALSE(GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);  // no drops any more
+        EXPECT_EQ("", testsupport::DescribeChanges(before, window.State()));
+    }
+}
+
+TEST(SettingsWindowTest, FilesThatCannotBeWrittenAreListedAndTheWindowStays) {
+    testsupport::SettingsWindow window;
+    WriteOptionFiles(window.Install(), true);
+    const std::string held = window.Install().Config() + "ZelvoOpts.xml";
+    TMainForm* form = window.Open();
+    form->OptEnableEMailCheckerCB->SetChecked(false);
+    {
+        classlib::FileHandle open(CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(open);
+        testsupport::DialogAnswerer answerer({"OK"});
+        form->SaveAndExitBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ("Error", answerer.Dialogs()[0].caption);
+        EXPECT_NE(std::string::npos, answerer.Dialogs()[0].text.find(held)) << answerer.Dialogs()[0].text;
+        EXPECT_EQ(std::string::npos, answerer.Dialogs()[0].text.find("ImgOpts.xml"));
+    }
+    EXPECT_FALSE(window.Ended());
+    CZelvoOptions stored;
+    ASSERT_TRUE(stored.LoadFromXMLFile(held));
+    EXPECT_TRUE(stored.EnableEmailChecker);  // the held file kept its bytes
+    // The others were written; a second try, with the file free, saves it and closes.
+    EXPECT_TRUE(classlib::FileExists(window.Install().Config() + "CldOpts.xml"));
+    form->SaveAndExitBtn->Click();
+    EXPECT_TRUE(window.Ended());
+    ASSERT_TRUE(stored.LoadFromXMLFile(held));
+    EXPECT_FALSE(stored.EnableEmailChecker);
+}
+
+TEST(SettingsWindowTest, MissingFoldersAreMadeOnSave) {
+    testsupport::SettingsWindow window;
+    testsupport::RemoveTree(window.Install().Config());
+    testsupport::RemoveTree(window.Install().Proverbs());
+    TMainForm* form = window.Open();
+    form->SaveAndExitBtn->Click();
+    EXPECT_TRUE(window.Ended());
+    for (const char* file : kOptionFiles) EXPECT_TRUE(window.Install().Exists(file)) << file;
+    EXPECT_TRUE(window.Install().Exists("proverbs\\Default.pbs"));
+}
+
+TEST(SettingsWindowTest, FilesThatDoNotLoadAreShownOnceAndKept) {
+    testsupport::SettingsWindow window;
+    WriteOptionFiles(window.Install(), true);
+    const std::string newer = "<ZelvoOptions Version=\"2\"><ShowFlyHint>FALSE</ShowFlyHint></ZelvoOptions>";
+    const std::string broken = "<ProverbSet Version=\"1\"><ProverbRec Text=\"cut";
+    ASSERT_TRUE(window.Install().Write("config\\ZelvoOpts.xml", newer));
+    ASSERT_TRUE(window.Install().Write("config\\CldOpts.xml", "not xml at all <"));
+    ASSERT_TRUE(window.Install().Write("proverbs\\Default.pbs", broken));
+    TMainForm* form;
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        form = window.Open();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 1; }, 5000));
+        const testsupport::DialogInfo box = answerer.Dialogs()[0];
+        EXPECT_EQ("Warning", box.caption);
+        EXPECT_NE(std::string::npos, box.text.find(window.Install().Config() + "ZelvoOpts.xml\n    Can't load XML of version: 2"))
+            << box.text;
+        EXPECT_NE(std::string::npos, box.text.find("CldOpts.xml\n    Parse XML error")) << box.text;
+        EXPECT_EQ(std::string::npos, box.text.find("Default.pbs")) << box.text;  // schemes: their pages tell
+        window.Pump(100);
+        EXPECT_EQ(1u, answerer.Count());
+    }
+    form->SaveAndExitBtn->Click();
+    EXPECT_TRUE(window.Ended());
+    EXPECT_EQ(newer, window.Install().Read("config\\ZelvoOpts.xml.bak"));
+    EXPECT_EQ("not xml at all <", window.Install().Read("config\\CldOpts.xml.bak"));
+    CZelvoOptions saved;
+    EXPECT_TRUE(saved.LoadFromXMLFile(window.Install().Config() + "ZelvoOpts.xml"));
+    // The scheme list was not touched: its file stays as it was, with no copy.
+    EXPECT_EQ(broken, window.Install().Read("proverbs\\Default.pbs"));
+    EXPECT_FALSE(window.Install().Exists("proverbs\\Default.pbs.bak"));
+    EXPECT_FALSE(window.Install().Exists("config\\ImgOpts.xml.bak"));
+}
+
+TEST(SettingsWindowTest, SchemeNamesThatAreNoPlainFileNamesAreNeitherReadNorWritten) {
+    testsupport::SettingsWindow window;
+    WriteOptionFiles(window.Install(), true);
+    CImageOptions image;
+    image.SchemeName = "..\\outside";
+    ASSERT_TRUE(image.SaveToXMLFile(window.Install().Config() + "ImgOpts.xml"));
+    CProverbOptions proverb;
+    proverb.SchemeName = "NUL";
+    ASSERT_TRUE(proverb.SaveToXMLFile(window.Install().Config() + "PvbOpts.xml"));
+    ASSERT_TRUE(window.Install().Write("outside.ims", "<ImageSet Version=\"1\"><ImageRec ImageFileName=\"x.jpg\" /></ImageSet>"));
+    TMainForm* form = window.Open();
+    EXPECT_EQ(0, form->CurrentImageSet.Count());
+    const testsupport::FolderState before = window.State();
+    form->SaveAndExitBtn->Click();
+    EXPECT_TRUE(window.Ended());
+    EXPECT_EQ("", testsupport::DescribeChanges(before, window.State()));
+}
+
+TEST(SettingsWindowTest, SaveAndPreviewRunsTheLauncherInProcess) {
+    launchertest::LauncherStateGuard state;
+    launchertest::WallpaperGuard wallpaper;
+    testsupport::SettingsWindow window;
+    ASSERT_TRUE(window.InstallDefaultData());
+    WriteOptionFiles(window.Install(), true);
+    for (int i = 0; i < 4; ++i) state.Value(i).Remove();
+    classlib::DeleteFile(wallpaper.Target());
+    TMainForm* form = window.Open();
+    form->OptMinimizeAllWhenPreviewCB->SetChecked(false);
+    form->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // saved first, then used
+    form->SaveAndPreviewBtn->Click();
+    EXPECT_FALSE(window.Ended());
+    EXPECT_TRUE(form->Visible());
+    CZelvoOptions saved;
+    ASSERT_TRUE(saved.LoadFromXMLFile(window.Install().Config() + "ZelvoOpts.xml"));
+    EXPECT_FALSE(saved.EnableCalendarRender);
+    EXPECT_TRUE(classlib::FileExists(wallpaper.Target()));
+    EXPECT_TRUE(classlib::SameText(wallpaper.Target(),
+                                   testsupport::ReadRegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper")));
+    DWORD type = 0;
+    std::string bytes;
+    EXPECT_TRUE(testsupport::ReadRegistryValue(HKEY_CURRENT_USER, launchertest::kStateKey, "LastChgImgIndex", type, bytes));
+    EXPECT_FALSE(FindWindowA(nullptr, "Command Launcher"));
+    EXPECT_FALSE(window.Install().Exists("TmpWPImg.BMP"));
+
+    // A save that fails runs no preview.
+    classlib::DeleteFile(wallpaper.Target());
+    {
+        classlib::FileHandle open(CreateFileA((window.Install().Config() + "ZelvoOpts.xml").c_str(), GENERIC_READ,
+                                              FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        testsupport::DialogAnswerer answerer({"OK"});
+        form->SaveAndPreviewBtn->Click();
+        EXPECT_EQ(1u, answerer.Count());
+    }
+    EXPECT_FALSE(classlib::FileExists(wallpaper.Target()));
+}
+
+TEST(SettingsWindowTest, PageButtonsSwitchPageAndTitle) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    EXPECT_EQ(0, form->MainPageControl->ActivePageIndex());
+    EXPECT_EQ("Images", form->TitlePanel->Caption());
+    EXPECT_TRUE(form->SpeedButton1->Down());
+    for (auto* pages : {form->ImagesPageControl, form->ProverbsPageControl, form->EMChkPageControl,
+                        form->ImgOptGlassPanePageControl})
+        EXPECT_EQ(0, pages->ActivePageIndex());
+    const struct {
+        classlib::TSpeedButton* button;
+        const char* caption;
+        const char* title;
+    } rows[] = {{form->SpeedButton6, "Calendar", "Calender"}, {form->SpeedButton5, "EMail CHK", "EMail Checker"},
+                {form->SpeedButton2, "Options", "Options"},    {form->SpeedButton3, "About", "About"},
+                {form->SpeedButton4, "Proverbs", "Proverbs"},  {form->SpeedButton1, "Images", "Images"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.caption);
+        EXPECT_EQ(r.caption, r.button->Caption());
+        testsupport::ClickOn(r.button);  // as a user does: the button panel hears the mouse
+        EXPECT_EQ(r.button->Tag, form->MainPageControl->ActivePageIndex());
+        EXPECT_EQ(r.title, form->TitlePanel->Caption());
+        EXPECT_TRUE(r.button->Down());
+        int down = 0;
+        for (auto* b : {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3, form->SpeedButton4,
+                        form->SpeedButton5, form->SpeedButton6})
+            down += b->Down();
+        EXPECT_EQ(1, down);
+    }
+    // Any other sender, or a tag out of range, changes nothing.
+    form->PageImagesBtnClick(form->CancelBtn);
+    form->PageImagesBtnClick(nullptr);
+    form->SpeedButton2->Tag = 6;
+    form->PageImagesBtnClick(form->SpeedButton2);
+    EXPECT_EQ(0, form->MainPageControl->ActivePageIndex());
+    EXPECT_EQ("Images", form->TitlePanel->Caption());
+}
+
+TEST(SettingsWindowTest, FillComboWithFilesListsOwnExtensionsAndRunsTheHandlerOnce) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    testsupport::ScratchDir dir;
+    for (const char* name : {"b.ims", "Alpha.IMS", "c.imsx", "g.ims~", "d.ims.bak"}) dir.Write(name, "x");
+    ASSERT_TRUE(CreateDirectoryA(dir.File("folder.ims").c_str(), nullptr));
+    auto* combo = new classlib::TComboBox(form->TabSheet_Images);
+    std::vector<std::string> calls;
+    combo->OnChange = [&](classlib::TObject* sender) {
+        calls.push_back(sender ? "sender" : combo->Text());
+    };
+    auto items = [&] {
+        std::vector<std::string> all;
+        for (int i = 0; i < combo->Count(); ++i) all.push_back(combo->Item(i));
+        std::sort(all.begin() + (combo->Count() && combo->Item(0) == "(None)" ? 1 : 0), all.end());
+        return all;
+    };
+    const struct {
+        const char* name;
+        bool addNone;
+        std::string folder;
+        std::vector<std::string> items;
+        const char* selected;
+    } rows[] = {
+        {"ALPHA", false, dir.Path(), {"Alpha", "b"}, "Alpha"},
+        {"missing", false, dir.Path(), {"Alpha", "b"}, nullptr},  // the first found
+        {"", true, dir.Path(), {"(None)", "Alpha", "b"}, "(None)"},
+        {"b", true, dir.Path(), {"(None)", "Alpha", "b"}, "b"},
+        {"x", true, dir.File("empty\\"), {"(None)"}, "(None)"},
+        {"x", false, dir.File("empty\\"), {}, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + (r.addNone ? " with (None)" : ""));
+        calls.clear();
+        form->FillComboWithFiles(combo, ".ims", r.name, r.addNone, r.folder);
+        EXPECT_EQ(r.items, items());
+        ASSERT_EQ(1u, calls.size());  // once, with no sender, after the fill
+        EXPECT_EQ(r.selected ? std::string(r.selected) : combo->Item(0), calls[0]);
+        EXPECT_TRUE(combo->OnChange != nullptr);
+    }
+}
+
+TEST(SettingsWindowTest, SelectionHintsAreSilentThreeTimes) {
+    TMainForm::ResetRunStateForTesting();
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    testsupport::DialogAnswerer answerer({"OK"});
+    for (int i = 0; i < 3; ++i) form->ShowSelectionHint("Hint:\nPlease select an image in the list!");
+    EXPECT_EQ(0u, answerer.Count());
+    form->ShowSelectionHint("Hint:\nPlease select an image in the list!");
+    form->ShowSelectionHint("Hint:\nPlease select a proverb in the list!");
+    ASSERT_EQ(2u, answerer.Count());
+    EXPECT_EQ("Information", answerer.Dialogs()[0].caption);
+    EXPECT_EQ("Hint:\nPlease select an image in the list!", answerer.Dialogs()[0].text);
+    EXPECT_EQ("Hint:\nPlease select a proverb in the list!", answerer.Dialogs()[1].text);
+    TMainForm::ResetRunStateForTesting();
+}
+
+TEST(SettingsWindowTest, HintAndFlashShowsTheBoxThenFlashesTheButton) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    std::vector<classlib::TColor> colours;
+    classlib::TTimer timer(nullptr);
+    timer.SetInterval(20);
+    timer.OnTimer = [&](classlib::TObject*) {
+        if (colours.empty() || colours.back() != form->CancelBtn->Font().Color) colours.push_back(form->CancelBtn->Font().Color);
+    };
+    bool disabledMeanwhile = false;
+    classlib::TTimer probe(nullptr);
+    probe.SetInterval(50);
+    probe.OnTimer = [&](classlib::TObject*) { disabledMeanwhile |= !form->Enabled(); };
+    testsupport::DialogAnswerer answerer({"OK"});
+    form->ShowHintAndFlash(form->CancelBtn, "Press \"Add\" button.");
+    ASSERT_EQ(1u, answerer.Count());
+    EXPECT_EQ("Information", answerer.Dialogs()[0].caption);
+    EXPECT_EQ("Press \"Add\" button.", answerer.Dialogs()[0].text);
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_TRUE(form->CancelBtn->Focused());
+    EXPECT_NE(colours.end(), std::find(colours.begin(), colours.end(), classlib::clRed));
+    EXPECT_NE(classlib::clRed, form->CancelBtn->Font().Color);
+}
+
+namespace {
+COLORREF RowBackground(classlib::TListView* view, int row) {
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    SendMessageA(view->Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+    classlib::TBitmap picture(view->ClientWidth(), view->ClientHeight());
+    SendMessageA(view->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(picture.Canvas().Handle()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    // Right of any text, clear of the grid lines.
+    const std::uint32_t p = picture.Pixel32(rect.right - 4, (rect.top + rect.bottom) / 2);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+}  // namespace
+
+TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    for (int i = 0; i < 3; ++i) {
+        form->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
+        form->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
+        form->AccountListManager->AddItem(new CEmailAcntRec("t", "s", "u", "p", 110, true));
+    }
+    window.Pump(50);
+    for (classlib::TListView* view : {form->ImgListView, form->PvbListView, form->EMCListView}) {
+        EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 0));
+        EXPECT_EQ(RGB(0xF5, 0xFA, 0xFF), RowBackground(view, 1));
+        EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 2));
+    }
+}
+
+TEST(SettingsWindowTest, MovesKeepEveryMarkWithItsRecord) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    classlib::TListView* view = form->EMCListView;
+    std::vector<CEmailAcntRec*> records;
+    for (const char* title : {"A", "B", "C"}) {
+        records.push_back(new CEmailAcntRec(title, "pop." + std::string(title), "u", "p", 110, true));
+        form->AccountListManager->AddItem(records.back())->SetChecked(std::string(title) != "B");
+    }
+    std::vector<std::string> selections;
+    view->OnSelectItem = [&](classlib::TObject*, classlib::TListItem* item, bool selected) {
+        if (selected) selections.push_back(item->Caption());
+    };
+    int changes = 0;
+    view->OnChange = [&](classlib::TObject*, classlib::TListItem*, classlib::TItemChange) { ++changes; };
+    auto order = [&] {
+        std::string s;
+        for (int i = 0; i < view->Items().Count(); ++i) {
+            classlib::TListItem* item = view->Items()[i];
+            EXPECT_EQ(item->Caption(), static_cast<CEmailAcntRec*>(item->Data())->Title);
+            EXPECT_EQ(item->SubItem(0), static_cast<CEmailAcntRec*>(item->Data())->POP3Server);
+            s += item->Caption() + (item->Checked() ? "+" : "-");
+        }
+        return s;
+    };
+    EXPECT_FALSE(MoveListItemUp(view));  // nothing selected
+    view->Items()[0]->SetSelected(true);
+    EXPECT_FALSE(MoveListItemUp(view));
+    selections.clear();
+    changes = 0;
+    EXPECT_TRUE(MoveListItemDown(view));
+    EXPECT_EQ("B-A+C+", order());
+    EXPECT_EQ(std::vector<std::string>{"A"}, selections);  // for the moved item in its new place
+    EXPECT_EQ(1, view->Selected()->Index());
+    EXPECT_TRUE(MoveListItemDown(view));
+    EXPECT_EQ("B-C+A+", order());
+    EXPECT_FALSE(MoveListItemDown(view));
+    EXPECT_TRUE(MoveListItemUp(view));
+    EXPECT_TRUE(MoveListItemUp(view));
+    EXPECT_EQ("A+B-C+", order());
+    EXPECT_EQ(records[0], view->Items()[0]->Data());
+    EXPECT_TRUE(view->OnChange != nullptr);
+    view->OnChange = nullptr;
+    view->OnSelectItem = nullptr;
+}
+
+// Dropped files reach the window's handler, which releases the drop.
+TEST(SettingsWindowTest, ADropIsTakenAndReleased) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    const char names[] = "C:\\x.jpg\0\0";
+    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + sizeof names);
+    ASSERT_NE(nullptr, drop);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+    files->pFiles = sizeof(DROPFILES);
+    memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), names, sizeof names);
+    GlobalUnlock(drop);
+    ASSERT_NE(0u, GlobalSize(drop));
+    SendMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_EQ(0u, GlobalSize(drop));  // freed by DragFinish
+}

@@ -1,0 +1,19 @@
+#include "Mouse.h"
+
+#include "Controls.h"
+
+namespace testsupport {
+
+void ClickAt(HWND window, int x, int y) {
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+void ClickOn(const classlib::TControl* control) {
+    if (control->Handle())
+        ClickAt(control->Handle(), control->ClientWidth() / 2, control->ClientHeight() / 2);
+    else
+        ClickAt(control->ShowingWindow(), control->Left() + control->Width() / 2, control->Top() + control->Height() / 2);
+}
+
+}  // namespace testsupport
