@@ -1,7 +1,8 @@
 // Times loading option files of hostile shapes at growing sizes, and the heap they
 // take at their peak: the default program options with letters typed between two
 // members, deep nesting (refused past 256 levels before the parser runs), many
-// children, long texts, many references, and many attributes on one element (the
+// children, long texts, many references (and "&#" runs the check for unreadable
+// references reads once), and many attributes on one element (the
 // parser's own check for repeated attribute names compares each with all before it).
 //   xmlload_bench [repeats]      (default 3)
 #include <windows.h>
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
              return Wrapped("<ScrTransitionEffectSwitches>" + Repeat("&#x31;&amp;#x30;", n) +
                             "</ScrTransitionEffectSwitches>");
          }, {1000, 10000, 100000, 300000}},
+        {"references without an end", [](int n) {
+             return Wrapped("<ScrTransitionEffectSwitches>" + Repeat("&#", n) + "1;</ScrTransitionEffectSwitches>");
+         }, {1000, 10000, 100000, 1000000}},
         {"attributes on the root", [](int n) {
              std::string f = "<ZelvoOptions Version=\"1\"";
              for (int i = 0; i < n; ++i) f += " a" + std::to_string(i) + "=\"\"";

@@ -10,6 +10,7 @@
 #include "Safewrite.h"
 #include "Strings.h"
 #include "Xmldepth.h"
+#include "Xmlinputcheck.h"
 #include "Xmlprinter.h"
 
 const char* const kXmlWrongFeed = "Wrong type of feed in XML.";
@@ -31,6 +32,13 @@ bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
     if (text.compare(0, 3, kUtf8Bom) == 0) start += 3;
     if (xmldepth::NestingDepth(start, kMaxNesting) > kMaxNesting) {
         ErrMsg.SetErrMsg(classlib::Format("Parse XML error: Elements nested deeper than %d levels.", kMaxNesting));
+        return false;
+    }
+    // A reference the parser would read as a NUL or as another byte would cut or
+    // change the text: such a file is refused as it stands.
+    const std::string unreadable = xmlinput::FindUnreadableText(start);
+    if (!unreadable.empty()) {
+        ErrMsg.SetErrMsg("Parse XML error: " + unreadable);
         return false;
     }
     TiXmlDocument doc;

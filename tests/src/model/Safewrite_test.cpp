@@ -119,11 +119,14 @@ TEST(SafeWrite, AWriterKilledInASaveKeepsTheOldFileAndTheNextSaveClearsItsLeftov
     old.Add(CProverbRec("the old scheme", "kept"));
     ASSERT_TRUE(old.SaveToXMLFile(file));
     int leftovers = 0;
-    for (int attempt = 0; attempt < 20 && leftovers == 0; ++attempt) {
+    for (int attempt = 0; attempt < 10 && leftovers == 0; ++attempt) {
         auto writer = testsupport::ChildProcess::Start(testsupport::Quote(testsupport::ProgramPath("scheme_writer.exe")) +
                                                        " " + testsupport::Quote(file));
         ASSERT_TRUE(writer.Started());
-        Sleep(300 + 37 * attempt);
+        // Killed as soon as a temporary shows: in the middle of writing it.
+        const DWORD start = GetTickCount();
+        while (Temporaries(dir.Path()).empty() && GetTickCount() - start < 10000) {
+        }
         writer.Kill();
         ASSERT_TRUE(writer.Wait(10000));
         // Whole, old or new, never cut.

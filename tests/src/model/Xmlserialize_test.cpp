@@ -30,6 +30,11 @@ TEST(XmlSerialize, LoadFailuresSetTheirTexts) {
         {"case", "<probe Version=\"1\" />", "Wrong type of feed in XML."},
         {"noversion", "<Probe />", "Can't load XML of version: "},
         {"version2", "<Probe Version=\"2\" />", "Can't load XML of version: 2"},
+        // A reference the parser would read as a NUL (cutting the text) or as another byte.
+        {"zero", "<Probe Version=\"1\">\r\n<Name>abc&#x0;def</Name></Probe>",
+         "Parse XML error: Character reference &#x0; on line 2 stands for no character of an 8-bit file"},
+        {"wide", "<Probe Version=\"1\"><Name>&#x141;</Name></Probe>",
+         "Parse XML error: Character reference &#x141; on line 1 stands for no character of an 8-bit file"},
     };
     for (const auto& c : cases) {
         dir.Write(c.name, c.bytes);
