@@ -2,8 +2,8 @@
 // take at their peak: the default program options with letters typed between two
 // members, deep nesting (refused past 256 levels before the parser runs), many
 // children, long texts, many references (and "&#" runs the check for unreadable
-// references reads once), and many attributes on one element (the
-// parser's own check for repeated attribute names compares each with all before it).
+// references reads once), and many attributes on one element (given to the element
+// after the parse, without the parser's search for a repeated name).
 //   xmlload_bench [repeats]      (default 3)
 #include <windows.h>
 

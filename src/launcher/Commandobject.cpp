@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include "Xmlattributes.h"
 #include "Xmlmembers.h"
 
 namespace {
@@ -43,5 +44,7 @@ void CCommandObject::SaveToXMLElement(TiXmlElement* node) const {
     TiXmlNode* added = node->InsertEndChild(TiXmlElement(kParameters));
     TiXmlElement* parameters = added ? added->ToElement() : nullptr;
     if (!parameters) return;
-    for (int i = 0; i < Parameters.Count(); ++i) parameters->SetAttribute(Parameters.NameAt(i), Parameters.ValueAt(i));
+    // The map's names differ (in any letter case): no attribute needs looking for.
+    for (int i = 0; i < Parameters.Count(); ++i)
+        xmlattributes::Append(*parameters, Parameters.NameAt(i), Parameters.ValueAt(i));
 }

@@ -125,9 +125,10 @@ void AppendTextChild(TiXmlElement* node, const char* name, const std::string& te
 }
 
 void AppendObject(TiXmlElement* node, const IXMLSerializable& object) {
-    TiXmlElement child("");
-    object.SaveToXMLElement(&child);
-    node->InsertEndChild(child);
+    // Filled in place: appending a filled element would copy it, setting each of
+    // its attributes once more with the parser's search (a command's parameters).
+    TiXmlNode* added = node->InsertEndChild(TiXmlElement(""));
+    if (TiXmlElement* child = added ? added->ToElement() : nullptr) object.SaveToXMLElement(child);
 }
 
 }  // namespace xmlmembers

@@ -177,9 +177,8 @@ public:
     Members& Wrapped(const char* name, O T::*m, std::function<void(O&)> def) {
         return AddObject(name, Kind::Wrapped, AssignOf(m),
                          [m, name](const T& o, TiXmlElement* node) {
-                             TiXmlElement wrapper(name);
-                             AppendObject(&wrapper, o.*m);
-                             node->InsertEndChild(wrapper);
+                             TiXmlNode* wrapper = node->InsertEndChild(TiXmlElement(name));
+                             if (wrapper && wrapper->ToElement()) AppendObject(wrapper->ToElement(), o.*m);
                          },
                          [m](T& o, const TiXmlElement& child) {
                              if (const TiXmlElement* inner = child.FirstChildElement())

@@ -9,7 +9,8 @@
 #include "Files.h"
 #include "Safewrite.h"
 #include "Strings.h"
-#include "Xmldepth.h"
+#include "Xmlattributes.h"
+#include "Xmlscan.h"
 #include "Xmlinputcheck.h"
 #include "Xmlprinter.h"
 
@@ -24,13 +25,18 @@ const char kUtf8Bom[] = "\xEF\xBB\xBF";
 // as the parser can go on any thread's stack in a few milliseconds.
 const int kMaxNesting = 256;
 
+// A start tag of more attributes than this is parsed without them, and they are
+// added afterwards without the parser's search for repeated names (Xmlattributes.h).
+const size_t kCrowdedTag = 64;
+
 }  // namespace
 
 bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
     // A byte-order mark would be taken for text before the root in 8-bit mode.
     const char* start = text.c_str();
     if (text.compare(0, 3, kUtf8Bom) == 0) start += 3;
-    if (xmldepth::NestingDepth(start, kMaxNesting) > kMaxNesting) {
+    const xmlscan::Reading reading = xmlscan::Read(start, kMaxNesting, kCrowdedTag);
+    if (reading.depth > kMaxNesting) {
         ErrMsg.SetErrMsg(classlib::Format("Parse XML error: Elements nested deeper than %d levels.", kMaxNesting));
         return false;
     }
@@ -42,7 +48,17 @@ bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
         return false;
     }
     TiXmlDocument doc;
-    doc.Parse(start, nullptr, TIXML_ENCODING_LEGACY);
+    if (reading.crowded.empty()) {
+        doc.Parse(start, nullptr, TIXML_ENCODING_LEGACY);
+    } else {
+        const std::string whole = start;
+        doc.Parse(xmlattributes::WithoutAttributes(whole, reading.crowded).c_str(), nullptr, TIXML_ENCODING_LEGACY);
+        std::string error;
+        if (!doc.Error() && !xmlattributes::Restore(doc, whole, reading.crowded, error)) {
+            ErrMsg.SetErrMsg("Parse XML error: " + error);
+            return false;
+        }
+    }
     if (doc.Error()) {
         ErrMsg.SetErrMsg(std::string("Parse XML error: ") + doc.ErrorDesc());
         return false;

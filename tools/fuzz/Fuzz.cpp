@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     std::printf("zelvo-fuzz: %lld inputs a target, seed %llu, time limit %lu ms, findings in %s\n", options.inputs,
                 static_cast<unsigned long long>(options.runSeed), static_cast<unsigned long>(options.timeLimitMs),
                 options.outFolder.c_str());
-    std::printf("%-10s %8s %8s %8s %7s %6s %6s %7s %8s %9s %9s %11s %11s\n", "target", "inputs", "accepted", "refused",
+    std::printf("%-16s %8s %8s %8s %7s %6s %6s %7s %8s %9s %9s %11s %11s\n", "target", "inputs", "accepted", "refused",
                 "crashes", "hangs", "slow", "memory", "textless", "roundtrip", "max ms", "max asked", "peak growth");
     std::fflush(stdout);
     long long findings = 0;
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         if (!Chosen(options, target)) continue;
         const fuzz::Figures f = fuzz::RunTarget(target, options, program);
         findings += f.Findings();
-        std::printf("%-10s %8lld %8lld %8lld %7lld %6lld %6lld %7lld %8lld %9lld %9.1f %7.1f MiB %7.1f MiB\n",
+        std::printf("%-16s %8lld %8lld %8lld %7lld %6lld %6lld %7lld %8lld %9lld %9.1f %7.1f MiB %7.1f MiB\n",
                     target.name.c_str(), f.inputs, f.accepted, f.refused, f.crashes, f.hangs, f.slow, f.overCap,
                     f.textless, f.roundTrips, f.maxMicroseconds / 1000.0, f.maxAskedBytes / 1048576.0,
                     f.peakGrowthBytes / 1048576.0);

@@ -77,7 +77,9 @@ TEST(SafeWrite, TemporaryNamesCarryTheirWriter) {
     for (const auto& r : rows) {
         DWORD writer = 0;
         EXPECT_EQ(IsTemporaryName(r.name, writer), r.ours) << r.name;
-        if (r.ours) EXPECT_EQ(writer, r.writer) << r.name;
+        if (r.ours) {
+            EXPECT_EQ(writer, r.writer) << r.name;
+        }
     }
 }
 

@@ -89,7 +89,9 @@ TEST(Gr32Utils, FailedLoadsAreFalse) {
         EXPECT_FALSE(CGr32Utils::GetInstance().LoadImageFile(folder.File(name), target, true));
         const std::string& reason = CGr32Utils::GetInstance().LoadError();
         EXPECT_FALSE(reason.empty());
-        if (!c.reason.empty()) EXPECT_EQ(reason, c.reason);
+        if (!c.reason.empty()) {
+            EXPECT_EQ(reason, c.reason);
+        }
         if (std::string(name) == "picture.tif") {
             EXPECT_TRUE(SamePixels(Gradient(3, 2), target));  // untouched
         }

@@ -1,9 +1,10 @@
-#include "Xmldepth.h"
+#include "Xmlscan.h"
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
-namespace xmldepth {
+namespace xmlscan {
 
 namespace {
 
@@ -71,26 +72,40 @@ const char* Text(const char* p, const char* end) {
     return *p ? p : nullptr;
 }
 
-// Past name = value, the value quoted or bare; null where the parser stops.
-const char* Attribute(const char* p) {
+// Past name = value, the value quoted or bare, which it describes; null where the
+// parser stops.
+const char* Attribute(const char* p, const char* text, xmlscan::Attribute& found) {
     p = SkipSpace(p);
+    const char* name = p;
     p = Name(p);
     if (!p || !*p) return nullptr;
+    found.nameBegin = static_cast<size_t>(name - text);
+    found.nameEnd = static_cast<size_t>(p - text);
     p = SkipSpace(p);
     if (*p != '=') return nullptr;
     p = SkipSpace(p + 1);
-    if (*p == '"') return Text(p + 1, "\"");
-    if (*p == '\'') return Text(p + 1, "'");
+    found.quoted = *p == '"' || *p == '\'';
+    if (found.quoted) {
+        const char quote[2] = {*p, '\0'};
+        found.valueBegin = static_cast<size_t>(p + 1 - text);
+        p = Text(p + 1, quote);
+        if (p) found.valueEnd = static_cast<size_t>(p - 1 - text);
+        return p;
+    }
+    found.valueBegin = static_cast<size_t>(p - text);
     while (*p && !IsSpace(*p) && *p != '/' && *p != '>') {
         if (*p == '"' || *p == '\'') return nullptr;
         ++p;
     }
+    found.valueEnd = static_cast<size_t>(p - text);
     return p;
 }
 
-// Past the start tag at p ("<" and a name start); opens tells whether content
-// follows ("/>" ends an empty element). Null where the parser stops.
-const char* StartTag(const char* p, bool& opens) {
+// Past the start tag at p ("<" and a name start), its attributes in attributes;
+// opens tells whether content follows ("/>" ends an empty element). Null where the
+// parser stops.
+const char* StartTag(const char* p, const char* text, bool& opens, std::vector<xmlscan::Attribute>& attributes) {
+    attributes.clear();
     p = Name(SkipSpace(p + 1));
     if (!p) return nullptr;
     for (;;) {
@@ -105,8 +120,10 @@ const char* StartTag(const char* p, bool& opens) {
             opens = true;
             return p + 1;
         }
-        p = Attribute(p);
+        xmlscan::Attribute found{};
+        p = Attribute(p, text, found);
         if (!p || !*p) return nullptr;
+        attributes.push_back(found);
     }
 }
 
@@ -127,7 +144,8 @@ const char* Declaration(const char* p) {
         p = SkipSpace(p);
         if (!*p) break;
         if (StartsWith(p, "version", true) || StartsWith(p, "encoding", true) || StartsWith(p, "standalone", true)) {
-            p = Attribute(p);
+            xmlscan::Attribute unused{};
+            p = Attribute(p, p, unused);
             if (!p) return nullptr;
         } else {
             while (*p && *p != '>' && !IsSpace(*p)) ++p;
@@ -144,8 +162,11 @@ const char* After(const char* p, const char* marker) {
 
 }  // namespace
 
-int NestingDepth(const char* text, int limit) {
-    int depth = 0, deepest = 0;
+Reading Read(const char* text, int limit, size_t crowd) {
+    Reading reading;
+    int depth = 0;
+    size_t elements = 0;
+    std::vector<xmlscan::Attribute> attributes;
     const char* p = SkipSpace(text);
     while (*p) {
         if (*p != '<') {
@@ -169,16 +190,28 @@ int NestingDepth(const char* text, int limit) {
             p = After(p + 1, ">");  // markup the parser keeps unread
         } else {
             bool opens = false;
-            p = StartTag(p, opens);
-            if (p && opens && ++depth > deepest) {
-                deepest = depth;
-                if (deepest > limit) return limit + 1;
+            p = StartTag(p, text, opens, attributes);
+            if (!p) break;
+            if (attributes.size() > crowd) {
+                const xmlscan::Attribute& last = attributes.back();
+                reading.crowded.push_back(
+                    {elements, attributes.front().nameBegin, last.valueEnd + (last.quoted ? 1 : 0), attributes});
+            }
+            ++elements;
+            if (opens && ++depth > reading.depth) {
+                reading.depth = depth;
+                if (depth > limit) {
+                    reading.depth = limit + 1;
+                    return reading;
+                }
             }
         }
         if (!p) break;
         p = SkipSpace(p);
     }
-    return deepest;
+    return reading;
 }
 
-}  // namespace xmldepth
+int NestingDepth(const char* text, int limit) { return Read(text, limit, static_cast<size_t>(-1)).depth; }
+
+}  // namespace xmlscan

@@ -2,7 +2,7 @@
 // way of hiding an end tag from a plain scan (quoted values, comments, CDATA, other
 // markup, references that run to the next ";") and each byte the parser takes for a
 // letter counts as the parser counts it.
-#include "Xmldepth.h"
+#include "Xmlscan.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -54,20 +54,20 @@ TEST(XmlDepth, CountsAsTheParserNests) {
         ASSERT_FALSE(doc.Error()) << c.what << ": " << doc.ErrorDesc();
         const int levels = TreeDepth(doc);
         EXPECT_GE(levels, n) << c.what;
-        EXPECT_EQ(xmldepth::NestingDepth(text.c_str(), 1000), levels) << c.what;
+        EXPECT_EQ(xmlscan::NestingDepth(text.c_str(), 1000), levels) << c.what;
     }
 }
 
 TEST(XmlDepth, SiblingsEmptyElementsAndTheLimit) {
-    EXPECT_EQ(xmldepth::NestingDepth("", 10), 0);
-    EXPECT_EQ(xmldepth::NestingDepth("<a/>", 10), 0);
-    EXPECT_EQ(xmldepth::NestingDepth("<a><b/><c><d></d></c></a>", 10), 3);
-    EXPECT_EQ(xmldepth::NestingDepth(("<a>" + Repeat("<b>x</b><c />", 5000) + "</a>").c_str(), 10), 2);
+    EXPECT_EQ(xmlscan::NestingDepth("", 10), 0);
+    EXPECT_EQ(xmlscan::NestingDepth("<a/>", 10), 0);
+    EXPECT_EQ(xmlscan::NestingDepth("<a><b/><c><d></d></c></a>", 10), 3);
+    EXPECT_EQ(xmlscan::NestingDepth(("<a>" + Repeat("<b>x</b><c />", 5000) + "</a>").c_str(), 10), 2);
     // Past the limit the walk ends at once.
-    EXPECT_EQ(xmldepth::NestingDepth(Repeat("<a>", 1000000).c_str(), 256), 257);
-    EXPECT_EQ(xmldepth::NestingDepth((Repeat("<a>", 256) + Repeat("</a>", 256)).c_str(), 256), 256);
+    EXPECT_EQ(xmlscan::NestingDepth(Repeat("<a>", 1000000).c_str(), 256), 257);
+    EXPECT_EQ(xmlscan::NestingDepth((Repeat("<a>", 256) + Repeat("</a>", 256)).c_str(), 256), 256);
     // Where the parser stops with an error, so does the walk: nothing after counts.
-    EXPECT_EQ(xmldepth::NestingDepth(("<a>&#xZ;" + Repeat("<a>", 500)).c_str(), 256), 1);
-    EXPECT_EQ(xmldepth::NestingDepth(("<a t=\"x\" u=\"" + Repeat("<a>", 500)).c_str(), 256), 0);
-    EXPECT_EQ(xmldepth::NestingDepth(("text <a>" + Repeat("<a>", 500)).c_str(), 256), 0);
+    EXPECT_EQ(xmlscan::NestingDepth(("<a>&#xZ;" + Repeat("<a>", 500)).c_str(), 256), 1);
+    EXPECT_EQ(xmlscan::NestingDepth(("<a t=\"x\" u=\"" + Repeat("<a>", 500)).c_str(), 256), 0);
+    EXPECT_EQ(xmlscan::NestingDepth(("text <a>" + Repeat("<a>", 500)).c_str(), 256), 0);
 }
