@@ -191,12 +191,14 @@ Reading Read(const char* text, int limit, size_t crowd) {
         } else {
             bool opens = false;
             p = StartTag(p, text, opens, attributes);
-            if (!p) break;
+            // Also a tag the parser fails on after many attributes: without them it
+            // fails alike, and at once.
             if (attributes.size() > crowd) {
                 const xmlscan::Attribute& last = attributes.back();
                 reading.crowded.push_back(
                     {elements, attributes.front().nameBegin, last.valueEnd + (last.quoted ? 1 : 0), attributes});
             }
+            if (!p) break;
             ++elements;
             if (opens && ++depth > reading.depth) {
                 reading.depth = depth;

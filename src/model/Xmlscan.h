@@ -35,7 +35,9 @@ struct CrowdedTag {
 
 struct Reading {
     int depth = 0;                    // the deepest nesting reached; limit + 1 once past it
-    std::vector<CrowdedTag> crowded;  // the start tags of more than `crowd` attributes
+    // The start tags of more than `crowd` attributes, the last one possibly one the
+    // parser fails on after them.
+    std::vector<CrowdedTag> crowded;
 };
 
 // Reads text (a C string, up to its NUL).

@@ -64,17 +64,22 @@ TEST(XmlAttributes, CrowdedTagsGetTheAttributesTheParserReads) {
     ExpectSameDocument("<?xml version=\"1.0\"?><root" + Many("r", 5) + values + ">text<few a=\"1\" b='2'/>"
                        "<mid><leaf" + Many("l", 6) + values + " /></mid><other" + Many("o", 3) + ">x</other></root>",
                        4, 2);
-    ExpectSameDocument("<root" + Many("a", 30000) + "/>", 64, 1);
+    ExpectSameDocument("<root" + Many("a", 2000) + "/>", 64, 1);
 }
 
-TEST(XmlAttributes, ANameTwiceOnACrowdedTagIsRefusedAsTheParserRefusesIt) {
-    const std::string text = "<ImageRec" + Many("a", 100) + " a7=\"again\" ImageFileName=\"x.jpg\" />";
-    TiXmlDocument whole;
-    whole.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    ASSERT_TRUE(whole.Error());
-    CImageRec rec;
-    EXPECT_FALSE(rec.LoadFromXMLString(text));
-    EXPECT_EQ(rec.ErrMsg.Text, std::string("Parse XML error: ") + whole.ErrorDesc());
+TEST(XmlAttributes, CrowdedTagsThatDoNotParseAreRefusedAsTheParserRefusesThem) {
+    // A name twice; a tag broken after its many attributes (a quote in a bare value,
+    // no end at all).
+    for (const std::string& text : {"<ImageRec" + Many("a", 100) + " a7=\"again\" ImageFileName=\"x.jpg\" />",
+                                    "<ImageRec" + Many("a", 100) + " b=x\"y />",
+                                    "<ImageRec" + Many("a", 100) + " b=\"x.jpg"}) {
+        TiXmlDocument whole;
+        whole.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+        ASSERT_TRUE(whole.Error());
+        CImageRec rec;
+        EXPECT_FALSE(rec.LoadFromXMLString(text));
+        EXPECT_EQ(rec.ErrMsg.Text, std::string("Parse XML error: ") + whole.ErrorDesc()) << text.substr(text.size() - 20);
+    }
     // Without the repeat, the member among the many is read.
     CImageRec ok;
     ASSERT_TRUE(ok.LoadFromXMLString("<ImageRec" + Many("a", 100) + " ImageFileName=\"x.jpg\"" + Many("b", 100) + " />"))

@@ -29,7 +29,7 @@ std::string Repeat(const std::string& s, int n) {
 
 }  // namespace
 
-TEST(XmlDepth, CountsAsTheParserNests) {
+TEST(XmlScan, CountsAsTheParserNests) {
     const int n = 300;
     // Each opening repeated n times, then n closings: the parser takes all of it and
     // nests n deep, though a plain scan for tags would find the levels closed.
@@ -58,7 +58,7 @@ TEST(XmlDepth, CountsAsTheParserNests) {
     }
 }
 
-TEST(XmlDepth, SiblingsEmptyElementsAndTheLimit) {
+TEST(XmlScan, SiblingsEmptyElementsAndTheLimit) {
     EXPECT_EQ(xmlscan::NestingDepth("", 10), 0);
     EXPECT_EQ(xmlscan::NestingDepth("<a/>", 10), 0);
     EXPECT_EQ(xmlscan::NestingDepth("<a><b/><c><d></d></c></a>", 10), 3);
