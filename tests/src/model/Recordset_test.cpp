@@ -230,19 +230,9 @@ std::vector<std::string> SetSeeds<CCommandList>() {
 }
 
 TYPED_TEST(RecordSet, MutatedFilesThatLoadSaveToFilesThatLoadTheSame) {
-    const std::vector<std::string> seeds = SetSeeds<TypeParam>();
-    roundtrip::Rng rng(roundtrip::SeedOf(seeds[0]));
-    int loaded = 0, failed = 0;
     const int files = 400;
-    for (int i = 0; i < files; ++i) {
-        const std::string file = roundtrip::Mutate(seeds[static_cast<size_t>(i) % seeds.size()], rng);
-        bool took = false;
-        const std::string failure = roundtrip::RoundTripFailure<TypeParam>(file, &took);
-        loaded += took;
-        if (!failure.empty() && ++failed <= 3) ADD_FAILURE() << failure << "of the file:\n" << file;
-    }
-    EXPECT_EQ(failed, 0);
-    EXPECT_GT(loaded, files / 2) << "most changed files still load";
+    EXPECT_GT(roundtrip::ExpectRoundTrips<TypeParam>(SetSeeds<TypeParam>(), files), files / 2)
+        << "most changed files still load";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // that every file that loads must survive: loaded into a fresh object and saved, then
 // that file loaded into another fresh object and saved again, the two files are the
 // same, so a value nobody touched never changes on the next save.
+#include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -348,6 +349,24 @@ std::string RoundTripFailure(const std::string& file, bool* loaded = nullptr) {
     if (!second.LoadFromXMLString(saved)) return "the saved file does not load: " + second.ErrMsg.Text + "\n" + saved;
     const std::string again = SavedForm(second);
     return saved == again ? "" : "saved, then saved again:\n" + DifferentLines(saved, again);
+}
+
+// Files made from the seeds in turn (with a generator seeded by the first seed),
+// each checked by RoundTripFailure; the first failures are reported as test
+// failures. The number of files that loaded.
+template <class T>
+int ExpectRoundTrips(const std::vector<std::string>& seeds, int files, std::set<std::string>* touched = nullptr) {
+    Rng rng(SeedOf(seeds[0]));
+    int loaded = 0, failed = 0;
+    for (int i = 0; i < files; ++i) {
+        const std::string file = Mutate(seeds[static_cast<size_t>(i) % seeds.size()], rng, touched);
+        bool took = false;
+        const std::string failure = RoundTripFailure<T>(file, &took);
+        loaded += took;
+        if (!failure.empty() && ++failed <= 3) ADD_FAILURE() << failure << "of the file:\n" << file;
+    }
+    EXPECT_EQ(failed, 0);
+    return loaded;
 }
 
 }  // namespace roundtrip

@@ -186,12 +186,7 @@ bool HoldsAValue(const std::string& line) {
     return !endTag && !bareStart && !root;
 }
 
-template <class T>
-std::string FileForm(const T& o) {
-    TiXmlElement e("");
-    o.SaveToXMLElement(&e);
-    return xmlprint::FileForm(e, 0);
-}
+using roundtrip::SavedForm;
 
 template <class T>
 class OptionFile : public ::testing::Test {};
@@ -214,7 +209,7 @@ TYPED_TEST(OptionFile, DefaultsRestoreEveryMemberOfAChangedObject) {
 
     // The change reaches every member: each line that holds a value differs.
     const TypeParam changed = mutated::Made<TypeParam>();
-    const auto golden = Lines(Golden<TypeParam>::Bytes()), other = Lines(FileForm(changed));
+    const auto golden = Lines(Golden<TypeParam>::Bytes()), other = Lines(SavedForm(changed));
     ASSERT_EQ(golden.size(), other.size());
     for (size_t i = 0; i < golden.size(); ++i)
         if (HoldsAValue(golden[i])) {
@@ -223,11 +218,11 @@ TYPED_TEST(OptionFile, DefaultsRestoreEveryMemberOfAChangedObject) {
 
     TypeParam loaded = mutated::Made<TypeParam>();
     ASSERT_TRUE(loaded.LoadFromXMLFile(dir.File("o.xml"))) << loaded.ErrMsg.Text;
-    EXPECT_EQ(FileForm(loaded), Golden<TypeParam>::Bytes());
+    EXPECT_EQ(SavedForm(loaded), Golden<TypeParam>::Bytes());
 
     TypeParam reset = mutated::Made<TypeParam>();
     reset.ResetToDefault();
-    EXPECT_EQ(FileForm(reset), Golden<TypeParam>::Bytes());
+    EXPECT_EQ(SavedForm(reset), Golden<TypeParam>::Bytes());
 }
 
 TYPED_TEST(OptionFile, AssignCopiesEveryMemberButNotTheErrorText) {
@@ -236,10 +231,10 @@ TYPED_TEST(OptionFile, AssignCopiesEveryMemberButNotTheErrorText) {
     TypeParam target;
     target.ErrMsg.SetErrMsg("mine");
     target.Assign(source);
-    EXPECT_EQ(FileForm(target), FileForm(source));
+    EXPECT_EQ(SavedForm(target), SavedForm(source));
     EXPECT_EQ(target.ErrMsg.Text, "mine");
     target.Assign(target);
-    EXPECT_EQ(FileForm(target), FileForm(source));
+    EXPECT_EQ(SavedForm(target), SavedForm(source));
 }
 
 TYPED_TEST(OptionFile, RefusedRootOrVersionChangesNothing) {
@@ -264,10 +259,10 @@ TYPED_TEST(OptionFile, RefusedRootOrVersionChangesNothing) {
     } cases[] = {{lowerRoot, "Wrong type of feed in XML."}, {otherVersion, versionError}};
     for (const auto& c : cases) {
         TypeParam o = mutated::Made<TypeParam>();
-        const std::string before = FileForm(o);
+        const std::string before = SavedForm(o);
         EXPECT_FALSE(o.LoadFromXMLString(c.xml)) << c.xml;
         EXPECT_EQ(o.ErrMsg.Text, c.error) << c.xml;
-        EXPECT_EQ(FileForm(o), before) << c.xml;
+        EXPECT_EQ(SavedForm(o), before) << c.xml;
     }
 }
 
@@ -313,18 +308,8 @@ TYPED_TEST_SUITE(RoundTrip, TableClasses);
 
 TYPED_TEST(RoundTrip, MutatedFilesThatLoadSaveToFilesThatLoadTheSame) {
     const std::vector<std::string> seeds = Seeds<TypeParam>();
-    roundtrip::Rng rng(roundtrip::SeedOf(seeds[0]));
     std::set<std::string> touched;
-    int loaded = 0, failed = 0;
     const int files = 400;
-    for (int i = 0; i < files; ++i) {
-        const std::string file = roundtrip::Mutate(seeds[static_cast<size_t>(i) % seeds.size()], rng, &touched);
-        bool took = false;
-        const std::string failure = roundtrip::RoundTripFailure<TypeParam>(file, &took);
-        loaded += took;
-        if (!failure.empty() && ++failed <= 3) ADD_FAILURE() << failure << "of the file:\n" << file;
-    }
-    EXPECT_EQ(failed, 0);
-    EXPECT_GT(loaded, files / 2) << "most changed files still load";
+    EXPECT_GT(roundtrip::ExpectRoundTrips<TypeParam>(seeds, files, &touched), files / 2) << "most changed files still load";
     for (const std::string& member : roundtrip::MembersIn(seeds[0])) EXPECT_TRUE(touched.count(member)) << member;
 }
