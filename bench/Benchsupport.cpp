@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Jpegencoder.h"
+#include "Photolike.h"
 
 #include "Xmlserialize.h"
 
@@ -39,6 +40,20 @@ std::string MakeJpeg(int w, int h, int quality) {
     return bytes;
 }
 
+std::string MakePhotoJpeg(int w, int h, int quality) {
+    jpegencoder::JpegSettings settings;
+    settings.width = w;
+    settings.height = h;
+    settings.quality = quality;
+    jpegencoder::PhotoLikeRows photo(w, h);
+    std::string bytes, error;
+    if (!jpegencoder::EncodeJpeg(settings, [&](int y) { return photo.Row(y); }, bytes, error)) {
+        std::fprintf(stderr, "JPEG encoder: %s\n", error.c_str());
+        std::exit(1);
+    }
+    return bytes;
+}
+
 void WriteFileBytes(const std::string& name, const std::string& bytes) {
     FILE* f = std::fopen(name.c_str(), "wb");
     if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
@@ -60,6 +75,13 @@ std::size_t PeakWorkingSet() {
     pmc.cb = sizeof(pmc);
     GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
     return pmc.PeakWorkingSetSize;
+}
+
+std::size_t WorkingSet() {
+    PROCESS_MEMORY_COUNTERS pmc{};
+    pmc.cb = sizeof(pmc);
+    GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
+    return pmc.WorkingSetSize;
 }
 
 }  // namespace bench

@@ -1,5 +1,5 @@
 #pragma once
-// What the benchmarks share: a large photo-like JPEG made with the suite's encoder,
+// What the benchmarks share: large JPEGs made with the suite's encoder,
 // writing a file or an option file, and the peak working set of the process.
 #include <cstddef>
 #include <string>
@@ -8,12 +8,16 @@ class AXMLSerializable;
 
 namespace bench {
 
-// A smooth picture with a little grain, coded like a camera's photo.
+// A smooth picture with a little grain, coded like a camera's photo (a glass pane,
+// say; it codes at half the bits of a real photo).
 std::string MakeJpeg(int w, int h, int quality);
+// A picture textured like a camera's photo (jpegencoder::PhotoLikeRows), 4:2:0.
+std::string MakePhotoJpeg(int w, int h, int quality);
 // Writes the bytes or ends the benchmark with a message.
 void WriteFileBytes(const std::string& name, const std::string& bytes);
 // Saves the option or scheme object or ends the benchmark with a message.
 void SaveXmlFile(AXMLSerializable& object, const std::string& name);
 std::size_t PeakWorkingSet();
+std::size_t WorkingSet();
 
 }  // namespace bench

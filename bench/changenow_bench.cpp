@@ -1,19 +1,33 @@
-// Times one whole ChangeNow run of the launcher in process, step by step, and the
-// peak working set: a 4000 x 3000 JPEG (made here with libjpeg's encoder) chosen
-// from its scheme, stretched to a 1920 x 1080 desktop, turned grey, a glass pane
-// blended over it, the proverb and the month calendar drawn, the BMP written and set
-// as the wallpaper. Each run is a fresh launcher form on a temporary install folder,
-// as a launcher process would make it; the launcher's registry state and the
-// wallpaper are put back afterwards.
-//   changenow_bench [repeats]
+// Times the launcher's ChangeNow on a realistic photo with every effect (the style
+// asked, grey, a glass pane, a two-line proverb with its origin, the calendar), the
+// BMP written and set as the wallpaper.
+//
+//   changenow_bench [--photo WxH|FILE] [--style STYLE] [--desktop WxH] [--repeats N] [--install DIR]
+//     In process: a fresh launcher form per run, as a launcher process makes it;
+//     each step between its progress texts, the whole run (form made to form freed),
+//     the setting of the wallpaper taken apart, and the peak working set.
+//   changenow_bench --process --install DIR [--photo WxH|FILE] [--style STYLE] [--repeats N]
+//     The whole program as a user runs it: "zelvocfg.exe -f" on a ChangeNow command
+//     file in an installed folder (scripts/install-suite.sh), timed from
+//     CreateProcess to its end, each run beside a start of an empty program
+//     (bench_empty.exe) so that the launcher's own share shows. The desktop is the
+//     screen's.
+//   changenow_bench --make-photo WxH FILE
+//     Writes the photo alone (the comparison script gives the same file to
+//     ImageMagick).
+//
+// The photo (default 4000x3000) is made with the suite's JPEG encoder at quality 90
+// with 4:2:0 chroma, textured like a camera's photo, in a process of its own, so that
+// the encoder's memory stays out of the peak. Defaults: BESTFIT on 1920x1080, 5 runs.
+// The launcher's registry state and the wallpaper are put back afterwards. Lines
+// starting with "RESULT" are for bench/changenow_vs_imagemagick.sh.
 #include <windows.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,19 +35,48 @@
 
 #include "Application.h"
 #include "Benchsupport.h"
+#include "CommandLine.h"
 #include "Commandlauncher.h"
 #include "Commandlist.h"
 #include "Files.h"
 #include "Prjenv.h"
+#include "Wallpaperstyle.h"
 #include "Wallpaperutils.h"
 
 namespace {
 
-using bench::MakeJpeg;
 using bench::PeakWorkingSet;
+using bench::WorkingSet;
 using bench::WriteFileBytes;
-
 using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double MiB(std::size_t bytes) { return bytes / (1024.0 * 1024.0); }
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+[[noreturn]] void Fail(const std::string& text) {
+    std::fprintf(stderr, "changenow_bench: %s\n", text.c_str());
+    std::exit(2);
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+struct Settings {
+    std::string photo = "4000x3000";
+    std::string style = "BESTFIT";
+    int desktopWidth = 1920, desktopHeight = 1080;
+    int repeats = 5;
+    std::string install;  // the installed folder; empty: a temporary one (in process only)
+    bool process = false;
+};
 
 // One registry value as it was (or its absence), put back at the end.
 class SavedValue {
@@ -70,128 +113,302 @@ private:
     std::string bytes_;
 };
 
-// The launcher on a 1920 x 1080 desktop, timing the steps between its progress calls.
-class BenchLauncher : public TCommandLauncherForm {
+// What the runs change outside the install folder: the launcher's state, the
+// desktop's wallpaper values and the wallpaper file; all put back when it goes.
+class SavedDesktop {
 public:
-    using TCommandLauncherForm::TCommandLauncherForm;
-    std::vector<std::pair<std::string, Clock::time_point>> marks;
-
-    void ShowProgress(const std::string& text, int percent) override {
-        marks.emplace_back(text, Clock::now());
-        TCommandLauncherForm::ShowProgress(text, percent);
+    SavedDesktop() : target_(kx::win::CWallpaperUtils::GetInstance().TargetPath()) {
+        hadTarget_ = classlib::FileExists(target_);
+        if (hadTarget_) targetBytes_ = classlib::ReadFileBytes(target_);
+        HKEY key = nullptr;
+        hadStateKey_ = RegOpenKeyExA(HKEY_CURRENT_USER, TCommandLauncherForm::kStateKey, 0, KEY_READ, &key) ==
+                       ERROR_SUCCESS;
+        if (key) RegCloseKey(key);
+        for (const char* name : {"LastImgChgDateTime", "LastPvbChgDateTime", "LastChgImgIndex", "LastChgPvbIndex"})
+            values_.emplace_back(new SavedValue(TCommandLauncherForm::kStateKey, name));
+        for (const char* name : {"TileWallpaper", "WallpaperStyle", "Wallpaper"})
+            values_.emplace_back(new SavedValue("Control Panel\\Desktop", name));
+    }
+    ~SavedDesktop() {
+        values_.clear();
+        if (!hadStateKey_) RegDeleteKeyA(HKEY_CURRENT_USER, TCommandLauncherForm::kStateKey);
+        if (hadTarget_)
+            WriteFileBytes(target_, targetBytes_);
+        else
+            DeleteFileA(target_.c_str());
     }
 
-protected:
-    SIZE DesktopSize() const override { return SIZE{1920, 1080}; }
+private:
+    std::string target_;
+    bool hadTarget_ = false, hadStateKey_ = false;
+    std::string targetBytes_;
+    std::vector<std::unique_ptr<SavedValue>> values_;
 };
 
-}  // namespace
+std::string ProgramFolder() { return classlib::ExtractFilePath(classlib::ModuleFileName()); }
 
-int main(int argc, char** argv) {
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + "zelvo-changenow-" + std::to_string(GetCurrentProcessId()) + "\\";
-    for (const char* sub : {"", "config", "images", "glasspanes", "proverbs"})
-        CreateDirectoryA((folder + sub).c_str(), nullptr);
-    CPrjEnv::SetModuleFileNameForTesting(folder + "zelvocfg.exe");
+// Runs the command line and waits for its end; the time from the start call on.
+double RunProcess(const std::string& commandLine, const std::string& folder) {
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    const auto start = Clock::now();
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &process))
+        Fail("cannot start " + commandLine);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    const double ms = Ms(Clock::now() - start);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (code != 0) Fail(commandLine + " ended with " + std::to_string(code));
+    return ms;
+}
 
-    const auto t0 = Clock::now();
-    const std::string photo = MakeJpeg(4000, 3000, 90);
-    WriteFileBytes(folder + "images\\photo.jpg", photo);
-    WriteFileBytes(folder + "glasspanes\\Bench.jpg", MakeJpeg(1024, 768, 85));
-    std::printf("setup: 4000x3000 JPEG of %zu bytes made in %.0f ms\n", photo.size(),
-                std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+// The photo file: as given, or made by this program in a process of its own.
+std::string PhotoFile(const std::string& photo, const std::string& folder, bool& made) {
+    int w = 0, h = 0;
+    made = false;
+    if (!ParseSize(photo, w, h)) {
+        if (!classlib::FileExists(photo)) Fail("no photo " + photo);
+        return photo;
+    }
+    const std::string file = folder + "images\\bench-photo-" + photo + ".jpg";
+    RunProcess("\"" + classlib::ModuleFileName() + "\" --make-photo " + photo + " \"" + file + "\"", "");
+    made = true;
+    return file;
+}
 
+// The options and schemes of the case in the folder: the photo in the style, grey,
+// the pane, a two-line proverb with its origin, the default calendar; no desktop
+// icon options, no mail check.
+void WriteCase(const std::string& folder, const std::string& photoFile, const std::string& style,
+               const std::string& paneName) {
     CZelvoOptions zelvo;
     zelvo.EnableDesktopOptions = false;
     zelvo.EnableEmailChecker = false;
     bench::SaveXmlFile(zelvo, PrjEnv->GetZelvoOptionsFile());
     CImageOptions image;
     image.SchemeName = "Bench";
-    image.WallpaperStyle.Value = CWallpaperStyleEx::wsStretch;
+    if (!image.WallpaperStyle.FromString(style)) Fail("no style " + style);
     image.EnableGrayScale = true;
-    image.GlassPaneName = "Bench";
+    image.GlassPaneName = paneName;
     bench::SaveXmlFile(image, PrjEnv->GetImageOptionsFile());
     CImageSet images;
-    images.Add(CImageRec("images\\photo.jpg"));
+    images.Add(CImageRec(photoFile));
     bench::SaveXmlFile(images, folder + "config\\Bench.ims");
     CProverbOptions proverb;
     proverb.SchemeName = "Bench";
     bench::SaveXmlFile(proverb, PrjEnv->GetProverbOptionsFile());
     CProverbSet proverbs;
-    proverbs.Add(CProverbRec("A journey of a thousand miles begins with a single step; the longest way home is "
-                             "the one you never started.",
-                             "Lao Tzu"));
+    proverbs.Add(CProverbRec("A journey of a thousand miles\r\nbegins with a single step.", "Lao Tzu"));
     bench::SaveXmlFile(proverbs, folder + "proverbs\\Bench.pbs");
     CCalendarOptions calendar;
     bench::SaveXmlFile(calendar, PrjEnv->GetCalendarOptionsFile());
+}
 
-    const std::string target = kx::win::CWallpaperUtils::GetInstance().TargetPath();
-    const bool hadTarget = classlib::FileExists(target);
-    const std::string targetBytes = hadTarget ? classlib::ReadFileBytes(target) : std::string();
-    HKEY stateKey = nullptr;
-    const bool hadStateKey =
-        RegOpenKeyExA(HKEY_CURRENT_USER, TCommandLauncherForm::kStateKey, 0, KEY_READ, &stateKey) == ERROR_SUCCESS;
-    if (stateKey) RegCloseKey(stateKey);
-    std::vector<std::unique_ptr<SavedValue>> saved;
-    for (const char* name : {"LastImgChgDateTime", "LastPvbChgDateTime", "LastChgImgIndex", "LastChgPvbIndex"})
-        saved.emplace_back(new SavedValue(TCommandLauncherForm::kStateKey, name));
-    for (const char* name : {"TileWallpaper", "WallpaperStyle", "Wallpaper"})
-        saved.emplace_back(new SavedValue("Control Panel\\Desktop", name));
+// The launcher on the desktop size asked, timing the steps between its progress calls.
+class BenchLauncher : public TCommandLauncherForm {
+public:
+    BenchLauncher(classlib::TComponent* owner, SIZE desktop) : TCommandLauncherForm(owner), desktop_(desktop) {}
+    std::vector<std::pair<std::string, Clock::time_point>> marks;
+    std::vector<double> peaks;  // the peak working set when each step began, MiB
 
+    void ShowProgress(const std::string& text, int percent) override {
+        marks.emplace_back(text, Clock::now());
+        peaks.push_back(MiB(PeakWorkingSet()));
+        TCommandLauncherForm::ShowProgress(text, percent);
+    }
+
+protected:
+    SIZE DesktopSize() const override { return desktop_; }
+
+private:
+    SIZE desktop_;
+};
+
+CCommandList ChangeNowList() {
     CCommandList list;
     CCommandObject command;
     command.SetCommand("ChangeNow");
     list.Add(command);
+    return list;
+}
 
-    // Every step's time by its progress text, in the order of the first run.
+void PrintPhoto(const std::string& file) {
+    const std::string bytes = classlib::ReadFileBytes(file);
+    std::printf("photo: %s, %.2f MB\n", file.c_str(), bytes.size() / 1e6);
+}
+
+void RunInProcess(const Settings& s, const std::string& folder) {
+    const SIZE desktop{s.desktopWidth, s.desktopHeight};
+    const CCommandList list = ChangeNowList();
+    std::printf("working set before the first run: %.1f MiB\n", MiB(WorkingSet()));
     std::vector<std::string> order;
+    std::vector<double> stepPeaks;  // the peak working set after each step of the first run
     std::map<std::string, std::vector<double>> times;
     std::vector<double> totals;
     const std::string current = classlib::GetCurrentDir();
-    for (int run = 0; run < repeats; ++run) {
+    for (int run = 0; run < s.repeats; ++run) {
         const auto start = Clock::now();
         {
-            auto form = classlib::MakeOwned<BenchLauncher>(classlib::Application);
+            auto form = classlib::MakeOwned<BenchLauncher>(classlib::Application, desktop);
             form->RunCommands(list);
             form->marks.emplace_back("(state written)", Clock::now());
+            form->peaks.push_back(MiB(PeakWorkingSet()));
             for (size_t i = 0; i + 1 < form->marks.size(); ++i) {
                 const std::string& step = form->marks[i].first;
                 if (run == 0) order.push_back(step);
-                times[step].push_back(
-                    std::chrono::duration<double, std::milli>(form->marks[i + 1].second - form->marks[i].second).count());
+                if (run == 0) stepPeaks.push_back(form->peaks[i + 1]);
+                times[step].push_back(Ms(form->marks[i + 1].second - form->marks[i].second));
             }
         }
-        totals.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        totals.push_back(Ms(Clock::now() - start));
     }
     classlib::SetCurrentDir(current);
 
-    std::printf("%-44s %10s %10s   (%d runs, 1920x1080)\n", "step of ChangeNow", "best ms", "mean ms", repeats);
-    const auto print = [](const std::string& name, const std::vector<double>& values) {
-        double best = 1e300, total = 0;
-        for (double v : values) {
-            best = std::min(best, v);
-            total += v;
-        }
-        std::printf("%-44s %10.1f %10.1f\n", name.c_str(), best, total / values.size());
+    std::printf("%-46s %9s %9s %9s   (%d runs, %s on %dx%d)\n", "step of ChangeNow", "first ms", "median ms",
+                "peak MiB", s.repeats, s.style.c_str(), s.desktopWidth, s.desktopHeight);
+    const auto print = [](const std::string& name, const std::vector<double>& values, double peak = -1) {
+        std::printf("%-46s %9.1f %9.1f", name.c_str(), values.front(), Median(values));
+        if (peak >= 0) std::printf(" %9.1f", peak);
+        std::printf("\n");
     };
-    // Each row is the time from its progress text to the next one; after "Done!"
-    // comes only the state's write.
-    for (const std::string& step : order) print(step == "Done!" ? "Done!, state written" : step, times[step]);
+    // Each row is the time from its progress text to the next one, and the peak
+    // working set at its end in the first run; after "Done!" comes only the state's write.
+    for (size_t i = 0; i < order.size(); ++i)
+        print(order[i] == "Done!" ? "Done!, state written" : order[i], times[order[i]], stepPeaks[i]);
     print("whole run (form made to form freed)", totals);
-    std::printf("peak working set: %.1f MiB\n", PeakWorkingSet() / (1024.0 * 1024.0));
+    const double peak = MiB(PeakWorkingSet());
+    // The setting step taken apart: the copy into the Windows folder and the system
+    // call, each alone on the wallpaper the runs left; the rest is the BMP's write.
+    const std::string target = kx::win::CWallpaperUtils::GetInstance().TargetPath();
+    const std::string copy = folder + "bench-copy.bmp";
+    std::vector<double> copies, calls;
+    for (int run = 0; run < s.repeats; ++run) {
+        auto start = Clock::now();
+        CopyFileA(target.c_str(), copy.c_str(), FALSE);
+        copies.push_back(Ms(Clock::now() - start));
+        start = Clock::now();
+        SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, const_cast<char*>(target.c_str()),
+                              SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+        calls.push_back(Ms(Clock::now() - start));
+    }
+    DeleteFileA(copy.c_str());
+    print("  setting: the copy into the Windows folder", copies);
+    print("  setting: SystemParametersInfoA", calls);
+    std::printf("peak working set of the runs: %.1f MiB\n", peak);
+    // The DLLs that only some commands need, loaded at their first call.
+    std::string loaded;
+    for (const char* dll : {"ole32.dll", "shell32.dll", "comdlg32.dll", "winmm.dll", "ws2_32.dll"})
+        if (GetModuleHandleA(dll)) loaded += std::string(" ") + dll;
+    std::printf("loaded by the runs of those loaded on demand:%s\n", loaded.empty() ? " none" : loaded.c_str());
+    std::vector<double> later(totals.begin() + (totals.size() > 1 ? 1 : 0), totals.end());
+    std::printf("RESULT inprocess first_ms=%.1f median_ms=%.1f later_median_ms=%.1f peak_mib=%.1f\n", totals.front(),
+                Median(totals), Median(later), peak);
+}
 
-    saved.clear();
-    if (!hadStateKey) RegDeleteKeyA(HKEY_CURRENT_USER, TCommandLauncherForm::kStateKey);
-    if (hadTarget)
-        WriteFileBytes(target, targetBytes);
-    else
-        DeleteFileA(target.c_str());
-    for (const char* file : {"images\\photo.jpg", "glasspanes\\Bench.jpg", "config\\Bench.ims", "config\\ZelvoOpts.xml",
-                             "config\\ImgOpts.xml", "config\\PvbOpts.xml", "config\\CldOpts.xml", "proverbs\\Bench.pbs"})
-        DeleteFileA((folder + file).c_str());
-    for (const char* sub : {"config", "images", "glasspanes", "proverbs", ""})
-        RemoveDirectoryA((folder + sub).c_str());
+void RunProcesses(const Settings& s, const std::string& folder) {
+    const std::string launcher = "\"" + folder + "zelvocfg.exe\" -f zelvocmd.xml";
+    const std::string empty = "\"" + ProgramFolder() + "bench_empty.exe\"";
+    CCommandList list = ChangeNowList();
+    std::vector<double> launcherTimes, emptyTimes;
+    std::printf("%-6s %12s %12s\n", "run", "empty ms", "zelvocfg ms");
+    for (int run = 0; run < s.repeats; ++run) {
+        emptyTimes.push_back(RunProcess(empty, folder));
+        // zelvocfg deletes the command file it read: one for every run.
+        if (!list.SaveToXMLFile(PrjEnv->CommandFilePath())) Fail("cannot write the command file");
+        launcherTimes.push_back(RunProcess(launcher, folder));
+        if (classlib::FileExists(PrjEnv->CommandFilePath())) Fail("zelvocfg left its command file");
+        std::printf("%-6d %12.1f %12.1f\n", run + 1, emptyTimes.back(), launcherTimes.back());
+    }
+    std::printf("%-6s %12.1f %12.1f\n", "median", Median(emptyTimes), Median(launcherTimes));
+    std::printf("RESULT process zelvocfg_ms=%.1f empty_ms=%.1f\n", Median(launcherTimes), Median(emptyTimes));
+}
+
+int MakePhoto(const std::string& size, const std::string& file) {
+    int w = 0, h = 0;
+    if (!ParseSize(size, w, h)) Fail("no size " + size);
+    const std::string bytes = bench::MakePhotoJpeg(w, h, 90);
+    WriteFileBytes(file, bytes);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings s;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) Fail(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--make-photo") {
+            const std::string size = value();
+            return MakePhoto(size, value());
+        } else if (arg == "--photo") {
+            s.photo = value();
+        } else if (arg == "--style") {
+            s.style = value();
+        } else if (arg == "--desktop") {
+            if (!ParseSize(value(), s.desktopWidth, s.desktopHeight)) Fail("--desktop WIDTHxHEIGHT");
+        } else if (arg == "--repeats") {
+            s.repeats = std::max(1, std::atoi(value().c_str()));
+        } else if (arg == "--install") {
+            s.install = value();
+        } else if (arg == "--process") {
+            s.process = true;
+        } else {
+            Fail("unknown argument " + arg);
+        }
+    }
+    if (s.process && s.install.empty()) Fail("--process needs --install DIR");
+
+    std::string folder = s.install;
+    bool temporary = folder.empty();
+    if (temporary) {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        folder = std::string(temp) + "zelvo-changenow-" + std::to_string(GetCurrentProcessId());
+    }
+    if (folder.back() != '\\') folder += '\\';
+    for (const char* sub : {"", "config", "images", "glasspanes", "proverbs"})
+        CreateDirectoryA((folder + sub).c_str(), nullptr);
+    CPrjEnv::SetModuleFileNameForTesting(folder + "zelvocfg.exe");
+
+    // The shipped pane when the folder is an installed one, else one made here.
+    std::string paneName = "Frost - Slate";
+    const bool madePane = !classlib::FileExists(folder + "glasspanes\\" + paneName + ".jpg");
+    if (madePane) {
+        paneName = "Bench";
+        WriteFileBytes(folder + "glasspanes\\Bench.jpg", bench::MakeJpeg(1024, 768, 85));
+    }
+    bool madePhoto = false;
+    const std::string photoFile = PhotoFile(s.photo, folder, madePhoto);
+    PrintPhoto(photoFile);
+    WriteCase(folder, photoFile, s.style, paneName);
+    {
+        SavedDesktop saved;
+        if (s.process)
+            RunProcesses(s, folder);
+        else
+            RunInProcess(s, folder);
+    }
+
+    if (madePhoto) DeleteFileA(photoFile.c_str());
+    if (madePane) DeleteFileA((folder + "glasspanes\\Bench.jpg").c_str());
+    DeleteFileA((folder + "config\\Bench.ims").c_str());
+    DeleteFileA((folder + "proverbs\\Bench.pbs").c_str());
+    if (temporary) {
+        for (const char* file : {"config\\ZelvoOpts.xml", "config\\ImgOpts.xml", "config\\PvbOpts.xml",
+                                 "config\\CldOpts.xml"})
+            DeleteFileA((folder + file).c_str());
+        for (const char* sub : {"config", "images", "glasspanes", "proverbs", ""})
+            RemoveDirectoryA((folder + sub).c_str());
+    }
     return 0;
 }

@@ -1,5 +1,9 @@
 # The layers, lowest first; a layer links only the layers below it.
-set(ZELVO_PLATFORM_LIBS ole32 oleaut32 uuid shell32 shlwapi comctl32 comdlg32 gdi32 user32
+# The shell, COM, the common dialogs, sound and sockets serve only some commands and
+# windows: loaded at their first call (cmake/Delayimports.cmake).
+include(${CMAKE_SOURCE_DIR}/cmake/Delayimports.cmake)
+zelvo_delay_imports(ZELVO_DELAYED_LIBS ole32 shell32 comdlg32 winmm ws2_32)
+set(ZELVO_PLATFORM_LIBS ${ZELVO_DELAYED_LIBS} ole32 oleaut32 uuid shell32 shlwapi comctl32 comdlg32 gdi32 user32
     advapi32 winmm ws2_32 msimg32 kernel32)
 
 zelvo_library(classlib ${CMAKE_SOURCE_DIR}/platform/classlib ${ZELVO_PLATFORM_LIBS})

@@ -1,9 +1,12 @@
 #include "Bitmap32.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "BmpCodec.h"
 #include "Exceptions.h"
 #include "FontHandle.h"
 #include "Handles.h"
@@ -29,10 +32,10 @@ inline unsigned Div255(unsigned v) {
     return (v + (v >> 8)) >> 8;
 }
 
-// fg over bg with coverage a (0..255): colour channels mixed, alpha composed.
+// fg over bg with coverage a (0..255): colour channels mixed, alpha composed. No
+// branches (coverage 0 gives bg, 255 gives fg with alpha 255 all the same), so that
+// loops of it become vector code.
 inline TColor32 Over(TColor32 fg, TColor32 bg, unsigned a) {
-    if (a == 0) return bg;
-    if (a >= 255) return fg | 0xFF000000u;
     const unsigned ia = 255 - a;
     const unsigned r = Div255(((fg >> 16) & 0xFF) * a + ((bg >> 16) & 0xFF) * ia);
     const unsigned g = Div255(((fg >> 8) & 0xFF) * a + ((bg >> 8) & 0xFF) * ia);
@@ -41,12 +44,69 @@ inline TColor32 Over(TColor32 fg, TColor32 bg, unsigned a) {
     return (al << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Opaque source pixels over the row with one opacity for all: every byte is
+// source x a + destination x (255 - a), the alpha bytes too (a source alpha of 255
+// composes to what Over gives). One loop over the bytes, which the compiler turns
+// into vector code.
+void BlendRowConstant(TColor32* row, const TColor32* source, size_t count, unsigned a) {
+    std::uint8_t* out = reinterpret_cast<std::uint8_t*>(row);
+    const std::uint8_t* in = reinterpret_cast<const std::uint8_t*>(source);
+    // Div255 in 16 bits (255 x 255 + 128 and its rounding step stay below 65536), so
+    // that eight bytes go through one vector multiply.
+    const std::uint16_t wa = static_cast<std::uint16_t>(a), wi = static_cast<std::uint16_t>(255 - a);
+    for (size_t i = 0; i < count * 4; ++i) {
+        const std::uint16_t v = static_cast<std::uint16_t>(in[i] * wa + out[i] * wi + 128);
+        out[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(v + (v >> 8)) >> 8);
+    }
+}
+
+bool AllOpaque(const TColor32* pixels, size_t count) {
+    TColor32 all = 0xFF000000u;
+    for (size_t i = 0; i < count; ++i) all &= pixels[i];
+    return (all >> 24) == 0xFF;
+}
+
 // a + (b - a) * w / 256 on all four channels at once (two per 32-bit product).
 inline TColor32 Lerp(TColor32 a, TColor32 b, unsigned w) {
     const unsigned iw = 256 - w;
     const TColor32 rb = (((a & 0xFF00FFu) * iw + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
     const TColor32 ag = (((a >> 8) & 0xFF00FFu) * iw + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
     return rb | ag;
+}
+
+// The two resampled source rows mixed by the row weight wy (0..256) and laid over the
+// destination row by each pixel's alpha times master: Over(Lerp(h0, h1, wy), out,
+// Div255(alpha x master)) for every pixel, two pixels at a time in 16-bit lanes,
+// where every product and sum stays below 65536. The same values as the scalar
+// formulas, which take the odd last pixel.
+void BlendRowLinear(TColor32* out, const TColor32* h0, const TColor32* h1, int count, unsigned wy, unsigned master) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i w1 = _mm_set1_epi16(static_cast<short>(wy)), w0 = _mm_set1_epi16(static_cast<short>(256 - wy));
+    const __m128i m = _mm_set1_epi16(static_cast<short>(master));
+    const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto div255 = [&](__m128i v) {
+        v = _mm_add_epi16(v, c128);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    int c = 0;
+    for (; c + 2 <= count; c += 2) {
+        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(h0 + c)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(h1 + c)), zero);
+        const __m128i o = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + c)), zero);
+        __m128i p = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, w0), _mm_mullo_epi16(b, w1)), 8);
+        // Each pixel's opacity in all four of its lanes.
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF);
+        alpha = div255(_mm_mullo_epi16(alpha, m));
+        // With the source's alpha lanes at 255, the same mix gives the composed alpha.
+        p = _mm_or_si128(_mm_andnot_si128(alphaLanes, p), alphaLanes);
+        const __m128i mixed = div255(_mm_add_epi16(_mm_mullo_epi16(p, alpha), _mm_mullo_epi16(o, _mm_sub_epi16(c255, alpha))));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + c), _mm_packus_epi16(mixed, zero));
+    }
+    for (; c < count; ++c) {
+        const TColor32 p = Lerp(h0[c], h1[c], wy);
+        out[c] = Over(p, out[c], Div255((p >> 24) * master));
+    }
 }
 
 // Source positions of the visible destination columns (or rows): for each, the
@@ -80,30 +140,75 @@ void BuildAxis(Axis& axis, int first, int count, int dstSize, int srcStart, int 
     }
 }
 
+// Source rows resampled along x for the visible columns, each row once however many
+// destination rows take it: two slots, as bilinear rows need at most two at a time.
+class ResampledRows {
+public:
+    ResampledRows(const TColor32* src, int srcWidth, const Axis& ax, int cols)
+        : src_(src), srcWidth_(srcWidth), ax_(ax), cols_(cols) {
+        for (auto& slot : slots_) slot.resize(static_cast<size_t>(cols));
+    }
+    // Row i resampled, kept beside the row given as keep.
+    const TColor32* Get(int i, int keep) {
+        for (int k = 0; k < 2; ++k)
+            if (rows_[k] == i) return slots_[k].data();
+        const int k = rows_[0] == keep ? 1 : 0;
+        const TColor32* s = src_ + static_cast<size_t>(i) * srcWidth_;
+        TColor32* out = slots_[k].data();
+        for (int c = 0; c < cols_; ++c) out[c] = Lerp(s[ax_.i0[c]], s[ax_.i1[c]], ax_.w[c]);
+        rows_[k] = i;
+        return out;
+    }
+
+private:
+    const TColor32* src_;
+    int srcWidth_;
+    const Axis& ax_;
+    int cols_;
+    std::vector<TColor32> slots_[2];
+    int rows_[2] = {-1, -1};
+};
+
 template <bool Linear, bool Blend>
 void DrawRows(TColor32* dst, int dstWidth, int x0, int y0, int cols, int rows, const TColor32* src,
               int srcWidth, const Axis& ax, const Axis& ay, unsigned master) {
+    if (Linear) {
+        ResampledRows resampled(src, srcWidth, ax, cols);
+        for (int r = 0; r < rows; ++r) {
+            TColor32* out = dst + static_cast<size_t>(y0 + r) * dstWidth + x0;
+            const TColor32* h0 = resampled.Get(ay.i0[r], -1);
+            const TColor32* h1 = resampled.Get(ay.i1[r], ay.i0[r]);
+            const unsigned wy = ay.w[r];
+            if (Blend) {
+                BlendRowLinear(out, h0, h1, cols, wy, master);
+                continue;
+            }
+            for (int c = 0; c < cols; ++c) out[c] = Lerp(h0[c], h1[c], wy);
+        }
+        return;
+    }
+    // Pixel to pixel along x: the source columns follow one another (a nearest axis
+    // steps by the same one or two amounts all along, so its ends tell).
+    const bool straight = cols > 0 && ax.i0[cols - 1] - ax.i0[0] == cols - 1;
     for (int r = 0; r < rows; ++r) {
         TColor32* out = dst + static_cast<size_t>(y0 + r) * dstWidth + x0;
         const TColor32* s0 = src + static_cast<size_t>(ay.i0[r]) * srcWidth;
-        const TColor32* s1 = src + static_cast<size_t>(ay.i1[r]) * srcWidth;
-        const unsigned wy = ay.w[r];
+        if (straight) {
+            const TColor32* in = s0 + ax.i0[0];
+            if (!Blend)
+                std::memcpy(out, in, static_cast<size_t>(cols) * sizeof *out);
+            else if (AllOpaque(in, static_cast<size_t>(cols)))
+                BlendRowConstant(out, in, static_cast<size_t>(cols), master);
+            else
+                for (int c = 0; c < cols; ++c) out[c] = Over(in[c], out[c], Div255((in[c] >> 24) * master));
+            continue;
+        }
         for (int c = 0; c < cols; ++c) {
-            TColor32 p;
-            if (Linear) {
-                const int a = ax.i0[c], b = ax.i1[c];
-                const unsigned wx = ax.w[c];
-                p = Lerp(Lerp(s0[a], s0[b], wx), Lerp(s1[a], s1[b], wx), wy);
-            } else {
-                p = s0[ax.i0[c]];
-            }
-            if (Blend) {
-                unsigned a = p >> 24;
-                if (master != 255) a = Div255(a * master);
-                out[c] = Over(p, out[c], a);
-            } else {
+            const TColor32 p = s0[ax.i0[c]];
+            if (Blend)
+                out[c] = Over(p, out[c], Div255((p >> 24) * master));
+            else
                 out[c] = p;
-            }
         }
     }
 }
@@ -326,6 +431,41 @@ void TBitmap32::AssignTo(classlib::TBitmap& target) const {
     for (int y = 0; y < height_ && width_ > 0; ++y)
         std::memcpy(copy.ScanLine(y), ScanLine(y), static_cast<size_t>(width_) * 4);
     target.SwapPicture(copy);
+}
+
+void TBitmap32::SaveToBmpFile(const std::string& fileName) const {
+    classlib::SaveBmp24(width_, height_, [this](int y) { return ScanLine(y); }, fileName);
+}
+
+TNearestRowPlacer::TNearestRowPlacer(TBitmap32& target, const TRect& rect, int sourceWidth, int sourceHeight)
+    : target_(target) {
+    const int dw = rect.right - rect.left, dh = rect.bottom - rect.top;
+    TRect visible = rect;
+    if (sourceWidth <= 0 || sourceHeight <= 0 || dw <= 0 || dh <= 0 || !Intersect(visible, target.BoundsRect()))
+        return;
+    // The axes of Draw from the whole picture, so that every pixel gets the same source pixel.
+    Axis ax, ay;
+    BuildAxis(ax, visible.left - rect.left, visible.right - visible.left, dw, 0, sourceWidth, false);
+    BuildAxis(ay, visible.top - rect.top, visible.bottom - visible.top, dh, 0, sourceHeight, false);
+    columns_ = std::move(ax.i0);
+    rows_ = std::move(ay.i0);
+    covered_ = visible;
+    sourcePart_ = classlib::Rect(columns_.front(), rows_.front(), columns_.back() + 1, rows_.back() + 1);
+}
+
+void TNearestRowPlacer::PutRow(int y, const TColor32* pixels, int left) {
+    while (next_ < rows_.size() && rows_[next_] < y) ++next_;
+    const size_t cols = columns_.size();
+    const TColor32* first = nullptr;
+    for (; next_ < rows_.size() && rows_[next_] == y; ++next_) {
+        TColor32* out = target_.ScanLine(covered_.top + static_cast<int>(next_)) + covered_.left;
+        if (first) {
+            std::memcpy(out, first, cols * sizeof *out);
+        } else {
+            for (size_t c = 0; c < cols; ++c) out[c] = pixels[columns_[c] - left];
+            first = out;
+        }
+    }
 }
 
 }  // namespace bitmap32

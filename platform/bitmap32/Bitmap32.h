@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 #include "Colors.h"
@@ -109,6 +110,9 @@ public:
     void Assign(const classlib::TGraphic& source);
     // The pixels into a pf32bit class-library bitmap (its canvas and settings stay).
     void AssignTo(classlib::TBitmap& target) const;
+    // The pixels as a 24-bit BMP file, written straight from this bitmap (as
+    // classlib::SaveBmp24 writes a class-library bitmap, the same bytes).
+    void SaveToBmpFile(const std::string& fileName) const;
 
 private:
     struct FreeDeleter {
@@ -121,6 +125,30 @@ private:
     TDrawMode drawMode_ = dmOpaque;
     int masterAlpha_ = 255;
     TStretchFilter filter_ = sfNearest;
+};
+
+// A picture put into a rectangle of a bitmap row by row as it arrives (from a
+// decoder), with nearest-neighbour scaling, clipped to the bitmap: each pixel gets
+// the source pixel, alpha included, that Draw with the nearest filter in opaque
+// mode takes for it from the whole picture. Source rows that no pixel takes are
+// passed over; a row that several take is mapped once and copied.
+class TNearestRowPlacer {
+public:
+    TNearestRowPlacer(TBitmap32& target, const classlib::TRect& rect, int sourceWidth, int sourceHeight);
+    // The part of the source that reaches the bitmap, and the part of the bitmap
+    // that it covers (both empty when nothing shows).
+    const classlib::TRect& SourcePart() const { return sourcePart_; }
+    const classlib::TRect& Covered() const { return covered_; }
+    // Source row y, rows in order; pixels holds the source columns from left on
+    // (at least those of SourcePart).
+    void PutRow(int y, const TColor32* pixels, int left);
+
+private:
+    TBitmap32& target_;
+    classlib::TRect sourcePart_{0, 0, 0, 0}, covered_{0, 0, 0, 0};
+    std::vector<int> columns_;  // the source column of each covered column
+    std::vector<int> rows_;     // the source row of each covered row
+    size_t next_ = 0;           // the first covered row not yet written
 };
 
 // A sink that decoders fill directly, with no copy of the picture.

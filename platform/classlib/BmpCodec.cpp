@@ -247,7 +247,36 @@ bool DecodeBmp(const std::string& bytes, TBitmap& target) {
 }
 
 void SaveBmp24(const TBitmap& bitmap, const std::string& fileName) {
-    const int w = bitmap.Width(), h = bitmap.Height();
+    std::vector<u32> row(static_cast<size_t>(std::max(bitmap.Width(), 0)));
+    SaveBmp24(bitmap.Width(), bitmap.Height(),
+              [&](int y) {
+                  bitmap.ReadRow32(y, row.data());
+                  return static_cast<const u32*>(row.data());
+              },
+              fileName);
+}
+
+namespace {
+
+// Row of 32-bit pixels as blue, green, red bytes: four pixels a step in three words.
+void PackRow24(const u32* in, int width, u8* out) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 4, out += 12) {
+        const u32 words[3] = {(in[0] & 0xFFFFFFu) | (in[1] << 24), ((in[1] >> 8) & 0xFFFFu) | (in[2] << 16),
+                              ((in[2] >> 16) & 0xFFu) | (in[3] << 8)};
+        std::memcpy(out, words, sizeof words);
+    }
+    for (; x < width; ++x, ++in, out += 3) {
+        out[0] = static_cast<u8>(*in);
+        out[1] = static_cast<u8>(*in >> 8);
+        out[2] = static_cast<u8>(*in >> 16);
+    }
+}
+
+}  // namespace
+
+void SaveBmp24(int width, int height, const TPixelRows& rows, const std::string& fileName) {
+    const int w = std::max(width, 0), h = std::max(height, 0);
     const u32 stride = (static_cast<u32>(w) * 3 + 3) & ~3u;
     u8 header[54] = {};
     auto put32 = [&](int at, u32 v) { std::memcpy(header + at, &v, 4); };
@@ -267,21 +296,23 @@ void SaveBmp24(const TBitmap& bitmap, const std::string& fileName) {
     FileHandle file(CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) throw EFCreateError(Format("Cannot create file %s", fileName.c_str()));
-    auto write = [&](const void* p, DWORD size) {
+    auto write = [&](const void* p, size_t size) {
         DWORD written = 0;
-        return WriteFile(file.get(), p, size, &written, nullptr) && written == size;
+        return WriteFile(file.get(), p, static_cast<DWORD>(size), &written, nullptr) && written == size;
     };
     bool ok = write(header, sizeof(header));
-    std::vector<u32> row(static_cast<size_t>(w > 0 ? w : 0));
-    std::vector<u8> out(stride, 0);
-    for (int y = h - 1; ok && y >= 0 && w > 0; --y) {  // bottom-up
-        bitmap.ReadRow32(y, row.data());
-        for (int x = 0; x < w; ++x) {
-            out[3 * x] = static_cast<u8>(row[x]);
-            out[3 * x + 1] = static_cast<u8>(row[x] >> 8);
-            out[3 * x + 2] = static_cast<u8>(row[x] >> 16);
+    // Rows bottom-up, gathered into pieces of about 256 KiB: a write per row would
+    // cost a system call per row, a piece of the whole picture its fresh memory.
+    const size_t rowsPerPiece = std::max<size_t>(1, (256u << 10) / std::max<u32>(stride, 1));
+    std::vector<u8> piece(w > 0 ? stride * std::min<size_t>(rowsPerPiece, static_cast<size_t>(h)) : 0, 0);
+    size_t filled = 0;
+    for (int y = h - 1; ok && y >= 0 && w > 0; --y) {
+        PackRow24(rows(y), w, piece.data() + filled);
+        filled += stride;
+        if (filled == piece.size() || y == 0) {
+            ok = write(piece.data(), filled);
+            filled = 0;
         }
-        ok = write(out.data(), stride);
     }
     if (!ok) {
         file.reset();

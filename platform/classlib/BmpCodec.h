@@ -1,6 +1,8 @@
 #pragma once
 // The BMP file form: our own reader, which checks every size and offset against the
 // bytes it was given, and the 24-bit writer.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace classlib {
@@ -19,5 +21,10 @@ bool DecodeBmp(const std::string& bytes, TPixelSink& sink);
 // Writes the bitmap as a 24-bit BMP file. Raises EFCreateError "Cannot create file %s"
 // or EWriteError "Stream write error"; a half-written file is removed.
 void SaveBmp24(const TBitmap& bitmap, const std::string& fileName);
+// The same for any picture given by its rows (row y, top row 0, 0xAARRGGBB pixels
+// whose alpha is not written; valid until the next call). The file is written in
+// large pieces, however short the rows.
+using TPixelRows = std::function<const std::uint32_t*(int y)>;
+void SaveBmp24(int width, int height, const TPixelRows& rows, const std::string& fileName);
 
 }  // namespace classlib

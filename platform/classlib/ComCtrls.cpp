@@ -49,8 +49,35 @@ TTabSheet* TPageControl::Pages(int index) const {
 void TPageControl::SetActivePageIndex(int index) {
     if (index < 0 || index >= PageCount()) return;
     active_ = index;
-    if (showTabs_) SendMessageA(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (showTabs_) SendMessageA(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(TabIndexOf(index)), 0);
     ShowActive();
+}
+
+void TPageControl::SelectNextPage(bool goForward) {
+    const int count = PageCount();
+    if (active_ < 0) return;
+    for (int step = 1; step < count; ++step) {
+        const int index = (active_ + (goForward ? step : count - step)) % count;
+        if (pages_[static_cast<size_t>(index)]->TabVisible()) {
+            SetActivePageIndex(index);
+            return;
+        }
+    }
+}
+
+int TPageControl::TabIndexOf(int pageIndex) const {
+    if (pageIndex < 0 || pageIndex >= PageCount() || !pages_[static_cast<size_t>(pageIndex)]->TabVisible())
+        return -1;
+    int tab = 0;
+    for (int i = 0; i < pageIndex; ++i)
+        if (pages_[static_cast<size_t>(i)]->TabVisible()) ++tab;
+    return tab;
+}
+
+int TPageControl::PageIndexOfTab(int tabIndex) const {
+    for (int i = 0, tab = 0; i < PageCount(); ++i)
+        if (pages_[static_cast<size_t>(i)]->TabVisible() && tab++ == tabIndex) return i;
+    return -1;
 }
 
 void TPageControl::SetShowTabs(bool show) {
@@ -79,13 +106,16 @@ void TPageControl::RemovePage(TTabSheet* sheet) {
 void TPageControl::RebuildTabs() {
     SendMessageA(Handle(), TCM_DELETEALLITEMS, 0, 0);
     if (showTabs_) {
-        for (int i = 0; i < PageCount(); ++i) {
+        int tab = 0;
+        for (TTabSheet* sheet : pages_) {
+            if (!sheet->TabVisible()) continue;
             TCITEMA item{};
             item.mask = TCIF_TEXT;
-            item.pszText = const_cast<char*>(pages_[static_cast<size_t>(i)]->Caption().c_str());
-            SendMessageA(Handle(), TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+            item.pszText = const_cast<char*>(sheet->Caption().c_str());
+            SendMessageA(Handle(), TCM_INSERTITEMA, static_cast<WPARAM>(tab++), reinterpret_cast<LPARAM>(&item));
         }
-        if (active_ >= 0) SendMessageA(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(active_), 0);
+        // An active page without a tab leaves every tab unselected.
+        SendMessageA(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(TabIndexOf(active_)), 0);
     }
     Layout();
 }
@@ -111,7 +141,8 @@ LRESULT TPageControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TPageControl::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == TCN_SELCHANGE) {
-        active_ = static_cast<int>(SendMessageA(Handle(), TCM_GETCURSEL, 0, 0));
+        const int picked = PageIndexOfTab(static_cast<int>(SendMessageA(Handle(), TCM_GETCURSEL, 0, 0)));
+        if (picked >= 0) active_ = picked;
         ShowActive();
         if (OnChange) OnChange(this);
         result = 0;
@@ -136,13 +167,19 @@ int TTabSheet::PageIndex() const {
 
 void TTabSheet::SetCaption(const std::string& caption) {
     TControl::SetCaption(caption);
-    if (pageControl_->ShowTabs() && PageIndex() >= 0) {
+    const int tab = pageControl_->TabIndexOf(PageIndex());
+    if (pageControl_->ShowTabs() && tab >= 0) {
         TCITEMA item{};
         item.mask = TCIF_TEXT;
         item.pszText = const_cast<char*>(Caption().c_str());
-        SendMessageA(pageControl_->Handle(), TCM_SETITEMA, static_cast<WPARAM>(PageIndex()),
-                     reinterpret_cast<LPARAM>(&item));
+        SendMessageA(pageControl_->Handle(), TCM_SETITEMA, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
     }
+}
+
+void TTabSheet::SetTabVisible(bool visible) {
+    if (visible == tabVisible_) return;
+    tabVisible_ = visible;
+    pageControl_->RebuildTabs();
 }
 
 TUpDown::TUpDown(TControl* parent) : TControl(parent, parent) {

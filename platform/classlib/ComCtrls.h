@@ -28,8 +28,10 @@ private:
 class TTabSheet;
 
 // A tab control whose tabs each show one sheet; with ShowTabs off there are no tabs
-// and the sheets fill the control. Setting the active page is silent; OnChange fires
-// only when the user picks a tab (TCN_SELCHANGE).
+// and the sheets fill the control. A sheet whose TabVisible is off has no tab but
+// stays a page: it can still be made active in code (then no tab is selected).
+// Setting the active page is silent, SelectNextPage too; OnChange fires only when
+// the user picks a tab (TCN_SELCHANGE).
 class TPageControl : public TControl {
 public:
     explicit TPageControl(TControl* parent);
@@ -44,6 +46,9 @@ public:
     void SetShowTabs(bool show);
     // The area the sheets take, in the control's client coordinates.
     RECT DisplayRect() const;
+    // Makes the next (or previous) page with a shown tab active, going round from
+    // the last page to the first; nothing when no other page has a shown tab.
+    void SelectNextPage(bool goForward);
 
     TNotifyEvent OnChange;
 
@@ -55,6 +60,8 @@ private:
     friend class TTabSheet;
     void AddPage(TTabSheet* sheet);
     void RemovePage(TTabSheet* sheet);
+    int TabIndexOf(int pageIndex) const;  // among the shown tabs; -1 when hidden
+    int PageIndexOfTab(int tabIndex) const;
     void RebuildTabs();
     void Layout();
     void ShowActive();
@@ -72,9 +79,12 @@ public:
     TPageControl* PageControl() const { return pageControl_; }
     int PageIndex() const;
     void SetCaption(const std::string& caption) override;
+    bool TabVisible() const { return tabVisible_; }
+    void SetTabVisible(bool visible);
 
 private:
     TPageControl* pageControl_;
+    bool tabVisible_ = true;
 };
 
 // Up and down arrows beside a number box (its buddy), which shows the position. The

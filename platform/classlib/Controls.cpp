@@ -66,7 +66,7 @@ TControl* TControl::FromHandle(HWND window) {
 
 void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle, int left, int top,
                             int width, int height) {
-    HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
+    HWND parentWindow = parent_ ? parent_->Handle() : messageOnly_ ? HWND_MESSAGE : nullptr;
     if (parent_) style |= WS_CHILD | WS_CLIPSIBLINGS;
     HMENU id = parent_ ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : nullptr;
     RemoveHint();  // a tool names the window that goes

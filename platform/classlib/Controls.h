@@ -124,6 +124,9 @@ protected:
     // with RegisterWindowClass.
     void CreateHandle(const char* className, DWORD style, DWORD exStyle, int left, int top,
                       int width, int height);
+    // A top-level window made after this is message-only: it can never be shown and
+    // costs no window of the display (for a form that only lays out text).
+    void SetMessageOnly() { messageOnly_ = true; }
 
     // The control's own messages; call TControl::WndProc for the rest.
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -173,6 +176,7 @@ private:
     bool hintTool_ = false;  // registered with the form's pop-up window
     TCursor cursor_ = crDefault;
     bool inExit_ = false;
+    bool messageOnly_ = false;
     // A graphic control's own state; a windowed control keeps these in its window.
     bool graphic_ = false;
     RECT bounds_{0, 0, 0, 0};

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "Exceptions.h"
 #include "Handles.h"
 #include "Strings.h"
@@ -105,6 +107,20 @@ std::string ReadFileBytes(const std::string& fileName) {
     }
     bytes.resize(done);
     return bytes;
+}
+
+void WriteFileBytes(const std::string& fileName, const std::string& bytes) {
+    FileHandle file(CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+    if (!file) throw EFCreateError(Format("Cannot create file %s", fileName.c_str()));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) || written == 0)
+            throw EWriteError("Stream write error");
+        done += written;
+    }
 }
 
 }  // namespace classlib

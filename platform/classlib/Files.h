@@ -22,5 +22,8 @@ bool SetCurrentDir(const std::string& path);
 
 // Whole file as bytes; raises EFOpenError "Cannot open file %s" when it cannot be read.
 std::string ReadFileBytes(const std::string& fileName);
+// Replaces the file with the bytes; raises EFCreateError "Cannot create file %s" or
+// EWriteError "Stream write error".
+void WriteFileBytes(const std::string& fileName, const std::string& bytes);
 
 }  // namespace classlib

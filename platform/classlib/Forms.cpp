@@ -62,6 +62,14 @@ TForm::TForm(TComponent* owner, const std::string& windowClass) : TControl(owner
     CreateHandle(windowClass.c_str(), style, exStyle, 100, 100, 320, 240);
 }
 
+TForm::TForm(TComponent* owner, const std::string& windowClass, NeverShown) : TControl(owner, nullptr) {
+    SetMessageOnly();
+    RegisterWindowClass(windowClass);
+    DWORD style, exStyle;
+    FrameStyles(borderStyle_, borderIcons_, style, exStyle);
+    CreateHandle(windowClass.c_str(), style, exStyle, 100, 100, 320, 240);
+}
+
 TForm::~TForm() { Application->FormDestroyed(this); }
 
 HWND TForm::HintWindow() {

@@ -27,6 +27,11 @@ using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 class TForm : public TControl {
 public:
     explicit TForm(TComponent* owner, const std::string& windowClass = "TForm");
+    // A form that is never shown, only used to lay out (text in its edit controls, say):
+    // a message-only window, which under Wine spares the display's window (some 10 ms
+    // to make, more to free).
+    struct NeverShown {};
+    TForm(TComponent* owner, const std::string& windowClass, NeverShown);
     ~TForm() override;
 
     void AfterConstruction() override;   // fires OnCreate

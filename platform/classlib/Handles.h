@@ -133,10 +133,13 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
-// The device context of a window (of the screen for null), from GetDC to ReleaseDC.
+// The device context of a window's client area (of the screen for null), from GetDC
+// to ReleaseDC; with WholeWindow of the whole window, frame and title too (GetWindowDC).
 class WindowDc {
 public:
+    struct WholeWindow {};
     explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+    WindowDc(HWND window, WholeWindow) : window_(window), dc_(::GetWindowDC(window)) {}
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
     ~WindowDc() {

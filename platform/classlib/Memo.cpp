@@ -6,6 +6,10 @@ namespace classlib {
 
 TMemo::TMemo(TControl* parent) : TControl(parent, parent) { MakeWindow(0, 0, 185, 89, true); }
 
+TMemo::TMemo(TControl* parent, TAlignment alignment) : TControl(parent, parent), alignment_(alignment) {
+    MakeWindow(0, 0, 185, 89, true);
+}
+
 void TMemo::MakeWindow(int left, int top, int width, int height, bool visible) {
     // No ES_AUTOHSCROLL: the control wraps words at its width.
     DWORD style = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL;

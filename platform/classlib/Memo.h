@@ -11,6 +11,8 @@ namespace classlib {
 class TMemo : public TControl {
 public:
     explicit TMemo(TControl* parent);
+    // Made with its alignment at once (SetAlignment makes the window again).
+    TMemo(TControl* parent, TAlignment alignment);
 
     TAlignment Alignment() const { return alignment_; }
     // The edit control takes its alignment only when it is made: the window is made

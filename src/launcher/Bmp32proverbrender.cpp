@@ -39,12 +39,12 @@ std::vector<std::string> WrapInMemo(classlib::TMemo& memo, const std::string& te
 
 }  // namespace
 
+// Never shown: its memos only wrap the text.
 TBmp32ProverbRenderForm::TBmp32ProverbRenderForm(classlib::TComponent* owner)
-    : TForm(owner, "TBmp32ProverbRenderForm") {
+    : TForm(owner, "TBmp32ProverbRenderForm", NeverShown{}) {
     TextMemo = new classlib::TMemo(this);
     TextMemo->SetBounds(8, 8, CProverbOptions::kDefaultRectWidth, 89);
-    OriginMemo = new classlib::TMemo(this);
-    OriginMemo->SetAlignment(classlib::taRightJustify);
+    OriginMemo = new classlib::TMemo(this, classlib::taRightJustify);
     OriginMemo->SetBounds(8, 104, CProverbOptions::kDefaultRectWidth, 89);
 }
 

@@ -8,6 +8,7 @@
 #include "Emailcheck.h"
 #include "Exceptions.h"
 #include "Files.h"
+#include "Fittedjpeg.h"
 #include "Functions.h"
 #include "Gr32utils.h"
 #include "Graphics.h"
@@ -45,9 +46,7 @@ void CommandError(const std::string& text) { ShowErrorBox(text, true); }
 
 // A picture that could not be built: the command's text, the picture's name and
 // why its reader refused it.
-void BuildFailure(const std::string& imageName) {
-    std::string reason = kx::graph::CGr32Utils::GetInstance().LoadError();
-    if (reason.empty()) reason = "The picture cannot be fitted to the desktop";
+void BuildFailure(const std::string& imageName, const std::string& reason) {
     CommandError("Build wallpaper image failure.\n\"" + imageName + "\"\n" + reason + "\n");
 }
 
@@ -198,7 +197,7 @@ void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
 
     ShowProgress("Building wallpaper image...", 30);
     if (!BuildWallpaper(imageFile, color, style)) {
-        BuildFailure(image);
+        BuildFailure(image, BuildError);
         return;
     }
     ShowProgress("Setting desktopo wallpaper...", 80);
@@ -265,7 +264,7 @@ void TCommandLauncherForm::ChangeWallpaper(bool preview) {
                 return;
             }
         } else {
-            BuildFailure(imageFile);
+            BuildFailure(imageFile, BuildError);
         }
     }
     ShowProgress("Setting desktop icon effects...", percent(95, 90));
@@ -332,11 +331,26 @@ bool TCommandLauncherForm::SelectProverb(CProverbRec& proverb, bool force) {
 
 bool TCommandLauncherForm::BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor,
                                           const CWallpaperStyleEx& style) {
-    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(imageFileName, SourceBitmap, true)) return false;
     const SIZE desktop = DesktopSize();
-    CWallpaperLayout layout;
-    if (!LayoutWallpaper(SourceBitmap.Width(), SourceBitmap.Height(), desktop.cx, desktop.cy, style.Value, layout))
+    BuildError.clear();
+    // A JPEG photo goes from its file into the wallpaper through its fit, decoded no
+    // larger than it shows; the other formats are loaded whole first.
+    switch (BuildFittedJpeg(imageFileName, bitmap32::Color32(bkgColor), style.Value, desktop, WallpaperBitmap,
+                            &BuildError)) {
+        case TFittedBuild::Built: return true;
+        case TFittedBuild::Failed: return false;
+        case TFittedBuild::NotJpeg: break;
+    }
+    kx::graph::CGr32Utils& utils = kx::graph::CGr32Utils::GetInstance();
+    if (!utils.LoadImageFile(imageFileName, SourceBitmap, true)) {
+        BuildError = utils.LoadError();
         return false;
+    }
+    CWallpaperLayout layout;
+    if (!LayoutWallpaper(SourceBitmap.Width(), SourceBitmap.Height(), desktop.cx, desktop.cy, style.Value, layout)) {
+        BuildError = "The picture cannot be fitted to the desktop";
+        return false;
+    }
     WallpaperBitmap.SetSize(desktop.cx, desktop.cy);
     WallpaperBitmap.Clear(bitmap32::Color32(bkgColor));
     DrawWallpaperLayout(WallpaperBitmap, SourceBitmap, layout);
@@ -386,11 +400,8 @@ bool TCommandLauncherForm::SetWallpaperImage() {
         const std::string& name;
         ~RemoveFile() { classlib::DeleteFile(name); }
     } remove{tempFile};
-    {
-        classlib::TBitmap bitmap;
-        WallpaperBitmap.AssignTo(bitmap);
-        bitmap.SaveToFile(tempFile);
-    }
+    // Written straight from the wallpaper in large pieces: no second copy of the picture.
+    WallpaperBitmap.SaveToBmpFile(tempFile);
     // The picture already has the desktop's size.
     return kx::win::CWallpaperUtils::GetInstance().SetWallpaper(tempFile, kx::win::CWallpaperStyle(kx::win::CWallpaperStyle::wsCenter));
 }

@@ -60,3 +60,62 @@ void DrawWallpaperLayout(bitmap32::TBitmap32& target, bitmap32::TBitmap32& pictu
     picture.SetStretchFilter(bitmap32::sfNearest);
     target.Draw(layout.Rect, picture.BoundsRect(), picture);
 }
+
+namespace {
+
+// The picture's size in libjpeg's reduction to eighths: each side rounded up.
+int Scaled(int size, int eighths) { return static_cast<int>((static_cast<long long>(size) * eighths + 7) / 8); }
+
+}  // namespace
+
+int WallpaperDecodeScale(int w, int h, const CWallpaperLayout& layout) {
+    if (layout.Fit == TWallpaperFit::Center || layout.Fit == TWallpaperFit::Tile) return 8;
+    const long long u = layout.Rect.right - layout.Rect.left, t = layout.Rect.bottom - layout.Rect.top;
+    // Only the halvings: libjpeg-turbo has vector code for 1/8, 1/4 and 1/2, while
+    // 3/8, 5/8, 6/8 and 7/8 decode slower than the full size (a 6000 x 4000 photo:
+    // 110 ms at 1/2 and at 3/8, 143 ms at 5/8, 120 ms whole).
+    for (int eighths : {1, 2, 4})
+        if (Scaled(w, eighths) >= u && Scaled(h, eighths) >= t) return eighths;
+    return 8;
+}
+
+CWallpaperRowPlacer::CWallpaperRowPlacer(bitmap32::TBitmap32& target, const CWallpaperLayout& layout, int width,
+                                         int height)
+    : target_(target), width_(width), height_(height), tile_(layout.Fit == TWallpaperFit::Tile) {
+    if (!tile_) placer_.emplace(target, layout.Rect, width, height);
+}
+
+classlib::TRect CWallpaperRowPlacer::SourcePart() const {
+    if (!tile_) return placer_->SourcePart();
+    return classlib::Rect(0, 0, std::min(width_, target_.Width()), std::min(height_, target_.Height()));
+}
+
+void CWallpaperRowPlacer::FillBackground(bitmap32::TColor32 color) {
+    if (tile_) return;  // copies cover it all
+    const classlib::TRect c = placer_->Covered();
+    const int W = target_.Width(), H = target_.Height();
+    if (c.left >= c.right || c.top >= c.bottom) {
+        target_.Clear(color);
+        return;
+    }
+    target_.FillRect(0, 0, W, c.top, color);
+    target_.FillRect(0, c.bottom, W, H, color);
+    target_.FillRect(0, c.top, c.left, c.bottom, color);
+    target_.FillRect(c.right, c.top, W, c.bottom, color);
+}
+
+void CWallpaperRowPlacer::PutRow(int y, const bitmap32::TColor32* pixels, int left) {
+    if (!tile_) {
+        placer_->PutRow(y, pixels, left);
+        return;
+    }
+    // The row in every copy of the picture that it lies in, as DrawWallpaperLayout tiles.
+    const int W = target_.Width(), H = target_.Height();
+    if (width_ <= 0 || height_ <= 0 || y >= height_) return;
+    const bitmap32::TColor32* from = pixels - left;
+    for (int row = y; row < H; row += height_) {
+        bitmap32::TColor32* to = target_.ScanLine(row);
+        for (int x = 0; x < W; x += width_)
+            std::memcpy(to + x, from, static_cast<size_t>(std::min(width_, W - x)) * sizeof *to);
+    }
+}

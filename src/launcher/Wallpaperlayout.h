@@ -4,6 +4,7 @@
 // launcher's composition uses it, and so do the settings window's image preview and
 // the screen saver for their own bitmaps.
 #include <cstdint>
+#include <optional>
 
 #include "Bitmap32.h"
 #include "Canvas.h"
@@ -36,3 +37,31 @@ bool LayoutWallpaper(int pictureWidth, int pictureHeight, int desktopWidth, int 
 // draw mode with the nearest filter.
 void DrawWallpaperLayout(bitmap32::TBitmap32& target, bitmap32::TBitmap32& picture,
                          const CWallpaperLayout& layout);
+
+// The decoding scale in eighths for a picture of the given size drawn by the layout:
+// the smallest of 1, 2, 4 and 8 at which the decoded picture still has at least the
+// size it is drawn at, so that nearest-neighbour scaling from it loses nothing that
+// shows. Pictures drawn at their own size (centred, tiled) or larger take 8.
+int WallpaperDecodeScale(int pictureWidth, int pictureHeight, const CWallpaperLayout& layout);
+
+// A picture that arrives row by row (from a decoder) put onto the target by a layout
+// made for its full size, as DrawWallpaperLayout puts the whole picture: every pixel
+// the same. It may come smaller (decoded at a scale); then each pixel takes the
+// nearest pixel of the smaller picture.
+class CWallpaperRowPlacer {
+public:
+    // width x height: the picture as it comes. The target keeps its size.
+    CWallpaperRowPlacer(bitmap32::TBitmap32& target, const CWallpaperLayout& layout, int width, int height);
+    // The rows and columns of the picture that show (empty when none does).
+    classlib::TRect SourcePart() const;
+    // Every pixel of the target that the picture leaves, in the colour.
+    void FillBackground(bitmap32::TColor32 color);
+    // Row y of the picture (rows in order), its pixels from column left on.
+    void PutRow(int y, const bitmap32::TColor32* pixels, int left);
+
+private:
+    bitmap32::TBitmap32& target_;
+    int width_, height_;
+    bool tile_;
+    std::optional<bitmap32::TNearestRowPlacer> placer_;
+};

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <string>
 
 #include "BmpCodec.h"
 #include "Calendaroptions.h"
@@ -58,6 +60,56 @@ void DecodeJpeg(const std::string& input, classlib::TPixelSink& sink, imagereade
     imagereaders::TJPEGImage jpeg;
     jpeg.Performance = mode;
     jpeg.Decode(input, sink);
+}
+
+// The decode that the wallpaper uses: from a file, row by row, at a scale and in a
+// part of the picture chosen by the input's length, as a desktop would ask them.
+class StreamedRows : public imagereaders::TJPEGRowTarget {
+public:
+    explicit StreamedRows(size_t choice) : choice_(choice) {}
+    int Scale(int, int) override {
+        static const int scales[] = {8, 4, 2, 1};
+        return scales[choice_ % 4];
+    }
+    classlib::TRect Part(int w, int h) override {
+        if (choice_ & 4) return classlib::TRect{w / 4, h / 4, w - w / 4, h - h / 4};
+        return classlib::TRect{0, 0, w, h};
+    }
+    void Begin(int, int width) override { width_ = width; }
+    // Both ends of every row are read: a row shorter than it says shows.
+    void Row(int, const std::uint32_t* pixels) override {
+        if (width_ > 0) sum_ += pixels[0] + pixels[width_ - 1];
+    }
+    std::uint32_t Sum() const { return sum_; }
+
+private:
+    size_t choice_;
+    int width_ = 0;
+    std::uint32_t sum_ = 0;
+};
+
+Outcome RunStreamedJpeg(const std::string& input, long long) {
+    Outcome outcome;
+    char folder[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, folder);
+    const std::string file = std::string(folder) + "zelvo-fuzz-" + std::to_string(GetCurrentProcessId()) + ".jpg";
+    FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f || std::fwrite(input.data(), 1, input.size(), f) != input.size()) {
+        if (f) std::fclose(f);
+        outcome.kind = Outcome::Refused;
+        outcome.text = "cannot write the input file " + file;
+        return outcome;
+    }
+    std::fclose(f);
+    try {
+        StreamedRows rows(input.size());
+        imagereaders::TJPEGImage().DecodeFile(file, rows);
+    } catch (const std::exception& e) {
+        outcome.kind = Outcome::Refused;
+        outcome.text = e.what();
+    }
+    DeleteFileA(file.c_str());
+    return outcome;
 }
 
 // A metafile is loaded, then played into a small bitmap (every record is played
@@ -177,6 +229,7 @@ const std::vector<Target>& AllTargets() {
                [](const std::string& in, classlib::TPixelSink& s) { DecodeJpeg(in, s, imagereaders::jpBestQuality); }),
         Raster("jpeg-fast", JpegSeeds,
                [](const std::string& in, classlib::TPixelSink& s) { DecodeJpeg(in, s, imagereaders::jpBestSpeed); }),
+        Target{"jpeg-streamed", InputForm::Binary, JpegSeeds, RunStreamedJpeg, nullptr},
         Raster("bmp", BmpSeeds,
                [](const std::string& in, classlib::TPixelSink& s) {
                    // The class library's bitmap gives this text for every refusal.

@@ -27,9 +27,13 @@ void DrawBlended(TBitmap32& overlay, TBitmap32& result, int alpha) {
     result.Draw(result.BoundsRect(), overlay.BoundsRect(), overlay);
 }
 
+// The base drawn into the result in blend mode: a copy of its opaque pixels. When
+// the result is the base itself there is nothing to copy, and blending a picture
+// onto itself would only cost a pass over it.
 void DrawBase(TBitmap32& base, TBitmap32& result) {
-    result.SetSize(base.Width(), base.Height());
     base.SetDrawMode(bitmap32::dmBlend);
+    if (&base == &result) return;
+    result.SetSize(base.Width(), base.Height());
     result.Draw(result.BoundsRect(), base.BoundsRect(), base);
 }
 

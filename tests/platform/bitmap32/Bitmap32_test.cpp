@@ -1,14 +1,20 @@
 // TBitmap32: sizes, clipped and stretched drawing in both modes, drawing a bitmap
-// onto itself, text through the coverage mask, and copies to and from TBitmap.
+// onto itself, text through the coverage mask, copies to and from TBitmap and the
+// BMP file written from it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "Bitmap32.h"
+#include "BmpCodec.h"
 #include "Exceptions.h"
 #include "Graphics.h"
+#include "ScratchDir.h"
 
 using namespace bitmap32;
 using classlib::Rect;
@@ -206,4 +212,93 @@ TEST(Bitmap32, CopiesToAndFromClassLibraryBitmaps) {
 
     EXPECT_EQ(static_cast<classlib::TColor>(0x0000FF), WinColor(Color32(classlib::clRed)));
     EXPECT_EQ(Color32(0, 0, 255), Color32(classlib::clBlue));
+}
+
+namespace {
+
+// Pixels of any colour and alpha, the same for the same seed.
+TBitmap32 MakeRandom(int w, int h, unsigned seed, bool opaque) {
+    TBitmap32 b(w, h);
+    for (int i = 0; i < w * h; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        b.Bits()[i] = opaque ? (seed | 0xFF000000u) : seed;
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(Bitmap32, BlendedStretchesRowByRowAsWhole) {
+    // Each source row is resampled once and kept while destination rows need it:
+    // the picture must be what drawing each destination row, or pixel, alone gives.
+    const struct { int sw, sh, dw, dh; TStretchFilter filter; } cases[] = {
+        {7, 3, 61, 40, sfLinear},   // every source row taken by many destination rows
+        {40, 31, 13, 9, sfLinear},  // rows passed over
+        {40, 31, 13, 9, sfNearest},
+        {12, 9, 12, 9, sfNearest},  // pixel to pixel: translucent and opaque rows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh);
+        TBitmap32 overlay = MakeRandom(c.sw, c.sh, 7, false);
+        for (int x = 0; x < c.sw; ++x) overlay.SetPixel(x, 2, overlay.Pixel(x, 2) | 0xFF000000u);
+        overlay.SetDrawMode(dmBlend);
+        overlay.SetStretchFilter(c.filter);
+        overlay.SetMasterAlpha(180);
+        const TBitmap32 base = MakeRandom(c.dw, c.dh, 99, true);
+        TBitmap32 whole;
+        whole.Assign(base);
+        whole.Draw(Rect(0, 0, c.dw, c.dh), overlay.BoundsRect(), overlay);
+        for (int y = 0; y < c.dh; ++y) {
+            TBitmap32 row(c.dw, 1);
+            std::memcpy(row.Bits(), base.ScanLine(y), c.dw * sizeof(TColor32));
+            row.Draw(Rect(0, -y, c.dw, c.dh - y), overlay.BoundsRect(), overlay);
+            for (int x = 0; x < c.dw; ++x) ASSERT_EQ(row.Pixel(x, 0), whole.Pixel(x, y)) << x << "," << y;
+        }
+        // Pixel by pixel too: rows are blended several pixels at a time, a lone pixel alone.
+        for (int y = 0; y < c.dh; ++y)
+            for (int x = 0; x < c.dw; ++x) {
+                TBitmap32 pixel(1, 1);
+                pixel.SetPixel(0, 0, base.Pixel(x, y));
+                pixel.Draw(Rect(-x, -y, c.dw - x, c.dh - y), overlay.BoundsRect(), overlay);
+                ASSERT_EQ(pixel.Pixel(0, 0), whole.Pixel(x, y)) << x << "," << y;
+            }
+    }
+}
+
+TEST(Bitmap32, ConstantAlphaOverARowIsTheMixOfBothChannelByChannel) {
+    const TBitmap32 base = MakeRandom(67, 3, 5, false);
+    TBitmap32 overlay = MakeRandom(67, 3, 11, true);
+    overlay.SetDrawMode(dmBlend);
+    for (int a : {0, 1, 128, 180, 254, 255}) {
+        SCOPED_TRACE(a);
+        overlay.SetMasterAlpha(a);
+        TBitmap32 result;
+        result.Assign(base);
+        result.Draw(0, 0, overlay);
+        for (int i = 0; i < 67 * 3; ++i) {
+            const TColor32 o = overlay.Bits()[i], b = base.Bits()[i], r = result.Bits()[i];
+            for (int shift : {0, 8, 16})
+                ASSERT_EQ(Channel(r, shift),
+                          std::lround((Channel(o, shift) * a + Channel(b, shift) * (255 - a)) / 255.0)) << i;
+            // An opaque overlay composes: its opacity plus what the base's alpha adds.
+            ASSERT_EQ(AlphaComponent(r), a + std::lround(AlphaComponent(b) * (255 - a) / 255.0)) << i;
+        }
+    }
+}
+
+TEST(Bitmap32, SavedAsTheBmpFileOfTheClassLibraryBitmap) {
+    testsupport::ScratchDir folder;
+    // Odd width (padded rows) and more rows than one write takes.
+    const TBitmap32 picture = MakeRandom(701, 400, 3, false);
+    picture.SaveToBmpFile(folder.File("direct.bmp"));
+    classlib::TBitmap copy;
+    picture.AssignTo(copy);
+    classlib::SaveBmp24(copy, folder.File("copied.bmp"));
+    const std::string bytes = folder.Read("direct.bmp");
+    EXPECT_EQ(bytes.size(), 54u + 400u * 2104u);
+    EXPECT_TRUE(bytes == folder.Read("copied.bmp"));
+    classlib::TBitmap loaded;
+    loaded.LoadFromFile(folder.File("direct.bmp"));
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 701; ++x) ASSERT_EQ(loaded.Pixel32(x, y), picture.Pixel(x, y) | 0xFF000000u) << x << "," << y;
 }

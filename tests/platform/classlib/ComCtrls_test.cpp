@@ -1,11 +1,13 @@
-// Page controls and up-downs: silent setters, events only from the user, the
-// up-down's range and its box.
+// Page controls and up-downs: silent setters, events only from the user, hidden
+// tabs, the up-down's range and its box.
 #include "ComCtrls.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
+
+#include <string>
 
 #include "Forms.h"
 #include "Seams.h"
@@ -47,6 +49,82 @@ TEST(ComCtrlsTest, PageControlShowsOneSheetAndTellsOnlyTheUsersChoice) {
         EXPECT_EQ(2, pages->PageCount());
         Free(pages);
     }
+}
+
+namespace {
+// The texts of the control's tabs, and which one is selected ("*" before it).
+std::string Tabs(const TPageControl& pages) {
+    std::string tabs;
+    const int selected = static_cast<int>(SendMessageA(pages.Handle(), TCM_GETCURSEL, 0, 0));
+    const int count = static_cast<int>(SendMessageA(pages.Handle(), TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[32] = {};
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessageA(pages.Handle(), TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        tabs += std::string(i ? " " : "") + (i == selected ? "*" : "") + text;
+    }
+    return tabs;
+}
+}  // namespace
+
+// A hidden tab leaves its page in the control: picked in code, never by a tab, and
+// passed over by the next-page step.
+TEST(ComCtrlsTest, HiddenTabsKeepTheirPagesAndTheNextPageStepPassesThem) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    auto* pages = new TPageControl(form.get());
+    for (const char* caption : {"p0", "p1", "p2", "p3"}) (new TTabSheet(pages))->SetCaption(caption);
+    int changes = 0;
+    pages->OnChange = [&](TObject*) { ++changes; };
+
+    pages->Pages(1)->SetTabVisible(false);
+    EXPECT_FALSE(pages->Pages(1)->TabVisible());
+    EXPECT_EQ(4, pages->PageCount());
+    EXPECT_EQ("*p0 p2 p3", Tabs(*pages));
+    pages->Pages(2)->SetCaption("two");  // the tab after the hidden one
+    EXPECT_EQ("*p0 two p3", Tabs(*pages));
+
+    // The user's second tab is the third page.
+    SendMessageA(pages->Handle(), TCM_SETCURFOCUS, 1, 0);
+    EXPECT_EQ(2, pages->ActivePageIndex());
+    EXPECT_EQ(1, changes);
+
+    // A page without a tab is shown when made active, no tab selected.
+    pages->SetActivePageIndex(1);
+    EXPECT_TRUE(pages->Pages(1)->Visible());
+    EXPECT_EQ("p0 two p3", Tabs(*pages));
+
+    // Steps from the hidden page, round the end, back past the hidden page.
+    const struct {
+        bool forward;
+        int active;
+    } steps[] = {{true, 2}, {true, 3}, {true, 0}, {true, 2}, {false, 0}, {false, 3}};
+    for (const auto& step : steps) {
+        pages->SelectNextPage(step.forward);
+        EXPECT_EQ(step.active, pages->ActivePageIndex()) << (step.forward ? "forward" : "backward");
+        EXPECT_TRUE(pages->ActivePage()->Visible());
+    }
+    EXPECT_EQ("p0 two *p3", Tabs(*pages));
+    EXPECT_EQ(1, changes);  // the steps are silent
+
+    // Hiding the active page's tab keeps the page; with one tab left there is nowhere to go.
+    pages->Pages(0)->SetTabVisible(false);
+    pages->Pages(2)->SetTabVisible(false);
+    pages->Pages(3)->SetTabVisible(false);
+    EXPECT_EQ(3, pages->ActivePageIndex());
+    EXPECT_EQ("", Tabs(*pages));
+    pages->SelectNextPage(true);
+    EXPECT_EQ(3, pages->ActivePageIndex());
+    pages->Pages(1)->SetTabVisible(true);
+    EXPECT_EQ("p1", Tabs(*pages));
+    pages->SelectNextPage(false);
+    EXPECT_EQ(1, pages->ActivePageIndex());
+    EXPECT_EQ("*p1", Tabs(*pages));
+    pages->SelectNextPage(false);
+    EXPECT_EQ(1, pages->ActivePageIndex());
 }
 
 TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {

@@ -109,3 +109,26 @@ TEST(MemoTest, AlignmentRemakesTheControlKeepingItsState) {
     EXPECT_EQ(ProverbFont(), memo->Font());
     EXPECT_EQ(1, form->ControlCount());
 }
+
+// The proverb's layout form: made never shown, with its memo aligned at once; the
+// lines are those of a memo on a form that can be shown.
+TEST(MemoTest, MadeAlignedAndWrappingAsUsualOnAFormNeverShown) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> shown = MakeOwned<TForm>(nullptr);
+    Owned<TForm> hidden = MakeOwned<TForm>(nullptr, "TForm", TForm::NeverShown{});
+    // A message-only window: no window of the desktop.
+    EXPECT_EQ(GetAncestor(shown->Handle(), GA_PARENT), GetDesktopWindow());
+    EXPECT_NE(GetAncestor(hidden->Handle(), GA_PARENT), GetDesktopWindow());
+    TMemo* memos[] = {new TMemo(shown.get(), taRightJustify), new TMemo(hidden.get(), taRightJustify)};
+    const std::string text = "A journey of a thousand miles begins with a single step, and the longest one too.";
+    for (TMemo* memo : memos) {
+        EXPECT_TRUE(GetWindowLongPtrA(memo->Handle(), GWL_STYLE) & ES_RIGHT);
+        EXPECT_EQ(taRightJustify, memo->Alignment());
+        memo->SetFont(ProverbFont());
+        memo->SetWidth(200);
+        memo->SetText(text);
+    }
+    EXPECT_GT(memos[0]->Lines().size(), 1u);
+    EXPECT_EQ(memos[0]->Lines(), memos[1]->Lines());
+    EXPECT_EQ(memos[0]->WrapWidth(), memos[1]->WrapWidth());
+}

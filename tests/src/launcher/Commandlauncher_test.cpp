@@ -517,22 +517,27 @@ TEST_F(LauncherTest, ChangeNowComposesSetsAndAdvances) {
 TEST_F(LauncherTest, APictureThatDoesNotBuildIsShownWithItsReasonAndTheCommandGoesOn) {
     SaveZelvoOptions([](CZelvoOptions& o) { o.EnableDesktopOptions = true; });
     SaveImageOptions();
+    // A GIF goes through the image helper, a JPEG straight into the wallpaper.
     ASSERT_TRUE(install_.Write("images\\broken.gif", "GIF89a and nothing a GIF needs"));
-    SaveImageScheme({"images\\broken.gif"});
-    for (const char* command : {"ChangeNow", "ChangePreview"}) {
-        SetState({kNow - 3, kNow - 3, 1, 1});
-        PresetWallpaperFile();
-        auto form = MakeForm(k1024x768);
-        const auto boxes = RunOn(*form, List({Command(command)}));
-        ASSERT_EQ(boxes.size(), 1u) << command;
-        const std::string head = "Build wallpaper image failure.\n\"images\\broken.gif\"\n";
-        EXPECT_EQ(boxes[0].compare(0, head.size(), head), 0) << boxes[0];
-        EXPECT_GT(boxes[0].size(), head.size() + 1) << "the reader's reason: " << boxes[0];
-        EXPECT_EQ(WallpaperFileBytes(), "untouched") << command;
-        // The icon step still follows, and the run ends as usual.
-        const auto texts = form->Texts();
-        EXPECT_NE(std::find(texts.begin(), texts.end(), "Setting desktop icon effects..."), texts.end()) << command;
-        EXPECT_EQ(texts.back(), "Done!") << command;
+    ASSERT_TRUE(install_.Write("images\\broken.jpg", std::string("\xFF\xD8\xFF\xE0 and no JPEG after")));
+    for (const char* image : {"images\\broken.gif", "images\\broken.jpg"}) {
+        for (const char* command : {"ChangeNow", "ChangePreview"}) {
+            SaveImageScheme({image});
+            SetState({kNow - 3, kNow - 3, 1, 1});
+            PresetWallpaperFile();
+            auto form = MakeForm(k1024x768);
+            const auto boxes = RunOn(*form, List({Command(command)}));
+            ASSERT_EQ(boxes.size(), 1u) << command;
+            const std::string head = "Build wallpaper image failure.\n\"" + std::string(image) + "\"\n";
+            EXPECT_EQ(boxes[0].compare(0, head.size(), head), 0) << boxes[0];
+            EXPECT_GT(boxes[0].size(), head.size() + 1) << "the reader's reason: " << boxes[0];
+            EXPECT_EQ(boxes[0].find("fitted"), std::string::npos) << "the reader's own reason: " << boxes[0];
+            EXPECT_EQ(WallpaperFileBytes(), "untouched") << command;
+            // The icon step still follows, and the run ends as usual.
+            const auto texts = form->Texts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "Setting desktop icon effects..."), texts.end()) << command;
+            EXPECT_EQ(texts.back(), "Done!") << command;
+        }
     }
 }
 

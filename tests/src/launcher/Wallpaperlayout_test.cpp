@@ -107,3 +107,28 @@ TEST(WallpaperLayout, DrawsOpaquelyByTheLayout) {
     EXPECT_EQ(target.Pixel(7, 4), picture.Pixel(2, 1));
     EXPECT_EQ(target.Pixel(4, 0), picture.Pixel(1, 0));  // nearest, not blended: alpha 128 copied
 }
+
+TEST(WallpaperLayout, DecodeScaleIsTheSmallestHalvingThatStillFills) {
+    const struct {
+        int w, h, W, H;
+        std::uint32_t style;
+        int eighths;
+    } cases[] = {
+        {4000, 3000, 1920, 1080, kBestFit, 4},  // 1440 x 1080 shown: 1/2 gives 2000 x 1500
+        {4000, 3000, 1920, 1080, kStretch, 4},
+        {6000, 4000, 1920, 1080, kBestFit, 4},  // 3/8 would do, but decodes no faster than 1/2
+        {4000, 3000, 3840, 2160, kBestFit, 8},  // 2880 x 2160 shown: 6/8 would do, decodes slower
+        {16000, 12000, 1920, 1080, kStretch, 1},
+        {7993, 6000, 1000, 750, kAuto, 1},      // stretched; 1/8 rounds up to 1000 x 750
+        {7992, 6000, 1000, 750, kAuto, 2},      // 1/8 gives 999 x 750: one column short
+        {4000, 3000, 1920, 1080, kCenter, 8},   // drawn at its own size
+        {4000, 3000, 1920, 1080, kTile, 8},
+        {640, 480, 1920, 1080, kStretch, 8},    // larger than it is
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " on " << c.W << "x" << c.H);
+        CWallpaperLayout layout;
+        ASSERT_TRUE(LayoutWallpaper(c.w, c.h, c.W, c.H, c.style, layout));
+        EXPECT_EQ(WallpaperDecodeScale(c.w, c.h, layout), c.eighths);
+    }
+}

@@ -171,4 +171,11 @@ TEST(Gr32Utils, GreyByIntensity) {
         EXPECT_EQ(Color32(cases[i].grey, cases[i].grey, cases[i].grey), grey.Pixel(i, 0));
         EXPECT_EQ(grey.Pixel(i, 0), picture.Pixel(i, 0));
     }
+    // Every pixel of a larger picture (taken several at a time) by the same formula.
+    TBitmap32 noisy(41, 3);
+    unsigned seed = 17;
+    for (int i = 0; i < 41 * 3; ++i) noisy.Bits()[i] = seed = seed * 1103515245u + 12345u;
+    CGr32Utils::GetInstance().ToGrayscale(noisy, grey);
+    for (int i = 0; i < 41 * 3; ++i)
+        ASSERT_EQ(grey.Bits()[i], 0xFF000000u | kx::graph::Intensity(noisy.Bits()[i]) * 0x010101u) << i;
 }
