@@ -48,6 +48,11 @@ struct File {
     static void close(HANDLE h) { ::CloseHandle(h); }
 };
 struct Kernel : File {};
+struct Find {
+    using type = HANDLE;
+    static bool valid(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
+    static void close(HANDLE h) { ::FindClose(h); }
+};
 template <typename T>
 struct Gdi {
     using type = T;
@@ -79,6 +84,7 @@ struct Com {
 
 using FileHandle = UniqueHandle<handle_traits::File>;      // files, pipes
 using KernelHandle = UniqueHandle<handle_traits::Kernel>;  // processes, threads, events, mutexes
+using FindHandle = UniqueHandle<handle_traits::Find>;      // from FindFirstFile
 using MemoryDc = UniqueHandle<handle_traits::Dc>;          // from CreateCompatibleDC
 using RegKey = UniqueHandle<handle_traits::Key>;
 using OwnedWindow = UniqueHandle<handle_traits::Window>;

@@ -44,6 +44,12 @@ const char kCalendarErrorText[] =
 // Every box of the commands: a warning beep and a modal error box with OK.
 void CommandError(const std::string& text) { ShowErrorBox(text, true); }
 
+// A picture that could not be built: the command's text, the picture's name and
+// why its reader refused it.
+void BuildFailure(const std::string& imageName, const std::string& reason) {
+    CommandError("Build wallpaper image failure.\n\"" + imageName + "\"\n" + reason + "\n");
+}
+
 bool HasGlassPane(const std::string& name) { return !name.empty() && name != "(None)"; }
 
 }  // namespace
@@ -191,7 +197,7 @@ void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
 
     ShowProgress("Building wallpaper image...", 30);
     if (!BuildWallpaper(imageFile, color, style)) {
-        CommandError("Build wallpaper image failure.\n");
+        BuildFailure(image, BuildError);
         return;
     }
     ShowProgress("Setting desktopo wallpaper...", 80);
@@ -257,6 +263,8 @@ void TCommandLauncherForm::ChangeWallpaper(bool preview) {
                 CommandError("Could not set wallpaper image error.\n");
                 return;
             }
+        } else {
+            BuildFailure(imageFile, BuildError);
         }
     }
     ShowProgress("Setting desktop icon effects...", percent(95, 90));
@@ -324,17 +332,25 @@ bool TCommandLauncherForm::SelectProverb(CProverbRec& proverb, bool force) {
 bool TCommandLauncherForm::BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor,
                                           const CWallpaperStyleEx& style) {
     const SIZE desktop = DesktopSize();
+    BuildError.clear();
     // A JPEG photo goes from its file into the wallpaper through its fit, decoded no
     // larger than it shows; the other formats are loaded whole first.
-    switch (BuildFittedJpeg(imageFileName, bitmap32::Color32(bkgColor), style.Value, desktop, WallpaperBitmap)) {
+    switch (BuildFittedJpeg(imageFileName, bitmap32::Color32(bkgColor), style.Value, desktop, WallpaperBitmap,
+                            &BuildError)) {
         case TFittedBuild::Built: return true;
         case TFittedBuild::Failed: return false;
         case TFittedBuild::NotJpeg: break;
     }
-    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(imageFileName, SourceBitmap, true)) return false;
-    CWallpaperLayout layout;
-    if (!LayoutWallpaper(SourceBitmap.Width(), SourceBitmap.Height(), desktop.cx, desktop.cy, style.Value, layout))
+    kx::graph::CGr32Utils& utils = kx::graph::CGr32Utils::GetInstance();
+    if (!utils.LoadImageFile(imageFileName, SourceBitmap, true)) {
+        BuildError = utils.LoadError();
         return false;
+    }
+    CWallpaperLayout layout;
+    if (!LayoutWallpaper(SourceBitmap.Width(), SourceBitmap.Height(), desktop.cx, desktop.cy, style.Value, layout)) {
+        BuildError = "The picture cannot be fitted to the desktop";
+        return false;
+    }
     WallpaperBitmap.SetSize(desktop.cx, desktop.cy);
     WallpaperBitmap.Clear(bitmap32::Color32(bkgColor));
     DrawWallpaperLayout(WallpaperBitmap, SourceBitmap, layout);

@@ -61,6 +61,7 @@ public:
     // Wallpaper composition on the form's bitmaps. A JPEG file is decoded straight
     // into WallpaperBitmap through its fit (Fittedjpeg); after a failed build the
     // wallpaper may have changed.
+    // BuildError says why a build failed (the reader's or the decoder's message).
     bool BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor, const CWallpaperStyleEx& style);
     bool ApplyGrayscale(bitmap32::TBitmap32& bitmap, bool enable);
     void ApplyGlassPane(bitmap32::TBitmap32& bitmap, const std::string& paneFileName, int alpha);
@@ -82,6 +83,7 @@ public:
     bitmap32::TBitmap32 SourceBitmap;     // the picture file as loaded (empty for a JPEG, decoded into the wallpaper)
     bitmap32::TBitmap32 WallpaperBitmap;  // the wallpaper at desktop size
     bool ImageChanged = false;  // SelectImage picked a new image in this form's life
+    std::string BuildError;     // why the last BuildWallpaper failed
     CImageSet ImageSet;
     CImageOptions ImageOptions;
     CProverbSet ProverbSet;

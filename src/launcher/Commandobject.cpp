@@ -2,12 +2,20 @@
 
 #include <tinyxml.h>
 
+#include "Xmlattributes.h"
 #include "Xmlmembers.h"
 
 namespace {
 const char* const kElement = "COMMANDOBJECT";
 const char* const kCommand = "COMMAND";
 const char* const kParameters = "PARAMETERS";
+
+// An attribute's value as it comes back from a save, so that a saved command reads
+// as it was loaded; one that does not settle reads as empty.
+std::string Settled(const char* value) {
+    std::string settled;
+    return value && xmlmembers::SettledText(value, xmlmembers::Place::Attribute, settled) ? settled : std::string();
+}
 }  // namespace
 
 void CCommandObject::Assign(const CCommandObject& other) {
@@ -18,13 +26,12 @@ void CCommandObject::Assign(const CCommandObject& other) {
 
 bool CCommandObject::LoadFromXMLElement(const TiXmlElement* element) {
     if (!xmlmembers::CheckElement(element, kElement, xmlmembers::VersionRule::Absent, ErrMsg)) return false;
-    const char* command = element->Attribute(kCommand);
-    Command = command ? command : "";
+    Command = Settled(element->Attribute(kCommand));
     Parameters.Clear();
     const TiXmlElement* first = element->FirstChildElement();
     if (first && first->ValueStr() == kParameters) {
         for (const TiXmlAttribute* a = first->FirstAttribute(); a; a = a->Next())
-            Parameters.SetValue(a->NameTStr(), a->ValueStr());
+            Parameters.SetValue(a->NameTStr(), Settled(a->Value()));
     }
     return true;
 }
@@ -37,5 +44,7 @@ void CCommandObject::SaveToXMLElement(TiXmlElement* node) const {
     TiXmlNode* added = node->InsertEndChild(TiXmlElement(kParameters));
     TiXmlElement* parameters = added ? added->ToElement() : nullptr;
     if (!parameters) return;
-    for (int i = 0; i < Parameters.Count(); ++i) parameters->SetAttribute(Parameters.NameAt(i), Parameters.ValueAt(i));
+    // The map's names differ (in any letter case): no attribute needs looking for.
+    for (int i = 0; i < Parameters.Count(); ++i)
+        xmlattributes::Append(*parameters, Parameters.NameAt(i), Parameters.ValueAt(i));
 }

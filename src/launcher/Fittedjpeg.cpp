@@ -56,7 +56,7 @@ private:
 }  // namespace
 
 TFittedBuild BuildFittedJpeg(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
-                             SIZE desktop, bitmap32::TBitmap32& wallpaper) {
+                             SIZE desktop, bitmap32::TBitmap32& wallpaper, std::string* reason) {
     if (kx::graph::ImageFileKindOf(fileName) != kx::graph::ImageFileKind::Jpeg) return TFittedBuild::NotJpeg;
     try {
         // The wallpaper's picture always decodes in the best quality.
@@ -64,7 +64,8 @@ TFittedBuild BuildFittedJpeg(const std::string& fileName, bitmap32::TColor32 bac
         jpeg.Performance = imagereaders::jpBestQuality;
         FittedRows rows(wallpaper, background, style, desktop);
         jpeg.DecodeFile(fileName, rows);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (reason) *reason = e.what();
         return TFittedBuild::Failed;
     }
     return TFittedBuild::Built;

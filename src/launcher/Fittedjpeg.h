@@ -19,5 +19,6 @@ enum class TFittedBuild {
 };
 
 // The wallpaper gets the desktop's size only once the picture's header has been read.
+// After Failed, reason (when given) holds the decoder's message.
 TFittedBuild BuildFittedJpeg(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
-                             SIZE desktop, bitmap32::TBitmap32& wallpaper);
+                             SIZE desktop, bitmap32::TBitmap32& wallpaper, std::string* reason = nullptr);

@@ -17,21 +17,51 @@ int DigitValue(char c, bool hex) {
 // The number of a reference "&#...;" at i, taken as the parser takes it: the digits
 // back from the next ";" to the last "x" (or "#"). Numbers above 0xFF count as 0x100
 // (the parser keeps their low byte, in 32 bits). False when the parser would not
-// take it as a reference at all (it refuses such text itself).
-bool ReferenceValue(const std::string& text, size_t i, std::uint32_t& value, size_t& end) {
-    const bool hex = i + 2 < text.size() && text[i + 2] == 'x';
-    end = text.find(';', i + (hex ? 3 : 2));
-    if (end == std::string::npos) return false;
-    const size_t mark = text.rfind(hex ? 'x' : '#', end);
-    value = 0;
-    for (size_t j = mark + 1; j < end; ++j) {
-        const int d = DigitValue(text[j], hex);
-        if (d < 0) return false;
-        if (value <= 0xFF) value = value * (hex ? 16u : 10u) + static_cast<std::uint32_t>(d);
-        if (value > 0xFF) value = 0x100;
+// take it as a reference at all (it refuses such text itself). References are asked
+// for in the order of the text: the next ";" and the value found before it are kept,
+// so that a text of many "&#" and one far ";" is still read once.
+class References {
+public:
+    explicit References(const std::string& text) : text_(text) {}
+
+    bool Value(size_t i, std::uint32_t& value, size_t& end) {
+        const bool hex = i + 2 < text_.size() && text_[i + 2] == 'x';
+        const size_t from = i + (hex ? 3 : 2);
+        if (semicolon_ == kUnknown || (semicolon_ != std::string::npos && semicolon_ < from))
+            semicolon_ = text_.find(';', from);
+        end = semicolon_;
+        if (end == std::string::npos) return false;
+        Read& read = read_[hex];
+        if (read.end != end) {
+            read.end = end;
+            read.ok = true;
+            read.value = 0;
+            const size_t mark = text_.rfind(hex ? 'x' : '#', end);
+            for (size_t j = mark + 1; j < end; ++j) {
+                const int d = DigitValue(text_[j], hex);
+                if (d < 0) {
+                    read.ok = false;
+                    break;
+                }
+                if (read.value <= 0xFF) read.value = read.value * (hex ? 16u : 10u) + static_cast<std::uint32_t>(d);
+                if (read.value > 0xFF) read.value = 0x100;
+            }
+        }
+        value = read.value;
+        return read.ok;
     }
-    return true;
-}
+
+private:
+    static constexpr size_t kUnknown = std::string::npos - 1;
+    struct Read {
+        size_t end = std::string::npos;
+        bool ok = false;
+        std::uint32_t value = 0;
+    };
+    const std::string& text_;
+    size_t semicolon_ = kUnknown;
+    Read read_[2];
+};
 
 // The end of markup whose content the parser does not decode, or npos at i.
 size_t SkipUnread(const std::string& text, size_t i) {
@@ -49,6 +79,7 @@ size_t SkipUnread(const std::string& text, size_t i) {
 }  // namespace
 
 std::string FindUnreadableText(const std::string& text) {
+    References references(text);
     int line = 1;
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
@@ -64,7 +95,7 @@ std::string FindUnreadableText(const std::string& text) {
         } else if (c == '&' && text.compare(i, 2, "&#") == 0) {
             std::uint32_t value = 0;
             size_t end = 0;
-            if (ReferenceValue(text, i, value, end) && (value == 0 || value > 0xFF))
+            if (references.Value(i, value, end) && (value == 0 || value > 0xFF))
                 return "Character reference " + text.substr(i, end - i + 1) + " on line " + std::to_string(line) +
                        " stands for no character of an 8-bit file";
         }

@@ -3,6 +3,7 @@
 #include "Strings.h"
 #include "Xfonts.h"
 #include "Xgraphics.h"
+#include "Xmlprinter.h"
 
 namespace xmlmembers {
 
@@ -45,6 +46,56 @@ const char* ElementText(const TiXmlElement& element) {
     return first && first->ToText() ? first->Value() : nullptr;
 }
 
+namespace {
+
+// Only these change on a save: a reference the printer passes as it stands, and in
+// an element's text a blank the parser condenses (the printer writes every other
+// white space as a reference).
+bool MayChangeOnSave(const std::string& text, Place place) {
+    if (text.find("&#x") != std::string::npos) return true;
+    return place == Place::Child && !text.empty() &&
+           (text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string::npos);
+}
+
+// The text printed and parsed again; false where an element then holds no text.
+bool Resaved(const std::string& text, Place place, std::string& again) {
+    TiXmlElement element("v");
+    if (place == Place::Attribute)
+        element.SetAttribute("v", text);
+    else
+        element.InsertEndChild(TiXmlText(text));
+    TiXmlDocument doc;
+    doc.Parse(xmlprint::CompactForm(element).c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    const TiXmlElement* root = doc.RootElement();
+    const char* value = !root ? nullptr : place == Place::Attribute ? root->Attribute("v") : ElementText(*root);
+    if (!value) return false;
+    again = value;
+    return true;
+}
+
+// Each round reads one level of references that stood for references.
+const int kSettleRounds = 4;
+
+}  // namespace
+
+bool SettledText(const std::string& text, Place place, std::string& settled) {
+    std::string value = text;
+    for (int round = 0; round < kSettleRounds; ++round) {
+        if (!MayChangeOnSave(value, place)) {
+            settled = value;
+            return true;
+        }
+        std::string again;
+        if (!Resaved(value, place, again)) return false;
+        if (again == value) {
+            settled = value;
+            return true;
+        }
+        value = again;
+    }
+    return false;
+}
+
 bool SameName(const char* a, const char* b) { return classlib::SameText(a, b); }
 
 bool CheckElement(const TiXmlElement* element, const char* name, VersionRule rule, CSimpleErrMsg& err,
@@ -74,9 +125,10 @@ void AppendTextChild(TiXmlElement* node, const char* name, const std::string& te
 }
 
 void AppendObject(TiXmlElement* node, const IXMLSerializable& object) {
-    TiXmlElement child("");
-    object.SaveToXMLElement(&child);
-    node->InsertEndChild(child);
+    // Filled in place: appending a filled element would copy it, setting each of
+    // its attributes once more with the parser's search (a command's parameters).
+    TiXmlNode* added = node->InsertEndChild(TiXmlElement(""));
+    if (TiXmlElement* child = added ? added->ToElement() : nullptr) object.SaveToXMLElement(child);
 }
 
 }  // namespace xmlmembers

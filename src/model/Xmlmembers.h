@@ -37,6 +37,17 @@ void ReadFont(const std::string& text, classlib::TFont& font);
 // The element's own text as the parser condensed it, or null when it has none.
 const char* ElementText(const TiXmlElement& element);
 
+enum class Place { Attribute, Child };
+
+// A text read from a file as it comes back from a save and another load, so that a
+// value nobody changed never changes on the next save: in an element's text the
+// blanks that references put where the parser condenses them go, and a reference
+// that the text itself holds ("&#x41;", written "&amp;#x41;") is read, as the
+// printer keeps it and the next load reads it. False where the text does not
+// settle within a few rounds or comes back as no text: the member then takes what
+// a missing value gives.
+bool SettledText(const std::string& text, Place place, std::string& settled);
+
 // Name exactly as given, then the version rule; a refusal sets the error text.
 bool CheckElement(const TiXmlElement* element, const char* name, VersionRule rule,
                   CSimpleErrMsg& err, const char* versionAttribute = "Version");
@@ -48,7 +59,14 @@ void AppendTextChild(TiXmlElement* node, const char* name, const std::string& te
 // Appends the element that an embedded object writes of itself.
 void AppendObject(TiXmlElement* node, const IXMLSerializable& object);
 
-enum class Place { Attribute, Child };
+// What a member is, for those that make files member by member (tests, the fuzz
+// harness): its kind tells which texts it reads.
+enum class Kind { Text, Integer, Boolean, Colour, Font, Enumeration, TypeNumber, Custom, Embedded, Wrapped };
+struct MemberInfo {
+    const char* name;
+    Place place;
+    Kind kind;
+};
 
 template <class T>
 class Members {
@@ -68,7 +86,7 @@ public:
     // A text member. Missing attribute: empty text; child without text: the default.
     Members& Text(const char* name, std::string T::*m, std::function<std::string()> def,
                   Place place = Place::Child) {
-        return Add(name, place, CopyOf(m), [m](const T& o) { return o.*m; },
+        return Add(name, place, Kind::Text, CopyOf(m), [m](const T& o) { return o.*m; },
                    [m](T& o, const std::string& t) { o.*m = t; },
                    [m, def](T& o) { o.*m = def(); });
     }
@@ -79,7 +97,7 @@ public:
 
     // A signed decimal integer; a text that does not convert gives the default.
     Members& Integer(const char* name, int T::*m, int def, Place place = Place::Child) {
-        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteInteger(o.*m); },
+        return Add(name, place, Kind::Integer, CopyOf(m), [m](const T& o) { return WriteInteger(o.*m); },
                    [m, def](T& o, const std::string& t) {
                        if (!ReadInteger(t, o.*m)) o.*m = def;
                    },
@@ -88,7 +106,7 @@ public:
 
     // A truth value; a text that does not convert gives the default.
     Members& Boolean(const char* name, bool T::*m, bool def, Place place = Place::Child) {
-        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteBoolean(o.*m); },
+        return Add(name, place, Kind::Boolean, CopyOf(m), [m](const T& o) { return WriteBoolean(o.*m); },
                    [m, def](T& o, const std::string& t) {
                        if (!ReadBoolean(t, o.*m)) o.*m = def;
                    },
@@ -98,7 +116,7 @@ public:
     // A colour in the six-digit hex form; every text converts (a bad one to white).
     Members& Colour(const char* name, classlib::TColor T::*m, classlib::TColor def,
                     Place place = Place::Child) {
-        return Add(name, place, CopyOf(m), [m](const T& o) { return WriteColour(o.*m); },
+        return Add(name, place, Kind::Colour, CopyOf(m), [m](const T& o) { return WriteColour(o.*m); },
                    [m](T& o, const std::string& t) { o.*m = ReadColour(t); },
                    [m, def](T& o) { o.*m = def; });
     }
@@ -108,7 +126,7 @@ public:
     // object's own font.
     Members& Font(const char* name, classlib::TFont T::*m, std::function<void(classlib::TFont&)> def,
                   Place place = Place::Child) {
-        return Add(name, place, AssignOf(m), [m](const T& o) { return WriteFont(o.*m); },
+        return Add(name, place, Kind::Font, AssignOf(m), [m](const T& o) { return WriteFont(o.*m); },
                    [m](T& o, const std::string& t) { ReadFont(t, o.*m); },
                    [m, def](T& o) { def(o.*m); });
     }
@@ -117,7 +135,7 @@ public:
     // member as it was.
     template <class E>
     Members& Enumeration(const char* name, E T::*m, unsigned def, Place place = Place::Child) {
-        return Add(name, place, Copier{Erased(m), &CopyValue<E>},
+        return Add(name, place, Kind::Enumeration, Copier{Erased(m), &CopyValue<E>},
                    [m](const T& o) { return (o.*m).ToString(); },
                    [m](T& o, const std::string& t) { (o.*m).FromString(t); },
                    [m, def](T& o) { (o.*m).Value = def; });
@@ -126,7 +144,7 @@ public:
     // The Type number of schedules and effects, written and read as the class's word.
     Members& TypeNumber(const char* name, int T::*m, std::string (*toText)(int),
                         int (*fromText)(const std::string&), int def) {
-        return Add(name, Place::Attribute, CopyOf(m), [m, toText](const T& o) { return toText(o.*m); },
+        return Add(name, Place::Attribute, Kind::TypeNumber, CopyOf(m), [m, toText](const T& o) { return toText(o.*m); },
                    [m, fromText](T& o, const std::string& t) { o.*m = fromText(t); },
                    [m, def](T& o) { o.*m = def; });
     }
@@ -136,7 +154,7 @@ public:
     template <class M>
     Members& Custom(const char* name, Place place, M T::*m, std::function<std::string(const T&)> write,
                     std::function<void(T&, const std::string&)> read, Setter def) {
-        return Add(name, place, CopyOf(m), std::move(write), std::move(read), std::move(def));
+        return Add(name, place, Kind::Custom, CopyOf(m), std::move(write), std::move(read), std::move(def));
     }
 
     // An embedded object kept as its own child element, matched ignoring case and
@@ -144,7 +162,8 @@ public:
     // out of that loader resets the object with def.
     template <class O>
     Members& Embedded(const char* name, O T::*m, std::function<void(O&)> def) {
-        return AddObject(name, AssignOf(m), [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); },
+        return AddObject(name, Kind::Embedded, AssignOf(m),
+                         [m](const T& o, TiXmlElement* node) { AppendObject(node, o.*m); },
                          [m](T& o, const TiXmlElement& child) { (o.*m).LoadFromXMLElement(&child); },
                          [m, def](T& o) { def(o.*m); });
     }
@@ -156,11 +175,10 @@ public:
     // error raised out of that loader resets the object with def.
     template <class O>
     Members& Wrapped(const char* name, O T::*m, std::function<void(O&)> def) {
-        return AddObject(name, AssignOf(m),
+        return AddObject(name, Kind::Wrapped, AssignOf(m),
                          [m, name](const T& o, TiXmlElement* node) {
-                             TiXmlElement wrapper(name);
-                             AppendObject(&wrapper, o.*m);
-                             node->InsertEndChild(wrapper);
+                             TiXmlNode* wrapper = node->InsertEndChild(TiXmlElement(name));
+                             if (wrapper && wrapper->ToElement()) AppendObject(wrapper->ToElement(), o.*m);
                          },
                          [m](T& o, const TiXmlElement& child) {
                              if (const TiXmlElement* inner = child.FirstChildElement())
@@ -193,16 +211,19 @@ public:
         for (const Entry& e : entries_) {
             if (e.place != Place::Attribute) continue;
             const char* value = element.Attribute(e.name);
-            Guarded(e, object, [&] { e.readText(object, value ? value : ""); });
+            std::string text;
+            if (value && !SettledText(value, Place::Attribute, text)) text.clear();
+            Guarded(e, object, [&] { e.readText(object, text); });
         }
         for (const TiXmlElement* child = element.FirstChildElement(); child;
              child = child->NextSiblingElement()) {
             const Entry* e = FindChild(child->Value());
             if (!e) continue;
             Guarded(*e, object, [&] {
+                std::string text;
                 if (e->embedded) {
                     e->readElement(object, *child);
-                } else if (const char* text = ElementText(*child)) {
+                } else if (ElementText(*child) && SettledText(ElementText(*child), Place::Child, text)) {
                     e->readText(object, text);
                 } else {
                     Fall(*e, object);
@@ -235,10 +256,19 @@ public:
         Save(object, node);
     }
 
+    // The class's element and its members in order.
+    const char* Element() const { return element_; }
+    std::vector<MemberInfo> Describe() const {
+        std::vector<MemberInfo> members;
+        for (const Entry& e : entries_) members.push_back({e.name, e.place, e.kind});
+        return members;
+    }
+
 private:
     struct Entry {
         const char* name = "";
         Place place = Place::Child;
+        Kind kind = Kind::Text;
         bool embedded = false;
         Copier copy{};
         std::function<std::string(const T&)> write;
@@ -277,11 +307,12 @@ private:
         return {Erased(m), &CopyAssigned<O>};
     }
 
-    Members& Add(const char* name, Place place, Copier copy, std::function<std::string(const T&)> write,
+    Members& Add(const char* name, Place place, Kind kind, Copier copy, std::function<std::string(const T&)> write,
                  std::function<void(T&, const std::string&)> read, Setter reset) {
         Entry e;
         e.name = name;
         e.place = place;
+        e.kind = kind;
         e.copy = copy;
         e.write = std::move(write);
         e.readText = std::move(read);
@@ -290,11 +321,12 @@ private:
         return *this;
     }
 
-    Members& AddObject(const char* name, Copier copy, std::function<void(const T&, TiXmlElement*)> save,
+    Members& AddObject(const char* name, Kind kind, Copier copy, std::function<void(const T&, TiXmlElement*)> save,
                        std::function<void(T&, const TiXmlElement&)> read, Setter reset) {
         Entry e;
         e.name = name;
         e.place = Place::Child;
+        e.kind = kind;
         e.embedded = true;
         e.copy = copy;
         e.saveObject = std::move(save);

@@ -7,9 +7,11 @@
 
 #include "Exceptions.h"
 #include "Files.h"
-#include "Handles.h"
-#include "OSError.h"
+#include "Safewrite.h"
 #include "Strings.h"
+#include "Xmlattributes.h"
+#include "Xmlscan.h"
+#include "Xmlinputcheck.h"
 #include "Xmlprinter.h"
 
 const char* const kXmlWrongFeed = "Wrong type of feed in XML.";
@@ -19,56 +21,13 @@ namespace {
 
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-// A write that the system reports as done but that took fewer bytes than asked: no
-// system code says so, so it gets one of the codes left to applications.
-const DWORD kShortWrite = 0x20000001;
+// Far beyond what any file of the suite needs (fewer than ten levels), and as deep
+// as the parser can go on any thread's stack in a few milliseconds.
+const int kMaxNesting = 256;
 
-// The calling thread's last error; a failed call always has a code here, also where
-// the system left none.
-DWORD LastErrorCode() {
-    const DWORD code = GetLastError();
-    return code != ERROR_SUCCESS ? code : ERROR_GEN_FAILURE;
-}
-
-std::string WriteFailureText(DWORD code) {
-    if (code == kShortWrite) return "Not every byte could be written (disk full?)";
-    const std::string text = classlib::SystemErrorMessage(code);
-    return text.empty() ? classlib::Format("System error %lu", static_cast<unsigned long>(code)) : text;
-}
-
-// Writes all bytes into a fresh temporary file in the target's folder, then moves
-// it over the target. ERROR_SUCCESS, or the code of the step that failed.
-DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes) {
-    // A read-only file does not open for writing; moving over it would replace it
-    // where the system does not refuse that (Wine).
-    const DWORD attributes = GetFileAttributesA(fileName.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return ERROR_ACCESS_DENIED;
-    std::string folder = classlib::ExtractFilePath(classlib::ExpandFileName(fileName));
-    if (folder.empty()) folder = ".\\";
-    char temp[MAX_PATH];
-    if (!GetTempFileNameA(folder.c_str(), "zx", 0, temp)) return LastErrorCode();
-    DWORD code = ERROR_SUCCESS;
-    {
-        classlib::FileHandle file(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                              FILE_ATTRIBUTE_NORMAL, nullptr));
-        DWORD done = 0;
-        if (!file)
-            code = LastErrorCode();
-        else if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr))
-            code = LastErrorCode();
-        else if (done != bytes.size())
-            code = kShortWrite;
-        else if (!FlushFileBuffers(file.get()) || !CloseHandle(file.release()))
-            code = LastErrorCode();
-    }
-    // The target cannot be written: a folder in its place, a file another program holds.
-    if (code == ERROR_SUCCESS &&
-        !MoveFileExA(temp, fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        code = LastErrorCode();
-    if (code != ERROR_SUCCESS) DeleteFileA(temp);
-    return code;
-}
+// A start tag of more attributes than this is parsed without them, and they are
+// added afterwards without the parser's search for repeated names (Xmlattributes.h).
+const size_t kCrowdedTag = 64;
 
 }  // namespace
 
@@ -76,8 +35,30 @@ bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
     // A byte-order mark would be taken for text before the root in 8-bit mode.
     const char* start = text.c_str();
     if (text.compare(0, 3, kUtf8Bom) == 0) start += 3;
+    const xmlscan::Reading reading = xmlscan::Read(start, kMaxNesting, kCrowdedTag);
+    if (reading.depth > kMaxNesting) {
+        ErrMsg.SetErrMsg(classlib::Format("Parse XML error: Elements nested deeper than %d levels.", kMaxNesting));
+        return false;
+    }
+    // A reference the parser would read as a NUL or as another byte would cut or
+    // change the text: such a file is refused as it stands.
+    const std::string unreadable = xmlinput::FindUnreadableText(start);
+    if (!unreadable.empty()) {
+        ErrMsg.SetErrMsg("Parse XML error: " + unreadable);
+        return false;
+    }
     TiXmlDocument doc;
-    doc.Parse(start, nullptr, TIXML_ENCODING_LEGACY);
+    if (reading.crowded.empty()) {
+        doc.Parse(start, nullptr, TIXML_ENCODING_LEGACY);
+    } else {
+        const std::string whole = start;
+        doc.Parse(xmlattributes::WithoutAttributes(whole, reading.crowded).c_str(), nullptr, TIXML_ENCODING_LEGACY);
+        std::string error;
+        if (!doc.Error() && !xmlattributes::Restore(doc, whole, reading.crowded, error)) {
+            ErrMsg.SetErrMsg("Parse XML error: " + error);
+            return false;
+        }
+    }
     if (doc.Error()) {
         ErrMsg.SetErrMsg(std::string("Parse XML error: ") + doc.ErrorDesc());
         return false;
@@ -114,9 +95,9 @@ bool AXMLSerializable::SaveToXMLFile(const std::string& fileName) {
         ErrMsg.SetErrMsg(std::string("SaveToXMLFile exception:\n") + e.what());
         return false;
     }
-    const DWORD code = WriteFileSafely(fileName, bytes);
+    const DWORD code = safewrite::WriteFileSafely(fileName, bytes);
     if (code == ERROR_SUCCESS) return true;
-    ErrMsg.SetErrMsg("SaveToXMLFile exception:\n" + WriteFailureText(code));
+    ErrMsg.SetErrMsg("SaveToXMLFile exception:\n" + safewrite::WriteFailureText(code));
     return false;
 }
 

@@ -1,9 +1,10 @@
 // zelvo-fuzz: feeds mutated inputs to the suite's readers in process and reports
 // crashes, hangs, slow inputs, refusals without a text and inputs that ask for more
 // memory than the cap, saving each finding as a file.
-//   zelvo-fuzz [--inputs N] [--seed S] [--target NAME[,NAME...]] [--time-limit MS]
+//   zelvo-fuzz [--inputs N] [--seed S] [--target NAME[,NAME...]] [--form binary|xml] [--time-limit MS]
 //              [--slow MS] [--cap BYTES] [--cap-per-byte BYTES] [--out FOLDER] [--data FOLDER]
 //              [--write-seeds FOLDER]
+// --form chooses the readers (binary) or the XML loaders (xml) among the targets.
 // --write-seeds writes the chosen targets' seed files into the folder and runs nothing.
 // Exit code 0 when nothing was found, 1 when something was, 2 for a bad command line.
 #include <windows.h>
@@ -41,7 +42,12 @@ std::vector<std::string> Names(const std::string& list) {
     return names;
 }
 
+// The targets of one input form only, when asked.
+std::string formFilter;
+
 bool Chosen(const fuzz::Options& options, const fuzz::Target& target) {
+    if (formFilter == "binary" && target.form != fuzz::InputForm::Binary) return false;
+    if (formFilter == "xml" && target.form != fuzz::InputForm::Xml) return false;
     if (options.targets.empty()) return true;
     return std::find(options.targets.begin(), options.targets.end(), target.name) != options.targets.end();
 }
@@ -70,7 +76,8 @@ int WriteSeeds(const fuzz::Options& options, const std::string& folder) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: zelvo-fuzz [--inputs N] [--seed S] [--target NAME[,NAME...]] [--time-limit MS] [--slow MS]\n"
+                 "usage: zelvo-fuzz [--inputs N] [--seed S] [--target NAME[,NAME...]] [--form binary|xml]\n"
+                 "                  [--time-limit MS] [--slow MS]\n"
                  "                  [--cap BYTES] [--cap-per-byte BYTES] [--out FOLDER] [--data FOLDER]\n"
                  "                  [--write-seeds FOLDER]\n"
                  "targets:");
@@ -102,6 +109,7 @@ int main(int argc, char** argv) {
         else if (a == "--out") options.outFolder = Folder(v);
         else if (a == "--data") options.dataFolder = v.empty() ? v : Folder(v);
         else if (a == "--target") options.targets = Names(v);
+        else if (a == "--form" && (v == "binary" || v == "xml")) formFilter = v;
         else if (a == "--worker") worker = v;
         else if (a == "--from") from = n;
         else if (a == "--map") mapName = v;
@@ -120,7 +128,7 @@ int main(int argc, char** argv) {
     std::printf("zelvo-fuzz: %lld inputs a target, seed %llu, time limit %lu ms, findings in %s\n", options.inputs,
                 static_cast<unsigned long long>(options.runSeed), static_cast<unsigned long>(options.timeLimitMs),
                 options.outFolder.c_str());
-    std::printf("%-10s %8s %8s %8s %7s %6s %6s %7s %8s %9s %9s %11s %11s\n", "target", "inputs", "accepted", "refused",
+    std::printf("%-16s %8s %8s %8s %7s %6s %6s %7s %8s %9s %9s %11s %11s\n", "target", "inputs", "accepted", "refused",
                 "crashes", "hangs", "slow", "memory", "textless", "roundtrip", "max ms", "max asked", "peak growth");
     std::fflush(stdout);
     long long findings = 0;
@@ -129,7 +137,7 @@ int main(int argc, char** argv) {
         if (!Chosen(options, target)) continue;
         const fuzz::Figures f = fuzz::RunTarget(target, options, program);
         findings += f.Findings();
-        std::printf("%-10s %8lld %8lld %8lld %7lld %6lld %6lld %7lld %8lld %9lld %9.1f %7.1f MiB %7.1f MiB\n",
+        std::printf("%-16s %8lld %8lld %8lld %7lld %6lld %6lld %7lld %8lld %9lld %9.1f %7.1f MiB %7.1f MiB\n",
                     target.name.c_str(), f.inputs, f.accepted, f.refused, f.crashes, f.hangs, f.slow, f.overCap,
                     f.textless, f.roundTrips, f.maxMicroseconds / 1000.0, f.maxAskedBytes / 1048576.0,
                     f.peakGrowthBytes / 1048576.0);

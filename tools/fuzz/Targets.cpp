@@ -8,11 +8,21 @@
 #include <string>
 
 #include "BmpCodec.h"
+#include "Calendaroptions.h"
+#include "Commandlist.h"
+#include "Emailacntset.h"
+#include "Emailchkoptions.h"
 #include "Exceptions.h"
 #include "GifImage.h"
+#include "Imageoptions.h"
+#include "Imageset.h"
 #include "JpegImage.h"
 #include "Metafile.h"
 #include "PcxImage.h"
+#include "Proverboptions.h"
+#include "Proverbset.h"
+#include "XmlTargets.h"
+#include "Zelvooptions.h"
 
 namespace fuzz {
 
@@ -133,6 +143,74 @@ Target Metafile(const std::string& name, std::vector<Seed> (*seeds)(const std::s
     return t;
 }
 
+// Option objects changed from their defaults in every member kind, so that the
+// seeds hold other values than the defaults.
+void ChangeImageOptions(CImageOptions& o) {
+    o.SchemeName = "Holiday  2003";
+    o.WallpaperStyle.Value = CWallpaperStyleEx::wsTile;
+    o.BkgColor = 0x123456;
+    o.ChangeOrder.Value = CChangeOrder::coRandom;
+    o.DefaultImageFolder = "C:\\Pictures\\caf\xE9\\";
+    o.EnableGrayScale = true;
+    o.GlassPaneName = "(None)";
+    o.Alpha = 300;
+    o.ChangeFrequency.Type = CChangeFrequency::cfSpecifiedDay;
+    o.ChangeFrequency.SpecifiedDay.Unit.Value = CTimeUnit::tuMonth;
+    o.ChangeFrequency.SpecifiedDay.DayCount = 31;
+}
+void ChangeProverbOptions(CProverbOptions& o) {
+    o.SchemeName = "Mine";
+    o.AntiAlias = false;
+    o.Position.Value = CSquarePosition::spLeftBottom;
+    o.RectWidth = -5;
+    o.TextFont.Name = "Times New Roman";
+    o.TextFont.Size = 72;
+    o.TextFont.Style = classlib::TFontStyles{classlib::fsItalic, classlib::fsUnderline};
+    o.OriginFont.Color = 0x00123456;
+    o.ProverbEffect.Type = CProverbEffect::peNone;
+    o.ChangeFrequency.Type = CChangeFrequency::cfPeriodical;
+    o.ChangeFrequency.TimePeriod.Amount = 3;
+    o.ChangeFrequency.TimePeriod.SetUnit(CTimeUnit::tuHour);
+}
+void ChangeCalendarOptions(CCalendarOptions& o) {
+    o.TextFont.Name = "Verdana";
+    o.MonthBkgColor = 0x010203;
+    o.ShowWeekNumber = true;
+    o.Position.Value = CSquarePosition::spCenter;
+    o.CalendarEffect.Type = CCalendarEffect::ceShadow;
+    o.CalendarEffect.BlendEffect.Alpha = 999;
+    o.CalendarEffect.BlendEffect.Transparent = true;
+}
+void ChangeEmailChkOptions(CEmailChkOptions& o) {
+    o.TimeOut = 5;
+    o.CheckMethod.Value = CEmailChkMethod::emNoCheckAct;
+    o.SpecifiedProgram = "\"C:\\Program Files\\mail.exe\" -check";
+    o.SoundName = "";
+    o.EnablePopupMessageDialog = true;
+}
+void ChangeZelvoOptions(CZelvoOptions& o) {
+    o.HideDesktopIcons = true;
+    o.IconTextForColor = 0x010203;
+    o.ScrWaitTime.Amount = 2;
+    o.ScrWaitTime.SetUnit(CTimeUnit::tuMinute);
+    o.ScrTransitionEffectSwitches = "1010";
+}
+void FillAccounts(CEmailAcntSet& s) {
+    s.Add(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret & <pass>", 995, false));
+    s.Add(CEmailAcntRec("", "mail.example.invalid", "other", "", 110, true));
+}
+void FillCommands(CCommandList& list) {
+    CCommandObject set;
+    set.SetCommand("SetWallpaper");
+    set.Parameters.SetValue("IMAGE", "images\\Aurora.jpg");
+    set.Parameters.SetValue("STYLE", "BESTFIT");
+    set.Parameters.SetValue("BKGCOLOR", "#0080C0");
+    list.Add(set);
+    CCommandObject now;
+    now.SetCommand("ChangeNow");
+    list.Add(now);
+}
+
 }  // namespace
 
 std::uint32_t* CappedSink::Allocate(int width, int height) {
@@ -144,8 +222,8 @@ std::uint32_t* CappedSink::Allocate(int width, int height) {
 }
 
 const std::vector<Target>& AllTargets() {
-    // Loader targets (option, scheme, account and command files) join this list as
-    // XmlLoaderTarget<Class>(name, seeds) entries (XmlTargets.h).
+    // The readers, then the loaders of the option, scheme, account and command files
+    // (XmlTargets.h).
     static const std::vector<Target> targets = {
         Raster("jpeg-best", JpegSeeds,
                [](const std::string& in, classlib::TPixelSink& s) { DecodeJpeg(in, s, imagereaders::jpBestQuality); }),
@@ -161,6 +239,15 @@ const std::vector<Target>& AllTargets() {
         Raster("gif", GifSeeds, [](const std::string& in, classlib::TPixelSink& s) { imagereaders::TGIFImage().Decode(in, s); }),
         Metafile("emf", EmfSeeds),
         Metafile("wmf", WmfSeeds),
+        XmlLoaderTarget<CImageOptions>("image-options", XmlSeeds<CImageOptions>({}, ChangeImageOptions)),
+        XmlLoaderTarget<CProverbOptions>("proverb-options", XmlSeeds<CProverbOptions>({}, ChangeProverbOptions)),
+        XmlLoaderTarget<CCalendarOptions>("calendar-options", XmlSeeds<CCalendarOptions>({}, ChangeCalendarOptions)),
+        XmlLoaderTarget<CEmailChkOptions>("mail-options", XmlSeeds<CEmailChkOptions>({}, ChangeEmailChkOptions)),
+        XmlLoaderTarget<CZelvoOptions>("zelvo-options", XmlSeeds<CZelvoOptions>({}, ChangeZelvoOptions)),
+        XmlLoaderTarget<CImageSet>("image-scheme", XmlSeeds<CImageSet>({"config\\Default.ims"})),
+        XmlLoaderTarget<CProverbSet>("proverb-scheme", XmlSeeds<CProverbSet>({"proverbs\\Default.pbs"})),
+        XmlLoaderTarget<CEmailAcntSet>("accounts", XmlSeeds<CEmailAcntSet>({}, FillAccounts)),
+        XmlLoaderTarget<CCommandList>("command-file", XmlSeeds<CCommandList>({}, FillCommands)),
     };
     return targets;
 }

@@ -7,6 +7,7 @@
 // be the same, or the round trip is a finding.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,16 +48,24 @@ std::string SavedForm(T& object, const std::string& file, std::string& why) {
     }
 }
 
-// Seeds: the class's defaults as saved, and the data folder's files given by their
-// paths below it.
+// Seeds: the class's defaults as saved, an object that fill changed from its
+// defaults as saved (when given), and the data folder's files given by their paths
+// below it.
 template <class T>
-std::function<std::vector<Seed>(const std::string&)> XmlSeeds(std::vector<std::string> dataFiles = {}) {
-    return [dataFiles](const std::string& dataFolder) {
+std::function<std::vector<Seed>(const std::string&)> XmlSeeds(std::vector<std::string> dataFiles = {},
+                                                                std::function<void(T&)> fill = nullptr) {
+    return [dataFiles, fill](const std::string& dataFolder) {
         std::vector<Seed> seeds;
         T defaults;
         std::string why;
         const std::string saved = SavedForm(defaults, ScratchFile("seed.xml"), why);
         if (!saved.empty()) seeds.push_back({"defaults", saved});
+        if (fill) {
+            T filled;
+            fill(filled);
+            const std::string made = SavedForm(filled, ScratchFile("seed.xml"), why);
+            if (!made.empty()) seeds.push_back({"changed", made});
+        }
         for (const std::string& f : dataFiles)
             if (!dataFolder.empty() && classlib::FileExists(dataFolder + f))
                 seeds.push_back({f, classlib::ReadFileBytes(dataFolder + f)});

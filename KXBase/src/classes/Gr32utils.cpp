@@ -11,8 +11,9 @@ using bitmap32::TBitmap32;
 namespace {
 
 // Decodes the file straight into a new bitmap that then gives the target its pixels.
-bool LoadAs(ImageFileKind kind, const std::string& fileName, TBitmap32& target, bool bestQuality) {
-    return GuardedLoad(target, [&] {
+bool LoadAs(ImageFileKind kind, const std::string& fileName, TBitmap32& target, bool bestQuality,
+            std::string& reason) {
+    return GuardedLoad(target, reason, [&] {
         bitmap32::TBitmap32Sink sink;
         DecodeImageFile(fileName, kind, sink, bestQuality);
         target.SwapPixels(sink.Bitmap);
@@ -45,27 +46,31 @@ CGr32Utils& CGr32Utils::GetInstance() {
 
 bool CGr32Utils::LoadImageFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {
     const ImageFileKind kind = ImageFileKindOf(fileName);
-    return kind != ImageFileKind::Unsupported && LoadAs(kind, fileName, target, bestQuality);
+    if (kind == ImageFileKind::Unsupported) {
+        loadError_ = NoReaderText(fileName);
+        return false;
+    }
+    return LoadAs(kind, fileName, target, bestQuality, loadError_);
 }
 
 bool CGr32Utils::LoadBitmapFile(const std::string& fileName, TBitmap32& target) {
-    return LoadAs(ImageFileKind::Bitmap, fileName, target, false);
+    return LoadAs(ImageFileKind::Bitmap, fileName, target, false, loadError_);
 }
 
 bool CGr32Utils::LoadJpegFile(const std::string& fileName, TBitmap32& target, bool bestQuality) {
-    return LoadAs(ImageFileKind::Jpeg, fileName, target, bestQuality);
+    return LoadAs(ImageFileKind::Jpeg, fileName, target, bestQuality, loadError_);
 }
 
 bool CGr32Utils::LoadMetafile(const std::string& fileName, TBitmap32& target) {
-    return LoadAs(ImageFileKind::Metafile, fileName, target, false);
+    return LoadAs(ImageFileKind::Metafile, fileName, target, false, loadError_);
 }
 
 bool CGr32Utils::LoadGifFile(const std::string& fileName, TBitmap32& target) {
-    return LoadAs(ImageFileKind::Gif, fileName, target, false);
+    return LoadAs(ImageFileKind::Gif, fileName, target, false, loadError_);
 }
 
 bool CGr32Utils::LoadPcxFile(const std::string& fileName, TBitmap32& target) {
-    return LoadAs(ImageFileKind::Pcx, fileName, target, false);
+    return LoadAs(ImageFileKind::Pcx, fileName, target, false, loadError_);
 }
 
 void CGr32Utils::BlendAlpha(TBitmap32& base, TBitmap32& overlay, TBitmap32& result, int alpha) {

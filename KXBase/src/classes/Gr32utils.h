@@ -22,13 +22,15 @@ public:
 
     // By the extension, upper-cased: .BMP/.DIB, .JPG/.JPEG, .WMF/.EMF, .GIF, .PCX; any
     // other is false with the target untouched. Every failure is false, never an
-    // exception; a picture of zero width or height is a failure.
+    // exception; a picture of zero width or height is a failure. LoadError tells why.
     bool LoadImageFile(const std::string& fileName, bitmap32::TBitmap32& target, bool bestQuality);
     bool LoadBitmapFile(const std::string& fileName, bitmap32::TBitmap32& target);
     bool LoadJpegFile(const std::string& fileName, bitmap32::TBitmap32& target, bool bestQuality);
     bool LoadMetafile(const std::string& fileName, bitmap32::TBitmap32& target);
     bool LoadGifFile(const std::string& fileName, bitmap32::TBitmap32& target);
     bool LoadPcxFile(const std::string& fileName, bitmap32::TBitmap32& target);
+    // Why the last load failed (the reader's message); empty after one that worked.
+    const std::string& LoadError() const { return loadError_; }
 
     // result = overlay stretched over base with opacity alpha / 255; result may be
     // base. base is left in blend mode; overlay in blend mode, linear filter, master
@@ -44,6 +46,7 @@ public:
 
 private:
     CGr32Utils() = default;
+    std::string loadError_;
 };
 
 }  // namespace graph

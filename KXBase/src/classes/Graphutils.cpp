@@ -13,8 +13,9 @@ namespace {
 
 // Decodes the file straight into a bitmap whose picture then goes to the target
 // (a pf32bit picture; the target keeps its canvas and transparency settings).
-bool LoadAs(ImageFileKind kind, const std::string& fileName, TBitmap& target, bool bestQuality) {
-    return GuardedLoad(target, [&] {
+bool LoadAs(ImageFileKind kind, const std::string& fileName, TBitmap& target, bool bestQuality,
+            std::string& reason) {
+    return GuardedLoad(target, reason, [&] {
         classlib::TBitmapSink sink;
         DecodeImageFile(fileName, kind, sink, bestQuality);
         target.SwapPicture(sink.Bitmap);
@@ -30,27 +31,31 @@ CGraphUtils& CGraphUtils::GetInstance() {
 
 bool CGraphUtils::LoadImageFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
     const ImageFileKind kind = ImageFileKindOf(fileName);
-    return kind != ImageFileKind::Unsupported && LoadAs(kind, fileName, target, bestQuality);
+    if (kind == ImageFileKind::Unsupported) {
+        loadError_ = NoReaderText(fileName);
+        return false;
+    }
+    return LoadAs(kind, fileName, target, bestQuality, loadError_);
 }
 
 bool CGraphUtils::LoadBitmapFile(const std::string& fileName, TBitmap& target) {
-    return LoadAs(ImageFileKind::Bitmap, fileName, target, false);
+    return LoadAs(ImageFileKind::Bitmap, fileName, target, false, loadError_);
 }
 
 bool CGraphUtils::LoadJpegFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
-    return LoadAs(ImageFileKind::Jpeg, fileName, target, bestQuality);
+    return LoadAs(ImageFileKind::Jpeg, fileName, target, bestQuality, loadError_);
 }
 
 bool CGraphUtils::LoadMetafile(const std::string& fileName, TBitmap& target) {
-    return LoadAs(ImageFileKind::Metafile, fileName, target, false);
+    return LoadAs(ImageFileKind::Metafile, fileName, target, false, loadError_);
 }
 
 bool CGraphUtils::LoadGifFile(const std::string& fileName, TBitmap& target) {
-    return LoadAs(ImageFileKind::Gif, fileName, target, false);
+    return LoadAs(ImageFileKind::Gif, fileName, target, false, loadError_);
 }
 
 bool CGraphUtils::LoadPcxFile(const std::string& fileName, TBitmap& target) {
-    return LoadAs(ImageFileKind::Pcx, fileName, target, false);
+    return LoadAs(ImageFileKind::Pcx, fileName, target, false, loadError_);
 }
 
 void CGraphUtils::CopyOut(const bitmap32::TBitmap32& working, classlib::TGraphic& target) {

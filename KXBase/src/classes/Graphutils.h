@@ -23,6 +23,8 @@ public:
     bool LoadMetafile(const std::string& fileName, classlib::TBitmap& target);
     bool LoadGifFile(const std::string& fileName, classlib::TBitmap& target);
     bool LoadPcxFile(const std::string& fileName, classlib::TBitmap& target);
+    // Why the last load failed (the reader's message); empty after one that worked.
+    const std::string& LoadError() const { return loadError_; }
 
     // The blends of CGr32Utils on copies; result takes a copy of the working result
     // (a TBitmap result becomes pf32bit).
@@ -40,6 +42,7 @@ private:
     bitmap32::TBitmap32 base_;
     bitmap32::TBitmap32 overlay_;
     bitmap32::TBitmap32 result_;
+    std::string loadError_;
 };
 
 }  // namespace graph

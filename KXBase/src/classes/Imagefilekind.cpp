@@ -1,5 +1,7 @@
 #include "Imagefilekind.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "BmpCodec.h"
@@ -25,16 +27,49 @@ ImageFileKind ImageFileKindOf(const std::string& fileName) {
     return ImageFileKind::Unsupported;
 }
 
+std::string NoReaderText(const std::string& fileName) {
+    const std::string ext = classlib::ExtractFileExt(fileName);
+    return ext.empty() ? "No picture reader for a file without an extension"
+                       : "No picture reader for \"" + ext + "\" files";
+}
+
+SIZE MetafileDrawingSize(int width, int height, int desktopWidth, int desktopHeight) {
+    if (width <= 0 || height <= 0) return SIZE{width, height};
+    const double w = width, h = height;
+    double scale = 1;
+    if (desktopWidth > 0 && desktopHeight > 0) scale = std::min(1.0, std::max(desktopWidth / w, desktopHeight / h));
+    if (scale * w * scale * h > static_cast<double>(kMaxMetafileDrawingPixels))
+        scale = std::sqrt(static_cast<double>(kMaxMetafileDrawingPixels) / (w * h));
+    const auto side = [scale](double v) { return std::max(1L, std::lround(std::floor(v * scale))); };
+    return SIZE{side(w), side(h)};
+}
+
 namespace {
 
-// A metafile has no pixels of its own: it is played into a bitmap of its size.
+// A band of the drawing: rows of 24-bit pixels taking about this many bytes.
+constexpr long long kBandBytes = 4LL << 20;
+
+// A metafile has no pixels of its own: it is played over white, band by band, each
+// band a strip of the whole drawing's rectangle, so that beside the picture only one
+// band is ever held.
 void DrawMetafile(const std::string& fileName, classlib::TPixelSink& sink) {
     imagereaders::TMetafile metafile;
     metafile.LoadFromFile(fileName);
-    classlib::TBitmap drawn;
-    drawn.Assign(metafile);
-    std::uint32_t* pixels = sink.Allocate(drawn.Width(), drawn.Height());
-    for (int y = 0; y < drawn.Height(); ++y) drawn.ReadRow32(y, pixels + static_cast<size_t>(y) * drawn.Width());
+    const SIZE size = MetafileDrawingSize(metafile.Width(), metafile.Height(), GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                                          GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    const int bandRows = static_cast<int>(
+        std::max<long long>(1, std::min<long long>(size.cy, kBandBytes / (3LL * size.cx))));
+    classlib::TBitmap band(size.cx, bandRows);
+    classlib::TCanvas& canvas = band.Canvas();
+    std::uint32_t* pixels = sink.Allocate(size.cx, size.cy);
+    for (int top = 0; top < size.cy; top += bandRows) {
+        canvas.Brush.Color = classlib::clWhite;
+        canvas.Brush.Style = classlib::bsSolid;
+        canvas.FillRect(classlib::Bounds(0, 0, size.cx, bandRows));
+        metafile.Draw(canvas, classlib::Bounds(0, -top, size.cx, size.cy));
+        for (int y = 0; y < bandRows && top + y < size.cy; ++y)
+            band.ReadRow32(y, pixels + static_cast<size_t>(top + y) * size.cx);
+    }
 }
 
 }  // namespace
@@ -64,7 +99,7 @@ void DecodeImageFile(const std::string& fileName, ImageFileKind kind, classlib::
         case ImageFileKind::Unsupported:
             break;
     }
-    throw classlib::EInvalidGraphic("No reader for " + fileName);
+    throw classlib::EInvalidGraphic(NoReaderText(fileName));
 }
 
 }  // namespace graph

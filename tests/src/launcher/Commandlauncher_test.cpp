@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -377,6 +378,7 @@ TEST_F(LauncherTest, CommandNamesIgnoreCaseAndUnknownOnesAreSkipped) {
 TEST_F(LauncherTest, SetWallpaperParametersAndStyles) {
     ASSERT_TRUE(install_.Write("images\\wide.bmp", testsupport::BmpBytes(200, 100, kGreen)));
     ASSERT_TRUE(install_.Write("images\\wide.tif", testsupport::BmpBytes(200, 100, kGreen)));
+    ASSERT_TRUE(install_.Write("images\\broken.bmp", testsupport::BmpBytes(200, 100, kGreen).substr(0, 80)));
     const State stored{45000.25, 45001.5, 7, 8};
     using Params = std::vector<std::pair<std::string, std::string>>;
     const std::uint32_t green = Pixel(kGreen);
@@ -389,7 +391,11 @@ TEST_F(LauncherTest, SetWallpaperParametersAndStyles) {
         {{{"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}}, "Get param error.\n"},
         {{{"IMAGE", "images\\gone.bmp"}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}},
          "Image file does not exist error.\n\"images\\gone.bmp\"\n"},
-        {{{"IMAGE", "images\\wide.tif"}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}}, "Build wallpaper image failure.\n"},
+        // The picture's name and the reader's reason follow the command's text.
+        {{{"IMAGE", "images\\wide.tif"}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}},
+         "Build wallpaper image failure.\n\"images\\wide.tif\"\nNo picture reader for \".tif\" files\n"},
+        {{{"IMAGE", "images\\broken.bmp"}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}},
+         "Build wallpaper image failure.\n\"images\\broken.bmp\"\nBitmap image is not valid\n"},
         // 200 x 100 fitted to 1024 x 512 at (0, 128).
         {{{"IMAGE", "images\\wide.bmp"}, {"STYLE", "Bestfit"}, {"BKGCOLOR", "#FF0000"}}, nullptr, 0xFFFF0000u, green, 0xFFFF0000u},
         // A word that names no style is AUTO: so small a picture is tiled.
@@ -505,6 +511,33 @@ TEST_F(LauncherTest, ChangeNowComposesSetsAndAdvances) {
         // The proverb follows the image (SAMEASIMAGE): 1, then 0, 1.
         EXPECT_EQ(s.proverbIndex, run % 2 == 0 ? 0 : 1);
         EXPECT_EQ(s.proverbTime, kNow);
+    }
+}
+
+TEST_F(LauncherTest, APictureThatDoesNotBuildIsShownWithItsReasonAndTheCommandGoesOn) {
+    SaveZelvoOptions([](CZelvoOptions& o) { o.EnableDesktopOptions = true; });
+    SaveImageOptions();
+    // A GIF goes through the image helper, a JPEG straight into the wallpaper.
+    ASSERT_TRUE(install_.Write("images\\broken.gif", "GIF89a and nothing a GIF needs"));
+    ASSERT_TRUE(install_.Write("images\\broken.jpg", std::string("\xFF\xD8\xFF\xE0 and no JPEG after")));
+    for (const char* image : {"images\\broken.gif", "images\\broken.jpg"}) {
+        for (const char* command : {"ChangeNow", "ChangePreview"}) {
+            SaveImageScheme({image});
+            SetState({kNow - 3, kNow - 3, 1, 1});
+            PresetWallpaperFile();
+            auto form = MakeForm(k1024x768);
+            const auto boxes = RunOn(*form, List({Command(command)}));
+            ASSERT_EQ(boxes.size(), 1u) << command;
+            const std::string head = "Build wallpaper image failure.\n\"" + std::string(image) + "\"\n";
+            EXPECT_EQ(boxes[0].compare(0, head.size(), head), 0) << boxes[0];
+            EXPECT_GT(boxes[0].size(), head.size() + 1) << "the reader's reason: " << boxes[0];
+            EXPECT_EQ(boxes[0].find("fitted"), std::string::npos) << "the reader's own reason: " << boxes[0];
+            EXPECT_EQ(WallpaperFileBytes(), "untouched") << command;
+            // The icon step still follows, and the run ends as usual.
+            const auto texts = form->Texts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "Setting desktop icon effects..."), texts.end()) << command;
+            EXPECT_EQ(texts.back(), "Done!") << command;
+        }
     }
 }
 
@@ -761,6 +794,31 @@ TEST(LauncherProgramRun, ChangeNowWithTheShippedData) {
     EXPECT_TRUE(IsWindowVisible(desktop->IconListView()));
     EXPECT_EQ(SendMessageA(desktop->IconListView(), LVM_GETTEXTCOLOR, 0, 0), 0xFFFFFF);
     EXPECT_EQ(static_cast<COLORREF>(SendMessageA(desktop->IconListView(), LVM_GETTEXTBKCOLOR, 0, 0)), CLR_NONE);
+}
+
+// The real program: a picture its reader refuses is shown with the reader's reason,
+// and the launcher ends as usual.
+TEST(LauncherProgramRun, ABrokenPictureIsShownWithItsReason) {
+    launchertest::LauncherStateGuard state;
+    launchertest::WallpaperGuard wallpaper;
+    testsupport::TempInstallFolder install;
+    const std::string program = install.CopyProgram("zelvocfg.exe");
+    ASSERT_FALSE(program.empty());
+    ASSERT_TRUE(install.Write("images\\broken.emf", std::string(128, '\x01')));
+    ASSERT_TRUE(install.Write("zelvocmd.xml",
+                              "<COMMANDLIST VERSION=\"1\"><COMMANDOBJECT COMMAND=\"SetWallpaper\">"
+                              "<PARAMETERS IMAGE=\"images\\broken.emf\" STYLE=\"CENTER\" BKGCOLOR=\"000000\" />"
+                              "</COMMANDOBJECT></COMMANDLIST>"));
+    auto child = testsupport::ChildProcess::Start(testsupport::Quote(program) + " -f zelvocmd.xml");
+    ASSERT_TRUE(child.Started());
+    testsupport::DialogFilter filter;
+    filter.processId = child.Id();
+    testsupport::DialogAnswerer answerer({"OK"}, filter);
+    ASSERT_TRUE(answerer.WaitFor(1, 30000));
+    EXPECT_TRUE(child.Wait(30000));
+    EXPECT_EQ(child.ExitCode(), 0u);
+    const std::string head = "Build wallpaper image failure.\n\"images\\broken.emf\"\nMetafile is not valid";
+    EXPECT_EQ(answerer.Dialogs()[0].text.compare(0, head.size(), head), 0) << answerer.Dialogs()[0].text;
 }
 
 // ChangeNow's mail step inside the launcher form: the accounts and options come from

@@ -107,6 +107,20 @@ protected:
         program_ = install_.CopyProgram("zelvocfg.exe");
         ASSERT_FALSE(program_.empty());
     }
+    // Runs the program with the arguments, answering the one box it shows, and
+    // waits for it to end by itself; the box's text.
+    std::string BoxOfRun(const std::string& arguments) {
+        auto child = testsupport::ChildProcess::Start(testsupport::Quote(program_) + arguments);
+        EXPECT_TRUE(child.Started());
+        testsupport::DialogFilter filter;
+        filter.processId = child.Id();
+        DialogAnswerer answerer({"OK"}, filter);
+        EXPECT_TRUE(answerer.WaitFor(1, 20000)) << arguments;
+        EXPECT_TRUE(child.Wait(20000)) << arguments;
+        EXPECT_EQ(child.ExitCode(), 0u) << arguments;
+        return answerer.Count() ? answerer.Dialogs()[0].text : std::string();
+    }
+
     launchertest::LauncherStateGuard state_;  // a ChangeNow run writes it
     testsupport::TempInstallFolder install_;
     std::string program_;
@@ -120,15 +134,19 @@ TEST_F(LauncherProgram, RunsACommandFileAndDeletesIt) {
 }
 
 TEST_F(LauncherProgram, ShowsTheBoxForABadSwitch) {
-    auto child = testsupport::ChildProcess::Start(testsupport::Quote(program_) + " -x zelvocmd.xml");
-    ASSERT_TRUE(child.Started());
-    testsupport::DialogFilter filter;
-    filter.processId = child.Id();
-    DialogAnswerer answerer({"OK"}, filter);
-    ASSERT_TRUE(answerer.WaitFor(1, 20000));
-    EXPECT_TRUE(child.Wait(20000));
-    EXPECT_EQ(child.ExitCode(), 0u);
-    EXPECT_EQ(answerer.Dialogs()[0].text, "Unrecogonized command: '-x'.");
+    EXPECT_EQ(BoxOfRun(" -x zelvocmd.xml"), "Unrecogonized command: '-x'.");
+}
+
+TEST_F(LauncherProgram, ADeeplyNestedCommandFileIsRefusedAndKept) {
+    // About 40 KB: parsed, it would overflow the launcher's stack.
+    std::string file = "<COMMANDLIST VERSION=\"1\">";
+    for (int i = 0; i < 6300; ++i) file += "<COMMANDOBJECT>";
+    for (int i = 0; i < 6300; ++i) file += "</COMMANDOBJECT>";
+    file += "</COMMANDLIST>";
+    ASSERT_TRUE(install_.Write("zelvocmd.xml", file));
+    EXPECT_EQ(BoxOfRun(" -f zelvocmd.xml"), "Parse XML error: Elements nested deeper than 256 levels.");
+    // Not XML the launcher could read: not taken for a command file of its own.
+    EXPECT_EQ(classlib::ReadFileBytes(install_.File("zelvocmd.xml")), file);
 }
 
 TEST_F(LauncherProgram, SecondInstanceRaisesTheFirstAndLeavesItsFile) {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Commandlist.h"
+#include "Defaultdata.h"
 #include "Emailacntset.h"
+#include "Files.h"
 #include "Imageset.h"
 #include "Proverbset.h"
+#include "Roundtrip.h"
 #include "Strings.h"
 
 namespace {
@@ -189,6 +192,47 @@ TYPED_TEST(RecordSet, TheSetOwnsCopiesAndHandsOutCopies) {
     set.Clear();
     EXPECT_EQ(set.Count(), 0);
     EXPECT_EQ(set.ItemAt(0), nullptr);
+}
+
+// Files made from the shipped schemes and from small lists by changing their records
+// member by member, and the records themselves (repeated, dropped, given a version),
+// either are refused or come back the same from a save and a load.
+template <class Set>
+std::vector<std::string> SetSeeds();
+template <>
+std::vector<std::string> SetSeeds<CImageSet>() {
+    return {classlib::ReadFileBytes(testsupport::DefaultDataFolder() + "config\\Default.ims")};
+}
+template <>
+std::vector<std::string> SetSeeds<CProverbSet>() {
+    return {classlib::ReadFileBytes(testsupport::DefaultDataFolder() + "proverbs\\Default.pbs")};
+}
+template <>
+std::vector<std::string> SetSeeds<CEmailAcntSet>() {
+    CEmailAcntSet set;
+    set.Add(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false));
+    set.Add(CEmailAcntRec("", "mail.example.invalid", "other", "", 110, true));
+    return {roundtrip::SavedForm(set)};
+}
+template <>
+std::vector<std::string> SetSeeds<CCommandList>() {
+    CCommandList list;
+    CCommandObject set;
+    set.SetCommand("SetWallpaper");
+    set.Parameters.SetValue("IMAGE", "images\\Aurora.jpg");
+    set.Parameters.SetValue("STYLE", "CENTER");
+    set.Parameters.SetValue("BKGCOLOR", "0080C0");
+    list.Add(set);
+    CCommandObject now;
+    now.SetCommand("ChangeNow");
+    list.Add(now);
+    return {roundtrip::SavedForm(list)};
+}
+
+TYPED_TEST(RecordSet, MutatedFilesThatLoadSaveToFilesThatLoadTheSame) {
+    const int files = 400;
+    EXPECT_GT(roundtrip::ExpectRoundTrips<TypeParam>(SetSeeds<TypeParam>(), files), files / 2)
+        << "most changed files still load";
 }
 
 }  // namespace

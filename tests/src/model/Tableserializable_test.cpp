@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Mutated.h"
+#include "Roundtrip.h"
 #include "ScratchDir.h"
 #include "Strings.h"
 #include "Xmlprinter.h"
@@ -185,12 +186,7 @@ bool HoldsAValue(const std::string& line) {
     return !endTag && !bareStart && !root;
 }
 
-template <class T>
-std::string FileForm(const T& o) {
-    TiXmlElement e("");
-    o.SaveToXMLElement(&e);
-    return xmlprint::FileForm(e, 0);
-}
+using roundtrip::SavedForm;
 
 template <class T>
 class OptionFile : public ::testing::Test {};
@@ -213,7 +209,7 @@ TYPED_TEST(OptionFile, DefaultsRestoreEveryMemberOfAChangedObject) {
 
     // The change reaches every member: each line that holds a value differs.
     const TypeParam changed = mutated::Made<TypeParam>();
-    const auto golden = Lines(Golden<TypeParam>::Bytes()), other = Lines(FileForm(changed));
+    const auto golden = Lines(Golden<TypeParam>::Bytes()), other = Lines(SavedForm(changed));
     ASSERT_EQ(golden.size(), other.size());
     for (size_t i = 0; i < golden.size(); ++i)
         if (HoldsAValue(golden[i])) {
@@ -222,11 +218,11 @@ TYPED_TEST(OptionFile, DefaultsRestoreEveryMemberOfAChangedObject) {
 
     TypeParam loaded = mutated::Made<TypeParam>();
     ASSERT_TRUE(loaded.LoadFromXMLFile(dir.File("o.xml"))) << loaded.ErrMsg.Text;
-    EXPECT_EQ(FileForm(loaded), Golden<TypeParam>::Bytes());
+    EXPECT_EQ(SavedForm(loaded), Golden<TypeParam>::Bytes());
 
     TypeParam reset = mutated::Made<TypeParam>();
     reset.ResetToDefault();
-    EXPECT_EQ(FileForm(reset), Golden<TypeParam>::Bytes());
+    EXPECT_EQ(SavedForm(reset), Golden<TypeParam>::Bytes());
 }
 
 TYPED_TEST(OptionFile, AssignCopiesEveryMemberButNotTheErrorText) {
@@ -235,10 +231,10 @@ TYPED_TEST(OptionFile, AssignCopiesEveryMemberButNotTheErrorText) {
     TypeParam target;
     target.ErrMsg.SetErrMsg("mine");
     target.Assign(source);
-    EXPECT_EQ(FileForm(target), FileForm(source));
+    EXPECT_EQ(SavedForm(target), SavedForm(source));
     EXPECT_EQ(target.ErrMsg.Text, "mine");
     target.Assign(target);
-    EXPECT_EQ(FileForm(target), FileForm(source));
+    EXPECT_EQ(SavedForm(target), SavedForm(source));
 }
 
 TYPED_TEST(OptionFile, RefusedRootOrVersionChangesNothing) {
@@ -263,11 +259,57 @@ TYPED_TEST(OptionFile, RefusedRootOrVersionChangesNothing) {
     } cases[] = {{lowerRoot, "Wrong type of feed in XML."}, {otherVersion, versionError}};
     for (const auto& c : cases) {
         TypeParam o = mutated::Made<TypeParam>();
-        const std::string before = FileForm(o);
+        const std::string before = SavedForm(o);
         EXPECT_FALSE(o.LoadFromXMLString(c.xml)) << c.xml;
         EXPECT_EQ(o.ErrMsg.Text, c.error) << c.xml;
-        EXPECT_EQ(FileForm(o), before) << c.xml;
+        EXPECT_EQ(SavedForm(o), before) << c.xml;
     }
 }
 
 }  // namespace
+
+// Every file made from a class's defaults and from a changed object by changing its
+// members one by one (values of every kind, escaped texts and references, empty,
+// missing, repeated and renamed members, stray elements, texts and comments) either
+// is refused or comes back the same from a save and a load.
+namespace {
+
+template <class T>
+std::vector<std::string> Seeds() {
+    return {roundtrip::SavedForm(T()), roundtrip::SavedForm(mutated::Made<T>())};
+}
+template <>
+std::vector<std::string> Seeds<CImageRec>() {
+    return {roundtrip::SavedForm(CImageRec("images\\Aurora.jpg")), roundtrip::SavedForm(CImageRec(""))};
+}
+template <>
+std::vector<std::string> Seeds<CProverbRec>() {
+    return {roundtrip::SavedForm(CProverbRec("Fall seven times, stand up eight.", "Japanese proverb")),
+            roundtrip::SavedForm(CProverbRec())};
+}
+template <>
+std::vector<std::string> Seeds<CEmailAcntRec>() {
+    CEmailAcntRec fresh;
+    fresh.ResetToDefault();
+    return {roundtrip::SavedForm(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false)),
+            roundtrip::SavedForm(fresh)};
+}
+
+template <class T>
+class RoundTrip : public ::testing::Test {};
+
+using TableClasses = ::testing::Types<CTimePeriod, CSpecifiedDay, CChangeFrequency, CShadowEffect, CBlendEffect,
+                                      CProverbEffect, CCalendarEffect, CImageOptions, CProverbOptions,
+                                      CCalendarOptions, CEmailChkOptions, CZelvoOptions, CImageRec, CProverbRec,
+                                      CEmailAcntRec>;
+TYPED_TEST_SUITE(RoundTrip, TableClasses);
+
+}  // namespace
+
+TYPED_TEST(RoundTrip, MutatedFilesThatLoadSaveToFilesThatLoadTheSame) {
+    const std::vector<std::string> seeds = Seeds<TypeParam>();
+    std::set<std::string> touched;
+    const int files = 400;
+    EXPECT_GT(roundtrip::ExpectRoundTrips<TypeParam>(seeds, files, &touched), files / 2) << "most changed files still load";
+    for (const std::string& member : roundtrip::MembersIn(seeds[0])) EXPECT_TRUE(touched.count(member)) << member;
+}

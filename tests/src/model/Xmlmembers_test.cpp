@@ -7,6 +7,7 @@
 #include <new>
 
 #include "Exceptions.h"
+#include "Imagerec.h"
 #include "Probe.h"
 #include "ScratchDir.h"
 
@@ -60,6 +61,36 @@ TEST(XmlMembers, FallbackMatrixOfEveryKind) {
         EXPECT_EQ(p.Hue.Value, r.hue) << xml;
         EXPECT_EQ(p.Type, r.type) << xml;  // a missing Type attribute reads as 0
         EXPECT_EQ(p.Inner.Amount, r.amount) << xml;
+    }
+}
+
+TEST(XmlMembers, TextsAreReadAsASaveGivesThemBack) {
+    // Each row: a text as the file holds it, what the member reads in an element's
+    // text and in an attribute. What a save would not keep is read as the next load
+    // would read it; what does not settle reads as no text (the default) or empty.
+    const struct { const char* raw; const char* child; const char* attribute; } rows[] = {
+        {"plain  text ", "plain text", "plain  text "},
+        {"&#x20;a&#x20;&#x20;b&#x20;", "a b", " a  b "},
+        {"a&#x09;b&#x0D;&#x0A;", "a\tb\r\n", "a\tb\r\n"},
+        {"&#x20;", "Default", " "},
+        {"&amp;#x41;", "A", "A"},
+        {"&amp;#x20;x", "x", " x"},
+        {"&amp;#x20;", "Default", " "},
+        {"&#x26;#x26;#x26;#x41;", "A", "A"},
+        {"&#x26;#x26;#x26;#x26;#x26;#x41;", "Default", ""},
+        {"&amp;#xZZ;", "&#xZZ;", "&#xZZ;"},
+    };
+    for (const auto& r : rows) {
+        CProbe p;
+        p.Name = "kept";
+        ASSERT_TRUE(p.LoadFromXMLString(std::string("<Probe Version=\"1\"><Name>") + r.raw + "</Name></Probe>"));
+        EXPECT_EQ(p.Name, r.child) << r.raw;
+        std::string settled = "unset";
+        EXPECT_EQ(xmlmembers::SettledText(p.Name, Place::Child, settled), true) << r.raw;
+        EXPECT_EQ(settled, p.Name) << "settled texts stay: " << r.raw;
+        CImageRec image;
+        ASSERT_TRUE(image.LoadFromXMLString(std::string("<ImageRec ImageFileName=\"") + r.raw + "\" />"));
+        EXPECT_EQ(image.ImageFileName, r.attribute) << r.raw;
     }
 }
 

@@ -5,9 +5,20 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
+
+#include "Calendaroptions.h"
+#include "Emailacntset.h"
+#include "Emailchkoptions.h"
+#include "Files.h"
+#include "Imageoptions.h"
+#include "Imageset.h"
 #include "Probe.h"
+#include "Proverboptions.h"
+#include "Proverbset.h"
 #include "ScratchDir.h"
 #include "OSError.h"
+#include "Zelvooptions.h"
 
 using probe::CProbe;
 
@@ -19,6 +30,11 @@ TEST(XmlSerialize, LoadFailuresSetTheirTexts) {
         {"case", "<probe Version=\"1\" />", "Wrong type of feed in XML."},
         {"noversion", "<Probe />", "Can't load XML of version: "},
         {"version2", "<Probe Version=\"2\" />", "Can't load XML of version: 2"},
+        // A reference the parser would read as a NUL (cutting the text) or as another byte.
+        {"zero", "<Probe Version=\"1\">\r\n<Name>abc&#x0;def</Name></Probe>",
+         "Parse XML error: Character reference &#x0; on line 2 stands for no character of an 8-bit file"},
+        {"wide", "<Probe Version=\"1\"><Name>&#x141;</Name></Probe>",
+         "Parse XML error: Character reference &#x141; on line 1 stands for no character of an 8-bit file"},
     };
     for (const auto& c : cases) {
         dir.Write(c.name, c.bytes);
@@ -41,6 +57,47 @@ TEST(XmlSerialize, LoadFailuresSetTheirTexts) {
     dir.Write("good", "<Probe Version=\"1\" />");
     EXPECT_TRUE(p.LoadFromXMLFile(dir.File("good")));
     EXPECT_EQ(p.ErrMsg.Text.rfind("Parse XML error: ", 0), 0u);
+}
+
+namespace {
+
+std::string Nested(const char* root, const char* version, int levels) {
+    std::string text = std::string("<") + root + " " + version + "=\"1\">";
+    for (int i = 0; i < levels; ++i) text += "<a>";
+    for (int i = 0; i < levels; ++i) text += "</a>";
+    return text + "</" + root + ">";
+}
+
+// A file nested far deeper than any of ours (about 40 KB, more than the parser's
+// recursion survives on the stack) is refused before it is parsed and stays as it
+// is; one just within the limit loads.
+template <class T>
+void ExpectDeepNestingRefused(const char* root, const char* version = "Version") {
+    testsupport::ScratchDir dir;
+    const std::string deep = Nested(root, version, 6300);
+    dir.Write("deep.xml", deep);
+    T o;
+    const std::string before = o.SaveToXMLString();
+    EXPECT_FALSE(o.LoadFromXMLFile(dir.File("deep.xml"))) << root;
+    EXPECT_EQ(o.ErrMsg.Text, "Parse XML error: Elements nested deeper than 256 levels.") << root;
+    EXPECT_EQ(o.SaveToXMLString(), before) << root;
+    EXPECT_EQ(dir.Read("deep.xml"), deep) << root;
+    T p;
+    EXPECT_TRUE(p.LoadFromXMLString(Nested(root, version, 255))) << root << ": " << p.ErrMsg.Text;
+    EXPECT_FALSE(p.LoadFromXMLString(Nested(root, version, 256))) << root;
+}
+
+}  // namespace
+
+TEST(XmlSerialize, EveryLoaderRefusesDeepNestingBeforeParsing) {
+    ExpectDeepNestingRefused<CImageOptions>("ImageOptions");
+    ExpectDeepNestingRefused<CProverbOptions>("ProverbOptions");
+    ExpectDeepNestingRefused<CCalendarOptions>("CalendarOptions");
+    ExpectDeepNestingRefused<CEmailChkOptions>("EmailChkOptions");
+    ExpectDeepNestingRefused<CZelvoOptions>("ZelvoOptions");
+    ExpectDeepNestingRefused<CImageSet>("ImageSet");
+    ExpectDeepNestingRefused<CProverbSet>("ProverbSet");
+    ExpectDeepNestingRefused<CEmailAcntSet>("EmailAcntSet");
 }
 
 TEST(XmlSerialize, DeclarationAndByteOrderMarkLoadLikeAPlainFile) {
@@ -121,6 +178,34 @@ TEST(XmlSerialize, SaveNeverLosesTheOldFileAndSaysWhy) {
     } while (FindNextFileA(h, &fd));
     FindClose(h);
     EXPECT_EQ(files, 1);
+}
+
+// On a full disk and on a read-only one (made by scripts/small-disks.sh, which the
+// test command runs) a save fails, says why and leaves the old file and no temporary.
+TEST(XmlSerialize, SavesOnAFullOrReadOnlyDiskSayWhy) {
+    const char* full = std::getenv("ZELVO_FULL_DISK_DIR");
+    const char* readOnly = std::getenv("ZELVO_READONLY_DISK_DIR");
+    if (!full || !readOnly) GTEST_SKIP() << "no small disks: run through scripts/test.sh or scripts/small-disks.sh";
+    const std::string fullDisk = full, readOnlyDisk = readOnly;
+    const struct { std::string file, reason; } cases[] = {
+        {fullDisk + "kept.xml", "Not every byte could be written (disk full?)"},
+        {fullDisk + "new.xml", "Not every byte could be written (disk full?)"},
+        {readOnlyDisk + "kept.xml", ""},
+        {readOnlyDisk + "new.xml", ""},
+    };
+    for (const auto& c : cases) {
+        CProbe p;
+        p.Name = std::string(200000, 'x');  // more than the full disk holds
+        ExpectSaveRefused(p, c.file, c.reason);
+    }
+    for (const std::string& disk : {fullDisk, readOnlyDisk}) {
+        EXPECT_EQ(classlib::ReadFileBytes(disk + "kept.xml"), "<kept />") << disk;
+        EXPECT_FALSE(classlib::FileExists(disk + "new.xml")) << disk;
+        WIN32_FIND_DATAA fd;
+        HANDLE h = FindFirstFileA((disk + "~zx*").c_str(), &fd);
+        EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "a temporary left on " << disk;
+        if (h != INVALID_HANDLE_VALUE) FindClose(h);
+    }
 }
 
 TEST(XmlSerialize, ReadTextFileJoinsLinesWithCrLf) {

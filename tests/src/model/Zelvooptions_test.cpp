@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
 #include "Mutated.h"
+#include "Xmlprinter.h"
 
 using mutated::FontText;
 using mutated::LoadedFromChanged;
@@ -46,6 +49,24 @@ TEST(ZelvoOptions, HostileFile) {
     EXPECT_TRUE(p.ShowFlyHint);
     EXPECT_EQ(p.ScrTransitionEffectSwitches, "1010");
     EXPECT_EQ(p.IconTextForColor, classlib::clWhite);
+}
+
+// The default file with a thousand letters typed between two members (1,912 bytes):
+// the text is no member and is skipped; every member is read as the file says.
+TEST(ZelvoOptions, TextTypedBetweenMembersIsSkipped) {
+    CZelvoOptions defaults;
+    std::string file;
+    {
+        TiXmlElement e("");
+        defaults.SaveToXMLElement(&e);
+        file = xmlprint::FileForm(e, 0);
+    }
+    const size_t from = file.find("</IconTextForColor>") + 19, to = file.find("<IconTextBkgColor>");
+    file.replace(from, to - from, std::string(1000, 'W'));
+    ASSERT_EQ(file.size(), 1912u);
+    CZelvoOptions o = mutated::Made<CZelvoOptions>();
+    ASSERT_TRUE(o.LoadFromXMLString(file)) << o.ErrMsg.Text;
+    EXPECT_EQ(o.SaveToXMLString(), defaults.SaveToXMLString());
 }
 
 // The wait time's own element stands inside ScrWaitTime and is found as its first

@@ -49,6 +49,7 @@ TEST(Gr32Utils, LoadsEveryFormByItsExtension) {
         for (bool best : {true, false}) {
             TBitmap32 target;
             ASSERT_TRUE(CGr32Utils::GetInstance().LoadImageFile(f.name, target, best));
+            EXPECT_EQ(CGr32Utils::GetInstance().LoadError(), "");
             EXPECT_EQ(picturefiles::kWidth, target.Width());
             EXPECT_EQ(picturefiles::kHeight, target.Height());
             const TColor32 p = target.Pixel(3, 3);
@@ -71,10 +72,26 @@ TEST(Gr32Utils, FailedLoadsAreFalse) {
     folder.Write("cut.bmp", bmp.substr(0, bmp.size() - 10));
     folder.Write("gif.pcx", classlib::ReadFileBytes(files[4].name));
     folder.Write("noext", bmp);
-    for (const char* name : {"picture.tif", "garbage.JPG", "cut.jpg", "cut.bmp", "gif.pcx", "noext", "missing.gif"}) {
+    // Each failure keeps the reader's reason.
+    const struct { const char* name; std::string reason; } cases[] = {
+        {"picture.tif", "No picture reader for \".tif\" files"},
+        {"garbage.JPG", ""},
+        {"cut.jpg", ""},
+        {"cut.bmp", "Bitmap image is not valid"},
+        {"gif.pcx", ""},
+        {"noext", "No picture reader for a file without an extension"},
+        {"missing.gif", "Cannot open file " + folder.File("missing.gif")},
+    };
+    for (const auto& c : cases) {
+        const char* name = c.name;
         SCOPED_TRACE(name);
         TBitmap32 target = Gradient(3, 2);
         EXPECT_FALSE(CGr32Utils::GetInstance().LoadImageFile(folder.File(name), target, true));
+        const std::string& reason = CGr32Utils::GetInstance().LoadError();
+        EXPECT_FALSE(reason.empty());
+        if (!c.reason.empty()) {
+            EXPECT_EQ(reason, c.reason);
+        }
         if (std::string(name) == "picture.tif") {
             EXPECT_TRUE(SamePixels(Gradient(3, 2), target));  // untouched
         }

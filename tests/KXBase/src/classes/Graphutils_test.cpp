@@ -31,6 +31,7 @@ TEST(GraphUtils, LoadsEveryFormByItsExtension) {
         SCOPED_TRACE(f.name);
         TBitmap target;
         ASSERT_TRUE(CGraphUtils::GetInstance().LoadImageFile(f.name, target, false));
+        EXPECT_EQ(CGraphUtils::GetInstance().LoadError(), "");
         EXPECT_EQ(picturefiles::kWidth, target.Width());
         EXPECT_EQ(picturefiles::kHeight, target.Height());
         const std::uint32_t p = Rgb(target, 3, 3);
@@ -42,7 +43,9 @@ TEST(GraphUtils, LoadsEveryFormByItsExtension) {
     TBitmap kept(2, 2);
     Fill(kept, classlib::clRed);
     EXPECT_FALSE(CGraphUtils::GetInstance().LoadImageFile(folder.File("x.tif"), kept, true));
+    EXPECT_EQ(CGraphUtils::GetInstance().LoadError(), "No picture reader for \".tif\" files");
     EXPECT_FALSE(CGraphUtils::GetInstance().LoadImageFile(folder.File("x.JPEG"), kept, true));
+    EXPECT_NE(CGraphUtils::GetInstance().LoadError(), "") << "the reader says why";
     EXPECT_EQ(2, kept.Width());
     EXPECT_EQ(0xFF0000u, Rgb(kept, 1, 1));
 }
