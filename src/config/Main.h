@@ -136,6 +136,13 @@ public:
     classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
     classlib::TListView* PvbListView = nullptr;
 
+    // --- Calendar page.
+    // The calendar's place (tags 0..8, row by row); the proverb page's conflict check
+    // reads them, so they are declared before the page is made.
+    classlib::TSpeedButton *CldOptPosLTBtn = nullptr, *CldOptPosTCBtn = nullptr, *CldOptPosRTBtn = nullptr,
+                           *CldOptPosLCBtn = nullptr, *CldOptPosCBtn = nullptr, *CldOptPosRCBtn = nullptr,
+                           *CldOptPosLBBtn = nullptr, *CldOptPosBCBtn = nullptr, *CldOptPosRBBtn = nullptr;
+
     // --- Mail page.
     classlib::TPageControl* EMChkPageControl = nullptr;
     classlib::TTabSheet *EMChkAccountsTabSheet = nullptr, *EMChkOptionsTabSheet = nullptr;
