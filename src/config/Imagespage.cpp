@@ -54,21 +54,6 @@ struct ImagesRunState {
 };
 ImagesRunState state;
 
-// The list's change handling held back for a while; back in any case.
-class HeldChange {
-public:
-    explicit HeldChange(classlib::TListView* view) : view_(view), handler_(std::exchange(view->OnChange, nullptr)) {}
-    ~HeldChange() {
-        if (!view_->OnChange) view_->OnChange = std::move(handler_);
-    }
-    HeldChange(const HeldChange&) = delete;
-    HeldChange& operator=(const HeldChange&) = delete;
-
-private:
-    classlib::TListView* view_;
-    classlib::TLVChangeEvent handler_;
-};
-
 CImageRec* RecordOf(const classlib::TListItem* item) {
     return item ? static_cast<CImageRec*>(item->Data()) : nullptr;
 }

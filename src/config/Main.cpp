@@ -429,6 +429,7 @@ void TMainForm::ResetRunStateForTesting() {
     addImagesHintShown = false;
     ResetImagesRunState();
     ResetImageOptionsRunState();
+    ResetMailRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }

@@ -1,11 +1,28 @@
 #pragma once
 // Small list and dialog routines that the settings window's pages share.
 #include <string>
+#include <utility>
+
+#include "ListView.h"
 
 namespace classlib {
 class TControl;
-class TListView;
 }  // namespace classlib
+
+// A list's change handler held back for a while; back in any case.
+class HeldChange {
+public:
+    explicit HeldChange(classlib::TListView* view) : view_(view), handler_(std::exchange(view->OnChange, nullptr)) {}
+    ~HeldChange() {
+        if (!view_->OnChange) view_->OnChange = std::move(handler_);
+    }
+    HeldChange(const HeldChange&) = delete;
+    HeldChange& operator=(const HeldChange&) = delete;
+
+private:
+    classlib::TListView* view_;
+    classlib::TLVChangeEvent handler_;
+};
 
 // Moves the selected item one place up or down, with everything it carries
 // (caption, sub-items, record, check mark); false when nothing moved (no selection,
