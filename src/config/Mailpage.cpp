@@ -447,7 +447,9 @@ void TMainForm::StoreEmailCheckOptions() {
     o.EnablePlaySound = EMCOptPlaySoundCB->Checked();
     o.EnablePopupMessageDialog = EMCOptPopUpMessageDialogCB->Checked();
     o.SpecifiedProgram = EMCOptSpecifiedProgramEdit->Text();
-    o.SoundName = EMCOptSoundCB->Count() > 0 ? EMCOptSoundCB->Text() : std::string();
+    // Without any sound file the name stays: a sound folder that is missing for a
+    // while does not lose the choice.
+    if (EMCOptSoundCB->Count() > 0) o.SoundName = EMCOptSoundCB->Text();
 }
 
 void TMainForm::EMCOptTimeOutEditExit(TObject*) {

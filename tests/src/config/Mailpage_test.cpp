@@ -67,6 +67,12 @@ void Type(classlib::TEdit* edit, const std::string& text) {
     for (char c : text) SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(c), 0);
 }
 
+void PressKey(classlib::TListView* view, WORD key) {
+    view->SetFocus();
+    PostMessageA(view->Handle(), WM_KEYDOWN, key, 1);
+    PostMessageA(view->Handle(), WM_KEYUP, key, 1 | (3u << 30));
+}
+
 struct Typed {
     std::string server, user, password, title, port;
 };
@@ -340,7 +346,14 @@ TEST(MailPageTest, ChangingTheList) {
         EXPECT_TRUE(form->EMCPOP3ServerEdit->Focused());
     }
     EXPECT_EQ((std::vector<std::string>{"Charlie"}), Titles(form));
-    form->EMCRemoveBtn->Click();
+    // Insert in the list acts as Reset, Delete as Remove.
+    PressKey(form->EMCListView, VK_INSERT);
+    w.Window().Pump();
+    EXPECT_EQ("", form->EMCTitleEdit->Text());
+    EXPECT_TRUE(form->EMCPOP3ServerEdit->Focused());
+    EXPECT_EQ(0, form->EMCListView->Selected()->Index());
+    PressKey(form->EMCListView, VK_DELETE);
+    w.Window().Pump();
     EXPECT_EQ(0, form->EMCListView->Items().Count());
     EXPECT_EQ("", form->EMCPOP3ServerEdit->Text());
     EXPECT_EQ("110", form->EMCPortEdit->Text());
@@ -481,18 +494,22 @@ TEST(MailPageTest, CheckOptions) {
     EXPECT_EQ(expected.SaveToXMLString(), back.SaveToXMLString());
 }
 
-// A time-out of 5 in the file, nothing touched: written back as 30.
-TEST(MailPageTest, ATooShortTimeOutIsSavedAsTheShortest) {
+// Nothing touched: a time-out of 5 is written back as 30; with no sound file at all
+// the sound's name stays as it was.
+TEST(MailPageTest, UntouchedOptionsAreSavedAsShown) {
     MailWindow w;
     CEmailChkOptions stored;
     stored.TimeOut = 5;
+    stored.SoundName = "Chime";
     ASSERT_TRUE(stored.SaveToXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
     TMainForm* form = w.Open();
+    EXPECT_EQ(0, form->EMCOptSoundCB->Count());
     form->SaveAndExitBtn->Click();
     ASSERT_TRUE(w.Window().Ended());
     CEmailChkOptions back;
     ASSERT_TRUE(back.LoadFromXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
     EXPECT_EQ(30, back.TimeOut);
+    EXPECT_EQ("Chime", back.SoundName);
 }
 
 // The program by the real file dialog: a path with a blank is quoted (the launcher
