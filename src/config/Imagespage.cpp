@@ -302,26 +302,12 @@ void TMainForm::ImgSchemeDeleteBtnClick(TObject*) { ImageSchemes->Delete(ImgList
 
 void TMainForm::ImgListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
     if (!selected) return;
-    for (int i = 0; i < ImgListView->Items().Count(); ++i) {
-        classlib::TListItem* other = ImgListView->Items()[i];
-        if (other != item && other->Selected()) other->SetSelected(false);
-    }
+    DeselectOthers(ImgListView, item);
     UpdateImagePreview();
 }
 
 void TMainForm::ImgListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    if (const classlib::TListItem* selected = ImgListView->Selected()) {
-        state.rememberedIndex = selected->Index();
-        return;
-    }
-    if (ImgListView->Items().Count() == 0) return;
-    // Not inside the notification: a selection moving on passes through none, and a
-    // deleted item is told of while it is still there.
-    DeferredCalls->Post([this] {
-        const int count = ImgListView->Items().Count();
-        if (ImgListView->Selected() || count == 0) return;
-        ImgListView->Items()[std::max(0, std::min(state.rememberedIndex, count - 1))]->SetSelected(true);
-    });
+    KeepListSelection(ImgListView, state.rememberedIndex, *DeferredCalls);
 }
 
 void TMainForm::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {

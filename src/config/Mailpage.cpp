@@ -281,25 +281,12 @@ void TMainForm::EMCShowAdvancedOptionsBtnClick(TObject*) {
 
 void TMainForm::EMCListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
     if (!selected) return;
-    for (int i = 0; i < EMCListView->Items().Count(); ++i) {
-        classlib::TListItem* other = EMCListView->Items()[i];
-        if (other != item && other->Selected()) other->SetSelected(false);
-    }
+    DeselectOthers(EMCListView, item);
     ShowSelectedEmailAccount();
 }
 
 void TMainForm::EMCListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    if (const classlib::TListItem* selected = EMCListView->Selected()) {
-        state.rememberedIndex = selected->Index();
-        return;
-    }
-    if (EMCListView->Items().Count() == 0) return;
-    // Not inside the notification: a selection moving on passes through none.
-    DeferredCalls->Post([this] {
-        const int count = EMCListView->Items().Count();
-        if (EMCListView->Selected() || count == 0) return;
-        EMCListView->Items()[std::max(0, std::min(state.rememberedIndex, count - 1))]->SetSelected(true);
-    });
+    KeepListSelection(EMCListView, state.rememberedIndex, *DeferredCalls);
 }
 
 void TMainForm::EMCListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
@@ -492,19 +479,11 @@ void TMainForm::EMCOptPlaySoundBtnClick(TObject*) {
 }
 
 void TMainForm::EMCOptSoundPrevBtnClick(TObject*) {
-    const int count = EMCOptSoundCB->Count();
-    if (count == 0) return;
-    const int index = EMCOptSoundCB->ItemIndex();
-    EMCOptSoundCB->SetItemIndex(index <= 0 ? count - 1 : index - 1);
-    EMCOptSoundCBChange(nullptr);
+    if (StepComboItem(EMCOptSoundCB, false)) EMCOptSoundCBChange(nullptr);
 }
 
 void TMainForm::EMCOptSoundNextBtnClick(TObject*) {
-    const int count = EMCOptSoundCB->Count();
-    if (count == 0) return;
-    const int index = EMCOptSoundCB->ItemIndex();
-    EMCOptSoundCB->SetItemIndex(index < 0 || index >= count - 1 ? 0 : index + 1);
-    EMCOptSoundCBChange(nullptr);
+    if (StepComboItem(EMCOptSoundCB, true)) EMCOptSoundCBChange(nullptr);
 }
 
 void TMainForm::EMCOptSoundCBChange(TObject*) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "Application.h"
+#include "Deferred.h"
 #include "Dialogs.h"
 #include "Functions.h"
 #include "ListView.h"
+#include "StdCtrls.h"
 
 namespace {
 
@@ -80,3 +82,34 @@ bool ChooseControlColor(classlib::TControl* control) {
 void ReplaceCharWithBlank(std::string& text, char c) { std::replace(text.begin(), text.end(), c, ' '); }
 
 void ShowErrorMessage(const std::string& text) { ShowErrorBox(text, true); }
+
+void DeselectOthers(classlib::TListView* listView, const classlib::TListItem* item) {
+    for (int i = 0; i < listView->Items().Count(); ++i) {
+        classlib::TListItem* other = listView->Items()[i];
+        if (other != item && other->Selected()) other->SetSelected(false);
+    }
+}
+
+void KeepListSelection(classlib::TListView* listView, int& rememberedIndex, classlib::TDeferredCalls& deferred) {
+    if (const classlib::TListItem* selected = listView->Selected()) {
+        rememberedIndex = selected->Index();
+        return;
+    }
+    if (listView->Items().Count() == 0) return;
+    deferred.Post([listView, &rememberedIndex] {
+        const int count = listView->Items().Count();
+        if (listView->Selected() || count == 0) return;
+        listView->Items()[std::max(0, std::min(rememberedIndex, count - 1))]->SetSelected(true);
+    });
+}
+
+bool StepComboItem(classlib::TComboBox* combo, bool forward) {
+    const int count = combo->Count();
+    if (count == 0) return false;
+    const int index = combo->ItemIndex();
+    if (forward)
+        combo->SetItemIndex(index < 0 || index >= count - 1 ? 0 : index + 1);
+    else
+        combo->SetItemIndex(index <= 0 ? count - 1 : index - 1);
+    return true;
+}
