@@ -142,8 +142,8 @@ TEST(StdCtrlsTest, PasswordEditRefusesEveryCopy) {
         password->SelectAll();
         ASSERT_TRUE(PutOnClipboard("marker"));
         r.copy(password->Handle());
-        EXPECT_EQ("marker", ClipboardText());
-        EXPECT_EQ("s3cret", password->Text());
+        EXPECT_TRUE(ClipboardText() == "marker") << "the clipboard changed";  // never printing what it got
+        EXPECT_TRUE(password->Text() == "s3cret");
     }
     // The plain box copies by the routes that need no menu, so the routes are real.
     for (const auto& r : routes) {

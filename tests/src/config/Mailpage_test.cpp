@@ -206,7 +206,7 @@ TEST(MailPageTest, AddingAccounts) {
     EXPECT_EQ("Home", first.Title);
     EXPECT_EQ("pop.a", first.POP3Server);
     EXPECT_EQ("me", first.UserID);
-    EXPECT_EQ("p w", first.Password);
+    EXPECT_TRUE(first.Password == "p w");
     EXPECT_EQ(65535, first.Port);
     EXPECT_TRUE(first.Enabled);
     EXPECT_EQ("POP.A", form->CurrentAccountSet.ItemAt(2)->POP3Server);
@@ -271,7 +271,7 @@ TEST(MailPageTest, ChangingTheList) {
     EXPECT_EQ((std::vector<bool>{true, false, true}), Marks(form));
     EXPECT_EQ(0, form->EMCListView->Selected()->Index());
     EXPECT_EQ("pop.b", form->EMCPOP3ServerEdit->Text());
-    EXPECT_EQ("pb", form->EMCPasswordEdit->Text());
+    EXPECT_TRUE(form->EMCPasswordEdit->Text() == "pb");
     Select(form, 1);
     EXPECT_EQ("995", form->EMCPortEdit->Text());
     EXPECT_EQ("Alpha", form->EMCTitleEdit->Text());
@@ -363,14 +363,15 @@ TEST(MailPageTest, ChangingTheList) {
 
 // The password: scrambled in the file ("QVX01" and a group of three per character)
 // and read back; a stored one longer than the box takes survives a Modify of the
-// title; no column, box caption or hint of the page holds it.
+// title; no column, box caption or hint of the page holds it. Passwords are
+// compared without printing them.
 TEST(MailPageTest, PasswordsStayHidden) {
     const std::string longPassword = "L0ng-stored-password-of-30-chr";
     ASSERT_EQ(30u, longPassword.size());
     MailWindow w({CEmailAcntRec("Long", "pop.l", "l", longPassword, 110, true)});
     TMainForm* form = w.Open();
     EXPECT_EQ('*', form->EMCPasswordEdit->PasswordChar());
-    EXPECT_EQ(longPassword, form->EMCPasswordEdit->Text());
+    EXPECT_TRUE(form->EMCPasswordEdit->Text() == longPassword);
     Type(form->EMCTitleEdit, "Longer");
     form->EMCModifyBtn->Click();
 
@@ -393,7 +394,7 @@ TEST(MailPageTest, PasswordsStayHidden) {
     }
     for (int i = 0; i < form->EMCListView->Items().Count(); ++i) {
         const classlib::TListItem* item = form->EMCListView->Items()[i];
-        EXPECT_NE(password, item->Caption());
+        EXPECT_EQ(std::string::npos, item->Caption().find(password));
         for (int s = 0; s < form->EMCListView->ColumnCount() - 1; ++s)
             EXPECT_EQ(std::string::npos, item->SubItem(s).find(password));
     }
@@ -408,8 +409,8 @@ TEST(MailPageTest, PasswordsStayHidden) {
     ASSERT_TRUE(back.LoadFromXMLFile(w.Install().Config() + "EmlAcnts.xml"));
     ASSERT_EQ(2, back.Count());
     EXPECT_EQ("Longer", back.ItemAt(0)->Title);
-    EXPECT_EQ(longPassword, back.ItemAt(0)->Password);
-    EXPECT_EQ(password, back.ItemAt(1)->Password);
+    EXPECT_TRUE(back.ItemAt(0)->Password == longPassword);
+    EXPECT_TRUE(back.ItemAt(1)->Password == password);
     // Each password stored as the tag and one group of three per character.
     for (const std::string* p : {&longPassword, &password}) {
         CEmailAcntSet one;
