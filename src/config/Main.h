@@ -32,6 +32,7 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "ListView.h"
+#include "Memo.h"
 #include "Listviewmanager.h"
 #include "Proverboptions.h"
 #include "OpenDialog.h"
@@ -134,7 +135,18 @@ public:
     // --- Proverbs page.
     classlib::TPageControl* ProverbsPageControl = nullptr;
     classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
+    classlib::TComboBox* PvbSchemeCB = nullptr;
+    classlib::TBitBtn *PvbSchemeNewBtn = nullptr, *PvbSchemeSaveBtn = nullptr, *PvbSchemeDeleteBtn = nullptr;
     classlib::TListView* PvbListView = nullptr;
+    classlib::TSpeedButton *PvbUpBtn = nullptr, *PvbDownBtn = nullptr;
+    classlib::TBitBtn *PvbRemoveBtn = nullptr, *PvbRemoveAllBtn = nullptr;
+    classlib::TBitBtn *PvbResetBtn = nullptr, *PvbAddBtn = nullptr, *PvbModifyBtn = nullptr;
+    classlib::TMemo *PvbTextMemo = nullptr, *PvbOriginMemo = nullptr;
+    // One group each (tags 0 left, 1 centre, 2 right), beside their text box.
+    classlib::TSpeedButton *PvbTextAlignLeftBtn = nullptr, *PvbTextAlignCenterBtn = nullptr,
+                           *PvbTextAlignRightBtn = nullptr, *PvbTextFontBtn = nullptr;
+    classlib::TSpeedButton *PvbOriginAlignLeftBtn = nullptr, *PvbOriginAlignCenterBtn = nullptr,
+                           *PvbOriginAlignRightBtn = nullptr, *PvbOriginFontBtn = nullptr;
 
     // --- Calendar page.
     // The calendar's place (tags 0..8, row by row); the proverb page's conflict check
