@@ -294,10 +294,7 @@ void TMainForm::ImgSchemeDeleteBtnClick(TObject*) { ImageSchemes->Delete(ImgList
 
 void TMainForm::ImgListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
     if (!selected) return;
-    for (int i = 0; i < ImgListView->Items().Count(); ++i) {
-        classlib::TListItem* other = ImgListView->Items()[i];
-        if (other != item && other->Selected()) other->SetSelected(false);
-    }
+    DeselectOthers(ImgListView, item);
     UpdateImagePreview();
 }
 
@@ -317,28 +314,15 @@ void TMainForm::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
 // --- Remove, Remove all, Up, Down, Add.
 
 void TMainForm::ImgRemoveBtnClick(TObject*) {
-    classlib::TListItem* selected = ImgListView->Selected();
-    if (!selected) {
+    if (!ImgListView->Selected()) {
         ShowSelectionHint("Hint:\nPlease select an image in the list!");
         return;
     }
-    if (!state.removeReminderShown) {
-        state.removeReminderShown = true;
-        MessageBeep(MB_ICONQUESTION);
-        if (classlib::MessageDlg("Remove current selected image from the list?\n\n(This reminder will show only once)",
-                                 classlib::mtWarning, {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-            return;
-    }
-    HeldChange held(ImgListView);
-    const int index = selected->Index();
-    ImgListView->Items().Delete(index);
-    ImageSetTouched = true;
-    const int count = ImgListView->Items().Count();
-    if (count == 0) {
-        PreviewImage->SetVisible(false);
+    if (!RemoveSelectedListItem(ImgListView, state.removeReminderShown,
+                                "Remove current selected image from the list?\n\n(This reminder will show only once)"))
         return;
-    }
-    ImgListView->Items()[std::min(index, count - 1)]->SetSelected(true);
+    ImageSetTouched = true;
+    if (ImgListView->Items().Count() == 0) PreviewImage->SetVisible(false);
 }
 
 void TMainForm::ImgRemoveAllBtnClick(TObject*) {

@@ -57,23 +57,23 @@ classlib::TSpeedButton* GlyphButton(classlib::TControl* parent, int left, int to
 }
 
 // The three alignment buttons of a text box (one group, tags 0..2) and its font
-// button, in a row from left; the button of pressed is down.
+// button, in a row from left, into the members given; the button of pressed is down.
 void MakeAlignmentButtons(classlib::TControl* parent, int left, int top, int group,
-                          classlib::TSpeedButton* (&buttons)[4], int pressed) {
+                          classlib::TSpeedButton** const (&buttons)[4], int pressed) {
     static const char* const kHints[] = {"LeftJustify", "Center", "RightJustify"};
     for (int i = 0; i < 3; ++i) {
         classlib::TBitmap glyph;
         builtinpictures::DrawAlignGlyph(glyph, i);
-        buttons[i] = GlyphButton(parent, left + 23 * i, top, 23, 22, glyph, kHints[i]);
-        buttons[i]->SetFlat(true);
-        buttons[i]->SetGroupIndex(group);
-        buttons[i]->Tag = i;
+        classlib::TSpeedButton* button = *buttons[i] = GlyphButton(parent, left + 23 * i, top, 23, 22, glyph, kHints[i]);
+        button->SetFlat(true);
+        button->SetGroupIndex(group);
+        button->Tag = i;
     }
-    buttons[pressed]->SetDown(true);
+    (*buttons[pressed])->SetDown(true);
     classlib::TBitmap glyph;
     builtinpictures::DrawFontGlyph(glyph);
-    buttons[3] = GlyphButton(parent, left + 23 * 3 + 4, top, 23, 22, glyph, "Font");
-    buttons[3]->SetFlat(true);
+    *buttons[3] = GlyphButton(parent, left + 23 * 3 + 4, top, 23, 22, glyph, "Font");
+    (*buttons[3])->SetFlat(true);
 }
 
 // One proverb's editing box: the text goes back exactly as shown, Enter makes no
@@ -115,22 +115,15 @@ void TMainForm::CreateProverbsPage() {
     PvbModifyBtn = MakeButton(tab, 468, 192, 68, "&Modify", "Confirm modification to selected proverb");
 
     MakeLabel(tab, 8, 226, "Proverb Text:");
-    classlib::TSpeedButton* textButtons[4];
-    MakeAlignmentButtons(tab, 441, 220, 1, textButtons, 1);
-    PvbTextAlignLeftBtn = textButtons[0];
-    PvbTextAlignCenterBtn = textButtons[1];
-    PvbTextAlignRightBtn = textButtons[2];
-    PvbTextFontBtn = textButtons[3];
+    MakeAlignmentButtons(tab, 441, 220, 1,
+                         {&PvbTextAlignLeftBtn, &PvbTextAlignCenterBtn, &PvbTextAlignRightBtn, &PvbTextFontBtn}, 1);
     PvbTextMemo = MakeEditingMemo(tab, classlib::Bounds(8, 244, 528, 56), classlib::taCenter, 400);
 
     MakeLabel(tab, 8, 310, "Origin:");
     PvbOriginMemo = MakeEditingMemo(tab, classlib::Bounds(52, 306, 384, 36), classlib::taRightJustify, 200);
-    classlib::TSpeedButton* originButtons[4];
-    MakeAlignmentButtons(tab, 441, 306, 2, originButtons, 2);
-    PvbOriginAlignLeftBtn = originButtons[0];
-    PvbOriginAlignCenterBtn = originButtons[1];
-    PvbOriginAlignRightBtn = originButtons[2];
-    PvbOriginFontBtn = originButtons[3];
+    MakeAlignmentButtons(
+        tab, 441, 306, 2, {&PvbOriginAlignLeftBtn, &PvbOriginAlignCenterBtn, &PvbOriginAlignRightBtn, &PvbOriginFontBtn},
+        2);
 
     auto bind = [this](void (TMainForm::*handler)(TObject*)) {
         return [this, handler](TObject* sender) { (this->*handler)(sender); };
@@ -266,10 +259,7 @@ void TMainForm::PvbSchemeDeleteBtnClick(TObject*) { ProverbSchemes->Delete(PvbLi
 
 void TMainForm::PvbListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
     if (!selected) return;
-    for (int i = 0; i < PvbListView->Items().Count(); ++i) {
-        classlib::TListItem* other = PvbListView->Items()[i];
-        if (other != item && other->Selected()) other->SetSelected(false);
-    }
+    DeselectOthers(PvbListView, item);
     ShowSelectedProverb();
 }
 
@@ -328,22 +318,12 @@ void TMainForm::PvbModifyBtnClick(TObject*) {
 // --- Remove, Remove all, Up, Down.
 
 void TMainForm::PvbRemoveBtnClick(TObject*) {
-    classlib::TListItem* selected = PvbListView->Selected();
-    if (!selected) return ShowSelectionHint(kSelectFirst);
-    if (!state.removeReminderShown) {
-        state.removeReminderShown = true;
-        MessageBeep(MB_ICONQUESTION);
-        if (classlib::MessageDlg("Remove current selected proverb from the list?\n\n(This reminder will show only once)",
-                                 classlib::mtWarning, {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-            return;
-    }
-    HeldChange held(PvbListView);
-    const int index = selected->Index();
-    PvbListView->Items().Delete(index);
+    if (!PvbListView->Selected()) return ShowSelectionHint(kSelectFirst);
+    if (!RemoveSelectedListItem(PvbListView, state.removeReminderShown,
+                                "Remove current selected proverb from the list?\n\n(This reminder will show only once)"))
+        return;
     ProverbSetTouched = true;
-    const int count = PvbListView->Items().Count();
-    if (count == 0) return ClearProverbFields();
-    PvbListView->Items()[std::min(index, count - 1)]->SetSelected(true);
+    if (PvbListView->Items().Count() == 0) ClearProverbFields();
 }
 
 void TMainForm::PvbRemoveAllBtnClick(TObject*) {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
 #include "Forms.h"
 #include "Graphics.h"
+#include "Keyboard.h"
 #include "Seams.h"
 #include "StdCtrls.h"
 
@@ -138,23 +138,9 @@ TEST(MemoTest, MadeAlignedAndWrappingAsUsualOnAFormNeverShown) {
 
 namespace {
 
-// Types as the keyboard does: one WM_CHAR a character into the control.
-void Type(TMemo* memo, const std::string& text) {
-    for (char c : text) SendMessageA(memo->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
-}
+void Type(TMemo* memo, const std::string& text) { testsupport::TypeChars(memo->Handle(), text); }
 
-// Pastes text from the clipboard.
-bool Paste(TMemo* memo, const std::string& text) {
-    if (!OpenClipboard(memo->Handle())) return false;
-    EmptyClipboard();
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    memcpy(GlobalLock(data), text.c_str(), text.size() + 1);
-    GlobalUnlock(data);
-    const bool set = SetClipboardData(CF_TEXT, data) != nullptr;
-    CloseClipboard();
-    if (set) SendMessageA(memo->Handle(), WM_PASTE, 0, 0);
-    return set;
-}
+bool Paste(TMemo* memo, const std::string& text) { return testsupport::PasteText(memo->Handle(), text); }
 
 // An editing box as the settings window makes one.
 TMemo* EditingMemo(TForm* form, int maxLength) {

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "DialogWatch.h"
 #include "Files.h"
 #include "Handles.h"
+#include "Keyboard.h"
+#include "Pagetests.h"
 #include "Proverbspagefixture.h"
 
 using proverbstest::Proverbs;
 using proverbstest::ProverbsWindow;
+using pagetests::Boxes;
+using pagetests::Holds;
+using pagetests::Joined;
 using testsupport::DialogAnswer;
 
 namespace {
@@ -24,42 +28,11 @@ const Proverbs kN = {{"Nu", "N1"}};
 const Proverbs kAsBefore = {{"=", "="}};  // a scheme file's bytes as written before the window opened
 const Proverbs kAbsent = {{"-", "-"}};
 
-std::vector<std::string> Boxes(const testsupport::DialogAnswerer& answerer) {
-    std::vector<std::string> out;
-    for (const auto& d : answerer.Dialogs()) out.push_back(d.caption + ": " + d.text);
-    return out;
-}
-
-// Each box holds the wanted part, in order.
-bool Holds(const std::vector<std::string>& boxes, const std::vector<std::string>& wanted) {
-    if (boxes.size() != wanted.size()) return false;
-    for (size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].find(wanted[i]) == std::string::npos) return false;
-    return true;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += "\n  " + l;
-    return s;
-}
-
-bool Paste(classlib::TMemo* memo, const std::string& text) {
-    if (!OpenClipboard(memo->Handle())) return false;
-    EmptyClipboard();
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(data), text.c_str(), text.size() + 1);
-    GlobalUnlock(data);
-    const bool set = SetClipboardData(CF_TEXT, data) != nullptr;
-    CloseClipboard();
-    if (set) SendMessageA(memo->Handle(), WM_PASTE, 0, 0);
-    return set;
-}
+bool Paste(classlib::TMemo* memo, const std::string& text) { return testsupport::PasteText(memo->Handle(), text); }
 
 void PressKey(classlib::TListView* view, WORD key) {
     view->SetFocus();
-    PostMessageA(view->Handle(), WM_KEYDOWN, key, 1);
-    PostMessageA(view->Handle(), WM_KEYUP, key, 1 | (3u << 30));
+    testsupport::PostKeyPress(view->Handle(), key);
 }
 
 classlib::FileHandle HoldOpen(const std::string& file) {
@@ -93,6 +66,15 @@ public:
             EXPECT_EQ(name == "P" ? p_ : n_, w_.Install().Read(file));
         else
             EXPECT_EQ(wanted, w_.SchemeOf(name));
+    }
+    // One row from the start: the act with its answers; the boxes it showed.
+    std::vector<std::string> Run(const std::vector<DialogAnswer>& answers,
+                                 const std::function<void(TMainForm*, ProverbsWindow&)>& act) {
+        Restart();
+        testsupport::DialogAnswerer answerer(answers);
+        act(form_, w_);
+        w_.Window().Pump(30);
+        return Boxes(answerer);
     }
     ProverbsWindow& W() { return w_; }
     TMainForm* Form() const { return form_; }
@@ -266,11 +248,8 @@ TEST(ProverbsPageTest, SchemeActions) {
     TMainForm* form = page.Form();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        page.Restart();
-        testsupport::DialogAnswerer answerer(r.answers);
-        r.act(form, page.W());
-        page.W().Window().Pump(30);
-        EXPECT_TRUE(Holds(Boxes(answerer), r.boxes)) << Joined(Boxes(answerer));
+        const std::vector<std::string> boxes = page.Run(r.answers, r.act);
+        EXPECT_TRUE(Holds(boxes, r.boxes)) << Joined(boxes);
         EXPECT_EQ(r.selected, form->PvbSchemeCB->Text());
         EXPECT_EQ(r.items, page.W().SchemeItems());
         EXPECT_EQ(r.list, page.W().List());
@@ -494,11 +473,8 @@ TEST(ProverbsPageTest, Editing) {
     TMainForm* form = page.Form();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        page.Restart();
-        testsupport::DialogAnswerer answerer(r.answers);
-        r.act(form, page.W());
-        page.W().Window().Pump(30);
-        EXPECT_TRUE(Holds(Boxes(answerer), r.boxes)) << Joined(Boxes(answerer));
+        const std::vector<std::string> boxes = page.Run(r.answers, r.act);
+        EXPECT_TRUE(Holds(boxes, r.boxes)) << Joined(boxes);
         EXPECT_EQ(r.list, page.W().List());
         EXPECT_EQ(r.list, page.W().Columns());
         EXPECT_EQ(r.selected, page.W().SelectedIndex());

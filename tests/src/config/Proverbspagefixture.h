@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "ComCtrls.h"
+#include "Keyboard.h"
 #include "Main.h"
+#include "Pagetests.h"
 #include "Proverboptions.h"
 #include "Proverbset.h"
 #include "Settingswindow.h"
@@ -84,24 +86,12 @@ public:
     void Select(int index) const { form_->PvbListView->Items()[index]->SetSelected(true); }
     // What the two boxes hold.
     Proverb Boxes() const { return {form_->PvbTextMemo->Text(), form_->PvbOriginMemo->Text()}; }
-    // The scheme box's entries, sorted (the file system gives them in its order).
-    std::vector<std::string> SchemeItems() const {
-        std::vector<std::string> out;
-        for (int i = 0; i < form_->PvbSchemeCB->Count(); ++i) out.push_back(form_->PvbSchemeCB->Item(i));
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-    // Picks a scheme as the user does: the box tells its parent of the choice.
-    void ChooseScheme(const std::string& name) const {
-        classlib::TComboBox* box = form_->PvbSchemeCB;
-        box->SetItemIndex(box->IndexOf(name));
-        SendMessageA(GetParent(box->Handle()), WM_COMMAND,
-                     MAKEWPARAM(GetDlgCtrlID(box->Handle()), CBN_SELCHANGE), reinterpret_cast<LPARAM>(box->Handle()));
-    }
+    // The scheme box's entries, sorted.
+    std::vector<std::string> SchemeItems() const { return pagetests::SortedItems(form_->PvbSchemeCB); }
+    // Picks a scheme as the user does.
+    void ChooseScheme(const std::string& name) const { pagetests::ChooseItem(form_->PvbSchemeCB, name); }
     // Types into a box as the keyboard does (the box then counts as changed).
-    static void Type(classlib::TMemo* memo, const std::string& text) {
-        for (char c : text) SendMessageA(memo->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
-    }
+    static void Type(classlib::TMemo* memo, const std::string& text) { testsupport::TypeChars(memo->Handle(), text); }
     // Replaces a box's text as the user would: all selected, then typed over.
     static void TypeOver(classlib::TMemo* memo, const std::string& text) {
         memo->SelectAll();
