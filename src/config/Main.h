@@ -32,6 +32,7 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "ListView.h"
+#include "Memo.h"
 #include "Listviewmanager.h"
 #include "Proverboptions.h"
 #include "OpenDialog.h"
@@ -134,7 +135,20 @@ public:
     // --- Proverbs page.
     classlib::TPageControl* ProverbsPageControl = nullptr;
     classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
+    classlib::TComboBox* PvbSchemeCB = nullptr;
+    classlib::TBitBtn *PvbSchemeNewBtn = nullptr, *PvbSchemeSaveBtn = nullptr, *PvbSchemeDeleteBtn = nullptr;
     classlib::TListView* PvbListView = nullptr;
+    classlib::TSpeedButton *PvbUpBtn = nullptr, *PvbDownBtn = nullptr;
+    classlib::TBitBtn *PvbRemoveBtn = nullptr, *PvbRemoveAllBtn = nullptr;
+    classlib::TBitBtn *PvbResetBtn = nullptr, *PvbAddBtn = nullptr, *PvbModifyBtn = nullptr;
+    classlib::TMemo *PvbTextMemo = nullptr, *PvbOriginMemo = nullptr;
+    // One group each (tags 0 left, 1 centre, 2 right), beside their text box.
+    classlib::TSpeedButton *PvbTextAlignLeftBtn = nullptr, *PvbTextAlignCenterBtn = nullptr,
+                           *PvbTextAlignRightBtn = nullptr, *PvbTextFontBtn = nullptr;
+    classlib::TSpeedButton *PvbOriginAlignLeftBtn = nullptr, *PvbOriginAlignCenterBtn = nullptr,
+                           *PvbOriginAlignRightBtn = nullptr, *PvbOriginFontBtn = nullptr;
+    // The proverb schemes' box and actions.
+    std::unique_ptr<CSchemeController> ProverbSchemes;
 
     // --- Calendar page.
     // The calendar's place (tags 0..8, row by row); the proverb page's conflict check
@@ -217,6 +231,17 @@ public:
     // Shows the chosen glass pane and its blend over the sample.
     void UpdateGlassPanePreview();
 
+    // --- The Proverbs page's members.
+    // Fills PvbListView with copies of the proverb set's records and selects the first.
+    void LoadProverbList();
+    // Reads both text boxes for Add and Modify: trimmed, line feeds made blanks; false
+    // (after its box) for an empty text, a missing origin not accepted or a proverb
+    // already listed.
+    bool ValidateProverbFields(std::string& text, std::string& origin);
+    // The selected proverb in the two text boxes, as stored and unmodified; else both empty.
+    void ShowSelectedProverb();
+    void ClearProverbFields();
+
     // --- The pages' load and store members, in LoadAll's and SaveAll's order.
     void LoadImageOptions();
     void LoadProverbOptions();
@@ -262,6 +287,21 @@ public:
     void ImgAddBtnClick(classlib::TObject* sender);
     void ImgApplyWallpaperBtnClick(classlib::TObject* sender);
     void ImgClearWallpaperBtnClick(classlib::TObject* sender);
+
+    void PvbSchemeCBChange(classlib::TObject* sender);
+    void PvbSchemeNewBtnClick(classlib::TObject* sender);
+    void PvbSchemeSaveAsBtnClick(classlib::TObject* sender);
+    void PvbSchemeDeleteBtnClick(classlib::TObject* sender);
+    void PvbListViewSelectItem(classlib::TObject* sender, classlib::TListItem* item, bool selected);
+    void PvbListViewChange(classlib::TObject* sender, classlib::TListItem* item, classlib::TItemChange change);
+    void PvbListViewKeyUp(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
+    void PvbUpBtnClick(classlib::TObject* sender);
+    void PvbDownBtnClick(classlib::TObject* sender);
+    void PvbRemoveBtnClick(classlib::TObject* sender);
+    void PvbRemoveAllBtnClick(classlib::TObject* sender);
+    void PvbResetBtnClick(classlib::TObject* sender);
+    void PvbAddBtnClick(classlib::TObject* sender);
+    void PvbModifyBtnClick(classlib::TObject* sender);
 
     void ImgOptChgFreqRBsClick(classlib::TObject* sender);
     void ImgOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
@@ -319,6 +359,7 @@ private:
     // The pages' state kept for the process's life, back at its start.
     static void ResetImagesRunState();
     static void ResetImageOptionsRunState();
+    static void ResetProverbsRunState();
     // LoadImageOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default).
     void ShowImageOptions(bool keepList);

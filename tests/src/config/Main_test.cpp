@@ -145,6 +145,18 @@ void WriteOptionFiles(const testsupport::TempInstallFolder& install, bool defaul
                 absolute.Add(CImageRec(install.File(scheme.ItemAt(i)->ImageFileName)));
             ASSERT_TRUE(absolute.SaveToXMLFile(install.Config() + "Default.ims"));
         }
+        // Proverbs whose texts a rewriting box would change: a lone CR, a tab, markup
+        // characters, a text over the box's limit, a stored line break.
+        CProverbSet proverbs;
+        for (const auto& p : std::vector<std::pair<std::string, std::string>>{
+                 {"a\r b", "lone CR"}, {"tab\there", "<&'\">"}, {std::string(450, 'w'), std::string(250, 'o')},
+                 {"line\r\nbreak", ""}}) {
+            CProverbRec record;
+            record.Text = p.first;
+            record.Origin = p.second;
+            proverbs.Add(record);
+        }
+        ASSERT_TRUE(proverbs.SaveToXMLFile(install.Proverbs() + "Default.pbs"));
         accounts.Add(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false));
         program.EnableWallpaperChanger = false;  // with the proverb render on: loaded, kept as it was
         program.EnableCalendarRender = false;
@@ -286,15 +298,19 @@ TEST(SettingsWindowTest, FilesThatDoNotLoadAreShownOnceAndKept) {
     {
         testsupport::DialogAnswerer answerer({"OK"});
         form = window.Open();
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 1; }, 5000));
-        const testsupport::DialogInfo box = answerer.Dialogs()[0];
+        // The Proverbs page tells of its scheme as it shows it, then the frame of the options.
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 2; }, 5000));
+        const testsupport::DialogInfo scheme = answerer.Dialogs()[0];
+        EXPECT_EQ("Error", scheme.caption);
+        EXPECT_NE(std::string::npos, scheme.text.find("Parse XML error")) << scheme.text;
+        const testsupport::DialogInfo box = answerer.Dialogs()[1];
         EXPECT_EQ("Warning", box.caption);
         EXPECT_NE(std::string::npos, box.text.find(window.Install().Config() + "ZelvoOpts.xml\n    Can't load XML of version: 2"))
             << box.text;
         EXPECT_NE(std::string::npos, box.text.find("CldOpts.xml\n    Parse XML error")) << box.text;
         EXPECT_EQ(std::string::npos, box.text.find("Default.pbs")) << box.text;  // schemes: their pages tell
         window.Pump(100);
-        EXPECT_EQ(1u, answerer.Count());
+        EXPECT_EQ(2u, answerer.Count());
     }
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
@@ -505,6 +521,7 @@ TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     testsupport::SettingsWindow window;
     TMainForm* form = window.Open();
     form->ImgListView->OnChange = nullptr;  // no selection keeper: the rows show their own colours
+    form->PvbListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
         form->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
         form->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
