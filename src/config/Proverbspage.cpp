@@ -14,7 +14,5 @@ void TMainForm::CreateProverbsPage() {
     CreateProverbOptionsTab();
 }
 
-// Until the page is built the options and the scheme are written back as loaded.
-void TMainForm::LoadProverbOptions() {}
-void TMainForm::StoreProverbOptions() {}
+// Until the page is built the scheme is written back as loaded.
 void TMainForm::StoreProverbList() {}
