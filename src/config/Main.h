@@ -33,6 +33,7 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "ListView.h"
+#include "Memo.h"
 #include "Listviewmanager.h"
 #include "Proverboptions.h"
 #include "OpenDialog.h"
@@ -135,7 +136,18 @@ public:
     // --- Proverbs page.
     classlib::TPageControl* ProverbsPageControl = nullptr;
     classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
+    classlib::TComboBox* PvbSchemeCB = nullptr;
+    classlib::TBitBtn *PvbSchemeNewBtn = nullptr, *PvbSchemeSaveBtn = nullptr, *PvbSchemeDeleteBtn = nullptr;
     classlib::TListView* PvbListView = nullptr;
+    classlib::TSpeedButton *PvbUpBtn = nullptr, *PvbDownBtn = nullptr;
+    classlib::TBitBtn *PvbRemoveBtn = nullptr, *PvbRemoveAllBtn = nullptr;
+    classlib::TBitBtn *PvbResetBtn = nullptr, *PvbAddBtn = nullptr, *PvbModifyBtn = nullptr;
+    classlib::TMemo *PvbTextMemo = nullptr, *PvbOriginMemo = nullptr;
+    // One group each (tags 0 left, 1 centre, 2 right), beside their text box.
+    classlib::TSpeedButton *PvbTextAlignLeftBtn = nullptr, *PvbTextAlignCenterBtn = nullptr,
+                           *PvbTextAlignRightBtn = nullptr, *PvbTextFontBtn = nullptr;
+    classlib::TSpeedButton *PvbOriginAlignLeftBtn = nullptr, *PvbOriginAlignCenterBtn = nullptr,
+                           *PvbOriginAlignRightBtn = nullptr, *PvbOriginFontBtn = nullptr;
     // --- Proverbs page: the "Proverb Options" tab, and the window's font dialog
     // (the Calendar page's font button uses it too).
     classlib::TFontDialog* FontDialog = nullptr;

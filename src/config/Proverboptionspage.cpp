@@ -168,6 +168,15 @@ void TMainForm::CreateProverbOptionsTab() {
     PvbOptShowOriginCB->OnClick = bind(&TMainForm::PvbOptEffectPreviewRefreshFromControl);
     PvbOptAntiAliasCB->OnClick = bind(&TMainForm::PvbOptEffectPreviewRefreshFromControl);
     PvbOptResetToDefaultBtn->OnClick = bind(&TMainForm::PvbOptResetToDefaultBtnClick);
+    // The first tab's buttons (made before this tab).
+    PvbTextAlignLeftBtn->OnClick = bind(&TMainForm::PvbTextAlignLeftBtnClick);
+    PvbTextAlignCenterBtn->OnClick = bind(&TMainForm::PvbTextAlignCenterBtnClick);
+    PvbTextAlignRightBtn->OnClick = bind(&TMainForm::PvbTextAlignRightBtnClick);
+    PvbOriginAlignLeftBtn->OnClick = bind(&TMainForm::PvbOriginAlignLeftBtnClick);
+    PvbOriginAlignCenterBtn->OnClick = bind(&TMainForm::PvbOriginAlignCenterBtnClick);
+    PvbOriginAlignRightBtn->OnClick = bind(&TMainForm::PvbOriginAlignRightBtnClick);
+    PvbTextFontBtn->OnClick = bind(&TMainForm::PvbTextFontBtnClick);
+    PvbOriginFontBtn->OnClick = bind(&TMainForm::PvbOriginFontBtnClick);
     EnableFrequencyControls(ProverbFrequencyControls());
 }
 
@@ -217,6 +226,7 @@ void TMainForm::LoadProverbOptions() {
 
 void TMainForm::StoreProverbOptions() {
     CProverbOptions& o = CurrentProverbOptions;
+    o.SchemeName = PvbSchemeCB->Count() > 0 && !PvbSchemeCB->Text().empty() ? PvbSchemeCB->Text() : "(NoName)";
     ReadProverbLook(o);
     o.ChangeOrder.Value = static_cast<std::uint32_t>(std::max(PvbOptChangeSequencyRG->ItemIndex(), 0));
     o.Position.Value = static_cast<std::uint32_t>(
@@ -358,13 +368,56 @@ void TMainForm::PvbOptResetToDefaultBtnClick(TObject*) {
     RenderProverbPreview();
 }
 
-// --- The text boxes' look. Until the first tab's boxes exist, the options' own.
+// --- The text boxes' look: fonts and alignments on the first tab.
 
-void TMainForm::ShowProverbLook(const CProverbOptions&) {}
+namespace {
+
+classlib::TAlignment MemoAlignment(std::uint32_t alignment) {
+    return alignment == CRowAlignment::raLeft     ? classlib::taLeftJustify
+           : alignment == CRowAlignment::raCenter ? classlib::taCenter
+                                                  : classlib::taRightJustify;
+}
+
+std::uint32_t RowAlignment(classlib::TAlignment alignment) {
+    return alignment == classlib::taLeftJustify ? CRowAlignment::raLeft
+           : alignment == classlib::taCenter    ? CRowAlignment::raCenter
+                                                : CRowAlignment::raRight;
+}
+
+// The box takes the alignment and its group shows it; any other value changes nothing.
+void ShowAlignment(classlib::TMemo* memo, classlib::TSpeedButton* groupMember, std::uint32_t alignment) {
+    if (alignment > CRowAlignment::raRight) return;
+    classlib::PressButtonWithTag(groupMember, static_cast<int>(alignment));
+    memo->SetAlignment(MemoAlignment(alignment));
+}
+
+// The font dialog on the box's font; OK gives the box the font chosen.
+void ChooseMemoFont(classlib::TFontDialog* dialog, classlib::TMemo* memo) {
+    dialog->Font = memo->Font();
+    if (dialog->Execute()) memo->SetFont(dialog->Font);
+}
+
+}  // namespace
+
+void TMainForm::ShowProverbLook(const CProverbOptions& options) {
+    ShowAlignment(PvbTextMemo, PvbTextAlignLeftBtn, options.TextAlignment.Value);
+    ShowAlignment(PvbOriginMemo, PvbOriginAlignLeftBtn, options.OriginAlignment.Value);
+    PvbTextMemo->SetFont(options.TextFont);
+    PvbOriginMemo->SetFont(options.OriginFont);
+}
 
 void TMainForm::ReadProverbLook(CProverbOptions& options) const {
-    options.TextFont.Assign(CurrentProverbOptions.TextFont);
-    options.OriginFont.Assign(CurrentProverbOptions.OriginFont);
-    options.TextAlignment.Value = CurrentProverbOptions.TextAlignment.Value;
-    options.OriginAlignment.Value = CurrentProverbOptions.OriginAlignment.Value;
+    options.TextAlignment.Value = RowAlignment(PvbTextMemo->Alignment());
+    options.TextFont.Assign(PvbTextMemo->Font());
+    options.OriginAlignment.Value = RowAlignment(PvbOriginMemo->Alignment());
+    options.OriginFont.Assign(PvbOriginMemo->Font());
 }
+
+void TMainForm::PvbTextAlignLeftBtnClick(TObject*) { PvbTextMemo->SetAlignment(classlib::taLeftJustify); }
+void TMainForm::PvbTextAlignCenterBtnClick(TObject*) { PvbTextMemo->SetAlignment(classlib::taCenter); }
+void TMainForm::PvbTextAlignRightBtnClick(TObject*) { PvbTextMemo->SetAlignment(classlib::taRightJustify); }
+void TMainForm::PvbOriginAlignLeftBtnClick(TObject*) { PvbOriginMemo->SetAlignment(classlib::taLeftJustify); }
+void TMainForm::PvbOriginAlignCenterBtnClick(TObject*) { PvbOriginMemo->SetAlignment(classlib::taCenter); }
+void TMainForm::PvbOriginAlignRightBtnClick(TObject*) { PvbOriginMemo->SetAlignment(classlib::taRightJustify); }
+void TMainForm::PvbTextFontBtnClick(TObject*) { ChooseMemoFont(FontDialog, PvbTextMemo); }
+void TMainForm::PvbOriginFontBtnClick(TObject*) { ChooseMemoFont(FontDialog, PvbOriginMemo); }
