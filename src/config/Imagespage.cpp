@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "Files.h"
 #include "Graphutils.h"
+#include "Listkeeper.h"
 #include "Pagecontrols.h"
 #include "Prjenv.h"
 #include "Screen.h"
@@ -54,32 +55,8 @@ struct ImagesRunState {
 };
 ImagesRunState state;
 
-// The list's change handling held back for a while; back in any case.
-class HeldChange {
-public:
-    explicit HeldChange(classlib::TListView* view) : view_(view), handler_(std::exchange(view->OnChange, nullptr)) {}
-    ~HeldChange() {
-        if (!view_->OnChange) view_->OnChange = std::move(handler_);
-    }
-    HeldChange(const HeldChange&) = delete;
-    HeldChange& operator=(const HeldChange&) = delete;
-
-private:
-    classlib::TListView* view_;
-    classlib::TLVChangeEvent handler_;
-};
-
 CImageRec* RecordOf(const classlib::TListItem* item) {
     return item ? static_cast<CImageRec*>(item->Data()) : nullptr;
-}
-
-classlib::TSpeedButton* ArrowButton(classlib::TControl* parent, int left, int top, bool up, const char* hint) {
-    auto* button = Placed(new classlib::TSpeedButton(parent), left, top, 26, 25);
-    classlib::TBitmap glyph;
-    builtinpictures::DrawArrowGlyph(glyph, up);
-    button->SetGlyph(glyph);
-    button->SetHint(hint);
-    return button;
 }
 
 }  // namespace
@@ -106,8 +83,8 @@ void TMainForm::CreateImagesPage() {
     ImgListView = MakeRecordList(tab, classlib::Bounds(8, 36, 352, 270),
                                  {{"Name", 140}, {"Type", 40}, {"Location", -1}});
     ImgListView->SetMinColumnWidth(20);
-    ImgUpBtn = ArrowButton(tab, 8, 312, true, "Move selected item up");
-    ImgDownBtn = ArrowButton(tab, 36, 312, false, "Move selected item down");
+    ImgUpBtn = MakeArrowButton(tab, 8, 312, true, "Move selected item up");
+    ImgDownBtn = MakeArrowButton(tab, 36, 312, false, "Move selected item down");
     ImgRemoveBtn = MakeButton(tab, 156, 312, 70, "&Remove", "Remove selected image in the list");
     ImgRemoveAllBtn = MakeButton(tab, 228, 312, 40, "All", "");
     ImgAddBtn = MakeButton(tab, 270, 312, 90, "&Add...", "Add images to list");
@@ -317,26 +294,12 @@ void TMainForm::ImgSchemeDeleteBtnClick(TObject*) { ImageSchemes->Delete(ImgList
 
 void TMainForm::ImgListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
     if (!selected) return;
-    for (int i = 0; i < ImgListView->Items().Count(); ++i) {
-        classlib::TListItem* other = ImgListView->Items()[i];
-        if (other != item && other->Selected()) other->SetSelected(false);
-    }
+    DeselectOthers(ImgListView, item);
     UpdateImagePreview();
 }
 
 void TMainForm::ImgListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    if (const classlib::TListItem* selected = ImgListView->Selected()) {
-        state.rememberedIndex = selected->Index();
-        return;
-    }
-    if (ImgListView->Items().Count() == 0) return;
-    // Not inside the notification: a selection moving on passes through none, and a
-    // deleted item is told of while it is still there.
-    DeferredCalls->Post([this] {
-        const int count = ImgListView->Items().Count();
-        if (ImgListView->Selected() || count == 0) return;
-        ImgListView->Items()[std::max(0, std::min(state.rememberedIndex, count - 1))]->SetSelected(true);
-    });
+    KeepListSelection(ImgListView, state.rememberedIndex, *DeferredCalls);
 }
 
 void TMainForm::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
@@ -351,28 +314,15 @@ void TMainForm::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
 // --- Remove, Remove all, Up, Down, Add.
 
 void TMainForm::ImgRemoveBtnClick(TObject*) {
-    classlib::TListItem* selected = ImgListView->Selected();
-    if (!selected) {
+    if (!ImgListView->Selected()) {
         ShowSelectionHint("Hint:\nPlease select an image in the list!");
         return;
     }
-    if (!state.removeReminderShown) {
-        state.removeReminderShown = true;
-        MessageBeep(MB_ICONQUESTION);
-        if (classlib::MessageDlg("Remove current selected image from the list?\n\n(This reminder will show only once)",
-                                 classlib::mtWarning, {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-            return;
-    }
-    HeldChange held(ImgListView);
-    const int index = selected->Index();
-    ImgListView->Items().Delete(index);
-    ImageSetTouched = true;
-    const int count = ImgListView->Items().Count();
-    if (count == 0) {
-        PreviewImage->SetVisible(false);
+    if (!RemoveSelectedListItem(ImgListView, state.removeReminderShown,
+                                "Remove current selected image from the list?\n\n(This reminder will show only once)"))
         return;
-    }
-    ImgListView->Items()[std::min(index, count - 1)]->SetSelected(true);
+    ImageSetTouched = true;
+    if (ImgListView->Items().Count() == 0) PreviewImage->SetVisible(false);
 }
 
 void TMainForm::ImgRemoveAllBtnClick(TObject*) {

@@ -429,6 +429,7 @@ void TMainForm::ResetRunStateForTesting() {
     addImagesHintShown = false;
     ResetImagesRunState();
     ResetImageOptionsRunState();
+    ResetProverbsRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }

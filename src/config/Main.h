@@ -148,6 +148,8 @@ public:
                            *PvbTextAlignRightBtn = nullptr, *PvbTextFontBtn = nullptr;
     classlib::TSpeedButton *PvbOriginAlignLeftBtn = nullptr, *PvbOriginAlignCenterBtn = nullptr,
                            *PvbOriginAlignRightBtn = nullptr, *PvbOriginFontBtn = nullptr;
+    // The proverb schemes' box and actions.
+    std::unique_ptr<CSchemeController> ProverbSchemes;
     // --- Proverbs page: the "Proverb Options" tab, and the window's font dialog
     // (the Calendar page's font button uses it too).
     classlib::TFontDialog* FontDialog = nullptr;
@@ -264,6 +266,17 @@ public:
     // Shows the chosen glass pane and its blend over the sample.
     void UpdateGlassPanePreview();
 
+    // --- The Proverbs page's members.
+    // Fills PvbListView with copies of the proverb set's records and selects the first.
+    void LoadProverbList();
+    // Reads both text boxes for Add and Modify: trimmed, line feeds made blanks; false
+    // (after its box) for an empty text, a missing origin not accepted or a proverb
+    // already listed.
+    bool ValidateProverbFields(std::string& text, std::string& origin);
+    // The selected proverb in the two text boxes, as stored and unmodified; else both empty.
+    void ShowSelectedProverb();
+    void ClearProverbFields();
+
     // --- The pages' load and store members, in LoadAll's and SaveAll's order.
     void LoadImageOptions();
     void LoadProverbOptions();
@@ -309,6 +322,21 @@ public:
     void ImgAddBtnClick(classlib::TObject* sender);
     void ImgApplyWallpaperBtnClick(classlib::TObject* sender);
     void ImgClearWallpaperBtnClick(classlib::TObject* sender);
+
+    void PvbSchemeCBChange(classlib::TObject* sender);
+    void PvbSchemeNewBtnClick(classlib::TObject* sender);
+    void PvbSchemeSaveAsBtnClick(classlib::TObject* sender);
+    void PvbSchemeDeleteBtnClick(classlib::TObject* sender);
+    void PvbListViewSelectItem(classlib::TObject* sender, classlib::TListItem* item, bool selected);
+    void PvbListViewChange(classlib::TObject* sender, classlib::TListItem* item, classlib::TItemChange change);
+    void PvbListViewKeyUp(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
+    void PvbUpBtnClick(classlib::TObject* sender);
+    void PvbDownBtnClick(classlib::TObject* sender);
+    void PvbRemoveBtnClick(classlib::TObject* sender);
+    void PvbRemoveAllBtnClick(classlib::TObject* sender);
+    void PvbResetBtnClick(classlib::TObject* sender);
+    void PvbAddBtnClick(classlib::TObject* sender);
+    void PvbModifyBtnClick(classlib::TObject* sender);
 
     void ImgOptChgFreqRBsClick(classlib::TObject* sender);
     void ImgOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
@@ -400,6 +428,9 @@ private:
     void CreateAboutPage();
     void CreateImageOptionsTab();
     void CreateProverbOptionsTab();
+    // LoadProverbOptions; with keepList the scheme box is filled without loading the
+    // list again unless the scheme changes (Reset to default).
+    void ShowProverbOptions(bool keepList);
     TFrequencyControls ProverbFrequencyControls() const;
     // The shadow's controls enabled exactly while "Shadowed" is chosen.
     void EnableShadowControls();
@@ -409,6 +440,7 @@ private:
     // The pages' state kept for the process's life, back at its start.
     static void ResetImagesRunState();
     static void ResetImageOptionsRunState();
+    static void ResetProverbsRunState();
     // LoadImageOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default).
     void ShowImageOptions(bool keepList);

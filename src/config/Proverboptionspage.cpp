@@ -200,8 +200,14 @@ TFrequencyControls TMainForm::ProverbFrequencyControls() const {
 
 // --- Options to controls and back.
 
-void TMainForm::LoadProverbOptions() {
+void TMainForm::LoadProverbOptions() { ShowProverbOptions(false); }
+
+void TMainForm::ShowProverbOptions(bool keepList) {
     const CProverbOptions& o = CurrentProverbOptions;
+    if (keepList)
+        ProverbSchemes->FillKeepingList(o.SchemeName);
+    else
+        ProverbSchemes->Fill(o.SchemeName);
     // A drawing that fails while the page is filled leaves the plain sample and
     // tells nobody: the window must come up.
     const FlagOn showing(ShowingProverbOptions);
@@ -364,7 +370,8 @@ void TMainForm::PvbOptResetToDefaultBtnClick(TObject*) {
                              {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
         return;
     CurrentProverbOptions.Assign(DefaultProverbOptions);
-    LoadProverbOptions();
+    // The list shown is kept when its scheme stays, and saved when it goes.
+    ShowProverbOptions(true);
     RenderProverbPreview();
 }
 

@@ -16,6 +16,7 @@
 #include "FontHandle.h"
 #include "Handles.h"
 #include "Mouse.h"
+#include "Proverbspagefixture.h"
 #include "Settingswindow.h"
 
 namespace {
@@ -135,9 +136,8 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     expected.ChangeFrequency.SpecifiedDay.DayCount = 30;
     expected.RectWidth = 800;
     expected.ReservedBottomMargin = 90;
-    expected.SchemeName = f->CurrentProverbOptions.SchemeName;
+    expected.SchemeName = "(NoName)";  // no scheme file: the box is empty
     f->CurrentProverbOptions.ResetToDefault();
-    f->CurrentProverbOptions.SchemeName = expected.SchemeName;
     f->StoreProverbOptions();
     EXPECT_EQ(expected.SaveToXMLString(), f->CurrentProverbOptions.SaveToXMLString());
 
@@ -476,32 +476,132 @@ TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
     EXPECT_TRUE(answerer.WaitFor(1));
 }
 
-// Reset to default: asked first; on Yes the page shows the defaults and is drawn.
+// Reset to default: asked first; on Yes the page shows the defaults, the "Default"
+// scheme and the default fonts and alignments, and is drawn. Unsaved list edits are
+// never dropped: a scheme that stays keeps its list, one that goes is saved as by the
+// user's switch.
 TEST(ProverbOptionsPageTest, ResetToDefault) {
+    const proverbstest::Proverbs other = {{"Other text", "there"}}, def = {{"Default text", "here"}};
+    for (const char* shown : {"Other", "Default"}) {
+        SCOPED_TRACE(shown);
+        proverbstest::ProverbsWindow w({{"Other", other}, {"Default", def}}, shown);
+        CProverbOptions changed = EveryMemberChanged();
+        changed.SchemeName = shown;
+        changed.TextAlignment.Value = CRowAlignment::raLeft;
+        changed.TextFont.Name = "Liberation Mono";
+        Write(w.Window(), changed);
+        TMainForm* f = w.Open();
+        EXPECT_EQ(classlib::taLeftJustify, f->PvbTextMemo->Alignment());
+        {
+            testsupport::DialogAnswerer answerer({"Cancel"});
+            f->PvbOptResetToDefaultBtn->Click();
+            ASSERT_EQ(1u, answerer.Count());
+            EXPECT_EQ("Are you sure to reset all proverb options to default?", answerer.Dialogs()[0].text);
+            EXPECT_EQ("Confirm", answerer.Dialogs()[0].caption);
+            EXPECT_EQ(0, f->PvbOptEffectTypeRG->ItemIndex());
+        }
+        // An edit of the list, not saved.
+        f->PvbTextMemo->SetText("Added text");
+        f->PvbOriginMemo->SetText("me");
+        f->PvbAddBtn->Click();
+        proverbstest::Proverbs edited = std::string(shown) == "Other" ? other : def;
+        edited.push_back({"Added text", "me"});
+        ASSERT_EQ(edited, w.List());
+
+        testsupport::DialogAnswerer answerer({"Yes"});
+        const int draws = f->ProverbPreviewDraws;
+        f->PvbOptResetToDefaultBtn->Click();
+        EXPECT_EQ(1u, answerer.Count());
+        EXPECT_GT(f->ProverbPreviewDraws, draws);
+        EXPECT_EQ("Default", f->PvbSchemeCB->Text());
+        if (std::string(shown) == "Other") {
+            EXPECT_EQ(edited, w.SchemeOf("Other"));  // saved as it went
+            EXPECT_EQ(def, w.List());
+        } else {
+            EXPECT_EQ(edited, w.List());  // kept, not loaded again
+            EXPECT_EQ(def, w.SchemeOf("Default"));
+        }
+        EXPECT_EQ(1, f->PvbOptEffectTypeRG->ItemIndex());
+        EXPECT_TRUE(f->PvbOptShadowDistanceEdit->Enabled());
+        EXPECT_TRUE(f->PvbOptSameAsImgRB->Checked());
+        EXPECT_TRUE(f->PvbOptPosRTBtn->Down());
+        EXPECT_EQ("440", f->PvbOptRectWidthEdit->Text());
+        EXPECT_TRUE(f->PvbOptShowOriginCB->Checked());
+        EXPECT_EQ(classlib::taCenter, f->PvbTextMemo->Alignment());
+        EXPECT_TRUE(f->PvbTextAlignCenterBtn->Down());
+        EXPECT_TRUE(f->DefaultProverbOptions.TextFont == f->PvbTextMemo->Font());
+        EXPECT_TRUE(f->DefaultProverbOptions.OriginFont == f->PvbOriginMemo->Font());
+        f->StoreProverbOptions();
+        EXPECT_EQ(CProverbOptions().SaveToXMLString(), f->CurrentProverbOptions.SaveToXMLString());
+    }
+}
+
+// The first tab's buttons: each alignment button aligns its box, a font from the real
+// dialog goes into its box; the options read them back. Neither redraws the preview;
+// the next turn to the options tab shows them.
+TEST(ProverbOptionsPageTest, FontsAndAlignmentsThroughTheButtons) {
     testsupport::SettingsWindow w;
-    Write(w, EveryMemberChanged());
     TMainForm* f = w.Open();
+    f->MainPageControl->SetActivePageIndex(1);
+    f->ProverbsPageControl->SetActivePageIndex(1);
+    f->ProverbsPageControlChange(f->ProverbsPageControl);
+    classlib::TBitmap before;
+    before.Assign(f->PvbOptPreviewImage->Picture());
+    f->ProverbsPageControl->SetActivePageIndex(0);
+    const int draws = f->ProverbPreviewDraws;
+
+    const struct {
+        classlib::TSpeedButton* button;
+        classlib::TMemo* memo;
+        classlib::TAlignment alignment;
+    } rows[] = {
+        {f->PvbTextAlignLeftBtn, f->PvbTextMemo, classlib::taLeftJustify},
+        {f->PvbTextAlignRightBtn, f->PvbTextMemo, classlib::taRightJustify},
+        {f->PvbOriginAlignCenterBtn, f->PvbOriginMemo, classlib::taCenter},
+        {f->PvbOriginAlignLeftBtn, f->PvbOriginMemo, classlib::taLeftJustify},
+    };
+    for (const auto& r : rows) {
+        testsupport::ClickOn(r.button);
+        EXPECT_TRUE(r.button->Down());
+        EXPECT_EQ(r.alignment, r.memo->Alignment());
+    }
+    {
+        constexpr int kFaceCombo = 0x470, kSizeCombo = 0x472, kColorCombo = 0x473;
+        testsupport::DialogAnswerer answerer({testsupport::DialogAnswer::Filling(
+            {testsupport::DialogAnswer::TypedInto(kFaceCombo, "Liberation Serif"),
+             testsupport::DialogAnswer::TypedInto(kSizeCombo, "20"),
+             testsupport::DialogAnswer::Chosen(kColorCombo, "Red")},
+            "OK")});
+        testsupport::ClickOn(f->PvbTextFontBtn);
+        ASSERT_EQ(1u, answerer.Count());
+    }
+    EXPECT_EQ("Liberation Serif", f->PvbTextMemo->Font().Name);
+    EXPECT_EQ(20, f->PvbTextMemo->Font().Size);
+    EXPECT_EQ(classlib::clRed, f->PvbTextMemo->Font().Color);
     {
         testsupport::DialogAnswerer answerer({"Cancel"});
-        f->PvbOptResetToDefaultBtn->Click();
+        const classlib::TFont origin = f->PvbOriginMemo->Font();
+        testsupport::ClickOn(f->PvbOriginFontBtn);
         ASSERT_EQ(1u, answerer.Count());
-        EXPECT_EQ("Are you sure to reset all proverb options to default?", answerer.Dialogs()[0].text);
-        EXPECT_EQ("Confirm", answerer.Dialogs()[0].caption);
-        EXPECT_EQ(0, f->PvbOptEffectTypeRG->ItemIndex());
+        EXPECT_TRUE(origin == f->PvbOriginMemo->Font());
     }
-    testsupport::DialogAnswerer answerer({"Yes"});
-    const int draws = f->ProverbPreviewDraws;
-    f->PvbOptResetToDefaultBtn->Click();
-    EXPECT_EQ(1u, answerer.Count());
-    EXPECT_GT(f->ProverbPreviewDraws, draws);
-    EXPECT_EQ(1, f->PvbOptEffectTypeRG->ItemIndex());
-    EXPECT_TRUE(f->PvbOptShadowDistanceEdit->Enabled());
-    EXPECT_TRUE(f->PvbOptSameAsImgRB->Checked());
-    EXPECT_TRUE(f->PvbOptPosRTBtn->Down());
-    EXPECT_EQ("440", f->PvbOptRectWidthEdit->Text());
-    EXPECT_TRUE(f->PvbOptShowOriginCB->Checked());
-    CProverbOptions defaults;
-    defaults.SchemeName = f->CurrentProverbOptions.SchemeName;
+    EXPECT_EQ(draws, f->ProverbPreviewDraws);
+
     f->StoreProverbOptions();
-    EXPECT_EQ(defaults.SaveToXMLString(), f->CurrentProverbOptions.SaveToXMLString());
+    const CProverbOptions& o = f->CurrentProverbOptions;
+    EXPECT_EQ(CRowAlignment::raRight, o.TextAlignment.Value);
+    EXPECT_EQ(CRowAlignment::raLeft, o.OriginAlignment.Value);
+    EXPECT_TRUE(o.TextFont == f->PvbTextMemo->Font());
+
+    f->ProverbsPageControl->SetActivePageIndex(1);
+    f->ProverbsPageControlChange(f->ProverbsPageControl);
+    EXPECT_EQ(draws + 1, f->ProverbPreviewDraws);
+    // Red, larger text at the right now: the picture changed where it was drawn.
+    const RECT changed = ChangedPixels(f->PvbOptPreviewImage->Picture(), before);
+    EXPECT_LT(changed.left, changed.right);
+    int red = 0;
+    const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) red += (shown.Pixel32(x, y) & 0xFFFFFF) == 0xFF0000;
+    EXPECT_GT(red, 50);
 }
