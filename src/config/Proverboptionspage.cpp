@@ -128,13 +128,13 @@ void TMainForm::CreateProverbOptionsTab() {
     PvbOptAdditionalGB = MakeGroup(tab, 214, 124, 320, 88, "&Additional options: ");
     MakeLabel(PvbOptAdditionalGB, 10, 20, "RectWidth:");
     std::tie(PvbOptRectWidthEdit, PvbOptRectWidthUD) = NumberBox(
-        PvbOptAdditionalGB, 70, 16, 40, 3, kMinRectWidth, kMaxRectWidth, "Rectangular width of proverb");
+        PvbOptAdditionalGB, 70, 16, 52, 3, kMinRectWidth, kMaxRectWidth, "Rectangular width of proverb");
     MakeLabel(PvbOptAdditionalGB, 150, 20, "Margin to image:");
     std::tie(PvbOptMarginEdit, PvbOptMarginUD) =
         NumberBox(PvbOptAdditionalGB, 240, 16, 34, 2, 0, kMaxMargin, "Margin of proverb to wallpaper image");
     MakeLabel(PvbOptAdditionalGB, 10, 44, "Margin to taskbar:");
     std::tie(PvbOptReservedBottomMarginEdit, PvbOptReservedBottomMarginUD) = NumberBox(
-        PvbOptAdditionalGB, 104, 40, 40, 3, 0, kMaxReservedBottomMargin, "Margin reserved for system taskbar");
+        PvbOptAdditionalGB, 104, 40, 46, 3, 0, kMaxReservedBottomMargin, "Margin reserved for system taskbar");
     PvbOptShowOriginCB = MakeCheckBox(PvbOptAdditionalGB, 10, 66, 130, "Show proverb origin", true);
     PvbOptAntiAliasCB = MakeCheckBox(PvbOptAdditionalGB, 150, 66, 100, "Anti-Allias", true);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Forms.h"
+#include "Mouse.h"
 #include "Seams.h"
 #include "StdCtrls.h"
 
@@ -144,13 +145,7 @@ TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
         EXPECT_EQ(std::to_string(r.position), edit->Text()) << r.set;
     }
     // The up arrow at the top: no wrap past the maximum.
-    auto arrow = [&](bool up) {
-        RECT r;
-        GetClientRect(upDown->Handle(), &r);
-        const LPARAM at = MAKELPARAM(r.right / 2, up ? 2 : r.bottom - 3);
-        SendMessageA(upDown->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageA(upDown->Handle(), WM_LBUTTONUP, 0, at);
-    };
+    auto arrow = [&](bool up) { testsupport::ClickUpDownArrow(upDown->Handle(), up); };
     arrow(true);
     EXPECT_EQ(60, upDown->Position());
     arrow(false);
@@ -183,13 +178,7 @@ TEST(ComCtrlsTest, UpDownTellsItsArrowClicks) {
     upDown->SetPosition(1);
     upDown->SetRange(0, 3);
     EXPECT_TRUE(clicks.empty());
-    auto arrow = [&](bool up) {
-        RECT r;
-        GetClientRect(upDown->Handle(), &r);
-        const LPARAM at = MAKELPARAM(r.right / 2, up ? 2 : r.bottom - 3);
-        SendMessageA(upDown->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageA(upDown->Handle(), WM_LBUTTONUP, 0, at);
-    };
+    auto arrow = [&](bool up) { testsupport::ClickUpDownArrow(upDown->Handle(), up); };
     for (bool up : {true, true, true, false, false, false, false}) arrow(up);
     const std::vector<std::pair<TUDBtnType, int>> expected = {
         {btNext, 2}, {btNext, 3}, {btNext, 3}, {btPrev, 2}, {btPrev, 1}, {btPrev, 0}, {btPrev, 0}};

@@ -335,6 +335,16 @@ TEST(ProverbOptionsPageTest, PreviewColours) {
         EXPECT_EQ(0, others);
         EXPECT_EQ(effect == 1, shadow > 0);
     }
+    // The origin goes with its switch.
+    for (bool origin : {false, true}) {
+        SCOPED_TRACE(origin);
+        f->PvbOptShowOriginCB->SetChecked(origin);
+        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+        int originInk = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x) originInk += (shown.Pixel32(x, y) & 0xFFFFFF) == Rgb(o.OriginFont.Color);
+        EXPECT_EQ(origin, originInk > 0);
+    }
 }
 
 // Exactly these events redraw the preview; typing, leaving boxes, the frequency and
@@ -343,13 +353,7 @@ TEST(ProverbOptionsPageTest, PreviewRedraws) {
     testsupport::SettingsWindow w;
     TMainForm* f = w.Open();
     f->MainPageControl->SetActivePageIndex(1);
-    auto arrow = [&](classlib::TUpDown* upDown, bool up) {
-        RECT r;
-        GetClientRect(upDown->Handle(), &r);
-        const LPARAM at = MAKELPARAM(r.right / 2, up ? 2 : r.bottom - 3);
-        SendMessageA(upDown->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageA(upDown->Handle(), WM_LBUTTONUP, 0, at);
-    };
+    auto arrow = [&](classlib::TUpDown* upDown, bool up) { testsupport::ClickUpDownArrow(upDown->Handle(), up); };
     auto turn = [&](int tab) {
         f->ProverbsPageControl->SetActivePageIndex(tab);
         f->ProverbsPageControlChange(f->ProverbsPageControl);
@@ -374,6 +378,8 @@ TEST(ProverbOptionsPageTest, PreviewRedraws) {
         {"taskbar arrow", [&] { arrow(f->PvbOptReservedBottomMarginUD, true); }, {}, 0},
         {"position", [&] { testsupport::ClickOn(f->PvbOptPosCBtn); }, {}, 1},
         {"typing", [&] { SendMessageA(f->PvbOptMarginEdit->Handle(), WM_CHAR, '1', 1); }, {}, 0},
+        {"typing a proverb", [&] { SendMessageA(f->PvbTextMemo->Handle(), WM_CHAR, 'a', 1); }, {}, 0},
+        {"an alignment", [&] { testsupport::ClickOn(f->PvbTextAlignLeftBtn); }, {}, 0},
         {"frequency", [&] { testsupport::ClickOn(f->PvbOptStartupRB); }, {}, 0},
         {"sequence", [&] { testsupport::ClickOn(f->PvbOptChangeSequencyRG->Button(1)); }, {}, 0},
         {"reset cancelled", [&] { f->PvbOptResetToDefaultBtn->Click(); }, {"Cancel"}, 0},
