@@ -5,9 +5,12 @@
 // the Calendar page, and Reset to default. Nothing here writes a file.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <tuple>
 #include <utility>
 
-#include "Application.h"
 #include "Bmp32proverbrender.h"
 #include "Builtinpictures.h"
 #include "Dialogs.h"
