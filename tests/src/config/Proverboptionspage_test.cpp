@@ -65,6 +65,11 @@ CProverbOptions EveryMemberChanged() {
     o.ReservedBottomMargin = 95;
     o.ShowOrigin = false;
     o.AntiAlias = false;
+    o.TextFont.Name = "Liberation Serif";
+    o.TextFont.Size = 20;
+    o.TextFont.Style = {classlib::fsItalic, classlib::fsUnderline};
+    o.TextFont.Color = classlib::clRed;
+    o.OriginAlignment.Value = CRowAlignment::raLeft;
     return o;
 }
 
@@ -130,6 +135,10 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     EXPECT_EQ("90", f->PvbOptReservedBottomMarginEdit->Text());
     EXPECT_FALSE(f->PvbOptShowOriginCB->Checked());
     EXPECT_FALSE(f->PvbOptAntiAliasCB->Checked());
+    EXPECT_TRUE(EveryMemberChanged().TextFont == f->PvbTextMemo->Font());
+    EXPECT_EQ(classlib::taLeftJustify, f->PvbOriginMemo->Alignment());
+    EXPECT_TRUE(f->PvbOriginAlignLeftBtn->Down());
+    EXPECT_EQ(classlib::taCenter, f->PvbTextMemo->Alignment());
 
     CProverbOptions expected = EveryMemberChanged();
     expected.ChangeFrequency.TimePeriod.Amount = 100;
@@ -154,6 +163,42 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     EXPECT_EQ(CSquarePosition::spLeftBottom, saved.Position.Value);
     EXPECT_EQ(CChangeFrequency::cfSpecifiedDay, saved.ChangeFrequency.Type);
     EXPECT_EQ(800, saved.RectWidth);
+}
+
+// Each of the nine places presses its button and is stored back; each alignment
+// aligns its box and presses its button; a value out of range changes neither.
+TEST(ProverbOptionsPageTest, PlacesAndAlignmentsLoadedAndStored) {
+    testsupport::SettingsWindow w;
+    TMainForm* f = w.Open();
+    CProverbOptions& o = f->CurrentProverbOptions;
+    for (int tag = 0; tag < 9; ++tag) {
+        SCOPED_TRACE(tag);
+        o.Position.Value = static_cast<std::uint32_t>(tag);
+        o.TextAlignment.Value = static_cast<std::uint32_t>(tag % 3);
+        o.OriginAlignment.Value = static_cast<std::uint32_t>((tag + 1) % 3);
+        f->LoadProverbOptions();
+        EXPECT_EQ(ProverbPosition(f, tag), classlib::DownButtonOfGroup(f->PvbOptPosLTBtn));
+        EXPECT_EQ(tag % 3, classlib::DownButtonTag(f->PvbTextAlignLeftBtn, -1));
+        EXPECT_EQ((tag + 1) % 3, classlib::DownButtonTag(f->PvbOriginAlignLeftBtn, -1));
+        o.ResetToDefault();
+        f->StoreProverbOptions();
+        EXPECT_EQ(static_cast<std::uint32_t>(tag), o.Position.Value);
+        EXPECT_EQ(static_cast<std::uint32_t>(tag % 3), o.TextAlignment.Value);
+        EXPECT_EQ(static_cast<std::uint32_t>((tag + 1) % 3), o.OriginAlignment.Value);
+    }
+    // As a hand-edited file may hold them: the buttons and boxes stay as they were.
+    o.Position.Value = 9;
+    o.TextAlignment.Value = 7;
+    o.OriginAlignment.Value = 3;
+    f->LoadProverbOptions();
+    EXPECT_TRUE(f->PvbOptPosRBBtn->Down());
+    EXPECT_EQ(classlib::taRightJustify, f->PvbTextMemo->Alignment());
+    EXPECT_EQ(classlib::taLeftJustify, f->PvbOriginMemo->Alignment());
+    // No place down: the stored place stays.
+    f->PvbOptPosRBBtn->SetDown(false);
+    o.Position.Value = CSquarePosition::spCenter;
+    f->StoreProverbOptions();
+    EXPECT_EQ(CSquarePosition::spCenter, o.Position.Value);
 }
 
 // Each schedule type chooses its button and enables its own controls only; the
