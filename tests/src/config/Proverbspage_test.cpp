@@ -339,6 +339,16 @@ TEST(ProverbsPageTest, Editing) {
         int selected;
         proverbstest::Proverb shown;  // the two text boxes afterwards
     } rows[] = {
+        {"without a selection Remove, Up and Down give the selection hint, silent three times a run",
+         {"OK"},
+         [](TMainForm* f, W&) {
+             f->PvbListView->ClearSelection();
+             f->PvbRemoveBtn->Click(), f->PvbUpBtn->Click(), f->PvbDownBtn->Click(), f->PvbRemoveBtn->Click();
+         },
+         {"Information: Hint:\nPlease select a proverb in the list!"},
+         {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}},
+         0,  // the remembered item comes back
+         {"Alpha", "A1"}},
         {"Add takes the text trimmed; a missing origin answered Yes stays empty",
          {"Yes"},
          [](TMainForm* f, W&) { W::TypeOver(f->PvbTextMemo, "  Delta  "), W::TypeOver(f->PvbOriginMemo, " "),
@@ -434,8 +444,10 @@ TEST(ProverbsPageTest, Editing) {
          {"Beta", "B1"}},
         {"Remove down to the only item and past it empties the boxes",
          {"OK"},
-         [](TMainForm* f, W&) { f->PvbRemoveBtn->Click(), f->PvbRemoveBtn->Click(), f->PvbRemoveBtn->Click(); },
-         {},
+         [](TMainForm* f, W&) {
+             for (int i = 0; i < 4; ++i) f->PvbRemoveBtn->Click();
+         },
+         {"Please select a proverb in the list!"},
          {},
          -1,
          {"", ""}},
@@ -510,4 +522,61 @@ TEST(ProverbsPageTest, TextsComeBackByteForByte) {
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(w.Window().Ended());
     EXPECT_EQ(modified, w.SchemeOf("P"));
+}
+
+// The tab as the window carries it: captions, hints, limits, the editing boxes and
+// the two alignment groups with their pressed buttons.
+TEST(ProverbsPageTest, TheTabsControls) {
+    ProverbsWindow w;
+    TMainForm* f = w.Open();
+    const std::pair<const classlib::TControl*, const char*> hints[] = {
+        {f->PvbSchemeCB, "Click to select a proverb scheme"},
+        {f->PvbUpBtn, "Move selected item up"},
+        {f->PvbDownBtn, "Move selected item down"},
+        {f->PvbRemoveBtn, "Remove selected proverb"},
+        {f->PvbResetBtn, "Reset for adding new proverb"},
+        {f->PvbAddBtn, "Add proverb to the list"},
+        {f->PvbModifyBtn, "Confirm modification to selected proverb"},
+        {f->PvbTextAlignLeftBtn, "LeftJustify"},
+        {f->PvbTextAlignCenterBtn, "Center"},
+        {f->PvbTextAlignRightBtn, "RightJustify"},
+        {f->PvbTextFontBtn, "Font"},
+        {f->PvbOriginAlignLeftBtn, "LeftJustify"},
+        {f->PvbOriginAlignCenterBtn, "Center"},
+        {f->PvbOriginAlignRightBtn, "RightJustify"},
+        {f->PvbOriginFontBtn, "Font"}};
+    for (const auto& h : hints) EXPECT_EQ(h.second, h.first->Hint());
+    const std::pair<const classlib::TControl*, const char*> captions[] = {
+        {f->PvbSchemeNewBtn, "&New"},   {f->PvbSchemeSaveBtn, "Sa&ve"}, {f->PvbSchemeDeleteBtn, "&Delete"},
+        {f->PvbRemoveBtn, "&Remove"},   {f->PvbRemoveAllBtn, "All"},    {f->PvbResetBtn, "Re&set"},
+        {f->PvbAddBtn, "&Add"},         {f->PvbModifyBtn, "&Modify"}};
+    for (const auto& c : captions) EXPECT_EQ(c.second, c.first->Caption());
+    EXPECT_EQ("Proverb text", f->PvbListView->Column(0)->Caption());
+    EXPECT_EQ("Origin", f->PvbListView->Column(1)->Caption());
+    const struct {
+        classlib::TMemo* memo;
+        int limit;
+        classlib::TAlignment alignment;
+        classlib::TSpeedButton* group[3];
+        int pressed;
+    } boxes[] = {{f->PvbTextMemo, 400, classlib::taCenter,
+                  {f->PvbTextAlignLeftBtn, f->PvbTextAlignCenterBtn, f->PvbTextAlignRightBtn}, 1},
+                 {f->PvbOriginMemo, 200, classlib::taRightJustify,
+                  {f->PvbOriginAlignLeftBtn, f->PvbOriginAlignCenterBtn, f->PvbOriginAlignRightBtn}, 2}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.limit);
+        EXPECT_EQ(b.limit, b.memo->MaxLength());
+        EXPECT_EQ(classlib::ssVertical, b.memo->ScrollBars());
+        EXPECT_FALSE(b.memo->WantReturns());
+        EXPECT_FALSE(b.memo->NormalizesLineBreaks());
+        EXPECT_EQ(classlib::clSilver, b.memo->Color());
+        EXPECT_EQ(b.alignment, b.memo->Alignment());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(i, b.group[i]->Tag);
+            EXPECT_EQ(b.group[0]->GroupIndex(), b.group[i]->GroupIndex());
+            EXPECT_NE(0, b.group[i]->GroupIndex());
+            EXPECT_EQ(i == b.pressed, b.group[i]->Down());
+        }
+    }
+    EXPECT_NE(f->PvbTextAlignLeftBtn->GroupIndex(), f->PvbOriginAlignLeftBtn->GroupIndex());
 }

@@ -9,6 +9,7 @@
 #include "InstallFolder.h"
 #include "Launcherguards.h"
 #include "Processes.h"
+#include "Shortcuts.h"
 #include "ScratchDir.h"
 #include "Startup.h"
 
@@ -179,6 +180,9 @@ TEST_F(LauncherProgram, SecondLauncherEndsAtOnceWhileTheFirstHangs) {
 }
 
 TEST_F(LauncherProgram, SettingsWindowKeepsToOneInstance) {
+    // With the start-up shortcut in place the window asks nothing, whatever earlier
+    // tests left in the prefix's Startup folders.
+    testsupport::StartupShortcutState shortcut(true);
     auto first = testsupport::ChildProcess::Start(testsupport::Quote(program_));
     ASSERT_TRUE(first.Started());
     HWND frame = testsupport::WaitForWindow("Zelvo! config", 20000);
