@@ -128,13 +128,26 @@ TEST(ComCtrlsTest, HiddenTabsKeepTheirPagesAndTheNextPageStepPassesThem) {
     EXPECT_EQ(1, pages->ActivePageIndex());
 }
 
-TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
+namespace {
+
+// An up-down with its box on a shown form.
+struct UpDownOnAForm {
     testsupport::ScopedApplication app;
     Owned<TForm> form = MakeOwned<TForm>(nullptr);
-    form->Show();
-    auto* edit = new TEdit(form.get());
-    auto* upDown = new TUpDown(form.get());
-    upDown->SetAssociate(edit);
+    TEdit* edit = new TEdit(form.get());
+    TUpDown* upDown = new TUpDown(form.get());
+    UpDownOnAForm() {
+        form->Show();
+        upDown->SetAssociate(edit);
+    }
+};
+
+}  // namespace
+
+TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
+    UpDownOnAForm shown;
+    TEdit* edit = shown.edit;
+    TUpDown* upDown = shown.upDown;
     upDown->SetRange(1, 60);
     const struct {
         int set, position;
@@ -163,12 +176,9 @@ TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
 // Each arrow click tells its arrow after the position moved, also at the end of the
 // range; program changes tell nothing.
 TEST(ComCtrlsTest, UpDownTellsItsArrowClicks) {
-    testsupport::ScopedApplication app;
-    Owned<TForm> form = MakeOwned<TForm>(nullptr);
-    form->Show();
-    auto* edit = new TEdit(form.get());
-    auto* upDown = new TUpDown(form.get());
-    upDown->SetAssociate(edit);
+    UpDownOnAForm shown;
+    TEdit* edit = shown.edit;
+    TUpDown* upDown = shown.upDown;
     upDown->SetRange(0, 2);
     std::vector<std::pair<TUDBtnType, int>> clicks;
     upDown->OnClick = [&](TObject* sender, TUDBtnType button) {
