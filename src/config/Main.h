@@ -25,6 +25,7 @@
 #include "Emailchkoptions.h"
 #include "ExtCtrls.h"
 #include "Deferred.h"
+#include "Dialogs.h"
 #include "Fileguard.h"
 #include "Forms.h"
 #include "Frequencycontrols.h"
@@ -149,6 +150,40 @@ public:
                            *PvbOriginAlignRightBtn = nullptr, *PvbOriginFontBtn = nullptr;
     // The proverb schemes' box and actions.
     std::unique_ptr<CSchemeController> ProverbSchemes;
+    // --- Proverbs page: the "Proverb Options" tab, and the window's font dialog
+    // (the Calendar page's font button uses it too).
+    classlib::TFontDialog* FontDialog = nullptr;
+    classlib::TRadioGroup* PvbOptChangeSequencyRG = nullptr;
+    classlib::TGroupBox* PvbOptPositionGB = nullptr;
+    // The proverb's place (tags 0..8, row by row), one group.
+    classlib::TSpeedButton *PvbOptPosLTBtn = nullptr, *PvbOptPosTCBtn = nullptr, *PvbOptPosRTBtn = nullptr,
+                           *PvbOptPosLCBtn = nullptr, *PvbOptPosCBtn = nullptr, *PvbOptPosRCBtn = nullptr,
+                           *PvbOptPosLBBtn = nullptr, *PvbOptPosBCBtn = nullptr, *PvbOptPosRBBtn = nullptr;
+    classlib::TRadioGroup* PvbOptEffectTypeRG = nullptr;
+    classlib::TGroupBox* PvbOptShadowEffectGB = nullptr;
+    classlib::TLabel *PvbOptShadowDistanceLabel = nullptr, *PvbOptShadowColorLabel = nullptr;
+    classlib::TEdit* PvbOptShadowDistanceEdit = nullptr;
+    classlib::TUpDown* PvbOptShadowDistanceUD = nullptr;
+    classlib::TPanel* PvbOptShadowColorPanel = nullptr;
+    classlib::TGroupBox* PvbOptChgFreqGB = nullptr;
+    classlib::TRadioButton *PvbOptStartupRB = nullptr, *PvbOptPeriodicalRB = nullptr, *PvbOptSpecifiedDayRB = nullptr,
+                           *PvbOptSameAsImgRB = nullptr;
+    classlib::TEdit *PvbOptPeriodicalUnitCountEdit = nullptr, *PvbOptSpecifiedDaySpecifiedDayEdit = nullptr;
+    classlib::TUpDown *PvbOptPeriodicalUnitCountUD = nullptr, *PvbOptSpecifiedDaySpecifiedDayUD = nullptr;
+    classlib::TComboBox *PvbOptPeriodicalDateUnitCB = nullptr, *PvbOptSpecifiedDayDateUnitCB = nullptr;
+    classlib::TGroupBox* PvbOptAdditionalGB = nullptr;
+    classlib::TEdit *PvbOptRectWidthEdit = nullptr, *PvbOptMarginEdit = nullptr,
+                    *PvbOptReservedBottomMarginEdit = nullptr;
+    classlib::TUpDown *PvbOptRectWidthUD = nullptr, *PvbOptMarginUD = nullptr, *PvbOptReservedBottomMarginUD = nullptr;
+    classlib::TCheckBox *PvbOptShowOriginCB = nullptr, *PvbOptAntiAliasCB = nullptr;
+    classlib::TGroupBox* PvbOptPreviewGB = nullptr;
+    classlib::TImage* PvbOptPreviewImage = nullptr;
+    classlib::TBitBtn* PvbOptResetToDefaultBtn = nullptr;
+    // On while LoadProverbOptions fills the page: a preview that fails then is not
+    // reported.
+    bool ShowingProverbOptions = false;
+    // The preview's drawings so far (tests count them).
+    int ProverbPreviewDraws = 0;
 
     // --- Calendar page.
     // The calendar's place (tags 0..8, row by row); the proverb page's conflict check
@@ -327,6 +362,42 @@ public:
     void Label_WebsiteAddressClick(classlib::TObject* sender);
     void AbtSupportBtnClick(classlib::TObject* sender);
 
+    // --- The Proverbs page's options.
+    // The position hint: the proverb's and the calendar's places (the first button
+    // down of each group; 2 and 8 when none is, or the page has no buttons yet) are
+    // the same while both are drawn on the wallpaper. Raised by the eighteen
+    // position buttons' clicks only; it changes nothing.
+    void PvbAndCalPositionConfilictCheck(classlib::TObject* sender);
+    void PvbOptPosBtnsClick(classlib::TObject* sender);
+    // Draws the sample proverb on the sample with the settings shown (the preview's
+    // own width and taskbar margin). A drawing that fails leaves the plain sample and
+    // raises to the handler of the user's action (never while the page is filled).
+    void RenderProverbPreview();
+    void PvbTextAlignLeftBtnClick(classlib::TObject* sender);
+    void PvbTextAlignCenterBtnClick(classlib::TObject* sender);
+    void PvbTextAlignRightBtnClick(classlib::TObject* sender);
+    void PvbOriginAlignLeftBtnClick(classlib::TObject* sender);
+    void PvbOriginAlignCenterBtnClick(classlib::TObject* sender);
+    void PvbOriginAlignRightBtnClick(classlib::TObject* sender);
+    void PvbTextFontBtnClick(classlib::TObject* sender);
+    void PvbOriginFontBtnClick(classlib::TObject* sender);
+    void ProverbsPageControlChange(classlib::TObject* sender);
+    void PvbOptEffectTypeRGClick(classlib::TObject* sender);
+    void PvbOptShadowDistanceEditExit(classlib::TObject* sender);
+    void PvbOptPreviewRefreshFromUD(classlib::TObject* sender, classlib::TUDBtnType button);
+    void PvbOptShadowColorPanelClick(classlib::TObject* sender);
+    void PvbOptChgFreqRadioButtonEnabledCheck(classlib::TObject* sender);
+    void PvbOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
+    void PvbOptSpecifiedDayDateUnitCBChange(classlib::TObject* sender);
+    void PvbOptSpecifiedDaySpecifiedDayEditExit(classlib::TObject* sender);
+    void PvbOptRectWidthEditExit(classlib::TObject* sender);
+    void PvbOptMarginEditExit(classlib::TObject* sender);
+    void PvbOptReservedBottomMarginEditExit(classlib::TObject* sender);
+    void PvbOptEffectPreviewRefreshFromControl(classlib::TObject* sender);
+    void PvbOptResetToDefaultBtnClick(classlib::TObject* sender);
+    // Tests only: the preview's drawing raises (as when the renderer fails).
+    static void FailProverbPreviewForTesting(bool fail);
+
     // Work run after the message being handled (the pages' keepers and questions
     // that must not run inside a list's notification). Owned by the form.
     classlib::TDeferredCalls* DeferredCalls = nullptr;
@@ -356,6 +427,16 @@ private:
     void CreateOptionsPage();
     void CreateAboutPage();
     void CreateImageOptionsTab();
+    void CreateProverbOptionsTab();
+    // LoadProverbOptions; with keepList the scheme box is filled without loading the
+    // list again unless the scheme changes (Reset to default).
+    void ShowProverbOptions(bool keepList);
+    TFrequencyControls ProverbFrequencyControls() const;
+    // The shadow's controls enabled exactly while "Shadowed" is chosen.
+    void EnableShadowControls();
+    // The text boxes' fonts and alignments: shown from the options, read into them.
+    void ShowProverbLook(const CProverbOptions& options);
+    void ReadProverbLook(CProverbOptions& options) const;
     // The pages' state kept for the process's life, back at its start.
     static void ResetImagesRunState();
     static void ResetImageOptionsRunState();

@@ -163,6 +163,8 @@ void TMainForm::CreateProverbsPage() {
     schemes.Touched = &ProverbSetTouched;
     schemes.Previous = &state.previousScheme;
     ProverbSchemes.reset(new CSchemeController(*this, std::move(schemes)));
+
+    CreateProverbOptionsTab();
 }
 
 void TMainForm::ResetProverbsRunState() { state = ProverbsRunState(); }
@@ -349,10 +351,3 @@ void TMainForm::PvbDownBtnClick(TObject*) {
     if (MoveListItemDown(PvbListView)) ProverbSetTouched = true;
 }
 
-// Until the proverb options are shown and stored, the scheme box alone follows them:
-// the scheme named is shown, and the scheme shown is the one saved (an empty box
-// leaves the name as loaded).
-void TMainForm::LoadProverbOptions() { ProverbSchemes->Fill(CurrentProverbOptions.SchemeName); }
-void TMainForm::StoreProverbOptions() {
-    if (PvbSchemeCB->Count() > 0 && !PvbSchemeCB->Text().empty()) CurrentProverbOptions.SchemeName = PvbSchemeCB->Text();
-}

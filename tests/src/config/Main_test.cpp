@@ -157,6 +157,26 @@ void WriteOptionFiles(const testsupport::TempInstallFolder& install, bool defaul
             proverbs.Add(record);
         }
         ASSERT_TRUE(proverbs.SaveToXMLFile(install.Proverbs() + "Default.pbs"));
+        proverb.ChangeOrder.Value = CChangeOrder::coRandom;
+        proverb.Position.Value = CSquarePosition::spLeftBottom;
+        proverb.RectWidth = 500;
+        proverb.Margin = 10;
+        proverb.ReservedBottomMargin = 40;
+        proverb.ShowOrigin = false;
+        proverb.AntiAlias = false;
+        proverb.TextFont.Name = "Liberation Serif";
+        proverb.TextFont.Size = 20;
+        proverb.TextFont.Style = {classlib::fsItalic};
+        proverb.TextFont.Color = classlib::clRed;
+        proverb.OriginFont.Name = "Liberation Mono";
+        proverb.TextAlignment.Value = CRowAlignment::raLeft;
+        proverb.OriginAlignment.Value = CRowAlignment::raCenter;
+        proverb.ProverbEffect.Type = CProverbEffect::peNone;
+        proverb.ProverbEffect.ShadowEffect.ShadowDistance = 4;
+        proverb.ProverbEffect.ShadowEffect.ShadowColor = 0x00405060;
+        proverb.ChangeFrequency.Type = CChangeFrequency::cfPeriodical;
+        proverb.ChangeFrequency.TimePeriod.Assign(CTimePeriod(12, CTimeUnit::tuMonth));
+        proverb.ChangeFrequency.SpecifiedDay.Assign(CSpecifiedDay(CTimeUnit::tuMonth, 17));
         accounts.Add(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false));
         program.EnableWallpaperChanger = false;  // with the proverb render on: loaded, kept as it was
         program.EnableCalendarRender = false;
@@ -195,17 +215,20 @@ TEST(SettingsWindowTest, FirstRunWritesTheDefaults) {
 
     testsupport::TempInstallFolder expected;
     WriteOptionFiles(expected, true);
-    // With no scheme and no glass pane files the Images page names them as its
-    // empty boxes do.
+    // With no scheme and no glass pane files the Images and Proverbs pages name them
+    // as their empty boxes do.
     CImageOptions image;
     image.SchemeName = "(NoName)";
     image.GlassPaneName = "(None)";
     ASSERT_TRUE(image.SaveToXMLFile(expected.Config() + "ImgOpts.xml"));
+    CProverbOptions proverb;
+    proverb.SchemeName = "(NoName)";
+    ASSERT_TRUE(proverb.SaveToXMLFile(expected.Config() + "PvbOpts.xml"));
     for (const char* file : kOptionFiles) EXPECT_EQ(expected.Read(file), window.Install().Read(file)) << file;
     EXPECT_EQ("<ImageSet Version=\"1\" />", window.Install().Read("config\\(NoName).ims"));
     EXPECT_FALSE(window.Install().Exists("config\\Default.ims"));
-    // The defaults name the proverb scheme "Default": with no such file its empty list is written.
-    EXPECT_EQ("<ProverbSet Version=\"1\" />", window.Install().Read("proverbs\\Default.pbs"));
+    EXPECT_EQ("<ProverbSet Version=\"1\" />", window.Install().Read("proverbs\\(NoName).pbs"));
+    EXPECT_FALSE(window.Install().Exists("proverbs\\Default.pbs"));
 }
 
 TEST(SettingsWindowTest, AFullFolderIsSavedUnchanged) {
@@ -283,7 +306,7 @@ TEST(SettingsWindowTest, MissingFoldersAreMadeOnSave) {
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
     for (const char* file : kOptionFiles) EXPECT_TRUE(window.Install().Exists(file)) << file;
-    EXPECT_TRUE(window.Install().Exists("proverbs\\Default.pbs"));
+    EXPECT_TRUE(window.Install().Exists("proverbs\\(NoName).pbs"));
 }
 
 TEST(SettingsWindowTest, FilesThatDoNotLoadAreShownOnceAndKept) {
@@ -339,8 +362,10 @@ TEST(SettingsWindowTest, SchemeNamesThatAreNoPlainFileNamesAreNeitherReadNorWrit
     const testsupport::FolderState before = window.State();
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
-    // The Images page names its scheme after its box, empty here: "(NoName)".
-    EXPECT_EQ("changed: config\\ImgOpts.xml\nadded: config\\(NoName).ims\n",
+    // The Images and Proverbs pages name their schemes after their boxes, empty here:
+    // "(NoName)".
+    EXPECT_EQ("changed: config\\ImgOpts.xml\nchanged: config\\PvbOpts.xml\nadded: config\\(NoName).ims\n"
+              "added: proverbs\\(NoName).pbs\n",
               testsupport::DescribeChanges(before, window.State()));
 }
 
