@@ -181,6 +181,15 @@ void DrawSideArrowGlyph(TBitmap& bitmap, bool left) {
     });
 }
 
+void DrawPositionGlyph(TBitmap& bitmap, int position) {
+    const bool placed = position >= 0 && position <= 8;
+    const int left = 3 + (position % 3) * 4, top = 3 + (position / 3) * 4;
+    Square(bitmap, kArrowGlyphSize, [=](int x, int y) {
+        if (OnFrame(x, y, 1, 1, 15, 15)) return kInk;
+        return placed && In(x, y, left, top, left + 3, top + 3) ? kInk : kGlyphKeyColor;
+    });
+}
+
 void DrawMonitor(TBitmap& bitmap) {
     constexpr int kBezel = 9, screenRight = kMonitorScreenLeft + kMonitorScreenWidth,
                   screenBottom = kMonitorScreenTop + kMonitorScreenHeight;

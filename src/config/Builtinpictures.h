@@ -38,6 +38,10 @@ constexpr int kArrowGlyphSize = 16;
 void DrawArrowGlyph(classlib::TBitmap& bitmap, bool up);
 // A left or right arrow of the same size (the glass pane's previous and next).
 void DrawSideArrowGlyph(classlib::TBitmap& bitmap, bool left);
+// A position button's glyph, 16 x 16: a frame with a block at the place of position
+// (0..8 row by row: left top, top centre, ..., right bottom); any other position gives
+// the frame alone.
+void DrawPositionGlyph(classlib::TBitmap& bitmap, int position);
 
 // The monitor behind the Images page's wallpaper preview: a bezel round a dark
 // screen of kMonitorScreenWidth x kMonitorScreenHeight at the screen offset, on a

@@ -25,6 +25,7 @@
 #include "Emailchkoptions.h"
 #include "ExtCtrls.h"
 #include "Deferred.h"
+#include "Dialogs.h"
 #include "Fileguard.h"
 #include "Forms.h"
 #include "Frequencycontrols.h"
@@ -136,6 +137,15 @@ public:
     classlib::TPageControl* ProverbsPageControl = nullptr;
     classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
     classlib::TListView* PvbListView = nullptr;
+    // --- Proverbs page: the "Proverb Options" tab, and the window's font dialog
+    // (the Calendar page's font button uses it too).
+    classlib::TFontDialog* FontDialog = nullptr;
+    classlib::TRadioGroup* PvbOptChangeSequencyRG = nullptr;
+    classlib::TGroupBox* PvbOptPositionGB = nullptr;
+    // The proverb's place (tags 0..8, row by row), one group.
+    classlib::TSpeedButton *PvbOptPosLTBtn = nullptr, *PvbOptPosTCBtn = nullptr, *PvbOptPosRTBtn = nullptr,
+                           *PvbOptPosLCBtn = nullptr, *PvbOptPosCBtn = nullptr, *PvbOptPosRCBtn = nullptr,
+                           *PvbOptPosLBBtn = nullptr, *PvbOptPosBCBtn = nullptr, *PvbOptPosRBBtn = nullptr;
 
     // --- Calendar page.
     // The calendar's place (tags 0..8, row by row); the proverb page's conflict check
@@ -324,6 +334,14 @@ public:
     void Label_WebsiteAddressClick(classlib::TObject* sender);
     void AbtSupportBtnClick(classlib::TObject* sender);
 
+    // --- The Proverbs page's options.
+    // The position hint: the proverb's and the calendar's places (the first button
+    // down of each group; 2 and 8 when none is, or the page has no buttons yet) are
+    // the same while both are drawn on the wallpaper. Raised by the eighteen
+    // position buttons' clicks only; it changes nothing.
+    void PvbAndCalPositionConfilictCheck(classlib::TObject* sender);
+    void PvbOptPosBtnsClick(classlib::TObject* sender);
+
     // Work run after the message being handled (the pages' keepers and questions
     // that must not run inside a list's notification). Owned by the form.
     classlib::TDeferredCalls* DeferredCalls = nullptr;
@@ -353,6 +371,7 @@ private:
     void CreateOptionsPage();
     void CreateAboutPage();
     void CreateImageOptionsTab();
+    void CreateProverbOptionsTab();
     // The pages' state kept for the process's life, back at its start.
     static void ResetImagesRunState();
     static void ResetImageOptionsRunState();

@@ -11,6 +11,7 @@ void TMainForm::CreateProverbsPage() {
 
     PvbListView = MakeRecordList(ProverbsTabSheet, classlib::Bounds(8, 36, 528, 150),
                                  {{"Proverb text", -1}, {"Origin", 70}});
+    CreateProverbOptionsTab();
 }
 
 // Until the page is built the options and the scheme are written back as loaded.

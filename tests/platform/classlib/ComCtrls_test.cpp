@@ -164,3 +164,34 @@ TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
     EXPECT_EQ(7, upDown->Position());
     EXPECT_EQ("7", edit->Text());
 }
+
+// Each arrow click tells its arrow after the position moved, also at the end of the
+// range; program changes tell nothing.
+TEST(ComCtrlsTest, UpDownTellsItsArrowClicks) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->Show();
+    auto* edit = new TEdit(form.get());
+    auto* upDown = new TUpDown(form.get());
+    upDown->SetAssociate(edit);
+    upDown->SetRange(0, 2);
+    std::vector<std::pair<TUDBtnType, int>> clicks;
+    upDown->OnClick = [&](TObject* sender, TUDBtnType button) {
+        EXPECT_EQ(upDown, sender);
+        clicks.emplace_back(button, upDown->Position());
+    };
+    upDown->SetPosition(1);
+    upDown->SetRange(0, 3);
+    EXPECT_TRUE(clicks.empty());
+    auto arrow = [&](bool up) {
+        RECT r;
+        GetClientRect(upDown->Handle(), &r);
+        const LPARAM at = MAKELPARAM(r.right / 2, up ? 2 : r.bottom - 3);
+        SendMessageA(upDown->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(upDown->Handle(), WM_LBUTTONUP, 0, at);
+    };
+    for (bool up : {true, true, true, false, false, false, false}) arrow(up);
+    const std::vector<std::pair<TUDBtnType, int>> expected = {
+        {btNext, 2}, {btNext, 3}, {btNext, 3}, {btPrev, 2}, {btPrev, 1}, {btPrev, 0}, {btPrev, 0}};
+    EXPECT_EQ(expected, clicks);
+}

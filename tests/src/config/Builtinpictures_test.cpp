@@ -81,3 +81,19 @@ TEST(BuiltinPictures, GlyphsAndIconsLeaveTheirKeyColourOut) {
     EXPECT_EQ(Key(), icons.Pixel32(0, icons.Height() - 1));
     for (int top : bp::kDesktopIconTops) EXPECT_NE(Key(), icons.Pixel32(16, top + 16)) << top;
 }
+
+// Each of the nine places has its block inside the frame where its button sits, and
+// only there.
+TEST(BuiltinPictures, PositionGlyphsShowTheirPlace) {
+    for (int position = -1; position <= 9; ++position) {
+        SCOPED_TRACE(position);
+        classlib::TBitmap b;
+        bp::DrawPositionGlyph(b, position);
+        ASSERT_EQ(16, b.Width());
+        ASSERT_EQ(16, b.Height());
+        EXPECT_EQ(Key(), b.Pixel32(0, 15));
+        EXPECT_NE(Key(), b.Pixel32(1, 8));  // the frame
+        for (int place = 0; place < 9; ++place)
+            EXPECT_EQ(place == position, b.Pixel32(4 + (place % 3) * 4, 4 + (place / 3) * 4) != Key()) << place;
+    }
+}
