@@ -2,11 +2,14 @@
 // The preview takes the launcher renderer's own picture steps on the page's hidden
 // month calendar and puts the result at the centre of the sample desktop. Nothing
 // here writes a file.
+#include <cstdint>
 #include <exception>
 #include <string>
 
 #include "Application.h"
 #include "Bmp32calendarrender.h"
+#include "Builtinpictures.h"
+#include "Buttons.h"
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "Graphutils.h"
@@ -59,6 +62,11 @@ void TMainForm::CreateCalendarPage() {
         button->SetGroupIndex(1);
         button->Tag = tag;
         button->SetHint(kPositionHint);
+        classlib::TBitmap glyph;
+        builtinpictures::DrawPositionGlyph(glyph, tag);
+        button->SetGlyph(glyph);
+        // The place plays no part in the preview: the hint alone.
+        button->OnClick = [this](TObject* sender) { PvbAndCalPositionConfilictCheck(sender); };
         *positions[tag] = button;
     }
     CldOptPosRBBtn->SetDown(true);
@@ -131,6 +139,7 @@ void TMainForm::CreateCalendarPage() {
     for (classlib::TPanel* panel :
          {CldTextColorPanel, CldTitleBkgColorPanel, CldTitleTextColorPanel, CldBkgColorPanel, CldTrailingTextColorPanel})
         panel->OnClick = bind(&TMainForm::CldColorPanelsClick);
+    CldTextFontBnt->OnClick = bind(&TMainForm::CldTextFontBntClick);
     CldEffectRG->OnClick = bind(&TMainForm::CldEffectRGClick);
     CldShadowColorPanel->OnClick = bind(&TMainForm::CldShadowColorPanelClick);
     CldBlendAlphaTB->OnChange = bind(&TMainForm::CldBlendAlphaTBChange);
@@ -143,11 +152,6 @@ void TMainForm::CreateCalendarPage() {
     CldResetToDefaultBtn->OnClick = bind(&TMainForm::CldResetToDefaultBtnClick);
 }
 
-std::vector<classlib::TSpeedButton*> TMainForm::CalendarPositionButtons() const {
-    return {CldOptPosLTBtn, CldOptPosTCBtn, CldOptPosRTBtn, CldOptPosLCBtn, CldOptPosCBtn,
-            CldOptPosRCBtn, CldOptPosLBBtn, CldOptPosBCBtn, CldOptPosRBBtn};
-}
-
 void TMainForm::LoadCalendarOptions() {
     const CCalendarOptions& o = CurrentCalendarOptions;
     // The controls' own handlers run as they are set; the preview is drawn once, at
@@ -158,8 +162,7 @@ void TMainForm::LoadCalendarOptions() {
         ~Release() { held = false; }
     } release{CalendarPreviewHeld};
 
-    for (classlib::TSpeedButton* button : CalendarPositionButtons())
-        if (button->Tag == static_cast<int>(o.Position.Value)) button->SetDown(true);
+    classlib::PressButtonWithTag(CldOptPosLTBtn, static_cast<int>(o.Position.Value));
     CldTextColorPanel->SetFont(o.TextFont);
     CldBkgColorPanel->SetColor(o.MonthBkgColor);
     CldTextColorPanel->SetColor(o.TextColor);
@@ -185,11 +188,8 @@ void TMainForm::LoadCalendarOptions() {
 
 void TMainForm::StoreCalendarOptions() {
     CCalendarOptions& o = CurrentCalendarOptions;
-    for (classlib::TSpeedButton* button : CalendarPositionButtons())
-        if (button->Down()) {
-            o.Position.Value = static_cast<decltype(o.Position.Value)>(button->Tag);
-            break;
-        }
+    const int position = classlib::DownButtonTag(CldOptPosLTBtn, -1);
+    if (position >= 0) o.Position.Value = static_cast<std::uint32_t>(position);
     o.TextFont.Assign(CldTextColorPanel->Font());
     o.MonthBkgColor = CldBkgColorPanel->Color();
     o.TextColor = CldTextColorPanel->Color();
@@ -297,6 +297,13 @@ void TMainForm::CldShowTodayCBClick_PreviewRefresh(TObject* sender) {
             value <= CldShadowDistanceUD->Max() && text == std::to_string(value))
             CldShadowDistanceUD->SetPosition(value);  // the box keeps its text
     }
+    RenderCalendarPreview();
+}
+
+void TMainForm::CldTextFontBntClick(TObject*) {
+    FontDialog->Font = CldTextColorPanel->Font();
+    if (!FontDialog->Execute()) return;
+    CldTextColorPanel->SetFont(FontDialog->Font);
     RenderCalendarPreview();
 }
 

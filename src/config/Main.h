@@ -389,9 +389,7 @@ private:
     void ApplyProgramOptionsEnabling();
     void ApplyDesktopOptionsLock();
     void UpdateDesktopPreviewLabels();
-    // The Calendar page: its nine position buttons in tag order; whether its preview
-    // waits (while the page is filled).
-    std::vector<classlib::TSpeedButton*> CalendarPositionButtons() const;
+    // The Calendar page: whether its preview waits (while the page is filled).
     bool CalendarPreviewHeld = false;
 };
 

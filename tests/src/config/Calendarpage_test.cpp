@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "Buttons.h"
 #include "DialogWatch.h"
 #include "Mouse.h"
 #include "Processes.h"
@@ -21,6 +22,9 @@ using testsupport::DialogAnswerer;
 namespace {
 
 constexpr int kRedBox = 0x2C2;  // the colour dialog's red edit
+// The font dialog's face and size boxes and its colour list.
+constexpr int kFaceCombo = 0x470, kSizeCombo = 0x472, kColorCombo = 0x473;
+constexpr char kConflictText[] = "Position conflict between proverb and calendar.\n\nPlease choose another position.";
 
 class CalendarPageTest : public testing::Test {
 protected:
@@ -199,6 +203,28 @@ TEST_F(CalendarPageTest, UsersChangesAreSaved) {
          &TMainForm::CldShadowColorPanelClick},
     };
     for (const auto& c : colors) *c.member = ChooseRed(c.panel, red += 30, c.click);
+    {
+        DialogAnswerer answerer({DialogAnswer::Filling(
+            {DialogAnswer::TypedInto(kFaceCombo, "Liberation Serif"), DialogAnswer::TypedInto(kSizeCombo, "14"),
+             DialogAnswer::Chosen(kColorCombo, "Red")},
+            "OK")});
+        const int drawn = form->CalendarPreviewsDrawn;
+        form->CldTextFontBnt->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ(drawn + 1, form->CalendarPreviewsDrawn);
+        EXPECT_EQ("Liberation Serif", form->MonthCalendar->Font().Name);
+    }
+    expected.TextFont.Name = "Liberation Serif";
+    expected.TextFont.Size = 14;
+    expected.TextFont.Color = classlib::clRed;
+    {
+        DialogAnswerer answerer({DialogAnswer::Filling({DialogAnswer::TypedInto(kSizeCombo, "30")}, "Cancel")});
+        const int drawn = form->CalendarPreviewsDrawn;
+        form->CldTextFontBnt->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ(drawn, form->CalendarPreviewsDrawn);
+        EXPECT_EQ(14, form->CldTextColorPanel->Font().Size);
+    }
 
     form->CldEffectRG->SetItemIndex(1);  // the distance box takes the focus only then
     const struct {
@@ -437,7 +463,7 @@ TEST_F(CalendarPageTest, WhatRedrawsThePreview) {
 // A font so large that no bitmap holds its calendar, in "CldOpts.xml": the window
 // opens without a box, the preview shows the sample alone, and the font is saved as
 // it came. A change of the user's then shows the error, once, and the page goes on.
-TEST_F(CalendarPageTest, CalendarTooLargeForABitmap) {
+TEST_F(CalendarPageTest, CalendarTooLargeForABitmapInTheFile) {
     CCalendarOptions stored;
     stored.TextFont.Size = 1000;
     {
@@ -461,4 +487,70 @@ TEST_F(CalendarPageTest, CalendarTooLargeForABitmap) {
     EXPECT_TRUE(window.Ended());
     stored.ShowWeekNumber = true;
     EXPECT_EQ(stored.SaveToXMLString(), Saved().SaveToXMLString());
+}
+
+// 5000 points from the font dialog: one error box, the font taken all the same and
+// the sample shown; a size that fits then draws the calendar again.
+TEST_F(CalendarPageTest, CalendarTooLargeForABitmapFromTheDialog) {
+    Open();
+    {
+        DialogAnswerer answerer({DialogAnswer::Filling({DialogAnswer::TypedInto(kSizeCombo, "5000")}, "OK"), "OK"});
+        form->CldTextFontBnt->Click();
+        window.Pump(100);
+        ASSERT_EQ(2u, answerer.Count());
+        EXPECT_NE(std::string::npos, answerer.Dialogs()[1].text.find("Invalid bitmap size")) << answerer.Dialogs()[1].text;
+    }
+    EXPECT_EQ(5000, form->CldTextColorPanel->Font().Size);
+    EXPECT_EQ(0, Differences(*form->CalendarSampleBitmap, form->CldPreviewImage->Picture(), 0));
+    {
+        DialogAnswerer answerer({DialogAnswer::Filling({DialogAnswer::TypedInto(kSizeCombo, "9")}, "OK"), "OK"});
+        form->CldTextFontBnt->Click();
+        window.Pump(100);
+        EXPECT_EQ(1u, answerer.Count());
+    }
+    EXPECT_EQ(9, form->CldTextColorPanel->Font().Size);
+    EXPECT_GT(Differences(*form->CalendarSampleBitmap, form->CldPreviewImage->Picture(), 0), 1000);
+}
+
+// The position hint from the Calendar page's buttons: a box for each click on the
+// proverb's place while both are drawn on the wallpaper, none otherwise, and none
+// while the page is filled; the button clicked stays down.
+TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
+    CCalendarOptions stored;
+    stored.Position.Value = CSquarePosition::spRightTop;
+    {
+        DialogAnswerer answerer;
+        Open(&stored);
+        ASSERT_TRUE(classlib::PressButtonWithTag(form->PvbOptPosLTBtn, 2));
+        form->CldResetToDefaultBtn->Click();  // answered OK: not Yes, nothing reset
+        window.Pump(100);
+        EXPECT_EQ(1u, answerer.Count());
+    }
+    classlib::TSpeedButton* calendar[] = {form->CldOptPosLTBtn, form->CldOptPosTCBtn, form->CldOptPosRTBtn,
+                                          form->CldOptPosLCBtn, form->CldOptPosCBtn,  form->CldOptPosRCBtn,
+                                          form->CldOptPosLBBtn, form->CldOptPosBCBtn, form->CldOptPosRBBtn};
+    const struct {
+        int calendar, proverb;
+        bool proverbDrawn, calendarDrawn, hint;
+    } rows[] = {
+        {2, 2, true, true, true},  {2, 2, true, true, true},   {2, 2, true, false, false}, {2, 2, false, true, false},
+        {5, 2, true, true, false}, {4, 4, true, true, true},   {8, 4, true, true, false},  {8, 8, false, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.calendar << " " << r.proverb << " " << r.proverbDrawn << r.calendarDrawn);
+        ASSERT_TRUE(classlib::PressButtonWithTag(form->PvbOptPosLTBtn, r.proverb));
+        form->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
+        form->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
+        DialogAnswerer answerer;
+        const int drawn = form->CalendarPreviewsDrawn;
+        testsupport::ClickOn(calendar[r.calendar]);
+        window.Pump(100);
+        EXPECT_TRUE(calendar[r.calendar]->Down());
+        EXPECT_EQ(drawn, form->CalendarPreviewsDrawn);
+        ASSERT_EQ(r.hint ? 1u : 0u, answerer.Count());
+        if (r.hint) EXPECT_EQ(kConflictText, answerer.Dialogs()[0].text);
+    }
+    form->SaveAndExitBtn->Click();
+    EXPECT_TRUE(window.Ended());
+    EXPECT_EQ(CSquarePosition::spRightBottom, Saved().Position.Value);
 }
