@@ -33,10 +33,10 @@ classlib::TPanel* ColorPanel(classlib::TControl* parent, int left, int top, cons
     return panel;
 }
 
-// A two-character number box with its up-down.
+// A two-character number box with its up-down (which takes the right of its width).
 classlib::TEdit* NumberBox(classlib::TControl* parent, int left, int top, const std::string& hint, int min, int max,
                            classlib::TUpDown*& upDown) {
-    auto* edit = Placed(new classlib::TEdit(parent), left, top, 26, 21);
+    auto* edit = Placed(new classlib::TEdit(parent), left, top, 40, 21);
     edit->SetMaxLength(2);
     edit->SetHint(hint);
     upDown = new classlib::TUpDown(parent);
