@@ -8,8 +8,9 @@
 # Then it opens the settings window zelvocfg.exe there (answering its start-up
 # shortcut question Yes on the prefix's first run) and writes its Images page (both
 # tabs), the Proverbs page (its list, and its options with the preview drawn), the
-# Options and About pages as build/demo/settings-images.png, settings-image-options.png,
-# settings-proverbs.png, settings-proverb-options.png, settings-options.png and
+# Calendar, Options and About pages as build/demo/settings-images.png,
+# settings-image-options.png, settings-proverbs.png, settings-proverb-options.png,
+# settings-calendar.png, settings-options.png and
 # settings-about.png.
 # Then it installs the screen saver as a setup would and runs it full screen,
 # catching the screen halfway through its second picture's transition as
@@ -157,7 +158,7 @@ settings_step() {
     # page button, the page's own tabs to turn to ("" for none; "1/1": the glass
     # pane's Preview inside the second tab), picture name
     local shot page tab name
-    for shot in Images:0:images Images:1/1:image-options Proverbs:0:proverbs Proverbs:1:proverb-options Options::options About::about; do
+    for shot in Images:0:images Images:1/1:image-options Proverbs:0:proverbs Proverbs:1:proverb-options Calendar::calendar Options::options About::about; do
         IFS=: read -r page tab name <<<"$shot"
         png="$out_dir/settings-$name.png"
         rect=$(wine "$settings_driver" --answer "There is no shortcut" Yes wait page "$page" ${tab:+tab "$tab"} rect \

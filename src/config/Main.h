@@ -35,6 +35,7 @@
 #include "ListView.h"
 #include "Memo.h"
 #include "Listviewmanager.h"
+#include "MonthCalendar.h"
 #include "Proverboptions.h"
 #include "OpenDialog.h"
 #include "Proverbset.h"
@@ -191,6 +192,26 @@ public:
     classlib::TSpeedButton *CldOptPosLTBtn = nullptr, *CldOptPosTCBtn = nullptr, *CldOptPosRTBtn = nullptr,
                            *CldOptPosLCBtn = nullptr, *CldOptPosCBtn = nullptr, *CldOptPosRCBtn = nullptr,
                            *CldOptPosLBBtn = nullptr, *CldOptPosBCBtn = nullptr, *CldOptPosRBBtn = nullptr;
+    classlib::TGroupBox *CldPositionGB = nullptr, *CldMarginGB = nullptr, *CldFontAndColorsGB = nullptr,
+                        *CldShadowEffectOptGB = nullptr, *CldBlendEffectOptGB = nullptr, *CldEffectPreviewGB = nullptr;
+    classlib::TBitBtn *CldTextFontBnt = nullptr, *CldResetToDefaultBtn = nullptr;
+    // The text colour panel also carries the calendar's font (it shows no text).
+    classlib::TPanel *CldTextColorPanel = nullptr, *CldTitleBkgColorPanel = nullptr, *CldTitleTextColorPanel = nullptr,
+                     *CldBkgColorPanel = nullptr, *CldTrailingTextColorPanel = nullptr, *CldShadowColorPanel = nullptr;
+    classlib::TCheckBox *CldWeekNumCB = nullptr, *CldShowTodayCB = nullptr, *CldShowTodayCircleCB = nullptr,
+                        *CldBlendTransparencyCB = nullptr;
+    classlib::TEdit *CldMarginToImageEdit = nullptr, *CldReservedBottomMarginEdit = nullptr,
+                    *CldShadowDistanceEdit = nullptr;
+    classlib::TUpDown *CldMarginToImageUD = nullptr, *CldReservedBottomMarginUD = nullptr,
+                      *CldShadowDistanceUD = nullptr;
+    classlib::TRadioGroup* CldEffectRG = nullptr;
+    classlib::TLabel *CldShadowDistanceLabel = nullptr, *CldShadowColorLabel = nullptr, *CldBlendAlphaLabel = nullptr;
+    classlib::TTrackBar* CldBlendAlphaTB = nullptr;
+    classlib::TImage* CldPreviewImage = nullptr;
+    // Hidden, just outside the preview group: it paints the preview's calendar.
+    classlib::TMonthCalendar* MonthCalendar = nullptr;
+    // Tests only: how many times the calendar preview was drawn.
+    int CalendarPreviewsDrawn = 0;
 
     // --- Mail page.
     classlib::TPageControl* EMChkPageControl = nullptr;
@@ -350,6 +371,22 @@ public:
     void ImgOptBrowseDefaultImageFolderBtnClick(classlib::TObject* sender);
     void ImgOptResetToDefaultBtnClick(classlib::TObject* sender);
 
+    // --- The Calendar page's members and handlers.
+    // The calendar with the page's settings at the centre of the sample desktop, by
+    // the launcher renderer's own steps; a calendar that cannot be drawn leaves the
+    // sample alone (with the error box when the user's change caused it).
+    void RenderCalendarPreview();
+    void CldTextFontBntClick(classlib::TObject* sender);
+    void CldColorPanelsClick(classlib::TObject* sender);
+    void CldEffectRGClick(classlib::TObject* sender);
+    void CldShadowColorPanelClick(classlib::TObject* sender);
+    void CldBlendAlphaTBChange(classlib::TObject* sender);
+    void CldShowTodayCBClick_PreviewRefresh(classlib::TObject* sender);
+    void CldShadowDistanceEditExit(classlib::TObject* sender);
+    void CldMarginToImageEditExit(classlib::TObject* sender);
+    void CldReservedBottomMarginEditExit(classlib::TObject* sender);
+    void CldResetToDefaultBtnClick(classlib::TObject* sender);
+
     void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);
     void OptEnableDesktopOptionsCBClick(classlib::TObject* sender);
     void OptHideAllIconsCBClick(classlib::TObject* sender);
@@ -455,6 +492,8 @@ private:
     void ApplyProgramOptionsEnabling();
     void ApplyDesktopOptionsLock();
     void UpdateDesktopPreviewLabels();
+    // The Calendar page: whether its preview waits (while the page is filled).
+    bool CalendarPreviewHeld = false;
 };
 
 // A page control with its tabs that fills its parent (a page's sheet) but for a

@@ -177,6 +177,25 @@ void WriteOptionFiles(const testsupport::TempInstallFolder& install, bool defaul
         proverb.ChangeFrequency.Type = CChangeFrequency::cfPeriodical;
         proverb.ChangeFrequency.TimePeriod.Assign(CTimePeriod(12, CTimeUnit::tuMonth));
         proverb.ChangeFrequency.SpecifiedDay.Assign(CSpecifiedDay(CTimeUnit::tuMonth, 17));
+        calendar.TextFont.Name = "Times New Roman";
+        calendar.TextFont.Size = 10;
+        calendar.TextFont.Style = {classlib::fsUnderline};
+        calendar.TextFont.Color = 0x00405060;
+        calendar.MonthBkgColor = 0x00E0F0FF;
+        calendar.TextColor = 0x00102030;
+        calendar.TitleBkgColor = classlib::clMaroon;
+        calendar.TitleTextColor = 0x00C0C0C1;
+        calendar.TrailingTextColor = 0x00808081;
+        calendar.ShowWeekNumber = true;
+        calendar.ShowTodayCircle = false;
+        calendar.Position.Value = CSquarePosition::spBottomCenter;
+        calendar.Margin = 12;
+        calendar.ReservedBottomMargin = 44;
+        calendar.CalendarEffect.Type = CCalendarEffect::ceShadow;
+        calendar.CalendarEffect.ShadowEffect.ShadowDistance = 4;
+        calendar.CalendarEffect.ShadowEffect.ShadowColor = 0x00202020;
+        calendar.CalendarEffect.BlendEffect.Alpha = 99;
+        calendar.CalendarEffect.BlendEffect.Transparent = true;
         accounts.Add(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false));
         program.EnableWallpaperChanger = false;  // with the proverb render on: loaded, kept as it was
         program.EnableCalendarRender = false;

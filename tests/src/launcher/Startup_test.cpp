@@ -9,8 +9,8 @@
 #include "InstallFolder.h"
 #include "Launcherguards.h"
 #include "Processes.h"
-#include "Shortcuts.h"
 #include "ScratchDir.h"
+#include "Shortcuts.h"
 #include "Startup.h"
 
 using testsupport::DialogAnswerer;
