@@ -7,9 +7,12 @@
 # wallpaper it set as a PNG file, and a screenshot of the desktop showing it.
 # Then it opens the settings window zelvocfg.exe there (answering its start-up
 # shortcut question Yes on the prefix's first run) and writes its Images page (both
-# tabs), Mail page (both tabs, a sample account typed but not saved), Options and
-# About pages as build/demo/settings-images.png, settings-image-options.png,
-# settings-mail-accounts.png, settings-mail-options.png, settings-options.png and
+# tabs), the Proverbs page (its list, and its options with the preview drawn), the
+# Calendar page, the Mail page (both tabs, a sample account typed but not saved),
+# the Options and About pages as build/demo/settings-images.png,
+# settings-image-options.png, settings-proverbs.png, settings-proverb-options.png,
+# settings-calendar.png, settings-mail-accounts.png, settings-mail-options.png,
+# settings-options.png and
 # settings-about.png.
 # Then it installs the screen saver as a setup would and runs it full screen,
 # catching the screen halfway through its second picture's transition as
@@ -141,7 +144,7 @@ wine reg query 'HKCU\Software\Brenlow\Zelvo\CommandLauncher' 2>/dev/null </dev/n
 screenshot "$desktop_png"
 echo "demo: wallpaper written as PNG: $wallpaper_png"
 
-# ---- zelvocfg: the settings window, its Images, Mail, Options and About pages as pictures ----
+# ---- zelvocfg: the settings window, its pages as pictures ----
 # The window and the settings driver share a virtual desktop of the screen's size,
 # where window coordinates are the X screen's: the driver's rectangle crops the
 # screenshot to the window with the caption Wine draws. The driver clicks the page
@@ -160,8 +163,8 @@ settings_step() {
     # Steps before a picture: a sample account typed into the Mail page's boxes
     # (server, user, title, password; never saved).
     local -A typing=([mail-accounts]='type 0 pop.example.com type 1 demo.user type 2 Demo type 3 s3cret')
-    for shot in Images:0:images Images:1/1:image-options "EMail CHK:0:mail-accounts" "EMail CHK:1:mail-options" \
-                Options::options About::about; do
+    for shot in Images:0:images Images:1/1:image-options Proverbs:0:proverbs Proverbs:1:proverb-options \
+                Calendar::calendar "EMail CHK:0:mail-accounts" "EMail CHK:1:mail-options" Options::options About::about; do
         IFS=: read -r page tab name <<<"$shot"
         png="$out_dir/settings-$name.png"
         # shellcheck disable=SC2086  # the typing steps are words

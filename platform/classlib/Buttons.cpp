@@ -155,4 +155,35 @@ void TSpeedButton::Paint(HDC dc, const RECT& bounds) {
     }
 }
 
+namespace {
+
+template <typename Pick>
+TSpeedButton* FirstOfGroup(const TSpeedButton* member, Pick pick) {
+    if (!member || !member->Parent()) return nullptr;
+    TControl* parent = member->Parent();
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto* button = dynamic_cast<TSpeedButton*>(parent->Controls(i));
+        if (button && button->GroupIndex() == member->GroupIndex() && pick(*button)) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TSpeedButton* DownButtonOfGroup(const TSpeedButton* member) {
+    return FirstOfGroup(member, [](const TSpeedButton& b) { return b.Down(); });
+}
+
+int DownButtonTag(const TSpeedButton* member, int none) {
+    const TSpeedButton* down = DownButtonOfGroup(member);
+    return down ? down->Tag : none;
+}
+
+bool PressButtonWithTag(const TSpeedButton* member, int tag) {
+    TSpeedButton* button = FirstOfGroup(member, [tag](const TSpeedButton& b) { return b.Tag == tag; });
+    if (!button) return false;
+    button->SetDown(true);
+    return true;
+}
+
 }  // namespace classlib

@@ -219,6 +219,13 @@ bool TUpDown::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         const int now = static_cast<int>(SendMessageA(Handle(), UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
         if (!failed) position_ = std::max(min_, std::min(now, max_));
         result = 0;
+        if (OnClick) OnClick(this, lastDelta_ < 0 ? btPrev : btNext);
+        return true;
+    }
+    // Tells the way of the arrow even where the position cannot move.
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS) {
+        lastDelta_ = reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;
+        result = 0;  // the step is allowed
         return true;
     }
     return TControl::ParentNotify(message, wParam, lParam, result);

@@ -91,6 +91,10 @@ private:
 // position stays within the range, never wraps, and is what the arrows or
 // SetPosition made it: text typed into the box counts only once it is given to
 // SetPosition.
+// Which arrow of an up-down was clicked (up or right: btNext).
+enum TUDBtnType { btNext, btPrev };
+using TUDClickEvent = std::function<void(TObject* sender, TUDBtnType button)>;
+
 class TUpDown : public TControl {
 public:
     explicit TUpDown(TControl* parent);
@@ -106,6 +110,10 @@ public:
     int Position() const { return position_; }
     void SetPosition(int position);  // clamped into the range; the box shows it
 
+    // An arrow clicked (or its key in the box), after the position moved; also at
+    // the end of the range, where it stays. Program changes raise nothing.
+    TUDClickEvent OnClick;
+
 protected:
     bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -113,6 +121,7 @@ private:
     void ShowPosition();
     TEdit* buddy_ = nullptr;
     int min_ = 0, max_ = 100, position_ = 0;
+    int lastDelta_ = 0;  // of the arrow being handled
 };
 
 }  // namespace classlib

@@ -88,6 +88,8 @@ public:
     bool ParentFont() const { return parentFont_; }
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+    // Whether the colour is still the parent's (no SetColor yet).
+    bool ParentColor() const { return parentColor_; }
 
     void Invalidate();
     void Update();   // paints what is invalid, now

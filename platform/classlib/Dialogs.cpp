@@ -3,9 +3,11 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "Application.h"
+#include "FontHandle.h"
 
 namespace classlib {
 
@@ -298,6 +300,44 @@ bool TColorDialog::Execute() {
     choose.Flags = CC_RGBINIT | CC_ANYCOLOR;
     if (!ChooseColorA(&choose)) return false;
     Color = static_cast<TColor>(choose.rgbResult & 0xFFFFFF);
+    return true;
+}
+
+LOGFONTA TFontDialog::ToLogFont(const TFont& font) { return FontToLogFont(font); }
+
+TFont TFontDialog::FromLogFont(const LOGFONTA& logFont, COLORREF color) {
+    TFont font;
+    char name[LF_FACESIZE + 1] = "";
+    std::copy(logFont.lfFaceName, logFont.lfFaceName + LF_FACESIZE, name);
+    font.Name = name;
+    if (logFont.lfHeight != 0)
+        font.SetHeight(-std::abs(logFont.lfHeight));  // a cell height counts as the em height
+    font.Style = TFontStyles();
+    if (logFont.lfWeight >= FW_BOLD) font.Style.Include(fsBold);
+    if (logFont.lfItalic) font.Style.Include(fsItalic);
+    if (logFont.lfUnderline) font.Style.Include(fsUnderline);
+    if (logFont.lfStrikeOut) font.Style.Include(fsStrikeOut);
+    font.Color = static_cast<TColor>(color & 0xFFFFFF);
+    font.Charset = logFont.lfCharSet;
+    switch (logFont.lfPitchAndFamily & 3) {
+        case VARIABLE_PITCH: font.Pitch = fpVariable; break;
+        case FIXED_PITCH: font.Pitch = fpFixed; break;
+        default: font.Pitch = fpDefault; break;
+    }
+    return font;
+}
+
+bool TFontDialog::Execute() {
+    LOGFONTA logFont = ToLogFont(Font);
+    CHOOSEFONTA choose{};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = GetActiveWindow();
+    choose.lpLogFont = &logFont;
+    choose.rgbColors = ColorToRGB(Font.Color);
+    // No CF_LIMITSIZE: the dialog takes any size the user types.
+    choose.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+    if (!ChooseFontA(&choose)) return false;
+    Font = FromLogFont(logFont, choose.rgbColors);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "Colors.h"
 #include "Controls.h"
+#include "Font.h"
 
 namespace classlib {
 
@@ -60,6 +61,22 @@ public:
 
     TColor Color = clBlack;
     bool Execute();
+};
+
+// The system's font dialog (screen fonts with their effects: styles, underline,
+// strikeout and colour; any size that is typed), starting at Font; Execute shows it
+// modally (owned by the active window) and gives true on OK, Font then holding the
+// choice. Sizes go between points and pixels at 96 dpi, as TFont counts them.
+class TFontDialog : public TComponent {
+public:
+    explicit TFontDialog(TComponent* owner) : TComponent(owner) {}
+
+    TFont Font;
+    bool Execute();
+
+    // The dialog's two forms of a font: the logical font with the colour beside it.
+    static LOGFONTA ToLogFont(const TFont& font);
+    static TFont FromLogFont(const LOGFONTA& logFont, COLORREF color);
 };
 
 }  // namespace classlib

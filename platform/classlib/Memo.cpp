@@ -14,25 +14,87 @@ void TMemo::MakeWindow(int left, int top, int width, int height, bool visible) {
     // No ES_AUTOHSCROLL: the control wraps words at its width.
     DWORD style = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL;
     if (visible) style |= WS_VISIBLE;
+    if (scrollBars_ == ssVertical) style |= WS_VSCROLL;
     switch (alignment_) {
     case taLeftJustify: style |= ES_LEFT; break;
     case taCenter: style |= ES_CENTER; break;
     case taRightJustify: style |= ES_RIGHT; break;
     }
     CreateHandle("EDIT", style, WS_EX_CLIENTEDGE, left, top, width, height);
-    // No limit but the control's own: a proverb is never cut.
-    SendMessageA(Handle(), EM_SETLIMITTEXT, 0, 0);
+    // 0: no limit but the control's own, so a proverb is never cut.
+    SendMessageA(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+void TMemo::RemakeWindow() {
+    const std::string text = Text();
+    const bool modified = Modified(), focused = Focused(), enabled = IsWindowEnabled(Handle()) != FALSE;
+    DWORD start = 0, end = 0;
+    SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const int left = Left(), top = Top(), width = Width(), height = Height();
+    // The new window takes the old one's place in the tab order, its font and colour.
+    MakeWindow(left, top, width, height, Visible());
+    SetWindowTextA(Handle(), text.c_str());
+    if (!enabled) EnableWindow(Handle(), FALSE);
+    SetModified(modified);
+    SendMessageA(Handle(), EM_SETSEL, start, end);
+    if (focused) SetFocus();
 }
 
 void TMemo::SetAlignment(TAlignment alignment) {
     if (alignment == alignment_) return;
     alignment_ = alignment;
-    const std::string text = Text();
-    const int left = Left(), top = Top(), width = Width(), height = Height();
-    const bool visible = Visible();
-    // The new window takes the old one's place (and gets the font).
-    MakeWindow(left, top, width, height, visible);
-    SetWindowTextA(Handle(), text.c_str());
+    RemakeWindow();
+}
+
+void TMemo::SetScrollBars(TScrollStyle scrollBars) {
+    if (scrollBars == scrollBars_) return;
+    scrollBars_ = scrollBars;
+    RemakeWindow();
+}
+
+void TMemo::SetMaxLength(int length) {
+    maxLength_ = std::max(length, 0);
+    SendMessageA(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+bool TMemo::Modified() const { return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0; }
+
+void TMemo::SetModified(bool modified) { SendMessageA(Handle(), EM_SETMODIFY, modified, 0); }
+
+void TMemo::SelectAll() { Select(0, -1); }
+
+int TMemo::SelStart() const {
+    DWORD start = 0, end = 0;
+    SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(start);
+}
+
+int TMemo::SelLength() const {
+    DWORD start = 0, end = 0;
+    SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(end - start);
+}
+
+void TMemo::Select(int start, int length) {
+    SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), length < 0 ? -1 : start + length);
+}
+
+LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Enter comes as CR, Ctrl+Enter as LF.
+    if (message == WM_CHAR && !wantReturns_ && (wParam == '\r' || wParam == '\n')) return 0;
+    return TControl::WndProc(message, wParam, lParam);
+}
+
+bool TMemo::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    // A colour of its own (a read-only or disabled edit asks as a static).
+    if ((message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC) && !ParentColor()) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, ColorToRGB(Font().Color));
+        SetBkColor(dc, ColorToRGB(Color()));
+        result = reinterpret_cast<LRESULT>(ColorBrush());
+        return true;
+    }
+    return TControl::ParentNotify(message, wParam, lParam, result);
 }
 
 std::string TMemo::NormalizeLineBreaks(const std::string& text) {
@@ -60,7 +122,9 @@ std::string TMemo::Text() const {
     return text;
 }
 
-void TMemo::SetText(const std::string& text) { TControl::SetCaption(NormalizeLineBreaks(text)); }
+void TMemo::SetText(const std::string& text) {
+    TControl::SetCaption(normalizeLineBreaks_ ? NormalizeLineBreaks(text) : text);
+}
 
 int TMemo::LineCount() const {
     int count = static_cast<int>(SendMessageA(Handle(), EM_GETLINECOUNT, 0, 0));

@@ -181,6 +181,35 @@ void DrawSideArrowGlyph(TBitmap& bitmap, bool left) {
     });
 }
 
+void DrawPositionGlyph(TBitmap& bitmap, int position) {
+    const bool placed = position >= 0 && position <= 8;
+    const int left = 3 + (position % 3) * 4, top = 3 + (position / 3) * 4;
+    Square(bitmap, kArrowGlyphSize, [=](int x, int y) {
+        if (OnFrame(x, y, 1, 1, 15, 15)) return kInk;
+        return placed && In(x, y, left, top, left + 3, top + 3) ? kInk : kGlyphKeyColor;
+    });
+}
+
+void DrawAlignGlyph(TBitmap& bitmap, int alignment) {
+    Square(bitmap, kArrowGlyphSize, [alignment](int x, int y) {
+        if (y < 3 || y > 12 || y % 3 != 0) return kGlyphKeyColor;
+        const int length = y % 2 == 0 ? 8 : 12;  // rows 3 and 9 long, 6 and 12 short
+        const int left = alignment == 0 ? 2 : alignment == 1 ? 8 - length / 2 : 14 - length;
+        return x >= left && x < left + length ? kInk : kGlyphKeyColor;
+    });
+}
+
+void DrawFontGlyph(TBitmap& bitmap) {
+    Square(bitmap, kArrowGlyphSize, [](int x, int y) {
+        if (y < 2 || y > 13) return kGlyphKeyColor;
+        // Two strokes from the apex at (7.5, 2) to the feet, and the bar at row 9.
+        const double half = (y - 2) * 5.5 / 11.0;
+        const bool stroke = std::abs(std::abs(x - 7.5) - half) < 1.0;
+        const bool bar = y == 9 && std::abs(x - 7.5) < half;
+        return stroke || bar ? kInk : kGlyphKeyColor;
+    });
+}
+
 void DrawMonitor(TBitmap& bitmap) {
     constexpr int kBezel = 9, screenRight = kMonitorScreenLeft + kMonitorScreenWidth,
                   screenBottom = kMonitorScreenTop + kMonitorScreenHeight;

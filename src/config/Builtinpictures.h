@@ -38,6 +38,15 @@ constexpr int kArrowGlyphSize = 16;
 void DrawArrowGlyph(classlib::TBitmap& bitmap, bool up);
 // A left or right arrow of the same size (the glass pane's previous and next).
 void DrawSideArrowGlyph(classlib::TBitmap& bitmap, bool left);
+// The text boxes' alignment buttons, 16 x 16: four lines of text, long and short,
+// flush left (0), centred (1) or flush right (2).
+void DrawAlignGlyph(classlib::TBitmap& bitmap, int alignment);
+// The font buttons, 16 x 16: a capital A.
+void DrawFontGlyph(classlib::TBitmap& bitmap);
+// A position button's glyph, 16 x 16: a frame with a block at the place of position
+// (0..8 row by row: left top, top centre, ..., right bottom); any other position gives
+// the frame alone.
+void DrawPositionGlyph(classlib::TBitmap& bitmap, int position);
 
 // The monitor behind the Images page's wallpaper preview: a bezel round a dark
 // screen of kMonitorScreenWidth x kMonitorScreenHeight at the screen offset, on a

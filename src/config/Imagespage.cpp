@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "Files.h"
 #include "Graphutils.h"
+#include "Listkeeper.h"
 #include "Pagecontrols.h"
 #include "Prjenv.h"
 #include "Screen.h"
@@ -58,15 +59,6 @@ CImageRec* RecordOf(const classlib::TListItem* item) {
     return item ? static_cast<CImageRec*>(item->Data()) : nullptr;
 }
 
-classlib::TSpeedButton* ArrowButton(classlib::TControl* parent, int left, int top, bool up, const char* hint) {
-    auto* button = Placed(new classlib::TSpeedButton(parent), left, top, 26, 25);
-    classlib::TBitmap glyph;
-    builtinpictures::DrawArrowGlyph(glyph, up);
-    button->SetGlyph(glyph);
-    button->SetHint(hint);
-    return button;
-}
-
 }  // namespace
 
 bool IsSupportedImageFile(const std::string& fileName) {
@@ -91,8 +83,8 @@ void TMainForm::CreateImagesPage() {
     ImgListView = MakeRecordList(tab, classlib::Bounds(8, 36, 352, 270),
                                  {{"Name", 140}, {"Type", 40}, {"Location", -1}});
     ImgListView->SetMinColumnWidth(20);
-    ImgUpBtn = ArrowButton(tab, 8, 312, true, "Move selected item up");
-    ImgDownBtn = ArrowButton(tab, 36, 312, false, "Move selected item down");
+    ImgUpBtn = MakeArrowButton(tab, 8, 312, true, "Move selected item up");
+    ImgDownBtn = MakeArrowButton(tab, 36, 312, false, "Move selected item down");
     ImgRemoveBtn = MakeButton(tab, 156, 312, 70, "&Remove", "Remove selected image in the list");
     ImgRemoveAllBtn = MakeButton(tab, 228, 312, 40, "All", "");
     ImgAddBtn = MakeButton(tab, 270, 312, 90, "&Add...", "Add images to list");
@@ -322,28 +314,15 @@ void TMainForm::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
 // --- Remove, Remove all, Up, Down, Add.
 
 void TMainForm::ImgRemoveBtnClick(TObject*) {
-    classlib::TListItem* selected = ImgListView->Selected();
-    if (!selected) {
+    if (!ImgListView->Selected()) {
         ShowSelectionHint("Hint:\nPlease select an image in the list!");
         return;
     }
-    if (!state.removeReminderShown) {
-        state.removeReminderShown = true;
-        MessageBeep(MB_ICONQUESTION);
-        if (classlib::MessageDlg("Remove current selected image from the list?\n\n(This reminder will show only once)",
-                                 classlib::mtWarning, {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-            return;
-    }
-    HeldChange held(ImgListView);
-    const int index = selected->Index();
-    ImgListView->Items().Delete(index);
-    ImageSetTouched = true;
-    const int count = ImgListView->Items().Count();
-    if (count == 0) {
-        PreviewImage->SetVisible(false);
+    if (!RemoveSelectedListItem(ImgListView, state.removeReminderShown,
+                                "Remove current selected image from the list?\n\n(This reminder will show only once)"))
         return;
-    }
-    ImgListView->Items()[std::min(index, count - 1)]->SetSelected(true);
+    ImageSetTouched = true;
+    if (ImgListView->Items().Count() == 0) PreviewImage->SetVisible(false);
 }
 
 void TMainForm::ImgRemoveAllBtnClick(TObject*) {

@@ -14,6 +14,7 @@
 #include "Builtinpictures.h"
 #include "Dialogs.h"
 #include "Emailcheck.h"
+#include "Listkeeper.h"
 #include "Numberbox.h"
 #include "Pagecontrols.h"
 #include "Prjenv.h"
@@ -307,26 +308,12 @@ void TMainForm::EMCDownBtnClick(TObject*) {
 }
 
 void TMainForm::EMCRemoveBtnClick(TObject*) {
-    classlib::TListItem* selected = EMCListView->Selected();
-    if (!selected) return ShowSelectionHint(kSelectAccountHint);
-    if (!state.removeReminderShown) {
-        state.removeReminderShown = true;
-        MessageBeep(MB_ICONQUESTION);
-        if (classlib::MessageDlg("Remove current selected email account from the list?\n\n(This reminder will show "
-                                 "only once)",
-                                 classlib::mtWarning, {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-            return;
-    }
-    HeldChange held(EMCListView);
-    const int index = selected->Index();
-    EMCListView->Items().Delete(index);
-    const int count = EMCListView->Items().Count();
-    if (count == 0) {
-        EMCListView->ClearSelection();
-        ClearEmailAccountFields();
+    if (!EMCListView->Selected()) return ShowSelectionHint(kSelectAccountHint);
+    if (!RemoveSelectedListItem(EMCListView, state.removeReminderShown,
+                                "Remove current selected email account from the list?\n\n(This reminder will show "
+                                "only once)"))
         return;
-    }
-    EMCListView->Items()[std::min(index, count - 1)]->SetSelected(true);
+    if (EMCListView->Items().Count() == 0) ClearEmailAccountFields();
 }
 
 void TMainForm::EMCResetBtnClick(TObject*) {

@@ -429,6 +429,7 @@ void TMainForm::ResetRunStateForTesting() {
     addImagesHintShown = false;
     ResetImagesRunState();
     ResetImageOptionsRunState();
+    ResetProverbsRunState();
     ResetMailRunState();
 }
 

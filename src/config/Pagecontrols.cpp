@@ -1,5 +1,7 @@
 #include "Pagecontrols.h"
 
+#include "Builtinpictures.h"
+
 classlib::TLabel* MakeLabel(classlib::TControl* parent, int left, int top, const std::string& caption) {
     auto* label = new classlib::TLabel(parent);
     label->SetCaption(caption);
@@ -27,5 +29,15 @@ classlib::TBitBtn* MakeButton(classlib::TControl* parent, int left, int top, int
     auto* button = Placed(new classlib::TBitBtn(parent), left, top, width, 25);
     button->SetCaption(caption);
     if (!hint.empty()) button->SetHint(hint);
+    return button;
+}
+
+classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, int top, bool up,
+                                        const std::string& hint) {
+    auto* button = Placed(new classlib::TSpeedButton(parent), left, top, 26, 25);
+    classlib::TBitmap glyph;
+    builtinpictures::DrawArrowGlyph(glyph, up);
+    button->SetGlyph(glyph);
+    button->SetHint(hint);
     return button;
 }

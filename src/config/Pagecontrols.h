@@ -22,3 +22,6 @@ classlib::TCheckBox* MakeCheckBox(classlib::TControl* parent, int left, int top,
 // A button 25 high; no hint for "".
 classlib::TBitBtn* MakeButton(classlib::TControl* parent, int left, int top, int width, const std::string& caption,
                               const std::string& hint);
+// A list's Up or Down speed button, 26 x 25, with its arrow glyph.
+classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, int top, bool up,
+                                        const std::string& hint);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Application.h"
-#include "Deferred.h"
 #include "Dialogs.h"
 #include "Functions.h"
 #include "ListView.h"
@@ -82,26 +81,6 @@ bool ChooseControlColor(classlib::TControl* control) {
 void ReplaceCharWithBlank(std::string& text, char c) { std::replace(text.begin(), text.end(), c, ' '); }
 
 void ShowErrorMessage(const std::string& text) { ShowErrorBox(text, true); }
-
-void DeselectOthers(classlib::TListView* listView, const classlib::TListItem* item) {
-    for (int i = 0; i < listView->Items().Count(); ++i) {
-        classlib::TListItem* other = listView->Items()[i];
-        if (other != item && other->Selected()) other->SetSelected(false);
-    }
-}
-
-void KeepListSelection(classlib::TListView* listView, int& rememberedIndex, classlib::TDeferredCalls& deferred) {
-    if (const classlib::TListItem* selected = listView->Selected()) {
-        rememberedIndex = selected->Index();
-        return;
-    }
-    if (listView->Items().Count() == 0) return;
-    deferred.Post([listView, &rememberedIndex] {
-        const int count = listView->Items().Count();
-        if (listView->Selected() || count == 0) return;
-        listView->Items()[std::max(0, std::min(rememberedIndex, count - 1))]->SetSelected(true);
-    });
-}
 
 bool StepComboItem(classlib::TComboBox* combo, bool forward) {
     const int count = combo->Count();

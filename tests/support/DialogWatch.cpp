@@ -182,6 +182,25 @@ DialogAnswer DialogAnswer::WhenShowing(std::string text, std::string button) {
     return answer;
 }
 
+DialogAnswer::Field DialogAnswer::TypedInto(int id, std::string text) {
+    Field field;
+    field.Id = id;
+    field.Text = std::move(text);
+    return field;
+}
+
+DialogAnswer::Field DialogAnswer::Chosen(int comboId, std::string item) {
+    Field field = TypedInto(comboId, std::move(item));
+    field.Choose = true;
+    return field;
+}
+
+DialogAnswer DialogAnswer::Filling(std::vector<Field> fields, std::string button) {
+    DialogAnswer answer(std::move(button));
+    answer.Fields = std::move(fields);
+    return answer;
+}
+
 namespace {
 
 // The edit an answer types into, or null.
@@ -206,6 +225,32 @@ HWND EditOf(HWND dialog, int editId) {
     return context.found;
 }
 
+// Sent to the dialog's thread, which is busy in its modal loop; a hung one is left.
+LRESULT SendToDialog(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 2000, &result);
+    return static_cast<LRESULT>(result);
+}
+
+void FillField(HWND dialog, const DialogAnswer::Field& field) {
+    if (field.Choose) {
+        HWND combo = GetDlgItem(dialog, field.Id);
+        if (!combo) return;
+        const LRESULT index =
+            SendToDialog(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(field.Text.c_str()));
+        if (index == CB_ERR) return;
+        SendToDialog(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        // CB_SETCURSEL tells nobody; a user's choice sends this.
+        SendToDialog(dialog, WM_COMMAND, MAKEWPARAM(field.Id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        return;
+    }
+    HWND edit = EditOf(dialog, field.Id);
+    if (!edit) return;
+    SendToDialog(edit, EM_SETSEL, 0, -1);
+    SendToDialog(edit, WM_CLEAR, 0, 0);
+    for (unsigned char c : field.Text) SendToDialog(edit, WM_CHAR, c, 1);
+}
+
 }  // namespace
 
 std::string AnswerDialog(const DialogInfo& dialog, const DialogAnswer& answer) {
@@ -216,6 +261,7 @@ std::string AnswerDialog(const DialogInfo& dialog, const DialogAnswer& answer) {
             SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.Text.c_str()), SMTO_ABORTIFHUNG,
                                 2000, &done);
     }
+    for (const DialogAnswer::Field& field : answer.Fields) FillField(dialog.window, field);
     if (!answer.WaitFor.empty()) {
         const DWORD start = GetTickCount();
         while (ReadDialog(dialog.window).text.find(answer.WaitFor) == std::string::npos &&

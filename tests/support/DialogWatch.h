@@ -58,8 +58,22 @@ struct DialogAnswer {
     // that gets ready after it shows: a folder dialog selecting its start, say); up
     // to 5 s.
     static DialogAnswer WhenShowing(std::string text, std::string button);
+    // Fills controls in order, then presses the button. A typed field replaces the
+    // text of the edit of control Id (or of that combo box's own edit) key by key, as
+    // a user types (dialogs that read their combo boxes' edits as they change: the
+    // font dialog); a chosen field selects the item of that text in combo box Id and
+    // tells the dialog as a user's choice does.
+    struct Field {
+        int Id = 0;
+        std::string Text;
+        bool Choose = false;
+    };
+    static Field TypedInto(int id, std::string text);
+    static Field Chosen(int comboId, std::string item);
+    static DialogAnswer Filling(std::vector<Field> fields, std::string button);
 
     std::string Button;
+    std::vector<Field> Fields;
     bool Types = false;
     std::string Text;
     int EditId = 0;

@@ -16,4 +16,10 @@ void ClickOn(const classlib::TControl* control) {
         ClickAt(control->ShowingWindow(), control->Left() + control->Width() / 2, control->Top() + control->Height() / 2);
 }
 
+void ClickUpDownArrow(HWND upDown, bool up) {
+    RECT r;
+    GetClientRect(upDown, &r);
+    ClickAt(upDown, r.right / 2, up ? 2 : r.bottom - 3);
+}
+
 }  // namespace testsupport

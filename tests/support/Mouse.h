@@ -12,5 +12,7 @@ namespace testsupport {
 void ClickAt(HWND window, int x, int y);
 // At the middle of the control.
 void ClickOn(const classlib::TControl* control);
+// On an up-down control's upper (up) or lower arrow.
+void ClickUpDownArrow(HWND upDown, bool up);
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Forms.h"
+#include "Mouse.h"
 #include "Seams.h"
 #include "StdCtrls.h"
 
@@ -127,13 +128,26 @@ TEST(ComCtrlsTest, HiddenTabsKeepTheirPagesAndTheNextPageStepPassesThem) {
     EXPECT_EQ(1, pages->ActivePageIndex());
 }
 
-TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
+namespace {
+
+// An up-down with its box on a shown form.
+struct UpDownOnAForm {
     testsupport::ScopedApplication app;
     Owned<TForm> form = MakeOwned<TForm>(nullptr);
-    form->Show();
-    auto* edit = new TEdit(form.get());
-    auto* upDown = new TUpDown(form.get());
-    upDown->SetAssociate(edit);
+    TEdit* edit = new TEdit(form.get());
+    TUpDown* upDown = new TUpDown(form.get());
+    UpDownOnAForm() {
+        form->Show();
+        upDown->SetAssociate(edit);
+    }
+};
+
+}  // namespace
+
+TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
+    UpDownOnAForm shown;
+    TEdit* edit = shown.edit;
+    TUpDown* upDown = shown.upDown;
     upDown->SetRange(1, 60);
     const struct {
         int set, position;
@@ -144,13 +158,7 @@ TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
         EXPECT_EQ(std::to_string(r.position), edit->Text()) << r.set;
     }
     // The up arrow at the top: no wrap past the maximum.
-    auto arrow = [&](bool up) {
-        RECT r;
-        GetClientRect(upDown->Handle(), &r);
-        const LPARAM at = MAKELPARAM(r.right / 2, up ? 2 : r.bottom - 3);
-        SendMessageA(upDown->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageA(upDown->Handle(), WM_LBUTTONUP, 0, at);
-    };
+    auto arrow = [&](bool up) { testsupport::ClickUpDownArrow(upDown->Handle(), up); };
     arrow(true);
     EXPECT_EQ(60, upDown->Position());
     arrow(false);
@@ -163,4 +171,26 @@ TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
     upDown->SetRange(1, 7);
     EXPECT_EQ(7, upDown->Position());
     EXPECT_EQ("7", edit->Text());
+}
+
+// Each arrow click tells its arrow after the position moved, also at the end of the
+// range; program changes tell nothing.
+TEST(ComCtrlsTest, UpDownTellsItsArrowClicks) {
+    UpDownOnAForm shown;
+    TEdit* edit = shown.edit;
+    TUpDown* upDown = shown.upDown;
+    upDown->SetRange(0, 2);
+    std::vector<std::pair<TUDBtnType, int>> clicks;
+    upDown->OnClick = [&](TObject* sender, TUDBtnType button) {
+        EXPECT_EQ(upDown, sender);
+        clicks.emplace_back(button, upDown->Position());
+    };
+    upDown->SetPosition(1);
+    upDown->SetRange(0, 3);
+    EXPECT_TRUE(clicks.empty());
+    auto arrow = [&](bool up) { testsupport::ClickUpDownArrow(upDown->Handle(), up); };
+    for (bool up : {true, true, true, false, false, false, false}) arrow(up);
+    const std::vector<std::pair<TUDBtnType, int>> expected = {
+        {btNext, 2}, {btNext, 3}, {btNext, 3}, {btPrev, 2}, {btPrev, 1}, {btPrev, 0}, {btPrev, 0}};
+    EXPECT_EQ(expected, clicks);
 }

@@ -115,3 +115,94 @@ TEST(InputQueryTest, TypedTextOnOkOnly) {
         EXPECT_EQ((std::vector<std::string>{"OK", "Cancel"}), Stripped(box.buttons));
     }
 }
+
+namespace {
+
+// The font dialog's own controls: the face, style and size combo boxes, and the
+// colour box.
+constexpr int kFaceCombo = 0x470, kSizeCombo = 0x472, kColorCombo = 0x473;
+
+TFont StartFont() {
+    TFont font;
+    font.Name = "Liberation Sans";
+    font.Size = 12;
+    font.Style = {fsBold, fsUnderline};
+    font.Color = clBlue;
+    return font;
+}
+
+}  // namespace
+
+// What the dialog starts with comes back on OK unchanged; what is typed and chosen
+// comes back as such (any size: none is refused); Cancel and the close box leave the
+// font.
+TEST(FontDialogTest, ChosenFontOnOkOnly) {
+    ScopedApplication app;
+    TFont serif = StartFont();
+    serif.Name = "Liberation Serif";
+    serif.Size = 20;
+    serif.Color = clRed;
+    TFont huge = StartFont();
+    huge.Size = 5000;
+    const struct {
+        const char* name;
+        DialogAnswer answer;
+        bool ok;
+        TFont expected;
+    } rows[] = {
+        {"unchanged", "OK", true, StartFont()},
+        {"typed and chosen",
+         DialogAnswer::Filling({DialogAnswer::TypedInto(kFaceCombo, "Liberation Serif"),
+                                DialogAnswer::TypedInto(kSizeCombo, "20"), DialogAnswer::Chosen(kColorCombo, "Red")},
+                               "OK"),
+         true, serif},
+        {"a huge size", DialogAnswer::Filling({DialogAnswer::TypedInto(kSizeCombo, "5000")}, "OK"), true, huge},
+        {"cancelled", DialogAnswer::Filling({DialogAnswer::TypedInto(kSizeCombo, "30")}, "Cancel"), false,
+         StartFont()},
+        {"closed", "", false, StartFont()},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        DialogAnswerer answerer({r.answer});
+        TFontDialog dialog(nullptr);
+        dialog.Font = StartFont();
+        EXPECT_EQ(r.ok, dialog.Execute());
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ(r.expected.Name, dialog.Font.Name);
+        EXPECT_EQ(r.expected.Size, dialog.Font.Size);
+        EXPECT_TRUE(r.expected.Style == dialog.Font.Style);
+        EXPECT_EQ(r.expected.Color, dialog.Font.Color);
+    }
+}
+
+// The two forms at 96 dpi: the em height is negative, a cell height counts as the em
+// height, the weight from bold up is bold, the colour stands beside the logical font.
+TEST(FontDialogTest, LogicalFontForms) {
+    TFont font = StartFont();
+    font.Style = {fsItalic, fsStrikeOut};
+    font.Pitch = fpFixed;
+    const LOGFONTA lf = TFontDialog::ToLogFont(font);
+    EXPECT_EQ(-16, lf.lfHeight);
+    EXPECT_EQ(FW_NORMAL, lf.lfWeight);
+    EXPECT_TRUE(lf.lfItalic && lf.lfStrikeOut && !lf.lfUnderline);
+    EXPECT_STREQ("Liberation Sans", lf.lfFaceName);
+    EXPECT_TRUE(font == TFontDialog::FromLogFont(lf, ColorToRGB(font.Color)));
+
+    const struct {
+        LONG height, weight;
+        int size;
+        bool bold;
+    } rows[] = {
+        {-27, FW_NORMAL, 20, false}, {27, FW_BOLD, 20, true}, {-6667, FW_HEAVY, 5000, true}, {-11, FW_SEMIBOLD, 8, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.height);
+        LOGFONTA in = lf;
+        in.lfHeight = r.height;
+        in.lfWeight = r.weight;
+        const TFont out = TFontDialog::FromLogFont(in, RGB(1, 2, 3));
+        EXPECT_EQ(r.size, out.Size);
+        EXPECT_EQ(r.bold, out.Style.Contains(fsBold));
+        EXPECT_EQ(static_cast<TColor>(0x030201), out.Color);
+    }
+}

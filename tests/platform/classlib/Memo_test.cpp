@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Forms.h"
 #include "Graphics.h"
+#include "Keyboard.h"
 #include "Seams.h"
+#include "StdCtrls.h"
 
 using namespace classlib;
 
@@ -131,4 +134,141 @@ TEST(MemoTest, MadeAlignedAndWrappingAsUsualOnAFormNeverShown) {
     EXPECT_GT(memos[0]->Lines().size(), 1u);
     EXPECT_EQ(memos[0]->Lines(), memos[1]->Lines());
     EXPECT_EQ(memos[0]->WrapWidth(), memos[1]->WrapWidth());
+}
+
+namespace {
+
+void Type(TMemo* memo, const std::string& text) { testsupport::TypeChars(memo->Handle(), text); }
+
+bool Paste(TMemo* memo, const std::string& text) { return testsupport::PasteText(memo->Handle(), text); }
+
+// An editing box as the settings window makes one.
+TMemo* EditingMemo(TForm* form, int maxLength) {
+    auto* memo = new TMemo(form, taCenter);
+    memo->SetBounds(5, 6, 300, 60);
+    memo->SetNormalizesLineBreaks(false);
+    memo->SetWantReturns(false);
+    memo->SetScrollBars(ssVertical);
+    memo->SetMaxLength(maxLength);
+    return memo;
+}
+
+}  // namespace
+
+// The text goes in exactly as given and reads back byte for byte; setting it never
+// counts as a change, typing does.
+TEST(MemoTest, AnEditingBoxShowsTheTextAsGiven) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    TMemo* memo = EditingMemo(form.get(), 20);
+    const std::string longer(30, 'x');
+    for (const std::string& text : {std::string("a\r b"), std::string("a\nb"), std::string("a\r\r\nb"),
+                                    std::string("tab\there <&'>"), longer}) {
+        SCOPED_TRACE(text);
+        memo->SetText(text);
+        EXPECT_EQ(text, memo->Text());  // a stored text over the limit stays whole
+        EXPECT_FALSE(memo->Modified());
+    }
+    memo->SetText("");
+    Type(memo, "ab");
+    EXPECT_TRUE(memo->Modified());
+    memo->SetModified(false);
+    EXPECT_FALSE(memo->Modified());
+    memo->SetText("One two");
+    memo->SelectAll();
+    EXPECT_EQ(0, memo->SelStart());
+    EXPECT_EQ(7, memo->SelLength());
+}
+
+// Enter makes no new line, while pasted line breaks go in; typing and pasting stop
+// at the limit.
+TEST(MemoTest, EnterIsSwallowedAndTheLimitHoldsForTypingAndPasting) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    TMemo* memo = EditingMemo(form.get(), 20);
+    Type(memo, "line1\r\n");
+    Type(memo, "more");
+    EXPECT_EQ("line1more", memo->Text());
+    memo->Clear();
+    ASSERT_TRUE(Paste(memo, "line1\r\nline2"));
+    EXPECT_EQ("line1\r\nline2", memo->Text());
+    EXPECT_TRUE(memo->Modified());
+    const std::string thirty(30, 'y');
+    struct Case {
+        const char* how;
+        std::function<void()> put;
+    } cases[] = {{"typed", [&] { Type(memo, thirty); }}, {"pasted", [&] { ASSERT_TRUE(Paste(memo, thirty)); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        memo->Clear();
+        c.put();
+        EXPECT_EQ(std::string(20, 'y'), memo->Text());
+    }
+    // The renderer's memo keeps no limit and makes its breaks CR LF.
+    auto* plain = new TMemo(form.get());
+    Type(plain, thirty);
+    EXPECT_EQ(thirty, plain->Text());
+    plain->SetText("a\rb");
+    EXPECT_EQ("a\r\nb", plain->Text());
+}
+
+// A new alignment makes the window again with everything the user had: text, font,
+// colour, modified flag, limit, scroll bar, enabling, tab order, focus, selection.
+TEST(MemoTest, AlignmentKeepsAnEditingBoxsState) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    auto* before = new TEdit(form.get());
+    TMemo* memo = EditingMemo(form.get(), 12);
+    auto* after = new TEdit(form.get());
+    memo->SetFont(ProverbFont());
+    memo->SetColor(clSilver);
+    form->Show();
+    memo->SetText("a\r b");
+    memo->SetFocus();
+    Type(memo, "cd");
+    memo->Select(1, 2);
+    for (TAlignment alignment : {taRightJustify, taLeftJustify, taCenter}) {
+        SCOPED_TRACE(alignment);
+        HWND old = memo->Handle();
+        memo->SetAlignment(alignment);
+        EXPECT_NE(old, memo->Handle());
+        const LONG_PTR style = GetWindowLongPtrA(memo->Handle(), GWL_STYLE);
+        EXPECT_EQ(alignment == taRightJustify ? ES_RIGHT : alignment == taCenter ? ES_CENTER : ES_LEFT,
+                  style & (ES_RIGHT | ES_CENTER));
+        EXPECT_TRUE(style & WS_VSCROLL);
+        EXPECT_EQ("cda\r b", memo->Text());
+        EXPECT_TRUE(memo->Modified());
+        EXPECT_EQ(1, memo->SelStart());
+        EXPECT_EQ(2, memo->SelLength());
+        EXPECT_TRUE(memo->Focused());
+        EXPECT_EQ(ProverbFont(), memo->Font());
+        EXPECT_EQ(clSilver, memo->Color());
+        EXPECT_EQ(12, static_cast<int>(SendMessageA(memo->Handle(), EM_GETLIMITTEXT, 0, 0)));
+        // Still between its neighbours for Tab.
+        EXPECT_EQ(memo->Handle(), GetWindow(before->Handle(), GW_HWNDNEXT));
+        EXPECT_EQ(after->Handle(), GetWindow(memo->Handle(), GW_HWNDNEXT));
+    }
+    memo->SetEnabled(false);
+    memo->SetAlignment(taRightJustify);
+    EXPECT_FALSE(IsWindowEnabled(memo->Handle()));
+}
+
+// Its own colour behind the text, in the font's colour.
+TEST(MemoTest, AnEditingBoxPaintsInItsColours) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    TMemo* memo = EditingMemo(form.get(), 0);
+    TFont font = memo->Font();
+    font.Color = clNavy;
+    memo->SetFont(font);
+    memo->SetColor(clSilver);
+    HDC dc = GetDC(memo->Handle());
+    const LRESULT brush = SendMessageA(form->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                       reinterpret_cast<LPARAM>(memo->Handle()));
+    EXPECT_EQ(ColorToRGB(clNavy), GetTextColor(dc));
+    EXPECT_EQ(ColorToRGB(clSilver), GetBkColor(dc));
+    LOGBRUSH logBrush{};
+    ASSERT_NE(0, GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof logBrush, &logBrush));
+    EXPECT_EQ(ColorToRGB(clSilver), logBrush.lbColor);
+    ReleaseDC(memo->Handle(), dc);
 }

@@ -1,5 +1,5 @@
-// Check boxes, drop-down lists and edit boxes: which changes raise their events;
-// the password box's guard of its text.
+// Check boxes, drop-down lists and edit boxes: which changes raise their events; group
+// boxes hiding what they hold; the password box's guard of its text.
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -218,4 +218,31 @@ TEST(StdCtrlsTest, EditModifiedEnterAndSelectAll) {
     SendMessageA(edit->Handle(), EM_SETSEL, 3, 3);
     for (char c : std::string("xyz")) SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(c), 0);
     EXPECT_EQ("abcx", edit->Text());
+}
+
+// Hiding a group box hides what it holds (windowed and drawn by it), and showing it
+// brings them back; the children keep their own flags throughout.
+TEST(StdCtrlsTest, GroupBoxHidesWhatItHolds) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->Show();
+    auto* group = new TGroupBox(form.get());
+    group->SetBounds(0, 0, 120, 80);
+    auto* edit = new TEdit(group);
+    auto* label = new TLabel(group);
+    label->SetCaption("label");
+    auto* hidden = new TEdit(group);
+    hidden->SetVisible(false);
+    ASSERT_TRUE(IsWindowVisible(edit->Handle()));
+    group->SetVisible(false);
+    EXPECT_FALSE(group->Visible());
+    EXPECT_FALSE(IsWindowVisible(group->Handle()));
+    EXPECT_FALSE(IsWindowVisible(edit->Handle()));
+    EXPECT_TRUE(edit->Visible());
+    EXPECT_TRUE(label->Visible());
+    group->SetVisible(true);
+    EXPECT_TRUE(group->Visible());
+    EXPECT_TRUE(IsWindowVisible(edit->Handle()));
+    EXPECT_FALSE(IsWindowVisible(hidden->Handle()));  // hidden on its own, it stays so
+    EXPECT_FALSE(hidden->Visible());
 }

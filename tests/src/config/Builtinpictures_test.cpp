@@ -81,3 +81,52 @@ TEST(BuiltinPictures, GlyphsAndIconsLeaveTheirKeyColourOut) {
     EXPECT_EQ(Key(), icons.Pixel32(0, icons.Height() - 1));
     for (int top : bp::kDesktopIconTops) EXPECT_NE(Key(), icons.Pixel32(16, top + 16)) << top;
 }
+
+// Each of the nine places has its block inside the frame where its button sits, and
+// only there.
+TEST(BuiltinPictures, PositionGlyphsShowTheirPlace) {
+    for (int position = -1; position <= 9; ++position) {
+        SCOPED_TRACE(position);
+        classlib::TBitmap b;
+        bp::DrawPositionGlyph(b, position);
+        ASSERT_EQ(16, b.Width());
+        ASSERT_EQ(16, b.Height());
+        EXPECT_EQ(Key(), b.Pixel32(0, 15));
+        EXPECT_NE(Key(), b.Pixel32(1, 8));  // the frame
+        for (int place = 0; place < 9; ++place)
+            EXPECT_EQ(place == position, b.Pixel32(4 + (place % 3) * 4, 4 + (place / 3) * 4) != Key()) << place;
+    }
+}
+
+// The alignment glyphs show their lines flush left, centred or flush right; the font
+// glyph is ink on the key colour.
+TEST(BuiltinPictures, AlignmentAndFontGlyphs) {
+    // The first and last inked column of each glyph's long and short rows.
+    auto extent = [](const classlib::TBitmap& b, int row) {
+        int first = -1, last = -1;
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.Pixel32(x, row) != Key()) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return std::make_pair(first, last);
+    };
+    const struct {
+        int alignment;
+        std::pair<int, int> longRow, shortRow;
+    } cases[] = {{0, {2, 13}, {2, 9}}, {1, {2, 13}, {4, 11}}, {2, {2, 13}, {6, 13}}};
+    for (const auto& c : cases) {
+        classlib::TBitmap b;
+        bp::DrawAlignGlyph(b, c.alignment);
+        EXPECT_EQ(16, b.Width());
+        EXPECT_EQ(Key(), b.Pixel32(0, 15));
+        EXPECT_EQ(c.longRow, extent(b, 3)) << c.alignment;
+        EXPECT_EQ(c.shortRow, extent(b, 6)) << c.alignment;
+    }
+    classlib::TBitmap font;
+    bp::DrawFontGlyph(font);
+    EXPECT_EQ(Key(), font.Pixel32(0, 15));
+    EXPECT_NE(Key(), font.Pixel32(7, 2));   // the apex
+    EXPECT_NE(Key(), font.Pixel32(7, 9));   // the bar
+    EXPECT_EQ(Key(), font.Pixel32(7, 12));  // open between the feet
+}

@@ -17,6 +17,7 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "Main.h"
+#include "Pagetests.h"
 #include "Settingswindow.h"
 
 namespace imagestest {
@@ -97,20 +98,10 @@ public:
         const classlib::TListItem* item = form_->ImgListView->Selected();
         return item ? item->Index() : -1;
     }
-    // The scheme box's entries, sorted (the file system gives them in its order).
-    std::vector<std::string> SchemeItems() const {
-        std::vector<std::string> out;
-        for (int i = 0; i < form_->ImgSchemeCB->Count(); ++i) out.push_back(form_->ImgSchemeCB->Item(i));
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-    // Picks a scheme as the user does: the box tells its parent of the choice.
-    void ChooseScheme(const std::string& name) const {
-        classlib::TComboBox* box = form_->ImgSchemeCB;
-        box->SetItemIndex(box->IndexOf(name));
-        SendMessageA(GetParent(box->Handle()), WM_COMMAND,
-                     MAKEWPARAM(GetDlgCtrlID(box->Handle()), CBN_SELCHANGE), reinterpret_cast<LPARAM>(box->Handle()));
-    }
+    // The scheme box's entries, sorted.
+    std::vector<std::string> SchemeItems() const { return pagetests::SortedItems(form_->ImgSchemeCB); }
+    // Picks a scheme as the user does.
+    void ChooseScheme(const std::string& name) const { pagetests::ChooseItem(form_->ImgSchemeCB, name); }
 
 private:
     testsupport::SettingsWindow window_;

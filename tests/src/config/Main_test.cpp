@@ -145,6 +145,57 @@ void WriteOptionFiles(const testsupport::TempInstallFolder& install, bool defaul
                 absolute.Add(CImageRec(install.File(scheme.ItemAt(i)->ImageFileName)));
             ASSERT_TRUE(absolute.SaveToXMLFile(install.Config() + "Default.ims"));
         }
+        // Proverbs whose texts a rewriting box would change: a lone CR, a tab, markup
+        // characters, a text over the box's limit, a stored line break.
+        CProverbSet proverbs;
+        for (const auto& p : std::vector<std::pair<std::string, std::string>>{
+                 {"a\r b", "lone CR"}, {"tab\there", "<&'\">"}, {std::string(450, 'w'), std::string(250, 'o')},
+                 {"line\r\nbreak", ""}}) {
+            CProverbRec record;
+            record.Text = p.first;
+            record.Origin = p.second;
+            proverbs.Add(record);
+        }
+        ASSERT_TRUE(proverbs.SaveToXMLFile(install.Proverbs() + "Default.pbs"));
+        proverb.ChangeOrder.Value = CChangeOrder::coRandom;
+        proverb.Position.Value = CSquarePosition::spLeftBottom;
+        proverb.RectWidth = 500;
+        proverb.Margin = 10;
+        proverb.ReservedBottomMargin = 40;
+        proverb.ShowOrigin = false;
+        proverb.AntiAlias = false;
+        proverb.TextFont.Name = "Liberation Serif";
+        proverb.TextFont.Size = 20;
+        proverb.TextFont.Style = {classlib::fsItalic};
+        proverb.TextFont.Color = classlib::clRed;
+        proverb.OriginFont.Name = "Liberation Mono";
+        proverb.TextAlignment.Value = CRowAlignment::raLeft;
+        proverb.OriginAlignment.Value = CRowAlignment::raCenter;
+        proverb.ProverbEffect.Type = CProverbEffect::peNone;
+        proverb.ProverbEffect.ShadowEffect.ShadowDistance = 4;
+        proverb.ProverbEffect.ShadowEffect.ShadowColor = 0x00405060;
+        proverb.ChangeFrequency.Type = CChangeFrequency::cfPeriodical;
+        proverb.ChangeFrequency.TimePeriod.Assign(CTimePeriod(12, CTimeUnit::tuMonth));
+        proverb.ChangeFrequency.SpecifiedDay.Assign(CSpecifiedDay(CTimeUnit::tuMonth, 17));
+        calendar.TextFont.Name = "Times New Roman";
+        calendar.TextFont.Size = 10;
+        calendar.TextFont.Style = {classlib::fsUnderline};
+        calendar.TextFont.Color = 0x00405060;
+        calendar.MonthBkgColor = 0x00E0F0FF;
+        calendar.TextColor = 0x00102030;
+        calendar.TitleBkgColor = classlib::clMaroon;
+        calendar.TitleTextColor = 0x00C0C0C1;
+        calendar.TrailingTextColor = 0x00808081;
+        calendar.ShowWeekNumber = true;
+        calendar.ShowTodayCircle = false;
+        calendar.Position.Value = CSquarePosition::spBottomCenter;
+        calendar.Margin = 12;
+        calendar.ReservedBottomMargin = 44;
+        calendar.CalendarEffect.Type = CCalendarEffect::ceShadow;
+        calendar.CalendarEffect.ShadowEffect.ShadowDistance = 4;
+        calendar.CalendarEffect.ShadowEffect.ShadowColor = 0x00202020;
+        calendar.CalendarEffect.BlendEffect.Alpha = 99;
+        calendar.CalendarEffect.BlendEffect.Transparent = true;
         accounts.Add(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false));
         // Longer than their boxes take: shown and kept as stored.
         accounts.Add(CEmailAcntRec("Work", "mail.example.invalid", "a-user-id-of-30-characters-xx",
@@ -194,17 +245,20 @@ TEST(SettingsWindowTest, FirstRunWritesTheDefaults) {
 
     testsupport::TempInstallFolder expected;
     WriteOptionFiles(expected, true);
-    // With no scheme and no glass pane files the Images page names them as its
-    // empty boxes do.
+    // With no scheme and no glass pane files the Images and Proverbs pages name them
+    // as their empty boxes do.
     CImageOptions image;
     image.SchemeName = "(NoName)";
     image.GlassPaneName = "(None)";
     ASSERT_TRUE(image.SaveToXMLFile(expected.Config() + "ImgOpts.xml"));
+    CProverbOptions proverb;
+    proverb.SchemeName = "(NoName)";
+    ASSERT_TRUE(proverb.SaveToXMLFile(expected.Config() + "PvbOpts.xml"));
     for (const char* file : kOptionFiles) EXPECT_EQ(expected.Read(file), window.Install().Read(file)) << file;
     EXPECT_EQ("<ImageSet Version=\"1\" />", window.Install().Read("config\\(NoName).ims"));
     EXPECT_FALSE(window.Install().Exists("config\\Default.ims"));
-    // The defaults name the proverb scheme "Default": with no such file its empty list is written.
-    EXPECT_EQ("<ProverbSet Version=\"1\" />", window.Install().Read("proverbs\\Default.pbs"));
+    EXPECT_EQ("<ProverbSet Version=\"1\" />", window.Install().Read("proverbs\\(NoName).pbs"));
+    EXPECT_FALSE(window.Install().Exists("proverbs\\Default.pbs"));
 }
 
 TEST(SettingsWindowTest, AFullFolderIsSavedUnchanged) {
@@ -282,7 +336,7 @@ TEST(SettingsWindowTest, MissingFoldersAreMadeOnSave) {
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
     for (const char* file : kOptionFiles) EXPECT_TRUE(window.Install().Exists(file)) << file;
-    EXPECT_TRUE(window.Install().Exists("proverbs\\Default.pbs"));
+    EXPECT_TRUE(window.Install().Exists("proverbs\\(NoName).pbs"));
 }
 
 TEST(SettingsWindowTest, FilesThatDoNotLoadAreShownOnceAndKept) {
@@ -297,15 +351,19 @@ TEST(SettingsWindowTest, FilesThatDoNotLoadAreShownOnceAndKept) {
     {
         testsupport::DialogAnswerer answerer({"OK"});
         form = window.Open();
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 1; }, 5000));
-        const testsupport::DialogInfo box = answerer.Dialogs()[0];
+        // The Proverbs page tells of its scheme as it shows it, then the frame of the options.
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 2; }, 5000));
+        const testsupport::DialogInfo scheme = answerer.Dialogs()[0];
+        EXPECT_EQ("Error", scheme.caption);
+        EXPECT_NE(std::string::npos, scheme.text.find("Parse XML error")) << scheme.text;
+        const testsupport::DialogInfo box = answerer.Dialogs()[1];
         EXPECT_EQ("Warning", box.caption);
         EXPECT_NE(std::string::npos, box.text.find(window.Install().Config() + "ZelvoOpts.xml\n    Can't load XML of version: 2"))
             << box.text;
         EXPECT_NE(std::string::npos, box.text.find("CldOpts.xml\n    Parse XML error")) << box.text;
         EXPECT_EQ(std::string::npos, box.text.find("Default.pbs")) << box.text;  // schemes: their pages tell
         window.Pump(100);
-        EXPECT_EQ(1u, answerer.Count());
+        EXPECT_EQ(2u, answerer.Count());
     }
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
@@ -334,8 +392,10 @@ TEST(SettingsWindowTest, SchemeNamesThatAreNoPlainFileNamesAreNeitherReadNorWrit
     const testsupport::FolderState before = window.State();
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
-    // The Images page names its scheme after its box, empty here: "(NoName)".
-    EXPECT_EQ("changed: config\\ImgOpts.xml\nadded: config\\(NoName).ims\n",
+    // The Images and Proverbs pages name their schemes after their boxes, empty here:
+    // "(NoName)".
+    EXPECT_EQ("changed: config\\ImgOpts.xml\nchanged: config\\PvbOpts.xml\nadded: config\\(NoName).ims\n"
+              "added: proverbs\\(NoName).pbs\n",
               testsupport::DescribeChanges(before, window.State()));
 }
 
@@ -517,6 +577,7 @@ TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     TMainForm* form = window.Open();
     // No selection keepers: the rows show their own colours.
     form->ImgListView->OnChange = nullptr;
+    form->PvbListView->OnChange = nullptr;
     form->EMCListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
         form->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));

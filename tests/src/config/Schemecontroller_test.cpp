@@ -9,9 +9,13 @@
 
 #include "DialogWatch.h"
 #include "Imagespagefixture.h"
+#include "Pagetests.h"
 #include "Processes.h"
 
 using imagestest::ImagesWindow;
+using pagetests::Boxes;
+using pagetests::Holds;
+using pagetests::Joined;
 using testsupport::DialogAnswer;
 
 namespace {
@@ -20,26 +24,6 @@ const std::vector<std::string> kP = {"images\\red.bmp", "images\\green.jpg"};
 const std::vector<std::string> kN = {"images\\blue.bmp"};
 const char kAsBefore[] = "=";  // a scheme file's bytes as written before the window opened
 const char kAbsent[] = "-";
-
-// Every box's caption and text, one line each.
-std::vector<std::string> Boxes(const testsupport::DialogAnswerer& answerer) {
-    std::vector<std::string> out;
-    for (const auto& d : answerer.Dialogs()) out.push_back(d.caption + ": " + d.text);
-    return out;
-}
-
-bool Holds(const std::vector<std::string>& boxes, const std::vector<std::string>& wanted) {
-    if (boxes.size() != wanted.size()) return false;
-    for (size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].find(wanted[i]) == std::string::npos) return false;
-    return true;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += "\n  " + l;
-    return s;
-}
 
 }  // namespace
 

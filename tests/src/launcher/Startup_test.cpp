@@ -10,6 +10,7 @@
 #include "Launcherguards.h"
 #include "Processes.h"
 #include "ScratchDir.h"
+#include "Shortcuts.h"
 #include "Startup.h"
 
 using testsupport::DialogAnswerer;
@@ -179,6 +180,9 @@ TEST_F(LauncherProgram, SecondLauncherEndsAtOnceWhileTheFirstHangs) {
 }
 
 TEST_F(LauncherProgram, SettingsWindowKeepsToOneInstance) {
+    // With the start-up shortcut in place the window asks nothing, whatever earlier
+    // tests left in the prefix's Startup folders.
+    testsupport::StartupShortcutState shortcut(true);
     auto first = testsupport::ChildProcess::Start(testsupport::Quote(program_));
     ASSERT_TRUE(first.Started());
     HWND frame = testsupport::WaitForWindow("Zelvo! config", 20000);

@@ -1,0 +1,658 @@
+// The Proverbs page's options: shown in the controls and stored back (also through
+// Save & Exit), the number boxes, the preview by regions and its redraw rules, the
+// failing preview, the position hint shared with the Calendar page, and Reset to
+// default.
+#include "Main.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "Application.h"
+#include "DialogWatch.h"
+#include "ExtCtrls.h"
+#include "FontHandle.h"
+#include "Handles.h"
+#include "Mouse.h"
+#include "Proverbspagefixture.h"
+#include "Settingswindow.h"
+
+namespace {
+
+constexpr char kConflictText[] = "Position conflict between proverb and calendar.\n\nPlease choose another position.";
+
+classlib::TSpeedButton* ProverbPosition(TMainForm* f, int tag) {
+    classlib::TSpeedButton* buttons[] = {f->PvbOptPosLTBtn, f->PvbOptPosTCBtn, f->PvbOptPosRTBtn,
+                                         f->PvbOptPosLCBtn, f->PvbOptPosCBtn,  f->PvbOptPosRCBtn,
+                                         f->PvbOptPosLBBtn, f->PvbOptPosBCBtn, f->PvbOptPosRBBtn};
+    return buttons[tag];
+}
+
+// The calendar's nine buttons: the page's own once it has them, else a group of the
+// test's on the calendar sheet under the form's names.
+void PressCalendarPosition(TMainForm* f, int tag) {
+    if (!f->CldOptPosLTBtn) {
+        auto* panel = new classlib::TPanel(f->TabSheet_Calendar);
+        classlib::TSpeedButton** names[] = {&f->CldOptPosLTBtn, &f->CldOptPosTCBtn, &f->CldOptPosRTBtn,
+                                            &f->CldOptPosLCBtn, &f->CldOptPosCBtn,  &f->CldOptPosRCBtn,
+                                            &f->CldOptPosLBBtn, &f->CldOptPosBCBtn, &f->CldOptPosRBBtn};
+        for (int i = 0; i < 9; ++i) {
+            auto* button = new classlib::TSpeedButton(panel);
+            button->SetGroupIndex(1);
+            button->Tag = i;
+            *names[i] = button;
+        }
+    }
+    ASSERT_TRUE(classlib::PressButtonWithTag(f->CldOptPosLTBtn, tag));
+}
+
+// Every member this tab shows, away from its default; out-of-range numbers as a
+// hand-edited file may hold them.
+CProverbOptions EveryMemberChanged() {
+    CProverbOptions o;
+    o.ChangeOrder.Value = CChangeOrder::coRandom;
+    o.Position.Value = CSquarePosition::spRightCenter;
+    o.ChangeFrequency.Type = CChangeFrequency::cfPeriodical;
+    o.ChangeFrequency.TimePeriod.Assign(CTimePeriod(150, CTimeUnit::tuWeek));
+    o.ChangeFrequency.SpecifiedDay.Assign(CSpecifiedDay(CTimeUnit::tuMonth, 31));
+    o.ProverbEffect.Type = CProverbEffect::peNone;
+    o.ProverbEffect.ShadowEffect.ShadowDistance = 7;
+    o.ProverbEffect.ShadowEffect.ShadowColor = 0x00123456;
+    o.RectWidth = 2000;
+    o.Margin = 40;
+    o.ReservedBottomMargin = 95;
+    o.ShowOrigin = false;
+    o.AntiAlias = false;
+    o.TextFont.Name = "Liberation Serif";
+    o.TextFont.Size = 20;
+    o.TextFont.Style = {classlib::fsItalic, classlib::fsUnderline};
+    o.TextFont.Color = classlib::clRed;
+    o.OriginAlignment.Value = CRowAlignment::raLeft;
+    return o;
+}
+
+void Write(const testsupport::SettingsWindow& w, CProverbOptions o) {
+    ASSERT_TRUE(o.SaveToXMLFile(w.Install().Config() + "PvbOpts.xml"));
+}
+
+// The box of pixels where the picture differs from the sample (empty: none).
+RECT ChangedPixels(const classlib::TBitmap& picture, const classlib::TBitmap& sample) {
+    RECT r{picture.Width(), picture.Height(), 0, 0};
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if ((picture.Pixel32(x, y) & 0xFFFFFF) != (sample.Pixel32(x, y) & 0xFFFFFF)) {
+                r.left = std::min<LONG>(r.left, x);
+                r.top = std::min<LONG>(r.top, y);
+                r.right = std::max<LONG>(r.right, x + 1);
+                r.bottom = std::max<LONG>(r.bottom, y + 1);
+            }
+    return r;
+}
+
+// The width of a wide character in the font, as the slack of text placement (GDI's
+// anti-aliasing and the face actually chosen move ink by less).
+int CharWidth(const classlib::TFont& font) {
+    classlib::MemoryDc dc(CreateCompatibleDC(nullptr));
+    classlib::GdiObject<HFONT> handle = classlib::CreateFontHandle(font, DEFAULT_QUALITY);
+    classlib::SelectedObject selected(dc.get(), handle.get());
+    SIZE size{};
+    GetTextExtentPoint32A(dc.get(), "W", 1, &size);
+    return size.cx;
+}
+
+std::uint32_t Rgb(classlib::TColor c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+}  // namespace
+
+// Loaded into the controls (numbers held within their ranges), stored back, and
+// written by Save & Exit.
+TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
+    testsupport::SettingsWindow w;
+    Write(w, EveryMemberChanged());
+    TMainForm* f = w.Open();
+    EXPECT_EQ(1, f->PvbOptChangeSequencyRG->ItemIndex());
+    EXPECT_EQ(f->PvbOptPosRCBtn, classlib::DownButtonOfGroup(f->PvbOptPosLTBtn));
+    EXPECT_TRUE(f->PvbOptPeriodicalRB->Checked());
+    EXPECT_EQ("100", f->PvbOptPeriodicalUnitCountEdit->Text());
+    EXPECT_EQ("Week", f->PvbOptPeriodicalDateUnitCB->Text());
+    EXPECT_EQ("Month", f->PvbOptSpecifiedDayDateUnitCB->Text());
+    EXPECT_EQ("30", f->PvbOptSpecifiedDaySpecifiedDayEdit->Text());
+    EXPECT_TRUE(f->PvbOptPeriodicalUnitCountEdit->Enabled());
+    EXPECT_FALSE(f->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
+    EXPECT_EQ(0, f->PvbOptEffectTypeRG->ItemIndex());
+    EXPECT_EQ("7", f->PvbOptShadowDistanceEdit->Text());
+    EXPECT_EQ(0x00123456, f->PvbOptShadowColorPanel->Color());
+    for (classlib::TControl* c : {static_cast<classlib::TControl*>(f->PvbOptShadowDistanceEdit),
+                                  static_cast<classlib::TControl*>(f->PvbOptShadowDistanceUD),
+                                  static_cast<classlib::TControl*>(f->PvbOptShadowDistanceLabel),
+                                  static_cast<classlib::TControl*>(f->PvbOptShadowColorLabel),
+                                  static_cast<classlib::TControl*>(f->PvbOptShadowColorPanel)})
+        EXPECT_FALSE(c->Enabled());
+    EXPECT_EQ("800", f->PvbOptRectWidthEdit->Text());
+    EXPECT_EQ("40", f->PvbOptMarginEdit->Text());
+    EXPECT_EQ("90", f->PvbOptReservedBottomMarginEdit->Text());
+    EXPECT_FALSE(f->PvbOptShowOriginCB->Checked());
+    EXPECT_FALSE(f->PvbOptAntiAliasCB->Checked());
+    EXPECT_TRUE(EveryMemberChanged().TextFont == f->PvbTextMemo->Font());
+    EXPECT_EQ(classlib::taLeftJustify, f->PvbOriginMemo->Alignment());
+    EXPECT_TRUE(f->PvbOriginAlignLeftBtn->Down());
+    EXPECT_EQ(classlib::taCenter, f->PvbTextMemo->Alignment());
+
+    CProverbOptions expected = EveryMemberChanged();
+    expected.ChangeFrequency.TimePeriod.Amount = 100;
+    expected.ChangeFrequency.SpecifiedDay.DayCount = 30;
+    expected.RectWidth = 800;
+    expected.ReservedBottomMargin = 90;
+    expected.SchemeName = "(NoName)";  // no scheme file: the box is empty
+    f->CurrentProverbOptions.ResetToDefault();
+    f->StoreProverbOptions();
+    EXPECT_EQ(expected.SaveToXMLString(), f->CurrentProverbOptions.SaveToXMLString());
+
+    // Changed through the controls and written.
+    f->PvbOptEffectTypeRG->SetItemIndex(1);
+    ProverbPosition(f, 6)->Click();
+    f->PvbOptSpecifiedDayRB->SetChecked(true);
+    f->SaveAndExitBtn->Click();
+    ASSERT_TRUE(w.Ended());
+    CProverbOptions saved;
+    ASSERT_TRUE(saved.LoadFromXMLFile(w.Install().Config() + "PvbOpts.xml"));
+    EXPECT_EQ(CProverbEffect::peShadow, saved.ProverbEffect.Type);
+    EXPECT_EQ(7, saved.ProverbEffect.ShadowEffect.ShadowDistance);
+    EXPECT_EQ(CSquarePosition::spLeftBottom, saved.Position.Value);
+    EXPECT_EQ(CChangeFrequency::cfSpecifiedDay, saved.ChangeFrequency.Type);
+    EXPECT_EQ(800, saved.RectWidth);
+}
+
+// Each of the nine places presses its button and is stored back; each alignment
+// aligns its box and presses its button; a value out of range changes neither.
+TEST(ProverbOptionsPageTest, PlacesAndAlignmentsLoadedAndStored) {
+    testsupport::SettingsWindow w;
+    TMainForm* f = w.Open();
+    CProverbOptions& o = f->CurrentProverbOptions;
+    for (int tag = 0; tag < 9; ++tag) {
+        SCOPED_TRACE(tag);
+        o.Position.Value = static_cast<std::uint32_t>(tag);
+        o.TextAlignment.Value = static_cast<std::uint32_t>(tag % 3);
+        o.OriginAlignment.Value = static_cast<std::uint32_t>((tag + 1) % 3);
+        f->LoadProverbOptions();
+        EXPECT_EQ(ProverbPosition(f, tag), classlib::DownButtonOfGroup(f->PvbOptPosLTBtn));
+        EXPECT_EQ(tag % 3, classlib::DownButtonTag(f->PvbTextAlignLeftBtn, -1));
+        EXPECT_EQ((tag + 1) % 3, classlib::DownButtonTag(f->PvbOriginAlignLeftBtn, -1));
+        o.ResetToDefault();
+        f->StoreProverbOptions();
+        EXPECT_EQ(static_cast<std::uint32_t>(tag), o.Position.Value);
+        EXPECT_EQ(static_cast<std::uint32_t>(tag % 3), o.TextAlignment.Value);
+        EXPECT_EQ(static_cast<std::uint32_t>((tag + 1) % 3), o.OriginAlignment.Value);
+    }
+    // As a hand-edited file may hold them: the buttons and boxes stay as they were.
+    o.Position.Value = 9;
+    o.TextAlignment.Value = 7;
+    o.OriginAlignment.Value = 3;
+    f->LoadProverbOptions();
+    EXPECT_TRUE(f->PvbOptPosRBBtn->Down());
+    EXPECT_EQ(classlib::taRightJustify, f->PvbTextMemo->Alignment());
+    EXPECT_EQ(classlib::taLeftJustify, f->PvbOriginMemo->Alignment());
+    // No place down: the stored place stays.
+    f->PvbOptPosRBBtn->SetDown(false);
+    o.Position.Value = CSquarePosition::spCenter;
+    f->StoreProverbOptions();
+    EXPECT_EQ(CSquarePosition::spCenter, o.Position.Value);
+}
+
+// Each schedule type chooses its button and enables its own controls only; the
+// default is the fourth button.
+TEST(ProverbOptionsPageTest, FrequencyButtons) {
+    using F = CChangeFrequency;
+    const struct {
+        int type;
+        int button;  // 0..3
+        bool countOn, dayOn;
+    } rows[] = {{F::cfStartup, 0, false, false},
+                {F::cfPeriodical, 1, true, false},
+                {F::cfSpecifiedDay, 2, false, true},
+                {F::cfSameAsImage, 3, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.type);
+        testsupport::SettingsWindow w;
+        CProverbOptions o;
+        o.ChangeFrequency.Type = r.type;
+        Write(w, o);
+        TMainForm* f = w.Open();
+        classlib::TRadioButton* buttons[] = {f->PvbOptStartupRB, f->PvbOptPeriodicalRB, f->PvbOptSpecifiedDayRB,
+                                             f->PvbOptSameAsImgRB};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(i == r.button, buttons[i]->Checked()) << i;
+        EXPECT_EQ(r.countOn, f->PvbOptPeriodicalUnitCountUD->Enabled());
+        EXPECT_EQ(r.countOn, f->PvbOptPeriodicalDateUnitCB->Enabled());
+        EXPECT_EQ(r.dayOn, f->PvbOptSpecifiedDaySpecifiedDayUD->Enabled());
+        EXPECT_EQ(r.dayOn, f->PvbOptSpecifiedDayDateUnitCB->Enabled());
+        // A click on another button follows.
+        f->PvbOptPeriodicalRB->SetChecked(true);
+        EXPECT_TRUE(f->PvbOptPeriodicalUnitCountEdit->Enabled());
+        EXPECT_FALSE(f->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
+        f->StoreProverbOptions();
+        EXPECT_EQ(F::cfPeriodical, f->CurrentProverbOptions.ChangeFrequency.Type);
+    }
+}
+
+// Leaving a number box: a number is held within its range silently; anything else
+// gives the error, brings the stored value back and keeps the focus. None redraws.
+TEST(ProverbOptionsPageTest, NumberBoxes) {
+    testsupport::SettingsWindow w;
+    CProverbOptions o;
+    o.ProverbEffect.ShadowEffect.ShadowDistance = 3;
+    o.RectWidth = 300;
+    o.Margin = 12;
+    o.ReservedBottomMargin = 20;
+    o.ChangeFrequency.Type = CChangeFrequency::cfPeriodical;
+    o.ChangeFrequency.TimePeriod.Amount = 9;
+    o.ChangeFrequency.SpecifiedDay.Assign(CSpecifiedDay(CTimeUnit::tuMonth, 5));
+    Write(w, o);
+    TMainForm* f = w.Open();
+    f->MainPageControl->SetActivePageIndex(1);
+    f->ProverbsPageControl->SetActivePageIndex(1);
+    f->PvbOptSpecifiedDayRB->SetChecked(true);  // the day box enabled
+    const struct {
+        classlib::TEdit* edit;
+        const char* typed;
+        const char* shown;
+        bool error;
+    } rows[] = {
+        {f->PvbOptShadowDistanceEdit, "12a", "3", true},  {f->PvbOptShadowDistanceEdit, "15", "10", false},
+        {f->PvbOptRectWidthEdit, "50", "100", false},     {f->PvbOptRectWidthEdit, "x", "300", true},
+        {f->PvbOptRectWidthEdit, "2000", "800", false},   {f->PvbOptMarginEdit, "", "12", true},
+        {f->PvbOptMarginEdit, "-4", "0", false},          {f->PvbOptReservedBottomMarginEdit, "95", "90", false},
+        {f->PvbOptReservedBottomMarginEdit, "9 9", "20", true},
+        {f->PvbOptSpecifiedDaySpecifiedDayEdit, "31", "30", false},
+        {f->PvbOptSpecifiedDaySpecifiedDayEdit, "d", "5", true},
+    };
+    const int draws = f->ProverbPreviewDraws;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.typed) + " -> " + r.shown);
+        r.edit->SetFocus();
+        SetWindowTextA(r.edit->Handle(), r.typed);  // past the box's length
+        testsupport::DialogAnswerer answerer({"OK"});
+        f->PvbOptAntiAliasCB->SetFocus();  // leaving the box
+        w.Pump(100);
+        ASSERT_EQ(r.error ? 1u : 0u, answerer.Count());
+        if (r.error) {
+            EXPECT_EQ("Invalid input, please try again.", answerer.Dialogs()[0].text);
+        }
+        EXPECT_EQ(r.shown, r.edit->Text());
+        EXPECT_EQ(r.error, r.edit->Focused());
+    }
+    EXPECT_EQ(draws, f->ProverbPreviewDraws);
+    // The count box from its own range, as the Images page's: 1..100 here.
+    f->PvbOptPeriodicalRB->SetChecked(true);
+    f->PvbOptPeriodicalUnitCountEdit->SetFocus();
+    SetWindowTextA(f->PvbOptPeriodicalUnitCountEdit->Handle(), "150");
+    f->PvbOptAntiAliasCB->SetFocus();
+    w.Pump(100);
+    EXPECT_EQ("100", f->PvbOptPeriodicalUnitCountEdit->Text());
+}
+
+// The sample proverb drawn at each of the nine places: the ink lies inside the
+// margin, at the place's side (with one character's slack), the bottom row above the
+// preview's taskbar margin of 2; the rectangle width shown does not count.
+TEST(ProverbOptionsPageTest, PreviewByRegions) {
+    testsupport::SettingsWindow w;
+    CProverbOptions o;
+    o.RectWidth = 100;  // the preview draws at its own width whatever this says
+    o.Margin = 6;
+    o.ReservedBottomMargin = 60;
+    Write(w, o);
+    TMainForm* f = w.Open();
+    const classlib::TBitmap& sample = *f->ProverbSampleBitmap;
+    const int width = sample.Width(), height = sample.Height(), margin = 6, bottom = 2;
+    const int slack = std::max(CharWidth(o.TextFont), CharWidth(o.OriginFont)) +
+                      o.ProverbEffect.ShadowEffect.ShadowDistance;
+    int lastWidth = 0;
+    f->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // no position hint
+    testsupport::DialogAnswerer answerer;
+    for (int place = 0; place < 9; ++place) {
+        SCOPED_TRACE(place);
+        ProverbPosition(f, place)->Click();
+        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+        ASSERT_EQ(width, shown.Width());
+        ASSERT_EQ(height, shown.Height());
+        const RECT ink = ChangedPixels(shown, sample);
+        ASSERT_LT(ink.left, ink.right);
+        EXPECT_GE(ink.left, margin - 1);
+        EXPECT_LE(ink.right, width - margin + 1);
+        EXPECT_GE(ink.top, margin - 1);
+        EXPECT_LE(ink.bottom, height - margin - bottom + 1);
+        const int column = place % 3, row = place / 3;
+        if (column == 0) {
+            EXPECT_LE(ink.left, margin + slack);
+        }
+        if (column == 1) {
+            EXPECT_LE(std::abs((ink.left + ink.right) / 2 - width / 2), slack);
+        }
+        if (column == 2) {
+            EXPECT_GE(ink.right, width - margin - slack);
+        }
+        if (row == 0) {
+            EXPECT_LE(ink.top, margin + slack);
+        }
+        if (row == 1) {
+            EXPECT_LE(std::abs((ink.top + ink.bottom) / 2 - height / 2), slack);
+        }
+        if (row == 2) {
+            EXPECT_GE(ink.bottom, height - margin - bottom - slack);
+        }
+        // One line of text at 349, never wrapped at the stored 100.
+        EXPECT_GT(ink.right - ink.left, 150);
+        if (place) {
+            EXPECT_LE(std::abs((ink.right - ink.left) - lastWidth), 2);
+        }
+        lastWidth = ink.right - ink.left;
+    }
+    for (const auto& d : answerer.Dialogs()) ADD_FAILURE() << d.caption << ": " << d.text;
+}
+
+// Without anti-aliasing only the fonts' and the shadow's colours are drawn; the
+// shadow's colour shows only with "Shadowed".
+TEST(ProverbOptionsPageTest, PreviewColours) {
+    testsupport::SettingsWindow w;
+    CProverbOptions o;
+    o.ProverbEffect.ShadowEffect.ShadowColor = 0x0003FE01;  // a colour the sample does not hold
+    o.AntiAlias = false;
+    Write(w, o);
+    TMainForm* f = w.Open();
+    const classlib::TBitmap& sample = *f->ProverbSampleBitmap;
+    const std::set<std::uint32_t> drawn = {Rgb(o.TextFont.Color), Rgb(o.OriginFont.Color),
+                                           Rgb(o.ProverbEffect.ShadowEffect.ShadowColor)};
+    for (int effect : {1, 0}) {
+        SCOPED_TRACE(effect);
+        f->PvbOptEffectTypeRG->SetItemIndex(effect);
+        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+        int others = 0, shadow = 0, changed = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x) {
+                const std::uint32_t p = shown.Pixel32(x, y) & 0xFFFFFF;
+                if (p == (sample.Pixel32(x, y) & 0xFFFFFF)) continue;
+                ++changed;
+                shadow += p == Rgb(o.ProverbEffect.ShadowEffect.ShadowColor);
+                others += drawn.count(p) == 0;
+            }
+        EXPECT_GT(changed, 200);
+        EXPECT_EQ(0, others);
+        EXPECT_EQ(effect == 1, shadow > 0);
+    }
+    // The origin goes with its switch.
+    for (bool origin : {false, true}) {
+        SCOPED_TRACE(origin);
+        f->PvbOptShowOriginCB->SetChecked(origin);
+        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+        int originInk = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x) originInk += (shown.Pixel32(x, y) & 0xFFFFFF) == Rgb(o.OriginFont.Color);
+        EXPECT_EQ(origin, originInk > 0);
+    }
+}
+
+// Exactly these events redraw the preview; typing, leaving boxes, the frequency and
+// the other tab do not.
+TEST(ProverbOptionsPageTest, PreviewRedraws) {
+    testsupport::SettingsWindow w;
+    TMainForm* f = w.Open();
+    f->MainPageControl->SetActivePageIndex(1);
+    auto arrow = [&](classlib::TUpDown* upDown, bool up) { testsupport::ClickUpDownArrow(upDown->Handle(), up); };
+    auto turn = [&](int tab) {
+        f->ProverbsPageControl->SetActivePageIndex(tab);
+        f->ProverbsPageControlChange(f->ProverbsPageControl);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<testsupport::DialogAnswer> answers;
+        int draws;
+    } rows[] = {
+        {"to the options tab", [&] { turn(1); }, {}, 1},
+        {"to the first tab", [&] { turn(0); }, {}, 0},
+        {"effect", [&] { testsupport::ClickOn(f->PvbOptEffectTypeRG->Button(0)); }, {}, 1},
+        {"effect back", [&] { testsupport::ClickOn(f->PvbOptEffectTypeRG->Button(1)); }, {}, 1},
+        {"shadow colour chosen", [&] { testsupport::ClickOn(f->PvbOptShadowColorPanel); }, {"OK"}, 1},
+        {"shadow colour cancelled", [&] { testsupport::ClickOn(f->PvbOptShadowColorPanel); }, {"Cancel"}, 0},
+        {"origin switch", [&] { testsupport::ClickOn(f->PvbOptShowOriginCB); }, {}, 1},
+        {"anti-alias switch", [&] { testsupport::ClickOn(f->PvbOptAntiAliasCB); }, {}, 1},
+        {"distance arrow", [&] { arrow(f->PvbOptShadowDistanceUD, true); }, {}, 1},
+        {"margin arrow", [&] { arrow(f->PvbOptMarginUD, false); }, {}, 1},
+        {"rect width arrow", [&] { arrow(f->PvbOptRectWidthUD, true); }, {}, 0},
+        {"taskbar arrow", [&] { arrow(f->PvbOptReservedBottomMarginUD, true); }, {}, 0},
+        {"position", [&] { testsupport::ClickOn(f->PvbOptPosCBtn); }, {}, 1},
+        {"typing", [&] { SendMessageA(f->PvbOptMarginEdit->Handle(), WM_CHAR, '1', 1); }, {}, 0},
+        {"typing a proverb", [&] { SendMessageA(f->PvbTextMemo->Handle(), WM_CHAR, 'a', 1); }, {}, 0},
+        {"an alignment", [&] { testsupport::ClickOn(f->PvbTextAlignLeftBtn); }, {}, 0},
+        {"frequency", [&] { testsupport::ClickOn(f->PvbOptStartupRB); }, {}, 0},
+        {"sequence", [&] { testsupport::ClickOn(f->PvbOptChangeSequencyRG->Button(1)); }, {}, 0},
+        {"reset cancelled", [&] { f->PvbOptResetToDefaultBtn->Click(); }, {"Cancel"}, 0},
+    };
+    turn(1);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        testsupport::DialogAnswerer answerer(r.answers.empty() ? std::vector<testsupport::DialogAnswer>{"OK"}
+                                                               : r.answers);
+        const int before = f->ProverbPreviewDraws;
+        r.act();
+        w.Pump(50);
+        EXPECT_EQ(r.answers.size(), answerer.Count());
+        EXPECT_EQ(r.draws, f->ProverbPreviewDraws - before);
+    }
+}
+
+// A drawing that raises never stops the window: while the page is filled nothing is
+// shown and the plain sample stays; after a user's action the error is shown, and
+// the sample stays again.
+TEST(ProverbOptionsPageTest, FailingPreviewLeavesTheSample) {
+    struct Failing {
+        Failing() { TMainForm::FailProverbPreviewForTesting(true); }
+        ~Failing() { TMainForm::FailProverbPreviewForTesting(false); }
+    } failing;
+    testsupport::SettingsWindow w;
+    CProverbOptions o;
+    o.ProverbEffect.Type = CProverbEffect::peNone;  // the load's effect change draws
+    Write(w, o);
+    testsupport::DialogAnswerer answerer;
+    TMainForm* f = w.Open();
+    w.Pump(100);
+    EXPECT_EQ(0u, answerer.Count());
+    EXPECT_GT(f->ProverbPreviewDraws, 0);
+    auto isSample = [&] {
+        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+        const RECT ink = ChangedPixels(shown, *f->ProverbSampleBitmap);
+        return shown.Width() == f->ProverbSampleBitmap->Width() && ink.left >= ink.right;
+    };
+    EXPECT_TRUE(isSample());
+    testsupport::ClickOn(f->PvbOptEffectTypeRG->Button(1));
+    ASSERT_TRUE(answerer.WaitFor(1));
+    EXPECT_NE(std::string::npos, answerer.Dialogs()[0].text.find("The preview could not be drawn"));
+    EXPECT_TRUE(isSample());
+    EXPECT_FALSE(w.Ended());
+    EXPECT_TRUE(f->PvbOptShadowDistanceEdit->Enabled());  // the click's other work done
+}
+
+// (proverb place clicked, calendar place or none, the two render boxes) -> the hint
+// or nothing; the clicked button stays down either way. Without calendar buttons the
+// calendar counts as right bottom.
+TEST(ProverbOptionsPageTest, PositionConflictHint) {
+    const struct {
+        int proverb, calendar;  // calendar -1: no calendar button down
+        bool proverbDrawn, calendarDrawn, hint;
+    } rows[] = {
+        {8, -1, true, true, true},  {8, -1, true, false, false}, {8, -1, false, true, false},
+        {4, -1, true, true, false}, {4, 4, true, true, true},    {0, 4, true, true, false},
+        {0, 0, false, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.proverb << " " << r.calendar << " " << r.proverbDrawn << r.calendarDrawn);
+        testsupport::SettingsWindow w;
+        TMainForm* f = w.Open();
+        if (r.calendar >= 0) PressCalendarPosition(f, r.calendar);
+        f->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
+        f->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
+        testsupport::DialogAnswerer answerer;
+        testsupport::ClickOn(ProverbPosition(f, r.proverb));
+        w.Pump(100);
+        EXPECT_TRUE(ProverbPosition(f, r.proverb)->Down());
+        ASSERT_EQ(r.hint ? 1u : 0u, answerer.Count());
+        if (r.hint) {
+            EXPECT_EQ("Information", answerer.Dialogs()[0].caption);
+            EXPECT_EQ(kConflictText, answerer.Dialogs()[0].text);
+        }
+    }
+}
+
+// Called with no button of either page: the places 2 and 8 never meet; with the
+// proverb at right bottom they do. Loading a conflicting place, and Reset to default
+// onto one, raise nothing.
+TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
+    testsupport::SettingsWindow w;
+    CProverbOptions o;
+    o.Position.Value = CSquarePosition::spRightBottom;
+    Write(w, o);
+    testsupport::DialogAnswerer answerer;
+    TMainForm* f = w.Open();
+    w.Pump(100);
+    ASSERT_TRUE(f->OptEnableWallpaperProverbRenderCB->Checked());
+    ASSERT_TRUE(f->OptEnableWallpaperCalendarRenderCB->Checked());
+    EXPECT_EQ(0u, answerer.Count());
+    EXPECT_TRUE(f->PvbOptPosRBBtn->Down());
+    f->PvbOptPosRBBtn->SetDown(false);
+    f->PvbAndCalPositionConfilictCheck(nullptr);
+    EXPECT_EQ(0u, answerer.Count());
+    f->PvbOptPosRBBtn->SetDown(true);
+    f->PvbAndCalPositionConfilictCheck(nullptr);
+    EXPECT_TRUE(answerer.WaitFor(1));
+}
+
+// Reset to default: asked first; on Yes the page shows the defaults, the "Default"
+// scheme and the default fonts and alignments, and is drawn. Unsaved list edits are
+// never dropped: a scheme that stays keeps its list, one that goes is saved as by the
+// user's switch.
+TEST(ProverbOptionsPageTest, ResetToDefault) {
+    const proverbstest::Proverbs other = {{"Other text", "there"}}, def = {{"Default text", "here"}};
+    for (const char* shown : {"Other", "Default"}) {
+        SCOPED_TRACE(shown);
+        proverbstest::ProverbsWindow w({{"Other", other}, {"Default", def}}, shown);
+        CProverbOptions changed = EveryMemberChanged();
+        changed.SchemeName = shown;
+        changed.TextAlignment.Value = CRowAlignment::raLeft;
+        changed.TextFont.Name = "Liberation Mono";
+        Write(w.Window(), changed);
+        TMainForm* f = w.Open();
+        EXPECT_EQ(classlib::taLeftJustify, f->PvbTextMemo->Alignment());
+        {
+            testsupport::DialogAnswerer answerer({"Cancel"});
+            f->PvbOptResetToDefaultBtn->Click();
+            ASSERT_EQ(1u, answerer.Count());
+            EXPECT_EQ("Are you sure to reset all proverb options to default?", answerer.Dialogs()[0].text);
+            EXPECT_EQ("Confirm", answerer.Dialogs()[0].caption);
+            EXPECT_EQ(0, f->PvbOptEffectTypeRG->ItemIndex());
+        }
+        // An edit of the list, not saved.
+        f->PvbTextMemo->SetText("Added text");
+        f->PvbOriginMemo->SetText("me");
+        f->PvbAddBtn->Click();
+        proverbstest::Proverbs edited = std::string(shown) == "Other" ? other : def;
+        edited.push_back({"Added text", "me"});
+        ASSERT_EQ(edited, w.List());
+
+        testsupport::DialogAnswerer answerer({"Yes"});
+        const int draws = f->ProverbPreviewDraws;
+        f->PvbOptResetToDefaultBtn->Click();
+        EXPECT_EQ(1u, answerer.Count());
+        EXPECT_GT(f->ProverbPreviewDraws, draws);
+        EXPECT_EQ("Default", f->PvbSchemeCB->Text());
+        if (std::string(shown) == "Other") {
+            EXPECT_EQ(edited, w.SchemeOf("Other"));  // saved as it went
+            EXPECT_EQ(def, w.List());
+        } else {
+            EXPECT_EQ(edited, w.List());  // kept, not loaded again
+            EXPECT_EQ(def, w.SchemeOf("Default"));
+        }
+        EXPECT_EQ(1, f->PvbOptEffectTypeRG->ItemIndex());
+        EXPECT_TRUE(f->PvbOptShadowDistanceEdit->Enabled());
+        EXPECT_TRUE(f->PvbOptSameAsImgRB->Checked());
+        EXPECT_TRUE(f->PvbOptPosRTBtn->Down());
+        EXPECT_EQ("440", f->PvbOptRectWidthEdit->Text());
+        EXPECT_TRUE(f->PvbOptShowOriginCB->Checked());
+        EXPECT_EQ(classlib::taCenter, f->PvbTextMemo->Alignment());
+        EXPECT_TRUE(f->PvbTextAlignCenterBtn->Down());
+        EXPECT_TRUE(f->DefaultProverbOptions.TextFont == f->PvbTextMemo->Font());
+        EXPECT_TRUE(f->DefaultProverbOptions.OriginFont == f->PvbOriginMemo->Font());
+        f->StoreProverbOptions();
+        EXPECT_EQ(CProverbOptions().SaveToXMLString(), f->CurrentProverbOptions.SaveToXMLString());
+    }
+}
+
+// The first tab's buttons: each alignment button aligns its box, a font from the real
+// dialog goes into its box; the options read them back. Neither redraws the preview;
+// the next turn to the options tab shows them.
+TEST(ProverbOptionsPageTest, FontsAndAlignmentsThroughTheButtons) {
+    testsupport::SettingsWindow w;
+    TMainForm* f = w.Open();
+    f->MainPageControl->SetActivePageIndex(1);
+    f->ProverbsPageControl->SetActivePageIndex(1);
+    f->ProverbsPageControlChange(f->ProverbsPageControl);
+    classlib::TBitmap before;
+    before.Assign(f->PvbOptPreviewImage->Picture());
+    f->ProverbsPageControl->SetActivePageIndex(0);
+    const int draws = f->ProverbPreviewDraws;
+
+    const struct {
+        classlib::TSpeedButton* button;
+        classlib::TMemo* memo;
+        classlib::TAlignment alignment;
+    } rows[] = {
+        {f->PvbTextAlignLeftBtn, f->PvbTextMemo, classlib::taLeftJustify},
+        {f->PvbTextAlignRightBtn, f->PvbTextMemo, classlib::taRightJustify},
+        {f->PvbOriginAlignCenterBtn, f->PvbOriginMemo, classlib::taCenter},
+        {f->PvbOriginAlignLeftBtn, f->PvbOriginMemo, classlib::taLeftJustify},
+    };
+    for (const auto& r : rows) {
+        testsupport::ClickOn(r.button);
+        EXPECT_TRUE(r.button->Down());
+        EXPECT_EQ(r.alignment, r.memo->Alignment());
+    }
+    {
+        constexpr int kFaceCombo = 0x470, kSizeCombo = 0x472, kColorCombo = 0x473;
+        testsupport::DialogAnswerer answerer({testsupport::DialogAnswer::Filling(
+            {testsupport::DialogAnswer::TypedInto(kFaceCombo, "Liberation Serif"),
+             testsupport::DialogAnswer::TypedInto(kSizeCombo, "20"),
+             testsupport::DialogAnswer::Chosen(kColorCombo, "Red")},
+            "OK")});
+        testsupport::ClickOn(f->PvbTextFontBtn);
+        ASSERT_EQ(1u, answerer.Count());
+    }
+    EXPECT_EQ("Liberation Serif", f->PvbTextMemo->Font().Name);
+    EXPECT_EQ(20, f->PvbTextMemo->Font().Size);
+    EXPECT_EQ(classlib::clRed, f->PvbTextMemo->Font().Color);
+    {
+        testsupport::DialogAnswerer answerer({"Cancel"});
+        const classlib::TFont origin = f->PvbOriginMemo->Font();
+        testsupport::ClickOn(f->PvbOriginFontBtn);
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_TRUE(origin == f->PvbOriginMemo->Font());
+    }
+    EXPECT_EQ(draws, f->ProverbPreviewDraws);
+
+    f->StoreProverbOptions();
+    const CProverbOptions& o = f->CurrentProverbOptions;
+    EXPECT_EQ(CRowAlignment::raRight, o.TextAlignment.Value);
+    EXPECT_EQ(CRowAlignment::raLeft, o.OriginAlignment.Value);
+    EXPECT_TRUE(o.TextFont == f->PvbTextMemo->Font());
+
+    f->ProverbsPageControl->SetActivePageIndex(1);
+    f->ProverbsPageControlChange(f->ProverbsPageControl);
+    EXPECT_EQ(draws + 1, f->ProverbPreviewDraws);
+    // Red, larger text at the right now: the picture changed where it was drawn.
+    const RECT changed = ChangedPixels(f->PvbOptPreviewImage->Picture(), before);
+    EXPECT_LT(changed.left, changed.right);
+    int red = 0;
+    const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) red += (shown.Pixel32(x, y) & 0xFFFFFF) == 0xFF0000;
+    EXPECT_GT(red, 50);
+}

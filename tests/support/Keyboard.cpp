@@ -1,0 +1,32 @@
+#include "Keyboard.h"
+
+#include <cstring>
+
+namespace testsupport {
+
+void TypeChars(HWND window, const std::string& text) {
+    for (char c : text) SendMessageA(window, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
+bool PasteText(HWND window, const std::string& text) {
+    if (!OpenClipboard(window)) return false;
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    bool set = false;
+    if (data) {
+        std::memcpy(GlobalLock(data), text.c_str(), text.size() + 1);
+        GlobalUnlock(data);
+        set = SetClipboardData(CF_TEXT, data) != nullptr;  // the clipboard owns it now
+        if (!set) GlobalFree(data);
+    }
+    CloseClipboard();
+    if (set) SendMessageA(window, WM_PASTE, 0, 0);
+    return set;
+}
+
+void PostKeyPress(HWND window, WORD key) {
+    PostMessageA(window, WM_KEYDOWN, key, 1);
+    PostMessageA(window, WM_KEYUP, key, 1 | (3u << 30));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,19 @@
+#pragma once
+// Text and keys as the user gives them: characters typed one WM_CHAR each, text
+// pasted from the clipboard, a key pressed and released (posted, as the keyboard
+// queues it).
+#include <windows.h>
+
+#include <string>
+
+namespace testsupport {
+
+// Types text at the caret of the window's edit control.
+void TypeChars(HWND window, const std::string& text);
+// Puts text on the clipboard and pastes it into the window; false when the
+// clipboard could not be had.
+bool PasteText(HWND window, const std::string& text);
+// Posts the key's press and release to the window (handle its messages after).
+void PostKeyPress(HWND window, WORD key);
+
+}  // namespace testsupport
