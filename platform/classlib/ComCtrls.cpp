@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "StdCtrls.h"
+#include "Strings.h"
 
 namespace classlib {
 
@@ -200,6 +201,12 @@ void TUpDown::SetRange(int min, int max) {
     max_ = std::max(min, max);
     SendMessageA(Handle(), UDM_SETRANGE32, static_cast<WPARAM>(min_), static_cast<LPARAM>(max_));
     SetPosition(position_);
+}
+
+int TUpDown::Position() const {
+    int typed = 0;
+    if (buddy_ && TryStrToInt(buddy_->Text(), typed) && typed >= min_ && typed <= max_) return typed;
+    return position_;
 }
 
 void TUpDown::SetPosition(int position) {

@@ -88,9 +88,10 @@ private:
 };
 
 // Up and down arrows beside a number box (its buddy), which shows the position. The
-// position stays within the range, never wraps, and is what the arrows or
-// SetPosition made it: text typed into the box counts only once it is given to
-// SetPosition.
+// position stays within the range and never wraps. As the control itself answers,
+// a whole number typed into the box within the range is the position even before
+// the box is left (a save by its keyboard shortcut keeps what was typed); other
+// text leaves the position the arrows or SetPosition made.
 // Which arrow of an up-down was clicked (up or right: btNext).
 enum TUDBtnType { btNext, btPrev };
 using TUDClickEvent = std::function<void(TObject* sender, TUDBtnType button)>;
@@ -107,7 +108,7 @@ public:
     void SetRange(int min, int max);
     void SetMin(int min) { SetRange(min, max_); }
     void SetMax(int max) { SetRange(min_, max); }
-    int Position() const { return position_; }
+    int Position() const;
     void SetPosition(int position);  // clamped into the range; the box shows it
 
     // An arrow clicked (or its key in the box), after the position moved; also at

@@ -164,9 +164,17 @@ TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
     arrow(false);
     EXPECT_EQ(59, upDown->Position());
     EXPECT_EQ("59", edit->Text());
-    // Typing counts only once the position is set from it.
+    // A whole number typed within the range is the position before the box is left
+    // (a save by keyboard reads it so); other text leaves the position as it was.
+    const struct {
+        const char* typed;
+        int position;
+    } typed[] = {{"30", 30}, {"1", 1}, {"61", 59}, {"0", 59}, {"3a", 59}, {"", 59}};
+    for (const auto& t : typed) {
+        edit->SetText(t.typed);
+        EXPECT_EQ(t.position, upDown->Position()) << '"' << t.typed << '"';
+    }
     edit->SetText("30");
-    EXPECT_EQ(59, upDown->Position());
     // A narrower range moves the position inside and rewrites the box.
     upDown->SetRange(1, 7);
     EXPECT_EQ(7, upDown->Position());
