@@ -51,6 +51,10 @@ add_test("${ZELVO_SUITE_PREFIX}" "${ZELVO_SUITE_CMAKE}" "-DPROGRAM=${ZELVO_SUITE
          -P "${ZELVO_SUITE_SCRIPTS}/RunTestProgram.cmake")
 set_tests_properties("${ZELVO_SUITE_PREFIX}" PROPERTIES WORKING_DIRECTORY "${ZELVO_SUITE_DIR}" TIMEOUT 600
                      FIXTURES_SETUP "${ZELVO_SUITE_PREFIX}")
+# What a program's tests need in their environment (ZELVO_TEST_ENVIRONMENT of its target).
+if(ZELVO_SUITE_ENVIRONMENT)
+    set_tests_properties("${ZELVO_SUITE_PREFIX}" PROPERTIES ENVIRONMENT "${ZELVO_SUITE_ENVIRONMENT}")
+endif()
 foreach(suite IN LISTS ZELVO_SUITES)
     set(name "${ZELVO_SUITE_PREFIX}:${suite}")
     add_test("${name}" "${ZELVO_SUITE_CMAKE}" "-DRESULTS=${ZELVO_SUITE_RESULTS}" "-DSUITE=${suite}"

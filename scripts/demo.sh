@@ -8,9 +8,11 @@
 # Then it opens the settings window zelvocfg.exe there (answering its start-up
 # shortcut question Yes on the prefix's first run) and writes its Images page (both
 # tabs), the Proverbs page (its list, and its options with the preview drawn), the
-# Calendar, Options and About pages as build/demo/settings-images.png,
+# Calendar page, the Mail page (both tabs, a sample account typed but not saved),
+# the Options and About pages as build/demo/settings-images.png,
 # settings-image-options.png, settings-proverbs.png, settings-proverb-options.png,
-# settings-calendar.png, settings-options.png and
+# settings-calendar.png, settings-mail-accounts.png, settings-mail-options.png,
+# settings-options.png and
 # settings-about.png.
 # Then it installs the screen saver as a setup would and runs it full screen,
 # catching the screen halfway through its second picture's transition as
@@ -142,7 +144,7 @@ wine reg query 'HKCU\Software\Brenlow\Zelvo\CommandLauncher' 2>/dev/null </dev/n
 screenshot "$desktop_png"
 echo "demo: wallpaper written as PNG: $wallpaper_png"
 
-# ---- zelvocfg: the settings window, its Images, Options and About pages as pictures ----
+# ---- zelvocfg: the settings window, its pages as pictures ----
 # The window and the settings driver share a virtual desktop of the screen's size,
 # where window coordinates are the X screen's: the driver's rectangle crops the
 # screenshot to the window with the caption Wine draws. The driver clicks the page
@@ -158,10 +160,16 @@ settings_step() {
     # page button, the page's own tabs to turn to ("" for none; "1/1": the glass
     # pane's Preview inside the second tab), picture name
     local shot page tab name
-    for shot in Images:0:images Images:1/1:image-options Proverbs:0:proverbs Proverbs:1:proverb-options Calendar::calendar Options::options About::about; do
+    # Steps before a picture: a sample account typed into the Mail page's boxes
+    # (server, user, title, password; never saved).
+    local -A typing=([mail-accounts]='type 0 pop.example.com type 1 demo.user type 2 Demo type 3 s3cret')
+    for shot in Images:0:images Images:1/1:image-options Proverbs:0:proverbs Proverbs:1:proverb-options \
+                Calendar::calendar "EMail CHK:0:mail-accounts" "EMail CHK:1:mail-options" Options::options About::about; do
         IFS=: read -r page tab name <<<"$shot"
         png="$out_dir/settings-$name.png"
-        rect=$(wine "$settings_driver" --answer "There is no shortcut" Yes wait page "$page" ${tab:+tab "$tab"} rect \
+        # shellcheck disable=SC2086  # the typing steps are words
+        rect=$(wine "$settings_driver" --answer "There is no shortcut" Yes wait page "$page" ${tab:+tab "$tab"} \
+                ${typing[$name]:-} rect \
                 </dev/null | tr -d '\r' | tee >(sed 's/^/demo: settings driver: /' >&2) | sed -n 's/^window //p')
         if [ -z "$rect" ] || ! import -window root -crop "$rect" +repage "$png" 2>/dev/null; then
             echo "demo: NO PICTURE OF THE SETTINGS WINDOW'S $page PAGE${tab:+ (tab $tab)}" >&2

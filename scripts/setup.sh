@@ -11,7 +11,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine64 wine xvfb xauth cmake ninja-build nasm dpkg-dev imagemagick
           dovecot-pop3d ca-certificates googletest
-          fonts-liberation fonts-wine)
+          fonts-liberation fonts-wine
+          libasound2)  # Wine's sound output, which the arrival-sound test writes to a file
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

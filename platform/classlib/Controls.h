@@ -37,6 +37,7 @@ constexpr UINT CM_RELEASE = WM_APP + 0x3F00;      // a form frees itself
 constexpr UINT CM_APPACTIVATED = WM_APP + 0x3F01; // the application window was activated
 constexpr UINT CM_APPSHOWN = WM_APP + 0x3F02;     // the application window was shown
 constexpr UINT CM_EXIT = WM_APP + 0x3F03;         // the focus left a control: its OnExit
+constexpr UINT CM_ENTER = WM_APP + 0x3F04;        // the focus came to an edit box: its OnEnter
 
 enum TCursor { crDefault, crArrow, crHandPoint };
 

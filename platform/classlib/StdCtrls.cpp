@@ -167,7 +167,14 @@ std::string TEdit::Text() const {
     return text;
 }
 
-void TEdit::SetText(const std::string& text) { SetCaption(text); }
+void TEdit::SetText(const std::string& text) {
+    // A password lives in the window alone, not in a caption copy as well.
+    if (passwordChar_)
+        SetWindowTextA(Handle(), text.c_str());
+    else
+        SetCaption(text);
+    SetModified(false);
+}
 
 void TEdit::SetMaxLength(int length) {
     maxLength_ = std::max(length, 0);
@@ -177,6 +184,57 @@ void TEdit::SetMaxLength(int length) {
 bool TEdit::ReadOnly() const { return (GetWindowLongPtrA(Handle(), GWL_STYLE) & ES_READONLY) != 0; }
 
 void TEdit::SetReadOnly(bool readOnly) { SendMessageA(Handle(), EM_SETREADONLY, readOnly, 0); }
+
+void TEdit::SetPasswordChar(char c) {
+    passwordChar_ = c;
+    SendMessageA(Handle(), EM_SETPASSWORDCHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 0);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+bool TEdit::Modified() const { return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0; }
+
+void TEdit::SetModified(bool modified) { SendMessageA(Handle(), EM_SETMODIFY, modified, 0); }
+
+void TEdit::SelectAll() { SendMessageA(Handle(), EM_SETSEL, 0, -1); }
+
+// The system's password box still copies through some of these (the keys copy
+// directly, past a WM_COPY guard), so each is refused here.
+bool TEdit::RefusesCopy(UINT message, WPARAM wParam) const {
+    if (!passwordChar_) return false;
+    switch (message) {
+    case WM_COPY:
+    case WM_CUT:
+    case WM_CONTEXTMENU:
+        return true;
+    case WM_KEYDOWN:
+        return (wParam == VK_INSERT && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0) ||
+               (wParam == VK_DELETE && GetKeyState(VK_SHIFT) < 0);
+    case WM_CHAR:
+        return wParam == 0x03 || wParam == 0x18;  // Ctrl+C, Ctrl+X
+    default:
+        return false;
+    }
+}
+
+LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (RefusesCopy(message, wParam)) return 0;
+    switch (message) {
+    case WM_SETFOCUS: {
+        // As OnExit: only a move from another control of the same form counts, and
+        // the handler runs from a posted message, never while the form goes.
+        const HWND from = reinterpret_cast<HWND>(wParam);
+        if (OnEnter && from && GetAncestor(from, GA_ROOT) == GetAncestor(Handle(), GA_ROOT))
+            PostMessageA(Handle(), CM_ENTER, 0, 0);
+        break;
+    }
+    case CM_ENTER:
+        if (OnEnter && GetFocus() == Handle()) OnEnter(this);
+        return 0;
+    default:
+        break;
+    }
+    return TControl::WndProc(message, wParam, lParam);
+}
 
 bool TEdit::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {

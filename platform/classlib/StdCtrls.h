@@ -84,25 +84,38 @@ protected:
     void PaintWindow(HDC dc) override;
 };
 
-// A one-line edit box with a sunken border.
+// A one-line edit box with a sunken border. With a password character it shows that
+// character for each one of its text and refuses every way of copying the text out
+// (WM_COPY, WM_CUT, its context menu, Ctrl+Insert, Shift+Delete, Ctrl+C, Ctrl+X);
+// pasting and deleting still work.
 class TEdit : public TControl {
 public:
     explicit TEdit(TControl* parent);
 
     std::string Text() const;
-    void SetText(const std::string& text);
+    void SetText(const std::string& text);  // the text is then not modified
     int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int length);  // 0: no limit
+    void SetMaxLength(int length);  // 0: no limit; cuts typing and pasting, not SetText
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);  // the user cannot change the text; SetText still can
+    char PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(char c);  // 0: the text shows
+    // Whether the user changed the text since it was set or marked unmodified.
+    bool Modified() const;
+    void SetModified(bool modified);
+    void SelectAll();
 
     TNotifyEvent OnChange;  // the text changed (by typing or SetText)
+    TNotifyEvent OnEnter;   // the focus came from another control of the form (run from a posted message)
 
 protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    bool RefusesCopy(UINT message, WPARAM wParam) const;
     int maxLength_ = 0;
+    char passwordChar_ = 0;
 };
 
 // A drop-down list (the user cannot type). Setting ItemIndex is silent; OnChange

@@ -19,6 +19,7 @@
 #include "Pagecontrols.h"
 #include "Prjenv.h"
 #include "Wallpaperstyleex.h"
+#include "Zelvocfghelper.h"
 
 using classlib::TObject;
 
@@ -244,19 +245,11 @@ void TMainForm::UpdateGlassPanePreview() {
 void TMainForm::ImgOptGlassPaneCBChange(TObject*) { UpdateGlassPanePreview(); }
 
 void TMainForm::ImgOptGlassPanePreviousBtnClick(TObject*) {
-    const int count = ImgOptGlassPaneCB->Count();
-    if (count == 0) return;
-    const int index = ImgOptGlassPaneCB->ItemIndex();
-    ImgOptGlassPaneCB->SetItemIndex(index <= 0 ? count - 1 : index - 1);
-    ImgOptGlassPaneCBChange(nullptr);
+    if (StepComboItem(ImgOptGlassPaneCB, false)) ImgOptGlassPaneCBChange(nullptr);
 }
 
 void TMainForm::ImgOptGlassPaneNextBtnClick(TObject*) {
-    const int count = ImgOptGlassPaneCB->Count();
-    if (count == 0) return;
-    const int index = ImgOptGlassPaneCB->ItemIndex();
-    ImgOptGlassPaneCB->SetItemIndex(index < 0 || index >= count - 1 ? 0 : index + 1);
-    ImgOptGlassPaneCBChange(nullptr);
+    if (StepComboItem(ImgOptGlassPaneCB, true)) ImgOptGlassPaneCBChange(nullptr);
 }
 
 void TMainForm::ImgOptAlphaTBChange(TObject*) {

@@ -430,6 +430,7 @@ void TMainForm::ResetRunStateForTesting() {
     ResetImagesRunState();
     ResetImageOptionsRunState();
     ResetProverbsRunState();
+    ResetMailRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }

@@ -217,6 +217,27 @@ public:
     classlib::TPageControl* EMChkPageControl = nullptr;
     classlib::TTabSheet *EMChkAccountsTabSheet = nullptr, *EMChkOptionsTabSheet = nullptr;
     classlib::TListView* EMCListView = nullptr;
+    classlib::TEdit *EMCPOP3ServerEdit = nullptr, *EMCUserIDEdit = nullptr, *EMCPasswordEdit = nullptr,
+                    *EMCTitleEdit = nullptr, *EMCPortEdit = nullptr;
+    classlib::TSpeedButton* EMCShowAdvancedOptionsBtn = nullptr;
+    classlib::TGroupBox* EMCAdvancedOptionsGB = nullptr;
+    classlib::TSpeedButton *EMCUpBtn = nullptr, *EMCDownBtn = nullptr;
+    classlib::TBitBtn *EMCRemoveBtn = nullptr, *EMCResetBtn = nullptr, *EMCAddBtn = nullptr,
+                      *EMCModifyBtn = nullptr;
+    classlib::TGroupBox* EMCOptNetwordOptionsGB = nullptr;
+    classlib::TEdit* EMCOptTimeOutEdit = nullptr;
+    classlib::TUpDown* EMCOptTimeOutUD = nullptr;
+    classlib::TRadioGroup* EMCOptMethodOfCheckGB = nullptr;
+    classlib::TGroupBox* EMCOptActionsGB = nullptr;
+    classlib::TCheckBox *EMCOptLaunchEmailClientCB = nullptr, *EMCOptLaunchSpecifiedProgramCB = nullptr,
+                        *EMCOptPlaySoundCB = nullptr, *EMCOptPopUpMessageDialogCB = nullptr;
+    classlib::TEdit* EMCOptSpecifiedProgramEdit = nullptr;
+    classlib::TBitBtn* EMCOptBrowseSpecifiedProgramBtn = nullptr;
+    classlib::TSpeedButton *EMCOptSoundPrevBtn = nullptr, *EMCOptSoundNextBtn = nullptr;
+    classlib::TComboBox* EMCOptSoundCB = nullptr;
+    classlib::TBitBtn *EMCOptPlaySoundBtn = nullptr, *EMCOptResetToDefaultBtn = nullptr;
+    // The window's file dialog (the program to launch on mail arrival).
+    classlib::TOpenDialog* OpenDialog = nullptr;
 
     // --- Options page.
     classlib::TGroupBox* OptEnableDisableGB = nullptr;
@@ -387,6 +408,34 @@ public:
     void CldReservedBottomMarginEditExit(classlib::TObject* sender);
     void CldResetToDefaultBtnClick(classlib::TObject* sender);
 
+    // --- The Mail page's members and handlers.
+    void ClearEmailAccountFields();
+    void ShowSelectedEmailAccount();
+    // 0: the boxes hold a valid account; 1: the four text boxes are empty (nothing
+    // shown); 2: an error was shown and the box at fault has the focus.
+    int ValidateEmailAccountFields();
+    void EMCListViewSelectItem(classlib::TObject* sender, classlib::TListItem* item, bool selected);
+    void EMCListViewChange(classlib::TObject* sender, classlib::TListItem* item, classlib::TItemChange change);
+    void EMCListViewKeyUp(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
+    void EMCUpBtnClick(classlib::TObject* sender);
+    void EMCDownBtnClick(classlib::TObject* sender);
+    void EMCRemoveBtnClick(classlib::TObject* sender);
+    void EMCResetBtnClick(classlib::TObject* sender);
+    void EMCAddBtnClick(classlib::TObject* sender);
+    void EMCModifyBtnClick(classlib::TObject* sender);
+    void EMCShowAdvancedOptionsBtnClick(classlib::TObject* sender);
+    void EMCTitleEditEnter(classlib::TObject* sender);
+    void EMCPortEditExit(classlib::TObject* sender);
+    void EMCOptTimeOutEditExit(classlib::TObject* sender);
+    void EMCOptMethodOfCheckGBClick(classlib::TObject* sender);
+    void EMCOptActionsEnableCheck(classlib::TObject* sender);
+    void EMCOptBrowseSpecifiedProgramBtnClick(classlib::TObject* sender);
+    void EMCOptPlaySoundBtnClick(classlib::TObject* sender);
+    void EMCOptSoundPrevBtnClick(classlib::TObject* sender);
+    void EMCOptSoundNextBtnClick(classlib::TObject* sender);
+    void EMCOptSoundCBChange(classlib::TObject* sender);
+    void EMCOptResetToDefaultBtnClick(classlib::TObject* sender);
+
     void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);
     void OptEnableDesktopOptionsCBClick(classlib::TObject* sender);
     void OptHideAllIconsCBClick(classlib::TObject* sender);
@@ -478,6 +527,7 @@ private:
     static void ResetImagesRunState();
     static void ResetImageOptionsRunState();
     static void ResetProverbsRunState();
+    static void ResetMailRunState();
     // LoadImageOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default).
     void ShowImageOptions(bool keepList);

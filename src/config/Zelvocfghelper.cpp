@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "Functions.h"
 #include "ListView.h"
+#include "StdCtrls.h"
 
 namespace {
 
@@ -80,3 +81,14 @@ bool ChooseControlColor(classlib::TControl* control) {
 void ReplaceCharWithBlank(std::string& text, char c) { std::replace(text.begin(), text.end(), c, ' '); }
 
 void ShowErrorMessage(const std::string& text) { ShowErrorBox(text, true); }
+
+bool StepComboItem(classlib::TComboBox* combo, bool forward) {
+    const int count = combo->Count();
+    if (count == 0) return false;
+    const int index = combo->ItemIndex();
+    if (forward)
+        combo->SetItemIndex(index < 0 || index >= count - 1 ? 0 : index + 1);
+    else
+        combo->SetItemIndex(index <= 0 ? count - 1 : index - 1);
+    return true;
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 namespace classlib {
+class TComboBox;
 class TControl;
 class TListView;
 }  // namespace classlib
@@ -13,6 +14,10 @@ class TListView;
 // back meanwhile; the moved item ends selected, its select-item handler run.
 bool MoveListItemUp(classlib::TListView* listView);
 bool MoveListItemDown(classlib::TListView* listView);
+
+// Selects the next item of the combo (after the last, the first) or the previous
+// one (before the first, the last); false when the combo is empty.
+bool StepComboItem(classlib::TComboBox* combo, bool forward);
 
 // The colour dialog, seeded with the control's colour; true when the user chose one,
 // which the control then has.

@@ -19,14 +19,6 @@ SoundPlayer& SoundPlayerSeam() {
     return player;
 }
 
-void PlayArrivalSound(const std::string& file) {
-    const unsigned flags = SND_FILENAME | SND_ASYNC;
-    if (SoundPlayerSeam())
-        SoundPlayerSeam()(file, flags);
-    else
-        PlaySoundA(file.c_str(), nullptr, flags);
-}
-
 // Lets the asynchronous sound play while the launcher's windows stay alive. A tick
 // count, not the clock, so that a clock set back cannot stretch the wait.
 void KeepMessagesFlowingFor(ULONGLONG milliseconds) {
@@ -35,6 +27,14 @@ void KeepMessagesFlowingFor(ULONGLONG milliseconds) {
         for (int i = 0; i < 5; ++i) classlib::Application->ProcessMessages();
 }
 }  // namespace
+
+void PlayArrivalSound(const std::string& file) {
+    const unsigned flags = SND_FILENAME | SND_ASYNC;
+    if (SoundPlayerSeam())
+        SoundPlayerSeam()(file, flags);
+    else
+        PlaySoundA(file.c_str(), nullptr, flags);
+}
 
 void SetSoundPlayerForTesting(SoundPlayer player) { SoundPlayerSeam() = std::move(player); }
 

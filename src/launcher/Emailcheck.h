@@ -53,6 +53,11 @@ void RunEmailArrivalActions(const CEmailChkOptions& options, classlib::TComponen
 bool RunEmailCheck(bool checkerEnabled, const CEmailChkOptions& options, const CEmailAcntSet& accounts,
                    classlib::TComponent* owner);
 
+// Plays a sound file as the arrival sound (the mail step's and the settings window's
+// trial): asynchronously, not waiting for its end; a file that is missing or does
+// not play stays silent.
+void PlayArrivalSound(const std::string& file);
+
 // Tests only: receives the sound file and flags in place of PlaySoundA (null restores).
 using SoundPlayer = std::function<void(const std::string& file, unsigned flags)>;
 void SetSoundPlayerForTesting(SoundPlayer player);

@@ -11,6 +11,8 @@
 //                         to the tab of that index, as the keyboard does, and waits
 //                         until it shows; each further index turns the largest tab
 //                         control inside the tab shown
+//   type INDEX TEXT       types TEXT, key by key, into the visible edit box of that
+//                         index (0 first, in the window's tab order)
 //   rect                  prints the window's rectangle as "window WxH+X+Y"
 //   close                 WM_CLOSE, then waits until the window is gone
 // Ends with 0 when every step was done, 1 when one failed (its reason on stderr),
@@ -241,6 +243,26 @@ bool Tab(Driver& d, const std::string& path) {
     return true;
 }
 
+bool Type(const Driver& d, const std::string& indexText, const std::string& text) {
+    if (!d.window) return Fail("type: no window (wait first)");
+    struct Ctx {
+        std::vector<HWND> edits;
+    } ctx;
+    EnumChildWindows(
+        d.window,
+        [](HWND w, LPARAM p) -> BOOL {
+            if (IsWindowVisible(w) && classlib::UpperCase(ClassOf(w)) == "EDIT")
+                reinterpret_cast<Ctx*>(p)->edits.push_back(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&ctx));
+    const int index = classlib::StrToIntDef(indexText, -1);
+    if (index < 0 || index >= static_cast<int>(ctx.edits.size())) return Fail("type: no edit box " + indexText);
+    for (char c : text) SendMessageA(ctx.edits[static_cast<size_t>(index)], WM_CHAR, static_cast<unsigned char>(c), 0);
+    std::printf("typed into edit box %d\n", index);
+    return true;
+}
+
 bool Rect(const Driver& d) {
     RECT r;
     if (!d.window || !GetWindowRect(d.window, &r)) return Fail("rect: no window");
@@ -282,7 +304,10 @@ int main() {
             ok = Page(d, classlib::ParamStr(++i));
         else if (step == "tab" && i < n)
             ok = Tab(d, classlib::ParamStr(++i));
-        else if (step == "rect")
+        else if (step == "type" && i + 1 < n) {
+            ok = Type(d, classlib::ParamStr(i + 1), classlib::ParamStr(i + 2));
+            i += 2;
+        } else if (step == "rect")
             ok = Rect(d);
         else if (step == "close")
             ok = Close(d);

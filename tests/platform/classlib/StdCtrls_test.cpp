@@ -1,9 +1,11 @@
 // Check boxes, drop-down lists and edit boxes: which changes raise their events; group
-// boxes hiding what they hold.
+// boxes hiding what they hold; the password box's guard of its text.
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,154 @@ TEST(StdCtrlsTest, EditLimitAndText) {
     EXPECT_EQ(1, changes);
     edit->SetMaxLength(2);
     EXPECT_EQ(2, static_cast<int>(SendMessageA(edit->Handle(), EM_GETLIMITTEXT, 0, 0)));
+}
+
+namespace {
+
+bool PutOnClipboard(const std::string& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    const bool put = SetClipboardData(CF_TEXT, memory) != nullptr;
+    CloseClipboard();
+    return put;
+}
+
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return "(not opened)";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A key as the user presses it: the thread's key state holds the modifier.
+void PressWith(HWND window, BYTE modifier, WPARAM key) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    const BYTE saved = keys[modifier];
+    keys[modifier] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageA(window, WM_KEYDOWN, key, 1);
+    SendMessageA(window, WM_KEYUP, key, 1 | (3u << 30));
+    keys[modifier] = saved;
+    SetKeyboardState(keys);
+}
+
+}  // namespace
+
+// The password box shows '*' and keeps its text off the clipboard by every route
+// (a plain box copies by each, which shows the routes work); pasting and deleting
+// still work there.
+TEST(StdCtrlsTest, PasswordEditRefusesEveryCopy) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->Show();
+    auto* password = new TEdit(form.get());
+    password->SetPasswordChar('*');
+    auto* plain = new TEdit(form.get());
+    EXPECT_EQ('*', static_cast<char>(SendMessageA(password->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
+    const struct {
+        const char* route;
+        std::function<void(HWND)> copy;
+        bool cuts;
+    } routes[] = {
+        {"WM_COPY", [](HWND e) { SendMessageA(e, WM_COPY, 0, 0); }, false},
+        {"WM_CUT", [](HWND e) { SendMessageA(e, WM_CUT, 0, 0); }, true},
+        {"Ctrl+Insert", [](HWND e) { PressWith(e, VK_CONTROL, VK_INSERT); }, false},
+        {"Shift+Delete", [](HWND e) { PressWith(e, VK_SHIFT, VK_DELETE); }, true},
+        {"Ctrl+C", [](HWND e) { SendMessageA(e, WM_CHAR, 0x03, 0); }, false},
+        {"Ctrl+X", [](HWND e) { SendMessageA(e, WM_CHAR, 0x18, 0); }, true},
+        {"WM_CONTEXTMENU", [](HWND e) { SendMessageA(e, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(e), -1); }, false},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        password->SetText("s3cret");
+        password->SetFocus();
+        password->SelectAll();
+        ASSERT_TRUE(PutOnClipboard("marker"));
+        r.copy(password->Handle());
+        EXPECT_TRUE(ClipboardText() == "marker") << "the clipboard changed";  // never printing what it got
+        EXPECT_TRUE(password->Text() == "s3cret");
+    }
+    // The plain box copies by the routes that need no menu, so the routes are real.
+    for (const auto& r : routes) {
+        if (std::string(r.route) == "WM_CONTEXTMENU") continue;
+        SCOPED_TRACE(std::string("plain ") + r.route);
+        plain->SetText("open");
+        plain->SetFocus();
+        plain->SelectAll();
+        ASSERT_TRUE(PutOnClipboard("marker"));
+        r.copy(plain->Handle());
+        EXPECT_EQ("open", ClipboardText());
+        EXPECT_EQ(r.cuts ? "" : "open", plain->Text());
+    }
+    // Shift+Insert pastes into the password box, Delete deletes there.
+    password->SetText("");
+    password->SetFocus();
+    ASSERT_TRUE(PutOnClipboard("pasted"));
+    PressWith(password->Handle(), VK_SHIFT, VK_INSERT);
+    EXPECT_EQ("pasted", password->Text());
+    password->SelectAll();
+    SendMessageA(password->Handle(), WM_KEYDOWN, VK_DELETE, 1);
+    EXPECT_EQ("", password->Text());
+}
+
+// Modified: set by typing, cleared by SetText and on request; OnEnter once the
+// focus came from another control; SelectAll.
+TEST(StdCtrlsTest, EditModifiedEnterAndSelectAll) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->Show();
+    auto* edit = new TEdit(form.get());
+    auto* other = new TEdit(form.get());
+    int enters = 0;
+    edit->OnEnter = [&](TObject* sender) {
+        EXPECT_EQ(edit, sender);
+        ++enters;
+    };
+    edit->SetText("abc");
+    EXPECT_FALSE(edit->Modified());
+    SendMessageA(edit->Handle(), WM_CHAR, 'd', 0);
+    EXPECT_TRUE(edit->Modified());
+    edit->SetText("abc");
+    EXPECT_FALSE(edit->Modified());
+    edit->SetModified(true);
+    EXPECT_TRUE(edit->Modified());
+    auto handle = [] {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    };
+    other->SetFocus();
+    handle();
+    EXPECT_EQ(0, enters);
+    edit->SetFocus();
+    EXPECT_EQ(0, enters);  // after the message that brought the focus
+    handle();
+    EXPECT_EQ(1, enters);
+    other->SetFocus();
+    edit->SetFocus();
+    other->SetFocus();
+    handle();
+    EXPECT_EQ(1, enters);  // gone again before it ran
+    edit->SelectAll();
+    DWORD start = 1, end = 0;
+    SendMessageA(edit->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(0u, start);
+    EXPECT_EQ(3u, end);
+    // A stored text longer than the limit stays whole; typing is held to it.
+    edit->SetMaxLength(4);
+    edit->SetText("longer than four");
+    EXPECT_EQ("longer than four", edit->Text());
+    edit->SetText("abc");
+    SendMessageA(edit->Handle(), EM_SETSEL, 3, 3);
+    for (char c : std::string("xyz")) SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(c), 0);
+    EXPECT_EQ("abcx", edit->Text());
 }
 
 // Hiding a group box hides what it holds (windowed and drawn by it), and showing it

@@ -197,6 +197,17 @@ void WriteOptionFiles(const testsupport::TempInstallFolder& install, bool defaul
         calendar.CalendarEffect.BlendEffect.Alpha = 99;
         calendar.CalendarEffect.BlendEffect.Transparent = true;
         accounts.Add(CEmailAcntRec("Home", "pop.example.invalid", "me", "s3cret pass", 995, false));
+        // Longer than their boxes take: shown and kept as stored.
+        accounts.Add(CEmailAcntRec("Work", "mail.example.invalid", "a-user-id-of-30-characters-xx",
+                                   "a-password-of-30-characters-xx", 110, true));
+        accounts.Add(CEmailAcntRec("", "server.only.invalid", "", "", 0, true));
+        check.TimeOut = 120;
+        check.CheckMethod.Value = CEmailChkMethod::emNoCheckAct;
+        check.SpecifiedProgram = "\"C:\\Program Files\\Mail\\mail.exe\" -new";
+        check.EnableLaunchDefaultEmailClient = false;
+        check.EnableLaunchSpecifiedProgram = true;
+        check.EnablePlaySound = false;
+        check.EnablePopupMessageDialog = true;
         program.EnableWallpaperChanger = false;  // with the proverb render on: loaded, kept as it was
         program.EnableCalendarRender = false;
         program.HideDesktopIcons = true;
@@ -564,8 +575,10 @@ COLORREF RowBackground(classlib::TListView* view, int row) {
 TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     testsupport::SettingsWindow window;
     TMainForm* form = window.Open();
-    form->ImgListView->OnChange = nullptr;  // no selection keeper: the rows show their own colours
+    // No selection keepers: the rows show their own colours.
+    form->ImgListView->OnChange = nullptr;
     form->PvbListView->OnChange = nullptr;
+    form->EMCListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
         form->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
         form->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));

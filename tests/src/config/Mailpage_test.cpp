@@ -1,0 +1,646 @@
+// The Mail page in process: accounts typed, validated, added, changed, removed,
+// moved and sorted with their check marks; passwords never shown and scrambled in
+// the file; the check options through load, store and the file; the arrival sound
+// through the seam and, where the test program has its sound sink, for real.
+#include "Main.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Application.h"
+#include "DialogWatch.h"
+#include "Emailcheck.h"
+#include "Files.h"
+#include "Processes.h"
+#include "Settingswindow.h"
+
+using testsupport::DialogAnswer;
+using testsupport::DialogAnswerer;
+
+namespace {
+
+// The settings window on the Mail page, its accounts tab shown with the port box.
+class MailWindow {
+public:
+    explicit MailWindow(const std::vector<CEmailAcntRec>& accounts = {}) {
+        if (!accounts.empty()) {
+            CEmailAcntSet set;
+            for (const CEmailAcntRec& a : accounts) set.Add(a);
+            set.SaveToXMLFile(window_.Install().Config() + "EmlAcnts.xml");
+        }
+    }
+    testsupport::SettingsWindow& Window() { return window_; }
+    const testsupport::TempInstallFolder& Install() const { return window_.Install(); }
+
+    TMainForm* Open() {
+        TMainForm* form = window_.Open();
+        form->SpeedButton5->Click();
+        form->EMChkPageControl->SetActivePageIndex(0);
+        form->EMCShowAdvancedOptionsBtn->Click();
+        window_.Pump();
+        return form;
+    }
+
+private:
+    testsupport::SettingsWindow window_;
+};
+
+// Typing as the user does: the box takes the focus (its OnEnter runs), its text goes
+// and each character comes as a key would bring it (the limit holds, and the box is
+// then modified).
+void Type(classlib::TEdit* edit, const std::string& text) {
+    edit->SetFocus();
+    classlib::Application->ProcessMessages();
+    SendMessageA(edit->Handle(), EM_SETSEL, 0, -1);
+    SendMessageA(edit->Handle(), WM_CHAR, VK_BACK, 0);
+    for (char c : text) SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(c), 0);
+}
+
+void PressKey(classlib::TListView* view, WORD key) {
+    view->SetFocus();
+    PostMessageA(view->Handle(), WM_KEYDOWN, key, 1);
+    PostMessageA(view->Handle(), WM_KEYUP, key, 1 | (3u << 30));
+}
+
+struct Typed {
+    std::string server, user, password, title, port;
+};
+
+// Each box given a text is typed into; the title only when given (entering it may
+// fill it), the port last, so that Add comes while the port box has the focus.
+void TypeAccount(TMainForm* form, const Typed& t) {
+    if (!t.server.empty()) Type(form->EMCPOP3ServerEdit, t.server);
+    if (!t.user.empty()) Type(form->EMCUserIDEdit, t.user);
+    if (!t.password.empty()) Type(form->EMCPasswordEdit, t.password);
+    if (!t.title.empty()) Type(form->EMCTitleEdit, t.title);
+    if (!t.port.empty()) Type(form->EMCPortEdit, t.port);
+}
+
+std::vector<std::string> Titles(TMainForm* form) {
+    std::vector<std::string> titles;
+    for (int i = 0; i < form->EMCListView->Items().Count(); ++i)
+        titles.push_back(form->EMCListView->Items()[i]->Caption());
+    return titles;
+}
+
+std::vector<bool> Marks(TMainForm* form) {
+    std::vector<bool> marks;
+    for (int i = 0; i < form->EMCListView->Items().Count(); ++i)
+        marks.push_back(form->EMCListView->Items()[i]->Checked());
+    return marks;
+}
+
+const CEmailAcntRec* SelectedRecord(TMainForm* form) {
+    const classlib::TListItem* item = form->EMCListView->Selected();
+    return item ? static_cast<const CEmailAcntRec*>(item->Data()) : nullptr;
+}
+
+void Select(TMainForm* form, int index) { form->EMCListView->Items()[index]->SetSelected(true); }
+
+const char kEmptyAccount[] =
+    "Can't add empty email account.\n\nPlease provide all necessary information for your email account\nbefore "
+    "add it to the list.";
+const char kAlreadyExists[] = "Email account already exists in the list.";
+
+// A 16-bit mono WAV of the samples.
+std::string Wav(const std::vector<short>& samples) {
+    auto u32 = [](std::uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+    const std::string data(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+    return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
+           u32(22050) + u32(44100) + u16(2) + u16(16) + "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+}
+
+// The bytes of a WAV file's data chunk.
+std::string DataChunk(const std::string& wav) {
+    for (size_t at = 12; at + 8 <= wav.size();) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, wav.data() + at + 4, 4);
+        if (wav.compare(at, 4, "data") == 0) return wav.substr(at + 8, size);
+        at += 8 + size + (size & 1);
+    }
+    return "";
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Add, one row after another on one window: validation in its order, the prompt of
+// an empty Add, the port's refusals (also a text that is no number, reached by the
+// accelerator without leaving the box, and one past 65535), trimming, the exact
+// duplicate and its case variant.
+TEST(MailPageTest, AddingAccounts) {
+    MailWindow w;
+    TMainForm* form = w.Open();
+    const struct {
+        const char* name;
+        Typed typed;
+        const char* box;            // the text of the one box, "" for none
+        classlib::TEdit* TMainForm::*focus;  // where the focus ends (null: not checked)
+        int count;                  // accounts in the list after
+    } rows[] = {
+        {"blanks only", {"  ", " ", "  ", "   ", ""}, kEmptyAccount, &TMainForm::EMCPOP3ServerEdit, 0},
+        {"only the port", {"", "", "", "", "995"}, kEmptyAccount, &TMainForm::EMCPOP3ServerEdit, 0},
+        {"'>' in the title", {"pop.a", "me", "pw", "a>b", "110"}, "You can not use '<' or '>' in all these fields.",
+         nullptr, 0},
+        {"'<' before a missing server", {"", "me", "pw", "<t", ""}, "You can not use '<' or '>' in all these fields.",
+         nullptr, 0},
+        {"no server", {"", "me", "pw", "t", ""}, "POP3 server is missing.", &TMainForm::EMCPOP3ServerEdit, 0},
+        {"no user", {"pop.a", "", "pw", "t", ""}, "User ID is missing.", &TMainForm::EMCUserIDEdit, 0},
+        {"no password", {"pop.a", "me", " ", "t", ""}, "Password is missing.", &TMainForm::EMCPasswordEdit, 0},
+        {"no title", {"pop.a", "me", "pw", "", ""}, "Title is missing.", &TMainForm::EMCTitleEdit, 0},
+        {"port 0", {"pop.a", "me", "pw", "t", "0"}, "Invalid port number.", &TMainForm::EMCPortEdit, 0},
+        {"port -5", {"pop.a", "me", "pw", "t", "-5"}, "Invalid port number.", &TMainForm::EMCPortEdit, 0},
+        {"port abc by Alt+A", {"pop.a", "me", "pw", "t", "abc"}, "Invalid port number.", &TMainForm::EMCPortEdit, 0},
+        {"port 65536", {"pop.a", "me", "pw", "t", "65536"}, "Invalid port number.", &TMainForm::EMCPortEdit, 0},
+        {"trimmed", {" pop.a ", " me ", " p w ", " Home ", "65535"}, "", &TMainForm::EMCPOP3ServerEdit, 1},
+        {"exact duplicate", {"pop.a", "me", "p w", "Home", "65535"}, kAlreadyExists, nullptr, 1},
+        {"other port", {"pop.a", "me", "p w", "Home", "110"}, "", &TMainForm::EMCPOP3ServerEdit, 2},
+        {"case variant", {"POP.A", "me", "p w", "Home", "65535"}, "", &TMainForm::EMCPOP3ServerEdit, 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        form->EMCResetBtnClick(nullptr);
+        w.Window().Pump();
+        TypeAccount(form, r.typed);
+        DialogAnswerer answerer({"OK"});
+        form->EMCAddBtn->Click();
+        w.Window().Pump();
+        ASSERT_EQ(r.box[0] ? 1u : 0u, answerer.Count());
+        if (r.box[0]) EXPECT_EQ(0u, answerer.Dialogs()[0].text.find(r.box)) << answerer.Dialogs()[0].text;
+        if (r.focus) EXPECT_TRUE((form->*r.focus)->Focused());
+        EXPECT_EQ(r.count, form->EMCListView->Items().Count());
+        if (r.box == kEmptyAccount) EXPECT_EQ("Input POP3 server address here.", form->EMCPOP3ServerEdit->Text());
+        if (r.box[0] == 0) {
+            // Added last, selected, and the boxes ready for the next.
+            EXPECT_EQ(r.count - 1, form->EMCListView->Selected()->Index());
+            EXPECT_TRUE(form->EMCListView->Items()[r.count - 1]->Checked());
+            for (classlib::TEdit* e : {form->EMCPOP3ServerEdit, form->EMCUserIDEdit, form->EMCPasswordEdit,
+                                       form->EMCTitleEdit})
+                EXPECT_EQ("", e->Text());
+            EXPECT_EQ("110", form->EMCPortEdit->Text());
+        }
+        if (r.box == kAlreadyExists) {
+            EXPECT_EQ(0, form->EMCListView->Selected()->Index());
+            EXPECT_TRUE(form->EMCResetBtn->Focused());
+        }
+    }
+    form->StoreEmailAccountList();
+    ASSERT_EQ(3, form->CurrentAccountSet.Count());
+    const CEmailAcntRec& first = *form->CurrentAccountSet.ItemAt(0);
+    EXPECT_EQ("Home", first.Title);
+    EXPECT_EQ("pop.a", first.POP3Server);
+    EXPECT_EQ("me", first.UserID);
+    EXPECT_TRUE(first.Password == "p w");
+    EXPECT_EQ(65535, first.Port);
+    EXPECT_TRUE(first.Enabled);
+    EXPECT_EQ("POP.A", form->CurrentAccountSet.ItemAt(2)->POP3Server);
+}
+
+// The port box left holding letters: the box and "110"; holding 0: kept here. The
+// title box entered empty takes "user - server", all selected; a title holding a
+// blank is left alone.
+TEST(MailPageTest, PortAndTitleBoxes) {
+    MailWindow w;
+    TMainForm* form = w.Open();
+    const struct {
+        const char* typed;
+        const char* after;
+        size_t boxes;
+    } ports[] = {{"abc", "110", 1}, {"0", "0", 0}, {"12x", "110", 1}, {"995", "995", 0}};
+    for (const auto& p : ports) {
+        SCOPED_TRACE(p.typed);
+        Type(form->EMCPortEdit, p.typed);
+        DialogAnswerer answerer({"OK"});
+        form->EMCPOP3ServerEdit->SetFocus();
+        w.Window().Pump(100);
+        ASSERT_EQ(p.boxes, answerer.Count());
+        if (p.boxes) EXPECT_EQ("Invalid input, please try again.", answerer.Dialogs()[0].text);
+        EXPECT_EQ(p.after, form->EMCPortEdit->Text());
+        EXPECT_EQ(p.boxes == 1, form->EMCPortEdit->Focused());
+    }
+
+    Type(form->EMCPOP3ServerEdit, " pop.b ");
+    Type(form->EMCUserIDEdit, "me");
+    form->EMCTitleEdit->SetFocus();
+    w.Window().Pump();
+    EXPECT_EQ("me - pop.b", form->EMCTitleEdit->Text());
+    DWORD start = 0, end = 0;
+    SendMessageA(form->EMCTitleEdit->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(0u, start);
+    EXPECT_EQ(10u, end);
+    Type(form->EMCTitleEdit, " ");
+    form->EMCUserIDEdit->SetFocus();
+    form->EMCTitleEdit->SetFocus();
+    w.Window().Pump();
+    EXPECT_EQ(" ", form->EMCTitleEdit->Text());
+    form->EMCTitleEdit->SetText("");
+    form->EMCUserIDEdit->SetText(" ");
+    form->EMCUserIDEdit->SetFocus();
+    form->EMCTitleEdit->SetFocus();
+    w.Window().Pump();
+    EXPECT_EQ("", form->EMCTitleEdit->Text());
+}
+
+// Selection shows an account; Up and Down carry the marks along; a sort changes
+// the stored order; Modify asks for a change first, keeps the mark, and emptied
+// boxes ask and remove; Remove's reminder shows once; removing the last selects the
+// new last, removing the only one empties the boxes.
+TEST(MailPageTest, ChangingTheList) {
+    MailWindow w({CEmailAcntRec("Bravo", "pop.b", "b", "pb", 110, true),
+                  CEmailAcntRec("Alpha", "pop.a", "a", "pa", 995, false),
+                  CEmailAcntRec("Charlie", "pop.c", "c", "pc", 110, true)});
+    TMainForm* form = w.Open();
+    EXPECT_EQ((std::vector<std::string>{"Bravo", "Alpha", "Charlie"}), Titles(form));
+    EXPECT_EQ((std::vector<bool>{true, false, true}), Marks(form));
+    EXPECT_EQ(0, form->EMCListView->Selected()->Index());
+    EXPECT_EQ("pop.b", form->EMCPOP3ServerEdit->Text());
+    EXPECT_TRUE(form->EMCPasswordEdit->Text() == "pb");
+    Select(form, 1);
+    EXPECT_EQ("995", form->EMCPortEdit->Text());
+    EXPECT_EQ("Alpha", form->EMCTitleEdit->Text());
+
+    {
+        DialogAnswerer answerer({"OK"});
+        form->EMCModifyBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ(0u, answerer.Dialogs()[0].text.find("Please modify current email account above first"));
+    }
+    form->EMCUpBtn->Click();
+    EXPECT_EQ((std::vector<std::string>{"Alpha", "Bravo", "Charlie"}), Titles(form));
+    EXPECT_EQ((std::vector<bool>{false, true, true}), Marks(form));
+    form->EMCUpBtn->Click();  // already first
+    EXPECT_EQ((std::vector<std::string>{"Alpha", "Bravo", "Charlie"}), Titles(form));
+    Select(form, 2);
+    form->EMCDownBtn->Click();  // already last
+    EXPECT_EQ(2, form->EMCListView->Selected()->Index());
+
+    // A header click sorts by that column, down by the second click; the order stored.
+    form->EMCListView->OnColumnClick(form->EMCListView, form->EMCListView->Column(0));
+    form->EMCListView->OnColumnClick(form->EMCListView, form->EMCListView->Column(0));
+    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo", "Alpha"}), Titles(form));
+    EXPECT_EQ((std::vector<bool>{true, true, false}), Marks(form));
+    form->StoreEmailAccountList();
+    ASSERT_EQ(3, form->CurrentAccountSet.Count());
+    EXPECT_EQ("Charlie", form->CurrentAccountSet.ItemAt(0)->Title);
+    EXPECT_FALSE(form->CurrentAccountSet.ItemAt(2)->Enabled);
+
+    // Modify of the unchecked one: values trimmed, the mark kept, no duplicate check.
+    Select(form, 2);
+    Type(form->EMCTitleEdit, " Bravo ");
+    Type(form->EMCPortEdit, "110");
+    Type(form->EMCPOP3ServerEdit, "pop.b");
+    Type(form->EMCUserIDEdit, "b");
+    Type(form->EMCPasswordEdit, "pb");
+    form->EMCModifyBtn->Click();
+    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo", "Bravo"}), Titles(form));
+    EXPECT_EQ("pop.b", form->EMCListView->Items()[2]->SubItem(0));
+    EXPECT_FALSE(form->EMCListView->Items()[2]->Checked());
+    EXPECT_EQ("Bravo", form->EMCTitleEdit->Text());
+    EXPECT_FALSE(form->EMCTitleEdit->Modified());
+
+    // Remove with the reminder (Cancel: kept), then without it.
+    {
+        DialogAnswerer answerer({"Cancel"});
+        form->EMCRemoveBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ("Remove current selected email account from the list?\n\n(This reminder will show only once)",
+                  answerer.Dialogs()[0].text);
+    }
+    EXPECT_EQ(3, form->EMCListView->Items().Count());
+    {
+        DialogAnswerer answerer({"OK"});
+        form->EMCRemoveBtn->Click();
+        EXPECT_EQ(0u, answerer.Count());
+    }
+    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo"}), Titles(form));
+    EXPECT_EQ(1, form->EMCListView->Selected()->Index());  // the new last
+    EXPECT_EQ("Bravo", form->EMCTitleEdit->Text());
+
+    // Modify of emptied boxes: the question; No keeps, Yes removes.
+    for (const char* answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        for (classlib::TEdit* e :
+             {form->EMCPOP3ServerEdit, form->EMCUserIDEdit, form->EMCPasswordEdit, form->EMCTitleEdit})
+            Type(e, "");
+        DialogAnswerer answerer({answer});
+        form->EMCModifyBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ(0u, answerer.Dialogs()[0].text.find("You inputed nothing, and this \"Modify\" operation"));
+        EXPECT_TRUE(form->EMCPOP3ServerEdit->Focused());
+    }
+    EXPECT_EQ((std::vector<std::string>{"Charlie"}), Titles(form));
+    // Insert in the list acts as Reset, Delete as Remove.
+    PressKey(form->EMCListView, VK_INSERT);
+    w.Window().Pump();
+    EXPECT_EQ("", form->EMCTitleEdit->Text());
+    EXPECT_TRUE(form->EMCPOP3ServerEdit->Focused());
+    EXPECT_EQ(0, form->EMCListView->Selected()->Index());
+    PressKey(form->EMCListView, VK_DELETE);
+    w.Window().Pump();
+    EXPECT_EQ(0, form->EMCListView->Items().Count());
+    EXPECT_EQ("", form->EMCPOP3ServerEdit->Text());
+    EXPECT_EQ("110", form->EMCPortEdit->Text());
+    w.Window().Pump();
+    EXPECT_EQ(nullptr, form->EMCListView->Selected());
+}
+
+// The password: scrambled in the file ("QVX01" and a group of three per character)
+// and read back; a stored one longer than the box takes survives a Modify of the
+// title; no column, box caption or hint of the page holds it. Passwords are
+// compared without printing them.
+TEST(MailPageTest, PasswordsStayHidden) {
+    const std::string longPassword = "L0ng-stored-password-of-30-chr";
+    ASSERT_EQ(30u, longPassword.size());
+    MailWindow w({CEmailAcntRec("Long", "pop.l", "l", longPassword, 110, true)});
+    TMainForm* form = w.Open();
+    EXPECT_EQ('*', form->EMCPasswordEdit->PasswordChar());
+    EXPECT_TRUE(form->EMCPasswordEdit->Text() == longPassword);
+    Type(form->EMCTitleEdit, "Longer");
+    form->EMCModifyBtn->Click();
+
+    const std::string password = "Pl41n Secret";
+    TypeAccount(form, {"pop.s", "s", password, "Short", ""});
+    form->EMCAddBtn->Click();
+    ASSERT_EQ(2, form->EMCListView->Items().Count());
+    std::vector<const classlib::TControl*> pending = {form->TabSheet_EMailCHK};
+    while (!pending.empty()) {
+        const classlib::TControl* c = pending.back();
+        pending.pop_back();
+        EXPECT_EQ(std::string::npos, c->Hint().find(password));
+        EXPECT_EQ(std::string::npos, c->Caption().find(password));
+        if (c != form->EMCPasswordEdit) {
+            char text[256] = "";
+            if (c->Handle()) GetWindowTextA(c->Handle(), text, sizeof text);
+            EXPECT_EQ(std::string::npos, std::string(text).find(password));
+        }
+        for (int i = 0; i < c->ControlCount(); ++i) pending.push_back(c->Controls(i));
+    }
+    for (int i = 0; i < form->EMCListView->Items().Count(); ++i) {
+        const classlib::TListItem* item = form->EMCListView->Items()[i];
+        EXPECT_EQ(std::string::npos, item->Caption().find(password));
+        for (int s = 0; s < form->EMCListView->ColumnCount() - 1; ++s)
+            EXPECT_EQ(std::string::npos, item->SubItem(s).find(password));
+    }
+
+    form->SaveAndExitBtn->Click();
+    ASSERT_TRUE(w.Window().Ended());
+    const std::string file = w.Install().Read("config\\EmlAcnts.xml");
+    EXPECT_EQ(std::string::npos, file.find(password));
+    EXPECT_EQ(std::string::npos, file.find("Secret"));
+    EXPECT_EQ(std::string::npos, file.find(longPassword));
+    CEmailAcntSet back;
+    ASSERT_TRUE(back.LoadFromXMLFile(w.Install().Config() + "EmlAcnts.xml"));
+    ASSERT_EQ(2, back.Count());
+    EXPECT_EQ("Longer", back.ItemAt(0)->Title);
+    EXPECT_TRUE(back.ItemAt(0)->Password == longPassword);
+    EXPECT_TRUE(back.ItemAt(1)->Password == password);
+    // Each password stored as the tag and one group of three per character.
+    for (const std::string* p : {&longPassword, &password}) {
+        CEmailAcntSet one;
+        one.Add(CEmailAcntRec("t", "s", "u", *p, 110, true));
+        const std::string xml = one.SaveToXMLString();
+        const size_t at = xml.find("<Password>QVX01");
+        ASSERT_NE(std::string::npos, at);
+        EXPECT_NE(std::string::npos, file.find(xml.substr(at, xml.find("</Password>") - at)));
+        EXPECT_EQ(std::strlen("<Password>QVX01") + p->size() * 3, xml.find("</Password>") - at);
+    }
+}
+
+// The options: a file's values shown and stored (a time-out of 5 shows 30 and goes
+// back as 30), the time-out box held in 30..900, the method hiding the actions
+// while keeping them, the enabling of the program and sound controls.
+TEST(MailPageTest, CheckOptions) {
+    MailWindow w;
+    CEmailChkOptions stored;
+    stored.TimeOut = 5;
+    stored.CheckMethod.Value = CEmailChkMethod::emNoCheckAct;
+    stored.SpecifiedProgram = "notepad.exe";
+    stored.SoundName = "Other";
+    stored.EnableLaunchDefaultEmailClient = false;
+    stored.EnableLaunchSpecifiedProgram = true;
+    stored.EnablePlaySound = false;
+    stored.EnablePopupMessageDialog = true;
+    ASSERT_TRUE(stored.SaveToXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
+    ASSERT_TRUE(w.Install().Write("sound\\Other.wav", Wav({1, 2, 3})));
+    ASSERT_TRUE(w.Install().Write("sound\\YouHaveMail.wav", Wav({4, 5, 6})));
+    TMainForm* form = w.Open();
+    form->EMChkPageControl->SetActivePageIndex(1);
+    EXPECT_EQ(30, form->EMCOptTimeOutUD->Position());
+    EXPECT_EQ("30", form->EMCOptTimeOutEdit->Text());
+    EXPECT_EQ(0, form->EMCOptMethodOfCheckGB->ItemIndex());
+    EXPECT_FALSE(form->EMCOptActionsGB->Visible());
+    EXPECT_FALSE(form->EMCOptLaunchEmailClientCB->Checked());
+    EXPECT_TRUE(form->EMCOptLaunchSpecifiedProgramCB->Checked());
+    EXPECT_TRUE(form->EMCOptSpecifiedProgramEdit->Enabled());
+    EXPECT_TRUE(form->EMCOptBrowseSpecifiedProgramBtn->Enabled());
+    EXPECT_FALSE(form->EMCOptPlaySoundCB->Checked());
+    for (const classlib::TControl* c : std::initializer_list<const classlib::TControl*>{
+             form->EMCOptSoundPrevBtn, form->EMCOptSoundCB, form->EMCOptSoundNextBtn, form->EMCOptPlaySoundBtn})
+        EXPECT_FALSE(c->Enabled());
+    EXPECT_TRUE(form->EMCOptPopUpMessageDialogCB->Checked());
+    EXPECT_EQ("notepad.exe", form->EMCOptSpecifiedProgramEdit->Text());
+    EXPECT_EQ("Other", form->EMCOptSoundCB->Text());
+
+    form->EMCOptMethodOfCheckGB->SetItemIndex(1);
+    EXPECT_TRUE(form->EMCOptActionsGB->Visible());
+    form->EMCOptPlaySoundCB->SetChecked(true);
+    EXPECT_TRUE(form->EMCOptPlaySoundBtn->Enabled());
+    form->EMCOptLaunchSpecifiedProgramCB->SetChecked(false);
+    EXPECT_FALSE(form->EMCOptSpecifiedProgramEdit->Enabled());
+    form->EMCOptMethodOfCheckGB->SetItemIndex(0);
+    EXPECT_FALSE(form->EMCOptActionsGB->Visible());
+
+    const struct {
+        const char* typed;
+        const char* shown;
+        size_t boxes;
+    } rows[] = {{"10", "30", 0}, {"999", "900", 0}, {"x", "30", 1}, {"45", "45", 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        form->EMCOptTimeOutEdit->SetFocus();
+        SetWindowTextA(form->EMCOptTimeOutEdit->Handle(), r.typed);
+        DialogAnswerer answerer({"OK"});
+        form->EMCOptLaunchEmailClientCB->SetFocus();
+        w.Window().Pump(100);
+        EXPECT_EQ(r.boxes, answerer.Count());
+        EXPECT_EQ(r.shown, form->EMCOptTimeOutEdit->Text());
+    }
+
+    form->SaveAndExitBtn->Click();
+    ASSERT_TRUE(w.Window().Ended());
+    CEmailChkOptions back;
+    ASSERT_TRUE(back.LoadFromXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
+    CEmailChkOptions expected;
+    expected.Assign(stored);
+    expected.TimeOut = 45;
+    expected.EnableLaunchSpecifiedProgram = false;
+    expected.EnablePlaySound = true;
+    EXPECT_EQ(expected.SaveToXMLString(), back.SaveToXMLString());
+}
+
+// Nothing touched: a time-out of 5 is written back as 30; with no sound file at all
+// the sound's name stays as it was.
+TEST(MailPageTest, UntouchedOptionsAreSavedAsShown) {
+    MailWindow w;
+    CEmailChkOptions stored;
+    stored.TimeOut = 5;
+    stored.SoundName = "Chime";
+    ASSERT_TRUE(stored.SaveToXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
+    TMainForm* form = w.Open();
+    EXPECT_EQ(0, form->EMCOptSoundCB->Count());
+    form->SaveAndExitBtn->Click();
+    ASSERT_TRUE(w.Window().Ended());
+    CEmailChkOptions back;
+    ASSERT_TRUE(back.LoadFromXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
+    EXPECT_EQ(30, back.TimeOut);
+    EXPECT_EQ("Chime", back.SoundName);
+}
+
+// The program by the real file dialog: a path with a blank is quoted (the launcher
+// runs it as a command line), one without stays as chosen; Cancel changes nothing.
+TEST(MailPageTest, BrowsingForTheProgram) {
+    MailWindow w;
+    ASSERT_TRUE(w.Install().Write("Program Files\\Mail Tool\\tool.exe", "MZ"));
+    ASSERT_TRUE(w.Install().Write("bin\\tool.exe", "MZ"));
+    TMainForm* form = w.Open();
+    form->EMChkPageControl->SetActivePageIndex(1);
+    const std::string spaced = w.Install().File("Program Files\\Mail Tool\\tool.exe");
+    const std::string plain = w.Install().File("bin\\tool.exe");
+    const struct {
+        DialogAnswer answer;
+        std::string after;
+    } rows[] = {{DialogAnswer::Typing(spaced, "Open"), "\"" + spaced + "\""},
+                {DialogAnswer("Cancel"), "\"" + spaced + "\""},
+                {DialogAnswer::Typing(plain, "Open"), plain}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.after);
+        DialogAnswerer answerer({r.answer});
+        form->EMCOptBrowseSpecifiedProgramBtnClick(nullptr);
+        EXPECT_EQ(1u, answerer.Count());
+        EXPECT_EQ(r.after, form->EMCOptSpecifiedProgramEdit->Text());
+    }
+}
+
+namespace {
+
+// The arrival sound's calls, heard through the seam.
+class SoundSeam {
+public:
+    SoundSeam() {
+        SetSoundPlayerForTesting([this](const std::string& file, unsigned flags) { played.push_back({file, flags}); });
+    }
+    ~SoundSeam() { SetSoundPlayerForTesting(nullptr); }
+    std::vector<std::pair<std::string, unsigned>> played;
+};
+
+}  // namespace
+
+// Loading, a reset and "Play a sound." off play nothing; Play, Previous and Next
+// (wrapping) and a choice in the box each play the sound once, as a file and
+// asynchronously.
+TEST(MailPageTest, TheArrivalSoundThroughTheSeam) {
+    SoundSeam seam;
+    MailWindow w;
+    for (const char* name : {"Bell", "Chime", "YouHaveMail"})
+        ASSERT_TRUE(w.Install().Write(std::string("sound\\") + name + ".wav", Wav({1, 2, 3})));
+    TMainForm* form = w.Open();
+    form->EMChkPageControl->SetActivePageIndex(1);
+    EXPECT_TRUE(seam.played.empty());
+    const std::string folder = w.Install().File("sound\\");
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* sound;  // "" for none
+    } rows[] = {
+        {"Play", [&] { form->EMCOptPlaySoundBtn->Click(); }, "YouHaveMail"},
+        {"Next from the last", [&] { form->EMCOptSoundNextBtn->Click(); }, "Bell"},
+        {"Previous from the first", [&] { form->EMCOptSoundPrevBtn->Click(); }, "YouHaveMail"},
+        {"Previous", [&] { form->EMCOptSoundPrevBtn->Click(); }, "Chime"},
+        {"a choice in the box",
+         [&] {
+             form->EMCOptSoundCB->SetItemIndex(0);
+             SendMessageA(form->EMCOptActionsGB->Handle(), WM_COMMAND,
+                          MAKEWPARAM(GetDlgCtrlID(form->EMCOptSoundCB->Handle()), CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(form->EMCOptSoundCB->Handle()));
+         },
+         "Bell"},
+        {"reset to default",
+         [&] {
+             DialogAnswerer answerer({"Yes"});
+             form->EMCOptResetToDefaultBtn->Click();
+             EXPECT_EQ(1u, answerer.Count());
+         },
+         ""},
+        {"sound off, Next", [&] {
+             form->EMCOptPlaySoundCB->SetChecked(false);
+             form->EMCOptSoundNextBtn->Click();
+         },
+         ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.step);
+        seam.played.clear();
+        r.act();
+        if (!r.sound[0]) {
+            EXPECT_TRUE(seam.played.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, seam.played.size());
+        EXPECT_EQ(folder + r.sound + ".wav", seam.played[0].first);
+        EXPECT_EQ(static_cast<unsigned>(SND_FILENAME | SND_ASYNC), seam.played[0].second);
+    }
+    EXPECT_EQ("Bell", form->EMCOptSoundCB->Text());  // Next moved on from the reset's sound, silently
+}
+
+// For real, where the test program's sound output is a file (ZELVO_SOUND_SINK_FILE,
+// set with the ALSA configuration by the build's test entry): Play sends exactly the
+// shipped sound's samples; Next to another sound leaves that one's.
+TEST(MailPageTest, TheArrivalSoundIsHeard) {
+    const char* sinkVariable = std::getenv("ZELVO_SOUND_SINK_FILE");
+    if (!sinkVariable || !*sinkVariable) GTEST_SKIP() << "no sound sink in this run";
+    const std::string sink = sinkVariable;
+    ASSERT_GT(waveOutGetNumDevs(), 0u) << "the sink gives no sound device";
+    MailWindow w;
+    ASSERT_TRUE(w.Window().InstallDefaultData());
+    std::vector<short> samples(2205);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<short>((i * 997) % 20000) - 10000;
+    ASSERT_TRUE(w.Install().Write("sound\\Zed.wav", Wav(samples)));
+    TMainForm* form = w.Open();
+    form->EMChkPageControl->SetActivePageIndex(1);
+    ASSERT_EQ("YouHaveMail", form->EMCOptSoundCB->Text());
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::string expected;
+    } rows[] = {{"Play", [&] { form->EMCOptPlaySoundBtn->Click(); },
+                 DataChunk(w.Install().Read("sound\\YouHaveMail.wav"))},
+                {"Next", [&] { form->EMCOptSoundNextBtn->Click(); }, DataChunk(Wav(samples))}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.step);
+        ASSERT_FALSE(r.expected.empty());
+        DeleteFileA(sink.c_str());
+        r.act();
+        testsupport::PumpUntil([&] { return ReadAll(sink).size() >= r.expected.size(); }, 15000);
+        w.Window().Pump(200);  // nothing more comes
+        const std::string heard = ReadAll(sink);
+        EXPECT_EQ(r.expected.size(), heard.size());
+        EXPECT_TRUE(heard == r.expected);
+    }
+}
