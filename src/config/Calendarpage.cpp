@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <tuple>
 
 #include "Application.h"
 #include "Bmp32calendarrender.h"
@@ -36,12 +37,8 @@ classlib::TPanel* ColorPanel(classlib::TControl* parent, int left, int top, cons
 // A two-character number box with its up-down (which takes the right of its width).
 classlib::TEdit* NumberBox(classlib::TControl* parent, int left, int top, const std::string& hint, int min, int max,
                            classlib::TUpDown*& upDown) {
-    auto* edit = Placed(new classlib::TEdit(parent), left, top, 40, 21);
-    edit->SetMaxLength(2);
-    edit->SetHint(hint);
-    upDown = new classlib::TUpDown(parent);
-    upDown->SetRange(min, max);
-    upDown->SetAssociate(edit);
+    classlib::TEdit* edit = nullptr;
+    std::tie(edit, upDown) = MakeNumberBox(parent, left, top, 40, 2, min, max, hint);
     upDown->SetHint(hint);
     return edit;
 }
@@ -156,33 +153,28 @@ void TMainForm::LoadCalendarOptions() {
     const CCalendarOptions& o = CurrentCalendarOptions;
     // The controls' own handlers run as they are set; the preview is drawn once, at
     // the end, from the complete settings.
-    CalendarPreviewHeld = true;
-    struct Release {
-        bool& held;
-        ~Release() { held = false; }
-    } release{CalendarPreviewHeld};
-
-    classlib::PressButtonWithTag(CldOptPosLTBtn, static_cast<int>(o.Position.Value));
-    CldTextColorPanel->SetFont(o.TextFont);
-    CldBkgColorPanel->SetColor(o.MonthBkgColor);
-    CldTextColorPanel->SetColor(o.TextColor);
-    CldTitleBkgColorPanel->SetColor(o.TitleBkgColor);
-    CldTitleTextColorPanel->SetColor(o.TitleTextColor);
-    CldTrailingTextColorPanel->SetColor(o.TrailingTextColor);
-    CldWeekNumCB->SetChecked(o.ShowWeekNumber);
-    CldShowTodayCB->SetChecked(o.ShowToday);
-    CldShowTodayCircleCB->SetChecked(o.ShowTodayCircle);
-    CldMarginToImageUD->SetPosition(o.Margin);
-    CldReservedBottomMarginUD->SetPosition(o.ReservedBottomMargin);
-    const CCalendarEffect& effect = o.CalendarEffect;
-    CldEffectRG->SetItemIndex(effect.Type);
-    CldShadowDistanceUD->SetPosition(effect.ShadowEffect.ShadowDistance);
-    CldShadowColorPanel->SetColor(effect.ShadowEffect.ShadowColor);
-    CldBlendAlphaTB->SetPosition(effect.BlendEffect.Alpha);
-    CldBlendAlphaLabel->SetCaption("Alpha: " + std::to_string(CldBlendAlphaTB->Position()));
-    CldBlendTransparencyCB->SetChecked(effect.BlendEffect.Transparent);
-
-    CalendarPreviewHeld = false;
+    {
+        const ScopedFlag held(CalendarPreviewHeld, true);
+        classlib::PressButtonWithTag(CldOptPosLTBtn, static_cast<int>(o.Position.Value));
+        CldTextColorPanel->SetFont(o.TextFont);
+        CldBkgColorPanel->SetColor(o.MonthBkgColor);
+        CldTextColorPanel->SetColor(o.TextColor);
+        CldTitleBkgColorPanel->SetColor(o.TitleBkgColor);
+        CldTitleTextColorPanel->SetColor(o.TitleTextColor);
+        CldTrailingTextColorPanel->SetColor(o.TrailingTextColor);
+        CldWeekNumCB->SetChecked(o.ShowWeekNumber);
+        CldShowTodayCB->SetChecked(o.ShowToday);
+        CldShowTodayCircleCB->SetChecked(o.ShowTodayCircle);
+        CldMarginToImageUD->SetPosition(o.Margin);
+        CldReservedBottomMarginUD->SetPosition(o.ReservedBottomMargin);
+        const CCalendarEffect& effect = o.CalendarEffect;
+        CldEffectRG->SetItemIndex(effect.Type);
+        CldShadowDistanceUD->SetPosition(effect.ShadowEffect.ShadowDistance);
+        CldShadowColorPanel->SetColor(effect.ShadowEffect.ShadowColor);
+        CldBlendAlphaTB->SetPosition(effect.BlendEffect.Alpha);
+        CldBlendAlphaLabel->SetCaption("Alpha: " + std::to_string(CldBlendAlphaTB->Position()));
+        CldBlendTransparencyCB->SetChecked(effect.BlendEffect.Transparent);
+    }
     CldEffectRGClick(nullptr);
 }
 
@@ -331,10 +323,7 @@ void TMainForm::CldReservedBottomMarginEditExit(TObject*) {
 }
 
 void TMainForm::CldResetToDefaultBtnClick(TObject*) {
-    MessageBeep(MB_OK);
-    if (classlib::MessageDlg("Are you sure to reset all calendar options to default?", classlib::mtConfirmation,
-                             {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-        return;
+    if (!ConfirmResetToDefault("Are you sure to reset all calendar options to default?")) return;
     CurrentCalendarOptions.Assign(DefaultCalendarOptions);
     LoadCalendarOptions();
 }

@@ -1,5 +1,7 @@
 #include "Frequencycontrols.h"
 
+#include <tuple>
+
 #include "Canvas.h"
 #include "Changefrequency.h"
 #include "Numberbox.h"
@@ -41,12 +43,7 @@ TFrequencyControls MakeFrequencyControls(classlib::TControl* parent, const RECT&
     c.StartupRB = Choice(c.Group, kRow0, 200, "Start up.");
     int top = kRow0 + kRowStep;
     c.PeriodicalRB = Choice(c.Group, top, kEvery, "Every");
-    c.CountEdit = new classlib::TEdit(c.Group);
-    c.CountEdit->SetBounds(kAfterEvery, top - 2, 44, 21);
-    c.CountEdit->SetMaxLength(3);
-    c.CountUD = new classlib::TUpDown(c.Group);
-    c.CountUD->SetAssociate(c.CountEdit);
-    c.CountUD->SetRange(1, maxCount);
+    std::tie(c.CountEdit, c.CountUD) = MakeNumberBox(c.Group, kAfterEvery, top - 2, 44, 3, 1, maxCount, "");
     c.CountUD->SetPosition(1);
     c.PeriodUnitCB = UnitBox(c.Group, kAfterEvery + 48, top - 2, {"Day", "Week", "Month"});
     MakeLabel(c.Group, kAfterEvery + 114, top + 1, "(s) when start up.");
@@ -55,12 +52,7 @@ TFrequencyControls MakeFrequencyControls(classlib::TControl* parent, const RECT&
     c.SpecifiedDayRB = Choice(c.Group, top, kEvery, "Every");
     c.DayUnitCB = UnitBox(c.Group, kAfterEvery, top - 2, {"Week", "Month"});
     MakeLabel(c.Group, kAfterEvery + 66, top + 1, "of");
-    c.DayEdit = new classlib::TEdit(c.Group);
-    c.DayEdit->SetBounds(kAfterEvery + 82, top - 2, 36, 21);
-    c.DayEdit->SetMaxLength(2);
-    c.DayUD = new classlib::TUpDown(c.Group);
-    c.DayUD->SetAssociate(c.DayEdit);
-    c.DayUD->SetRange(1, kDaysOfWeek);
+    std::tie(c.DayEdit, c.DayUD) = MakeNumberBox(c.Group, kAfterEvery + 82, top - 2, 36, 2, 1, kDaysOfWeek, "");
     c.DayUD->SetPosition(1);
     MakeLabel(c.Group, kAfterEvery + 122, top + 1, "(th)  day when start up.");
 

@@ -312,10 +312,7 @@ void TMainForm::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
 // --- Reset to default.
 
 void TMainForm::ImgOptResetToDefaultBtnClick(TObject*) {
-    MessageBeep(MB_OK);
-    if (classlib::MessageDlg("Are you sure to reset all image options to default?", classlib::mtConfirmation,
-                             {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-        return;
+    if (!ConfirmResetToDefault("Are you sure to reset all image options to default?")) return;
     CurrentImageOptions.Assign(DefaultImageOptions);
     // The list shown is kept when its scheme stays, and saved when it goes.
     ShowImageOptions(true);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "Builtinpictures.h"
 #include "Dialogs.h"
@@ -115,11 +116,7 @@ void TMainForm::CreateMailPage() {
     tab = EMChkOptionsTabSheet;
     EMCOptNetwordOptionsGB = MakeGroup(tab, 8, 4, 528, 50, "&Network options: ");
     MakeLabel(EMCOptNetwordOptionsGB, 10, 22, "Time Out (sec):");
-    EMCOptTimeOutEdit = Placed(new classlib::TEdit(EMCOptNetwordOptionsGB), 100, 18, 44, 21);
-    EMCOptTimeOutEdit->SetMaxLength(3);
-    EMCOptTimeOutUD = new classlib::TUpDown(EMCOptNetwordOptionsGB);
-    EMCOptTimeOutUD->SetAssociate(EMCOptTimeOutEdit);
-    EMCOptTimeOutUD->SetRange(30, 900);
+    std::tie(EMCOptTimeOutEdit, EMCOptTimeOutUD) = MakeNumberBox(EMCOptNetwordOptionsGB, 100, 18, 44, 3, 30, 900, "");
 
     EMCOptMethodOfCheckGB = Placed(new classlib::TRadioGroup(tab), 8, 58, 528, 62);
     EMCOptMethodOfCheckGB->SetCaption("&Method of check: ");
@@ -478,12 +475,8 @@ void TMainForm::EMCOptSoundCBChange(TObject*) {
 }
 
 void TMainForm::EMCOptResetToDefaultBtnClick(TObject*) {
-    MessageBeep(MB_OK);
-    if (classlib::MessageDlg("Are you sure to reset all email checker options to default?", classlib::mtConfirmation,
-                             {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-        return;
+    if (!ConfirmResetToDefault("Are you sure to reset all email checker options to default?")) return;
     CurrentEmailChkOptions.Assign(DefaultEmailChkOptions);
-    Ready = false;
+    const ScopedFlag filling(Ready, false);
     LoadEmailCheckOptions();
-    Ready = true;
 }

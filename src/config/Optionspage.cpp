@@ -2,6 +2,8 @@
 // preferences of this window, the desktop icon options with their small preview and
 // Apply Now!, and the screen saver's wait time and transitions. It edits
 // CurrentProgramOptions; nothing here writes a file.
+#include <tuple>
+
 #include "Builtinpictures.h"
 #include "Desktopctrl.h"
 #include "Dialogs.h"
@@ -109,12 +111,7 @@ void TMainForm::CreateOptionsPage() {
     ScreenSaverOptionsGB = MakeGroup(page, 234, 204, 318, 196, "ScreenSaver options: ");
     OptScrImageOptionsGB = MakeGroup(ScreenSaverOptionsGB, 6, 14, 306, 42, "Image options: ");
     MakeLabel(OptScrImageOptionsGB, 10, 21, "Wait");
-    OptScrWaitTimeEdit = new classlib::TEdit(OptScrImageOptionsGB);
-    OptScrWaitTimeEdit->SetBounds(40, 17, 40, 21);
-    OptScrWaitTimeEdit->SetMaxLength(2);
-    OptScrWaitTimeUD = new classlib::TUpDown(OptScrImageOptionsGB);
-    OptScrWaitTimeUD->SetAssociate(OptScrWaitTimeEdit);
-    OptScrWaitTimeUD->SetRange(1, 60);
+    std::tie(OptScrWaitTimeEdit, OptScrWaitTimeUD) = MakeNumberBox(OptScrImageOptionsGB, 40, 17, 40, 2, 1, 60, "");
     OptScrWaitTimeUD->SetPosition(defaults.ScrWaitTime.Amount);
     OptScrWaitTimeUnitCB = new classlib::TComboBox(OptScrImageOptionsGB);
     OptScrWaitTimeUnitCB->SetBounds(90, 17, 80, 200);
@@ -301,10 +298,7 @@ void TMainForm::OptScrWaitTimeEditExit(TObject*) {
 void TMainForm::OptMiscShowFlyHintCBClick(TObject*) { SetShowHint(OptMiscShowFlyHintCB->Checked()); }
 
 void TMainForm::OptResetToDefaultBtnClick(TObject*) {
-    MessageBeep(MB_OK);
-    if (classlib::MessageDlg("Are you sure to reset all program options (in this page) to default?",
-                             classlib::mtConfirmation, {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-        return;
+    if (!ConfirmResetToDefault("Are you sure to reset all program options (in this page) to default?")) return;
     CurrentProgramOptions.Assign(DefaultProgramOptions);
     LoadProgramOptions();
 }

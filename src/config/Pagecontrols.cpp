@@ -1,6 +1,7 @@
 #include "Pagecontrols.h"
 
 #include "Builtinpictures.h"
+#include "ComCtrls.h"
 
 classlib::TLabel* MakeLabel(classlib::TControl* parent, int left, int top, const std::string& caption) {
     auto* label = new classlib::TLabel(parent);
@@ -40,4 +41,16 @@ classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, in
     button->SetGlyph(glyph);
     button->SetHint(hint);
     return button;
+}
+
+std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl* parent, int left, int top,
+                                                             int width, int maxLength, int min, int max,
+                                                             const std::string& hint) {
+    auto* edit = Placed(new classlib::TEdit(parent), left, top, width, 21);
+    edit->SetMaxLength(maxLength);
+    if (!hint.empty()) edit->SetHint(hint);
+    auto* upDown = new classlib::TUpDown(parent);
+    upDown->SetAssociate(edit);
+    upDown->SetRange(min, max);
+    return {edit, upDown};
 }

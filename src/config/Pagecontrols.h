@@ -2,9 +2,14 @@
 // Small makers of the controls that the settings window's pages lay out: each made
 // on its parent at its place, with its caption.
 #include <string>
+#include <utility>
 
 #include "Buttons.h"
 #include "StdCtrls.h"
+
+namespace classlib {
+class TUpDown;
+}  // namespace classlib
 
 template <typename T>
 T* Placed(T* control, int left, int top, int width, int height) {
@@ -25,3 +30,8 @@ classlib::TBitBtn* MakeButton(classlib::TControl* parent, int left, int top, int
 // A list's Up or Down speed button, 26 x 25, with its arrow glyph.
 classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, int top, bool up,
                                         const std::string& hint);
+// A number box: the edit (at most maxLength characters; no hint for "") with its
+// up-down at its right, holding min..max.
+std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl* parent, int left, int top,
+                                                             int width, int maxLength, int min, int max,
+                                                             const std::string& hint);

@@ -39,32 +39,7 @@ constexpr char kPreviewOrigin[] = "Brenlow";
 // Tests only: the preview's drawing raises.
 bool previewFailsForTesting = false;
 
-// A number box at its place: the edit (at most maxLength characters) with its up-down.
-std::pair<classlib::TEdit*, classlib::TUpDown*> NumberBox(classlib::TControl* parent, int left, int top, int width,
-                                                         int maxLength, int min, int max, const std::string& hint) {
-    auto* edit = Placed(new classlib::TEdit(parent), left, top, width, 21);
-    edit->SetMaxLength(maxLength);
-    edit->SetHint(hint);
-    auto* upDown = new classlib::TUpDown(parent);
-    upDown->SetAssociate(edit);
-    upDown->SetRange(min, max);
-    return {edit, upDown};
-}
-
 bool Within(int value, int min, int max) { return value >= min && value <= max; }
-
-// A flag on for a scope, as it was afterwards.
-class FlagOn {
-public:
-    explicit FlagOn(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
-    ~FlagOn() { flag_ = was_; }
-    FlagOn(const FlagOn&) = delete;
-    FlagOn& operator=(const FlagOn&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
 
 }  // namespace
 
@@ -103,8 +78,8 @@ void TMainForm::CreateProverbOptionsTab() {
 
     PvbOptShadowEffectGB = MakeGroup(tab, 8, 136, 202, 76, "S&hadow effect options: ");
     PvbOptShadowDistanceLabel = MakeLabel(PvbOptShadowEffectGB, 10, 24, "Shadow distance:");
-    std::tie(PvbOptShadowDistanceEdit, PvbOptShadowDistanceUD) =
-        NumberBox(PvbOptShadowEffectGB, 104, 20, 34, 2, 0, kMaxShadowDistance, "Shadow distance of shadowed effect");
+    std::tie(PvbOptShadowDistanceEdit, PvbOptShadowDistanceUD) = MakeNumberBox(
+        PvbOptShadowEffectGB, 104, 20, 34, 2, 0, kMaxShadowDistance, "Shadow distance of shadowed effect");
     PvbOptShadowDistanceUD->SetPosition(2);
     PvbOptShadowColorLabel = MakeLabel(PvbOptShadowEffectGB, 10, 50, "Shadow color:");
     PvbOptShadowColorPanel = Placed(new classlib::TPanel(PvbOptShadowEffectGB), 104, 46, 51, 21);
@@ -130,13 +105,13 @@ void TMainForm::CreateProverbOptionsTab() {
 
     PvbOptAdditionalGB = MakeGroup(tab, 214, 124, 320, 88, "&Additional options: ");
     MakeLabel(PvbOptAdditionalGB, 10, 20, "RectWidth:");
-    std::tie(PvbOptRectWidthEdit, PvbOptRectWidthUD) = NumberBox(
+    std::tie(PvbOptRectWidthEdit, PvbOptRectWidthUD) = MakeNumberBox(
         PvbOptAdditionalGB, 70, 16, 52, 3, kMinRectWidth, kMaxRectWidth, "Rectangular width of proverb");
     MakeLabel(PvbOptAdditionalGB, 150, 20, "Margin to image:");
     std::tie(PvbOptMarginEdit, PvbOptMarginUD) =
-        NumberBox(PvbOptAdditionalGB, 240, 16, 34, 2, 0, kMaxMargin, "Margin of proverb to wallpaper image");
+        MakeNumberBox(PvbOptAdditionalGB, 240, 16, 34, 2, 0, kMaxMargin, "Margin of proverb to wallpaper image");
     MakeLabel(PvbOptAdditionalGB, 10, 44, "Margin to taskbar:");
-    std::tie(PvbOptReservedBottomMarginEdit, PvbOptReservedBottomMarginUD) = NumberBox(
+    std::tie(PvbOptReservedBottomMarginEdit, PvbOptReservedBottomMarginUD) = MakeNumberBox(
         PvbOptAdditionalGB, 104, 40, 46, 3, 0, kMaxReservedBottomMargin, "Margin reserved for system taskbar");
     PvbOptShowOriginCB = MakeCheckBox(PvbOptAdditionalGB, 10, 66, 130, "Show proverb origin", true);
     PvbOptAntiAliasCB = MakeCheckBox(PvbOptAdditionalGB, 150, 66, 100, "Anti-Allias", true);
@@ -213,7 +188,7 @@ void TMainForm::ShowProverbOptions(bool keepList) {
         ProverbSchemes->Fill(o.SchemeName);
     // A drawing that fails while the page is filled leaves the plain sample and
     // tells nobody: the window must come up.
-    const FlagOn showing(ShowingProverbOptions);
+    const ScopedFlag showing(ShowingProverbOptions, true);
     // The sample as the box holds it until a drawing replaces it.
     if (PvbOptPreviewImage->Picture().Empty() && ProverbSampleBitmap)
         PvbOptPreviewImage->SetPicture(*ProverbSampleBitmap);
@@ -368,10 +343,7 @@ void TMainForm::PvbOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
 // --- Reset to default.
 
 void TMainForm::PvbOptResetToDefaultBtnClick(TObject*) {
-    MessageBeep(MB_OK);
-    if (classlib::MessageDlg("Are you sure to reset all proverb options to default?", classlib::mtConfirmation,
-                             {classlib::mbYes, classlib::mbCancel}, 0) != classlib::mrYes)
-        return;
+    if (!ConfirmResetToDefault("Are you sure to reset all proverb options to default?")) return;
     CurrentProverbOptions.Assign(DefaultProverbOptions);
     // The list shown is kept when its scheme stays, and saved when it goes.
     ShowProverbOptions(true);

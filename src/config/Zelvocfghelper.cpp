@@ -82,6 +82,12 @@ void ReplaceCharWithBlank(std::string& text, char c) { std::replace(text.begin()
 
 void ShowErrorMessage(const std::string& text) { ShowErrorBox(text, true); }
 
+bool ConfirmResetToDefault(const std::string& question) {
+    MessageBeep(MB_OK);
+    return classlib::MessageDlg(question, classlib::mtConfirmation, {classlib::mbYes, classlib::mbCancel}, 0) ==
+           classlib::mrYes;
+}
+
 bool StepComboItem(classlib::TComboBox* combo, bool forward) {
     const int count = combo->Count();
     if (count == 0) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Small list and dialog routines that the settings window's pages share.
 #include <string>
+#include <utility>
 
 namespace classlib {
 class TComboBox;
@@ -28,3 +29,21 @@ void ReplaceCharWithBlank(std::string& text, char c);
 
 // The error box of the settings window: warning beep, error dialog, OK.
 void ShowErrorMessage(const std::string& text);
+
+// A page's Reset to default question: default beep, confirmation box with Yes and
+// Cancel; true on Yes.
+bool ConfirmResetToDefault(const std::string& question);
+
+// A flag set for a scope and put back as it was afterwards (also when the scope is
+// left by an exception): a page being filled, a preview held.
+class ScopedFlag {
+public:
+    ScopedFlag(bool& flag, bool value) : flag_(flag), was_(std::exchange(flag, value)) {}
+    ~ScopedFlag() { flag_ = was_; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
