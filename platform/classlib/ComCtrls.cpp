@@ -205,7 +205,7 @@ void TUpDown::SetRange(int min, int max) {
 
 int TUpDown::Position() const {
     int typed = 0;
-    if (buddy_ && TryStrToInt(buddy_->Text(), typed) && typed >= min_ && typed <= max_) return typed;
+    if (buddy_ && TryStrToInt(buddy_->Text(), typed) && typed >= min_ && typed <= max_) position_ = typed;
     return position_;
 }
 

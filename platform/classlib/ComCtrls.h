@@ -89,9 +89,9 @@ private:
 
 // Up and down arrows beside a number box (its buddy), which shows the position. The
 // position stays within the range and never wraps. As the control itself answers,
-// a whole number typed into the box within the range is the position even before
-// the box is left (a save by its keyboard shortcut keeps what was typed); other
-// text leaves the position the arrows or SetPosition made.
+// a whole number typed into the box within the range becomes the position when it
+// is asked for, even before the box is left (a save by its keyboard shortcut keeps
+// what was typed); other text leaves the position it had.
 // Which arrow of an up-down was clicked (up or right: btNext).
 enum TUDBtnType { btNext, btPrev };
 using TUDClickEvent = std::function<void(TObject* sender, TUDBtnType button)>;
@@ -121,7 +121,8 @@ protected:
 private:
     void ShowPosition();
     TEdit* buddy_ = nullptr;
-    int min_ = 0, max_ = 100, position_ = 0;
+    int min_ = 0, max_ = 100;
+    mutable int position_ = 0;  // taken from the box's text when that is a number in range
     int lastDelta_ = 0;  // of the arrow being handled
 };
 

@@ -279,18 +279,8 @@ void TMainForm::CldBlendAlphaTBChange(TObject*) {
     RenderCalendarPreview();
 }
 
-void TMainForm::CldShowTodayCBClick_PreviewRefresh(TObject* sender) {
-    // The up-down follows a typed distance within its range (the arrows set the box's
-    // text themselves); other texts leave its last value.
-    if (sender == CldShadowDistanceEdit) {
-        const std::string text = CldShadowDistanceEdit->Text();
-        int value = 0;
-        if (classlib::TryStrToInt(text, value) && value >= CldShadowDistanceUD->Min() &&
-            value <= CldShadowDistanceUD->Max() && text == std::to_string(value))
-            CldShadowDistanceUD->SetPosition(value);  // the box keeps its text
-    }
-    RenderCalendarPreview();
-}
+// A typed distance reaches the drawing through the up-down, which reads its box.
+void TMainForm::CldShowTodayCBClick_PreviewRefresh(TObject*) { RenderCalendarPreview(); }
 
 void TMainForm::CldTextFontBntClick(TObject*) {
     FontDialog->Font = CldTextColorPanel->Font();

@@ -165,11 +165,12 @@ TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
     EXPECT_EQ(59, upDown->Position());
     EXPECT_EQ("59", edit->Text());
     // A whole number typed within the range is the position before the box is left
-    // (a save by keyboard reads it so); other text leaves the position as it was.
+    // (a save by keyboard reads it so); other text leaves the position it had, the
+    // last such number included.
     const struct {
         const char* typed;
         int position;
-    } typed[] = {{"30", 30}, {"1", 1}, {"61", 59}, {"0", 59}, {"3a", 59}, {"", 59}};
+    } typed[] = {{"3a", 59}, {"1", 1}, {"30", 30}, {"61", 30}, {"0", 30}, {"3a", 30}, {"", 30}};
     for (const auto& t : typed) {
         edit->SetText(t.typed);
         EXPECT_EQ(t.position, upDown->Position()) << '"' << t.typed << '"';
