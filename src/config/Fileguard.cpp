@@ -4,6 +4,7 @@
 
 #include "Files.h"
 #include "OSError.h"
+#include "Stagelog.h"
 #include "Strings.h"
 #include "Xmlserialize.h"
 
@@ -23,6 +24,7 @@ int CFileGuard::Find(const std::string& fileName) const {
 }
 
 bool CFileGuard::Load(AXMLSerializable& object, const std::string& fileName, TFileKind kind) {
+    const classlib::TStage stage("CFileGuard::Load", fileName);
     const std::string before = object.ErrMsg.Text;
     if (object.LoadFromXMLFile(fileName)) return true;
     if (classlib::FileExists(fileName)) {

@@ -47,6 +47,7 @@ struct CoTaskFree {
 }  // namespace
 
 void TMainForm::CreateImageOptionsTab() {
+    const classlib::TStage stage("CreateImageOptionsTab");
     classlib::TTabSheet* tab = ImageOptionsTabSheet;
 
     ImgOptChgOdrRG = Placed(new classlib::TRadioGroup(tab), 8, 4, 150, 66);
@@ -156,6 +157,7 @@ TFrequencyControls TMainForm::ImageFrequencyControls() const {
 void TMainForm::LoadImageOptions() { ShowImageOptions(false); }
 
 void TMainForm::ShowImageOptions(bool keepList) {
+    const classlib::TStage stage("ShowImageOptions");
     const CImageOptions& o = CurrentImageOptions;
     const CPrjEnv& env = CPrjEnv::GetInstance();
     if (keepList)
@@ -223,6 +225,7 @@ void TMainForm::ImgOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
 // --- Glass pane and grey.
 
 void TMainForm::UpdateGlassPanePreview() {
+    const classlib::TStage stage("UpdateGlassPanePreview");
     if (!GlassPaneWorkBitmap || !GlassPaneSampleBitmap) return;
     classlib::TBitmap& pane = *GlassPaneWorkBitmap;
     const std::string name = ImgOptGlassPaneCB->Count() > 0 ? ImgOptGlassPaneCB->Text() : std::string();
@@ -259,6 +262,7 @@ void TMainForm::ImgOptAlphaTBChange(TObject*) {
 }
 
 void TMainForm::ImgOptImageEffectsCBClick(TObject*) {
+    const classlib::TStage stage("ImgOptImageEffectsCBClick");
     if (!EffectSampleBitmap) return;
     classlib::TBitmap picture;
     picture.Assign(*EffectSampleBitmap);

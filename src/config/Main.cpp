@@ -73,6 +73,7 @@ classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& plac
 }
 
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
+    const classlib::TStage stage("TMainForm constructor");
     SetCaption("Zelvo! config");
     SetBorderStyle(classlib::bsSingle);
     SetBorderIcons(classlib::biSystemMenu | classlib::biMinimize);
@@ -112,6 +113,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
 TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateFrame() {
+    const classlib::TStage stage("CreateFrame");
     using namespace framelayout;
     const int contentHeight = kClientHeight - kBottomStripHeight;
 
@@ -192,6 +194,7 @@ void TMainForm::CreateFrame() {
 }
 
 void TMainForm::FormCreate(TObject*) {
+    const classlib::TStage stage("FormCreate");
     classlib::SeedRandomWithTime();
     MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
     DragAcceptFiles(Handle(), TRUE);
@@ -231,6 +234,7 @@ void TMainForm::FormCreate(TObject*) {
 }
 
 void TMainForm::FormActivate(TObject*) {
+    classlib::StageMark("FormActivate");
     if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || ImgListView->Items().Count() > 0) return;
     // Marked first: closing the box activates the window again.
     addImagesHintShown = true;
@@ -265,6 +269,7 @@ void TMainForm::ShowLoadWarnings() {
 }
 
 void TMainForm::PageImagesBtnClick(TObject* sender) {
+    const classlib::TStage stage("PageImagesBtnClick");
     auto* button = dynamic_cast<classlib::TSpeedButton*>(sender);
     if (!button || button->Tag < 0 || button->Tag >= MainPageControl->PageCount()) return;
     MainPageControl->SetActivePageIndex(button->Tag);
@@ -285,6 +290,7 @@ void TMainForm::SaveAndPreviewBtnClick(TObject*) {
 }
 
 void TMainForm::LoadAll() {
+    const classlib::TStage stage("LoadAll");
     const CPrjEnv& env = CPrjEnv::GetInstance();
     FileGuard.Load(CurrentImageOptions, env.GetImageOptionsFile(), CFileGuard::fkOption);
     // A scheme name is a file name only when it names a plain file in its folder.
@@ -397,6 +403,7 @@ void TMainForm::ShowSelectionHint(const std::string& text) {
 
 void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
                                    bool addNone, const std::string& folder) {
+    const classlib::TStage stage("FillComboWithFiles", folder);
     struct Reattach {
         classlib::TComboBox* combo;
         classlib::TNotifyEvent handler;
@@ -452,6 +459,7 @@ LRESULT TMainForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 
 bool WriteInstallPath() {
+    const classlib::TStage stage("WriteInstallPath");
     try {
         classlib::TRegistry registry;
         registry.SetRootKey(HKEY_LOCAL_MACHINE);
@@ -466,6 +474,7 @@ bool WriteInstallPath() {
 void CheckStartupShortcut() { CheckStartupShortcut(GetStartupFolder(), GetCommonStartupFolder()); }
 
 void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder) {
+    const classlib::TStage stage("CheckStartupShortcut");
     // A folder that came back "" would make the name a relative one, found (or not)
     // in whatever the current folder is.
     if (!commonFolder.empty() && classlib::FileExists(commonFolder + kStartupShortcutName)) return;

@@ -93,6 +93,7 @@ classlib::TMemo* MakeEditingMemo(classlib::TControl* parent, const RECT& place, 
 }  // namespace
 
 void TMainForm::CreateProverbsPage() {
+    const classlib::TStage stage("CreateProverbsPage");
     ProverbsPageControl = MakeSubPageControl(TabSheet_Proverbs, {"Proverbs", "Proverb Options"});
     ProverbsTabSheet = ProverbsPageControl->Pages(0);
     ProverbOptionsTabSheet = ProverbsPageControl->Pages(1);
@@ -172,6 +173,7 @@ void TMainForm::ResetProverbsRunState() { state = ProverbsRunState(); }
 // --- The list.
 
 void TMainForm::LoadProverbList() {
+    const classlib::TStage stage("LoadProverbList");
     HeldChange held(PvbListView);
     PvbListView->Items().Clear();
     for (int i = 0; i < CurrentProverbSet.Count(); ++i) ProverbListManager->AddItem(CurrentProverbSet.CopyItemAt(i).release());

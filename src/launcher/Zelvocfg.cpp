@@ -9,6 +9,7 @@
 #include "Commandlist.h"
 #include "Main.h"
 #include "Singleinstance.h"
+#include "Stagelog.h"
 #include "Startup.h"
 
 using classlib::Application;
@@ -41,12 +42,14 @@ void RunSettingsWindow() {
     }
     Application->SetTitle(kSettingsTitle);
     Application->CreateForm<TMainForm>();
+    classlib::StageMark("CreateForm returned");
     Application->Run();
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    classlib::StageMark("WinMain");
     try {
         Application->Initialize();
         // Empty until the single-instance test is done, so that the search for a

@@ -1,0 +1,87 @@
+#include "Stagelog.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace classlib {
+
+namespace {
+
+struct StageLog {
+    bool on = false;
+    std::string file;
+    std::int64_t processStart = 0;  // 100 ns units, as the system clock counts
+    int depth = 0;
+};
+
+std::int64_t Ticks(const FILETIME& t) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+}
+
+std::int64_t Now() {
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    return Ticks(now);
+}
+
+StageLog ReadSetting() {
+    StageLog made;
+    char file[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableA("ZELVO_STAGE_LOG", file, sizeof file);
+    FILETIME creation, exit, kernel, user;
+    if (n == 0 || n >= sizeof file || !GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user))
+        return made;
+    made.on = true;
+    made.file = file;
+    made.processStart = Ticks(creation);
+    return made;
+}
+
+StageLog& Log() {
+    static StageLog log = ReadSetting();
+    return log;
+}
+
+// One line; a log that cannot be written loses it (the run itself goes on).
+void Write(const char* kind, int depth, std::int64_t start, std::int64_t end, const char* name,
+           const std::string& detail) {
+    StageLog& log = Log();
+    char times[64];
+    std::snprintf(times, sizeof times, "%d\t%.3f\t%.3f", depth, (start - log.processStart) / 1e4,
+                  (end - start) / 1e4);
+    std::ofstream out(log.file, std::ios::app | std::ios::binary);
+    out << kind << '\t' << times << '\t' << name << '\t' << detail << '\n';
+}
+
+}  // namespace
+
+TStage::TStage(const char* name, const std::string& detail) : name_(name) {
+    StageLog& log = Log();
+    if (!log.on) return;
+    detail_ = detail;
+    ++log.depth;
+    start_ = Now();
+}
+
+TStage::~TStage() {
+    if (start_ < 0) return;
+    StageLog& log = Log();
+    const std::int64_t end = Now();
+    --log.depth;
+    Write("stage", log.depth, start_, end, name_, detail_);
+}
+
+void StageMark(const char* name) {
+    StageLog& log = Log();
+    if (!log.on) return;
+    const std::int64_t now = Now();
+    Write("mark", log.depth, now, now, name, std::string());
+}
+
+bool StageLogOn() { return Log().on; }
+
+void RestartStageLogForTesting() { Log() = ReadSetting(); }
+
+}  // namespace classlib
