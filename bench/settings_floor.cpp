@@ -109,12 +109,13 @@ void MakeChildren(HWND form) {
     }
     for (int i = 0; i < kTabControls; ++i) {
         place(40, parent, y);
-        HWND tabs = Make(WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent, 2, y,
-                         cellW - 8, 40);
-        // Captions that fit: tabs wider than the control would bring a scrolling
-        // up-down the settings window does not have.
+        // Wide enough for its two tabs (Wine's tabs are 54 pixels at least): tabs
+        // wider than the control would bring a scrolling up-down the settings
+        // window does not have.
+        HWND tabs = Make(WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent, 2, y, 120,
+                         40);
         for (int t = 0; t < 2; ++t) {
-            char caption[] = {static_cast<char>('A' + t), '\0'};
+            char caption[] = "Tab";
             TCITEMA item{};
             item.mask = TCIF_TEXT;
             item.pszText = caption;

@@ -5,9 +5,9 @@
 //   settingsopen_bench --install DIR [--rounds N] [--stage-rounds N] [--timeout MS]
 //
 // Each round starts both programs, one after the other (the order alternates from
-// round to round), and times each from its start call until its window is shown and
-// idle for input with nothing left to paint; the ratio is the settings window's time
-// over the floor's of the same round. The settings window then turns to each of its
+// round to round), and times each from its start call until its window is seen shown
+// and until it is idle for input with nothing left to paint; the ratio is the settings
+// window's idle time over the floor's of the same round. The settings window then turns to each of its
 // pages for the first time, clicked as the settings driver clicks (Proverbs,
 // Calendar, EMail CHK, Options, About, then back to Images), each timed from the
 // click until its title shows the page and the window is idle again. Both programs'
@@ -20,7 +20,8 @@
 // shortcut question must not show: a missing shortcut is made for the run and
 // removed afterwards. With --stage-rounds N, N more openings run with the window's
 // stage log on (ZELVO_STAGE_LOG) and their stages' medians are printed: when each
-// begins after the process's start and how long it takes, nested as they ran.
+// begins after the process's start, how long it takes and the process's peak working
+// set at its end, nested as they ran.
 #include <windows.h>
 
 #include <algorithm>
@@ -256,7 +257,7 @@ void PrintKinds(const FloorRun& floor, const SettingsRun& window) {
 struct StageLine {
     bool mark = false;
     int depth = 0;
-    double start = 0, duration = 0;
+    double start = 0, duration = 0, peakMiB = 0;
     std::string name, detail;
 };
 
@@ -266,17 +267,18 @@ std::vector<StageLine> ReadStageLog(const std::string& file) {
     std::string text;
     while (std::getline(in, text)) {
         std::istringstream fields(text);
-        std::string tag, depth, start, duration;
+        std::string tag, depth, start, duration, peak;
         StageLine line;
         if (!std::getline(fields, tag, '\t') || (tag != "stage" && tag != "mark") || !std::getline(fields, depth, '\t') ||
             !std::getline(fields, start, '\t') || !std::getline(fields, duration, '\t') ||
-            !std::getline(fields, line.name, '\t'))
+            !std::getline(fields, peak, '\t') || !std::getline(fields, line.name, '\t'))
             continue;
         std::getline(fields, line.detail);
         line.mark = tag == "mark";
         line.depth = std::atoi(depth.c_str());
         line.start = std::atof(start.c_str());
         line.duration = std::atof(duration.c_str());
+        line.peakMiB = std::atof(peak.c_str());
         lines.push_back(line);
     }
     // As they began; a parent before its children.
@@ -300,7 +302,7 @@ void RunStages(const Settings& s) {
     const std::string log = std::string(temp) + "zelvo-stages-" + std::to_string(GetCurrentProcessId()) + ".log";
     // The nth stage of a run is the same stage in every run: its medians by place.
     std::vector<StageLine> first;
-    std::vector<std::vector<double>> starts, durations;
+    std::vector<std::vector<double>> starts, durations, peaks;
     std::vector<double> shown, idle;
     for (int r = 0; r < s.stageRounds; ++r) {
         DeleteFileA(log.c_str());
@@ -312,6 +314,7 @@ void RunStages(const Settings& s) {
             first = lines;
             starts.resize(lines.size());
             durations.resize(lines.size());
+            peaks.resize(lines.size());
         }
         for (size_t i = 0; i < lines.size() && i < first.size(); ++i) {
             if (lines[i].name != first[i].name) {
@@ -320,24 +323,26 @@ void RunStages(const Settings& s) {
             }
             starts[i].push_back(lines[i].start);
             durations[i].push_back(lines[i].duration);
+            peaks[i].push_back(lines[i].peakMiB);
         }
     }
     DeleteFileA(log.c_str());
     std::printf("\nStages of the opening and the page turns (medians of %d runs with the stage log on; ms from the "
                 "process's start):\n",
                 s.stageRounds);
-    std::printf("%9s %9s  %s\n", "start", "ms", "stage");
+    std::printf("%9s %9s %9s  %s\n", "start", "ms", "peak MiB", "stage (peak: the working set's at its end)");
     for (size_t i = 0; i < first.size(); ++i) {
         const StageLine& line = first[i];
         std::string name = std::string(static_cast<size_t>(line.depth) * 2, ' ') + line.name;
         if (!line.detail.empty()) name += "  " + ShortName(line.detail);
         if (line.mark)
-            std::printf("%9.1f %9s  %s\n", Median(starts[i]), "-", name.c_str());
+            std::printf("%9.1f %9s %9.1f  %s\n", Median(starts[i]), "-", Median(peaks[i]), name.c_str());
         else
-            std::printf("%9.1f %9.1f  %s\n", Median(starts[i]), Median(durations[i]), name.c_str());
+            std::printf("%9.1f %9.1f %9.1f  %s\n", Median(starts[i]), Median(durations[i]), Median(peaks[i]),
+                        name.c_str());
     }
-    std::printf("%9.1f %9s  window seen shown (from outside, from the start call)\n", Median(shown), "-");
-    std::printf("%9.1f %9s  input idle (from outside, from the start call)\n", Median(idle), "-");
+    std::printf("%9.1f %9s %9s  window seen shown (from outside, from the start call)\n", Median(shown), "-", "");
+    std::printf("%9.1f %9s %9s  input idle (from outside, from the start call)\n", Median(idle), "-", "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Stagelog.h"
 
 #include <windows.h>
+#include <psapi.h>
 
 #include <cstdio>
 #include <fstream>
@@ -48,9 +49,12 @@ StageLog& Log() {
 void Write(const char* kind, int depth, std::int64_t start, std::int64_t end, const char* name,
            const std::string& detail) {
     StageLog& log = Log();
-    char times[64];
-    std::snprintf(times, sizeof times, "%d\t%.3f\t%.3f", depth, (start - log.processStart) / 1e4,
-                  (end - start) / 1e4);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    char times[96];
+    std::snprintf(times, sizeof times, "%d\t%.3f\t%.3f\t%.1f", depth, (start - log.processStart) / 1e4,
+                  (end - start) / 1e4, memory.PeakWorkingSetSize / (1024.0 * 1024.0));
     std::ofstream out(log.file, std::ios::app | std::ios::binary);
     out << kind << '\t' << times << '\t' << name << '\t' << detail << '\n';
 }

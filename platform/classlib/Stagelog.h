@@ -3,9 +3,9 @@
 // say), for whoever profiles it. It is on when the environment variable
 // ZELVO_STAGE_LOG names a file when the first stage begins; each finished stage
 // then appends one line to that file:
-//   stage <TAB> depth <TAB> start ms <TAB> duration ms <TAB> name <TAB> detail
-// with the start counted from the process's creation and depth the number of stages
-// open around it (children are written before their parents); a moment is a line
+//   stage <TAB> depth <TAB> start ms <TAB> duration ms <TAB> peak MiB <TAB> name <TAB> detail
+// with the start counted from the process's creation, the process's peak working set
+// at the stage's end, and depth the number of stages open around it (children are written before their parents); a moment is a line
 // "mark" of no duration. Off, a stage costs a test of one flag.
 #include <cstdint>
 #include <string>

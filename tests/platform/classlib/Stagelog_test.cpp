@@ -92,11 +92,12 @@ TEST(StageLogTest, WritesEachStageWhenItEndsWithItsDepthAndDetail) {
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(6u, lines[i].size());
+        ASSERT_EQ(7u, lines[i].size());
         EXPECT_EQ(expected[i].kind, lines[i][0]);
         EXPECT_EQ(expected[i].depth, lines[i][1]);
-        EXPECT_EQ(expected[i].name, lines[i][4]);
-        EXPECT_EQ(expected[i].detail, lines[i][5]);
+        EXPECT_EQ(expected[i].name, lines[i][5]);
+        EXPECT_EQ(expected[i].detail, lines[i][6]);
+        EXPECT_GT(std::stod(lines[i][4]), 0);  // the peak working set
     }
     const double innerStart = std::stod(lines[0][2]), innerTook = std::stod(lines[0][3]);
     const double outerStart = std::stod(lines[2][2]), outerTook = std::stod(lines[2][3]);
