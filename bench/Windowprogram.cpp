@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Outsidewindow.h"
+
 namespace bench {
 
 namespace {
@@ -57,9 +59,9 @@ std::vector<HWND> Descendants(HWND window) {
 
 // A box's texts, one line each.
 std::string BoxTexts(HWND box) {
-    std::string text = WindowText(box);
+    std::string text = outsidewindow::TextOf(box);
     for (HWND child : Descendants(box)) {
-        const std::string t = WindowText(child);
+        const std::string t = outsidewindow::TextOf(child);
         if (!t.empty()) text += "\n    " + t;
     }
     return text;
@@ -77,18 +79,6 @@ bool PaintPending(HWND window) {
 }
 
 }  // namespace
-
-std::string WindowText(HWND window) {
-    char text[512] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string WindowClass(HWND window) {
-    char name[256] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
 
 TWindowProgram::TWindowProgram(const std::string& commandLine, const std::string& folder,
                                const std::string& stageLog) {
@@ -122,11 +112,11 @@ double TWindowProgram::Elapsed() const { return MsBetween(started_, Now()); }
 bool TWindowProgram::WaitForWindow(const std::string& title, DWORD timeoutMs, std::string& error) {
     while (Elapsed() < timeoutMs) {
         for (HWND w : TopWindowsOf(process_.dwProcessId)) {
-            if (WindowClass(w) == "#32770") {
+            if (outsidewindow::ClassOf(w) == "#32770") {
                 error = "a box showed: " + BoxTexts(w);
                 return false;
             }
-            if (WindowText(w) == title && !IsIconic(w)) window_ = w;
+            if (outsidewindow::TextOf(w) == title && !IsIconic(w)) window_ = w;
         }
         if (window_) return true;
         if (WaitForSingleObject(process_.hProcess, kPollMs) == WAIT_OBJECT_0) {
@@ -163,7 +153,7 @@ bool TWindowProgram::WaitUntilIdle(DWORD timeoutMs, std::string& error) {
 
 std::map<std::string, int> TWindowProgram::ChildWindowClasses() const {
     std::map<std::string, int> counts;
-    for (HWND child : Descendants(window_)) ++counts[WindowClass(child)];
+    for (HWND child : Descendants(window_)) ++counts[outsidewindow::ClassOf(child)];
     return counts;
 }
 

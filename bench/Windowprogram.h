@@ -45,8 +45,4 @@ private:
     HWND window_ = nullptr;
 };
 
-// The text a window keeps (no message to a busy window).
-std::string WindowText(HWND window);
-std::string WindowClass(HWND window);
-
 }  // namespace bench

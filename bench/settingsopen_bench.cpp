@@ -38,7 +38,7 @@
 #include "Files.h"
 #include "Framelayout.h"
 #include "Functions.h"
-#include "Pagebuttons.h"
+#include "Outsidewindow.h"
 #include "Settingsfloor.h"
 #include "Strings.h"
 #include "Windowprogram.h"
@@ -140,13 +140,13 @@ FloorRun RunFloor(const Settings& s) {
 // title shows the page and the window is idle.
 double TurnTo(TWindowProgram& program, int page, const Settings& s) {
     POINT at;
-    HWND panel = pagebuttons::PageButtonTarget(program.Window(), page, at);
-    HWND title = pagebuttons::TitleOf(program.Window());
+    HWND panel = outsidewindow::PageButtonTarget(program.Window(), page, at);
+    HWND title = outsidewindow::TitleOf(program.Window());
     if (!panel || !title) Fail("the settings window has no page buttons or title where the frame puts them");
     const double from = program.Elapsed();
-    pagebuttons::Click(panel, at);
+    outsidewindow::Click(panel, at);
     const std::string wanted = framelayout::kPageCaptions[page];
-    while (bench::WindowText(title) != wanted) {
+    while (outsidewindow::TextOf(title) != wanted) {
         if (program.Elapsed() - from > s.timeout) Fail("the title did not turn to \"" + wanted + "\"");
         Sleep(1);
     }

@@ -27,7 +27,7 @@
 
 #include "CommandLine.h"
 #include "Framelayout.h"
-#include "Pagebuttons.h"
+#include "Outsidewindow.h"
 #include "Strings.h"
 
 namespace {
@@ -50,18 +50,8 @@ bool Fail(const std::string& reason) {
     return false;
 }
 
-std::string ClassOf(HWND w) {
-    char name[256] = "";
-    GetClassNameA(w, name, sizeof name);
-    return name;
-}
-
-// The text the system keeps for a window (no message to a busy window).
-std::string TextOf(HWND w) {
-    char text[512] = "";
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
+using outsidewindow::ClassOf;
+using outsidewindow::TextOf;
 
 // "&Yes" -> "Yes", "&&" -> "&".
 std::string Unaccelerated(const std::string& caption) {
@@ -158,13 +148,13 @@ bool Wait(Driver& d) {
 
 bool Page(Driver& d, const std::string& caption) {
     if (!d.window) return Fail("page: no window (wait first)");
-    const int page = pagebuttons::PageOfCaption(caption);
+    const int page = outsidewindow::PageOfCaption(caption);
     if (page < 0) return Fail("page: no page button \"" + caption + "\"");
     POINT at;
-    HWND panel = pagebuttons::PageButtonTarget(d.window, page, at);
+    HWND panel = outsidewindow::PageButtonTarget(d.window, page, at);
     if (!panel) return Fail("page: no button panel");
-    pagebuttons::Click(panel, at);
-    HWND title = pagebuttons::TitleOf(d.window);
+    outsidewindow::Click(panel, at);
+    HWND title = outsidewindow::TitleOf(d.window);
     const std::string wanted = framelayout::kPageCaptions[page];
     const ULONGLONG start = GetTickCount64();
     while (GetTickCount64() - start < d.timeout) {

@@ -1,7 +1,7 @@
 #pragma once
-// The page buttons and the title of a running settings window, found from outside
-// by the frame's layout: the settings driver clicks them for the demo, the opening
-// benchmark for its page turns.
+// A running settings window seen from another process: window texts and classes,
+// and its page buttons and title found by the frame's layout. The settings driver
+// clicks the buttons for the demo, the opening benchmark for its page turns.
 #include <windows.h>
 
 #include <string>
@@ -9,7 +9,20 @@
 #include "Framelayout.h"
 #include "Strings.h"
 
-namespace pagebuttons {
+namespace outsidewindow {
+
+// The text the system keeps for a window (no message to a busy window).
+inline std::string TextOf(HWND w) {
+    char text[512] = "";
+    GetWindowTextA(w, text, sizeof text);
+    return text;
+}
+
+inline std::string ClassOf(HWND w) {
+    char name[256] = "";
+    GetClassNameA(w, name, sizeof name);
+    return name;
+}
 
 // The page of a page button's caption, or -1.
 inline int PageOfCaption(const std::string& caption) {
@@ -43,4 +56,4 @@ inline HWND TitleOf(HWND form) {
     return ChildWindowFromPointEx(form, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
 }
 
-}  // namespace pagebuttons
+}  // namespace outsidewindow
