@@ -1,5 +1,6 @@
 #include "Randomsteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -30,9 +31,10 @@ std::vector<int> StepsOf(const std::vector<int>& indices, int count) {
     const double pairs = static_cast<double>(steps.size() - 1);
     const double p = 1.0 / (count - 2);
     const double expected = pairs * p, spread = 4 * std::sqrt(pairs * p * (1 - p));
-    if (kept < expected - spread || kept > expected + spread)
+    const double low = std::max(expected - spread, 0.0), high = expected + spread;
+    if (kept < low || kept > high)
         return ::testing::AssertionFailure() << kept << " of " << pairs << " steps keep the step before, outside "
-                                             << expected - spread << ".." << expected + spread << ": " << run.str();
+                                             << low << ".." << high << ": " << run.str();
     return ::testing::AssertionSuccess();
 }
 
