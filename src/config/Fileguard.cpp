@@ -28,14 +28,21 @@ int CFileGuard::Find(const std::string& fileName) const {
 
 bool CFileGuard::Load(AXMLSerializable& object, const std::string& fileName, TFileKind kind,
                       std::string* error) {
-    const std::string before = object.ErrMsg.Text;
+    // The error text is never cleared by a success: emptied for this load, so that
+    // the text read after a failure is this load's (a second load of one file, or
+    // another file failing alike), and put back after a success.
+    std::string before = std::exchange(object.ErrMsg.Text, std::string());
     if (object.LoadFromXMLFile(fileName)) {
+        object.ErrMsg.Text = std::move(before);
         const int at = Find(fileName);
         if (at >= 0 && noted_[static_cast<size_t>(at)].DroppedEntries) noted_.erase(noted_.begin() + at);
         return true;
     }
     std::string reason = object.ErrMsg.Text;
-    if (reason.empty() || reason == before) reason = "The file could not be read.";
+    if (reason.empty()) {
+        object.ErrMsg.Text = std::move(before);
+        reason = "The file could not be read.";
+    }
     if (classlib::DirectoryExists(fileName)) reason = kFolderInPlace;
     if (classlib::FileExists(fileName) || classlib::DirectoryExists(fileName)) Note({fileName, reason, kind});
     if (error) *error = reason;

@@ -53,6 +53,14 @@ TEST_F(FileGuardTest, NotesFilesThatExistButDoNotLoad) {
     EXPECT_TRUE(guard_.Noted(CFileGuard::fkScheme).empty());
     // One file, however its name is written.
     EXPECT_TRUE(guard_.IsNoted(classlib::UpperCase(dir_.Path()) + "x\\..\\OPTS4.XML"));
+    // One object failing twice alike is told its reason both times.
+    CZelvoOptions again;
+    std::string first, second;
+    EXPECT_FALSE(guard_.Load(again, dir_.File("opts4.xml"), CFileGuard::fkOption, &first));
+    EXPECT_FALSE(guard_.Load(again, dir_.File("opts4.xml"), CFileGuard::fkOption, &second));
+    EXPECT_EQ("Can't load XML of version: 2", first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, guard_.Noted(CFileGuard::fkOption)[2].Error);
 }
 
 TEST_F(FileGuardTest, ANotedFileIsKeptAsBakBeforeItIsReplaced) {
