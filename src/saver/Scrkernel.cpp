@@ -4,6 +4,8 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "Changeschedule.h"
 #include "Fittedpicture.h"
@@ -18,6 +20,18 @@ namespace {
 using classlib::TBitmap;
 using classlib::TCanvas;
 using Step = TTransitionStep;
+
+// The composed frame into the screen bitmap: into its own pixels when it has the
+// frame's size and form, so that no third screen-sized copy is made on the way.
+void PutFrame(const bitmap32::TBitmap32& frame, TBitmap& bitmap) {
+    if (bitmap.PixelFormat() != classlib::pf32bit || bitmap.Width() != frame.Width() ||
+        bitmap.Height() != frame.Height()) {
+        frame.AssignTo(bitmap);
+        return;
+    }
+    for (int y = 0; y < frame.Height(); ++y)
+        std::memcpy(bitmap.ScanLine(y), frame.ScanLine(y), static_cast<size_t>(frame.Width()) * sizeof(std::uint32_t));
+}
 
 }  // namespace
 
@@ -76,6 +90,8 @@ int ChooseTransition(int counter, const std::vector<bool>& switchesOn) {
 }
 
 CScrKernel::CScrKernel() : ScreenBitmap(new classlib::TBitmap()) {
+    // In the composed frames' form, so that each picture is copied into it in place.
+    ScreenBitmap->SetPixelFormat(classlib::pf32bit);
     comInitialized_ = SUCCEEDED(CoInitialize(nullptr));
     // Every result is ignored: the defaults, or an empty set, stand in.
     const CPrjEnv& env = CPrjEnv::GetInstance();
@@ -109,7 +125,7 @@ bool CScrKernel::DrawImageByStyle(classlib::TBitmap& bitmap, const std::string& 
     if (!FitPictureFile(pictureFile, bitmap32::Color32(ImageOptions.BkgColor), ImageOptions.WallpaperStyle.Value,
                         SIZE{bitmap.Width(), bitmap.Height()}, frame, LoadError, true))
         return false;
-    frame.AssignTo(bitmap);
+    PutFrame(frame, bitmap);
     return true;
 }
 
@@ -122,7 +138,7 @@ void CScrKernel::DrawImageByStyle(classlib::TBitmap& bitmap, bitmap32::TBitmap32
     if (!FitWholePicture(picture, background, ImageOptions.WallpaperStyle.Value, SIZE{frame.Width(), frame.Height()},
                          frame, reason))
         frame.Clear(background);
-    frame.AssignTo(bitmap);
+    PutFrame(frame, bitmap);
 }
 
 void CScrKernel::PaintNext(HWND window, const TTransitionStep& step) {
