@@ -7,7 +7,6 @@
 
 #include "Application.h"
 #include "Exceptions.h"
-#include "Random.h"
 #include "Scrcommandline.h"
 #include "Scrkernel.h"
 #include "Scrpreviewimageform.h"
@@ -21,7 +20,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // them depends on the order in which the units start. Freed last, when no
     // paint runs any more (a session ends its paint or the process).
     const std::unique_ptr<CScrKernel> kernel(new CScrKernel());
-    classlib::SeedRandomWithTime();
     try {
         Application->Initialize();
         Application->SetTitle("Zelvo! ScreenSaver");
