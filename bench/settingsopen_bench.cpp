@@ -27,12 +27,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Benchsupport.h"
 #include "CommandLine.h"
 #include "Directories.h"
 #include "Files.h"
@@ -40,11 +39,14 @@
 #include "Functions.h"
 #include "Outsidewindow.h"
 #include "Settingsfloor.h"
+#include "Stagelogreader.h"
 #include "Strings.h"
 #include "Windowprogram.h"
 
 namespace {
 
+using bench::Median;
+using bench::TStageLine;
 using bench::TWindowProgram;
 
 const char kSettingsTitle[] = "Zelvo! config";
@@ -56,13 +58,6 @@ const int kTurnCount = sizeof kTurns / sizeof kTurns[0];
 [[noreturn]] void Fail(const std::string& text) {
     std::fprintf(stderr, "settingsopen_bench: %s\n", text.c_str());
     std::exit(2);
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Settings {
@@ -254,54 +249,12 @@ void PrintKinds(const FloorRun& floor, const SettingsRun& window) {
 
 // --- The stage log.
 
-struct StageLine {
-    bool mark = false;
-    int depth = 0;
-    double start = 0, duration = 0, peakMiB = 0;
-    std::string name, detail;
-};
-
-std::vector<StageLine> ReadStageLog(const std::string& file) {
-    std::vector<StageLine> lines;
-    std::ifstream in(file);
-    std::string text;
-    while (std::getline(in, text)) {
-        std::istringstream fields(text);
-        std::string tag, depth, start, duration, peak;
-        StageLine line;
-        if (!std::getline(fields, tag, '\t') || (tag != "stage" && tag != "mark") || !std::getline(fields, depth, '\t') ||
-            !std::getline(fields, start, '\t') || !std::getline(fields, duration, '\t') ||
-            !std::getline(fields, peak, '\t') || !std::getline(fields, line.name, '\t'))
-            continue;
-        std::getline(fields, line.detail);
-        line.mark = tag == "mark";
-        line.depth = std::atoi(depth.c_str());
-        line.start = std::atof(start.c_str());
-        line.duration = std::atof(duration.c_str());
-        line.peakMiB = std::atof(peak.c_str());
-        lines.push_back(line);
-    }
-    // As they began; a parent before its children.
-    std::stable_sort(lines.begin(), lines.end(), [](const StageLine& a, const StageLine& b) {
-        return a.start != b.start ? a.start < b.start : a.depth < b.depth;
-    });
-    return lines;
-}
-
-// A file's or folder's name without its folders ("images\\" for a folder).
-std::string ShortName(std::string path) {
-    const bool folder = !path.empty() && (path.back() == '\\' || path.back() == '/');
-    if (folder) path.pop_back();
-    const size_t slash = path.find_last_of("\\/");
-    return (slash == std::string::npos ? path : path.substr(slash + 1)) + (folder ? "\\" : "");
-}
-
 void RunStages(const Settings& s) {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     const std::string log = std::string(temp) + "zelvo-stages-" + std::to_string(GetCurrentProcessId()) + ".log";
     // The nth stage of a run is the same stage in every run: its medians by place.
-    std::vector<StageLine> first;
+    std::vector<TStageLine> first;
     std::vector<std::vector<double>> starts, durations, peaks;
     std::vector<double> shown, idle;
     for (int r = 0; r < s.stageRounds; ++r) {
@@ -309,7 +262,7 @@ void RunStages(const Settings& s) {
         const SettingsRun run = RunSettings(s, log);
         shown.push_back(run.shownMs);
         idle.push_back(run.openMs);
-        const std::vector<StageLine> lines = ReadStageLog(log);
+        const std::vector<TStageLine> lines = bench::ReadStageLog(log);
         if (r == 0) {
             first = lines;
             starts.resize(lines.size());
@@ -332,9 +285,9 @@ void RunStages(const Settings& s) {
                 s.stageRounds);
     std::printf("%9s %9s %9s  %s\n", "start", "ms", "peak MiB", "stage (peak: the working set's at its end)");
     for (size_t i = 0; i < first.size(); ++i) {
-        const StageLine& line = first[i];
+        const TStageLine& line = first[i];
         std::string name = std::string(static_cast<size_t>(line.depth) * 2, ' ') + line.name;
-        if (!line.detail.empty()) name += "  " + ShortName(line.detail);
+        if (!line.detail.empty()) name += "  " + bench::ShortFileName(line.detail);
         if (line.mark)
             std::printf("%9.1f %9s %9.1f  %s\n", Median(starts[i]), "-", Median(peaks[i]), name.c_str());
         else

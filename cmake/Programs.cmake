@@ -12,7 +12,8 @@ target_link_libraries(zelvoscr PRIVATE saver)
 set_target_properties(zelvoscr PROPERTIES SUFFIX ".scr")
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
-add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp ${CMAKE_SOURCE_DIR}/bench/Windowprogram.cpp)
+add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp ${CMAKE_SOURCE_DIR}/bench/Windowprogram.cpp
+            ${CMAKE_SOURCE_DIR}/bench/Stagelogreader.cpp)
 target_link_libraries(benchsupport PUBLIC model jpegencoder psapi)
 # Windowprogram looks at windows as the settings driver does.
 target_include_directories(benchsupport PUBLIC ${CMAKE_SOURCE_DIR}/src/config ${CMAKE_SOURCE_DIR}/tools/settingsdriver)

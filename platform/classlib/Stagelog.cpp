@@ -22,9 +22,24 @@ std::int64_t Ticks(const FILETIME& t) {
 }
 
 std::int64_t Now() {
-    FILETIME now;
-    GetSystemTimePreciseAsFileTime(&now);
+    // The precise clock where the system has one (Windows 8 on); linked by name, so
+    // that the programs still start on Windows 7.
+    using Precise = VOID(WINAPI*)(LPFILETIME);
+    static const auto precise = reinterpret_cast<Precise>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
+    FILETIME now{};
+    if (precise)
+        precise(&now);
+    else
+        GetSystemTimeAsFileTime(&now);
     return Ticks(now);
+}
+
+// The process's processor time so far (user and kernel), 100 ns units.
+std::int64_t ProcessorTime() {
+    FILETIME creation, exit, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user)) return 0;
+    return Ticks(kernel) + Ticks(user);
 }
 
 StageLog ReadSetting() {
@@ -52,9 +67,9 @@ void Write(const char* kind, int depth, std::int64_t start, std::int64_t end, co
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-    char times[96];
-    std::snprintf(times, sizeof times, "%d\t%.3f\t%.3f\t%.1f", depth, (start - log.processStart) / 1e4,
-                  (end - start) / 1e4, memory.PeakWorkingSetSize / (1024.0 * 1024.0));
+    char times[128];
+    std::snprintf(times, sizeof times, "%d\t%.3f\t%.3f\t%.1f\t%.1f", depth, (start - log.processStart) / 1e4,
+                  (end - start) / 1e4, ProcessorTime() / 1e4, memory.PeakWorkingSetSize / (1024.0 * 1024.0));
     std::ofstream out(log.file, std::ios::app | std::ios::binary);
     out << kind << '\t' << times << '\t' << name << '\t' << detail << '\n';
 }

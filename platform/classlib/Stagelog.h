@@ -1,12 +1,15 @@
 #pragma once
 // The stage log: how long the stages of a run take (the settings window's opening,
-// say), for whoever profiles it. It is on when the environment variable
+// a launcher run), for whoever profiles it. It is on when the environment variable
 // ZELVO_STAGE_LOG names a file when the first stage begins; each finished stage
 // then appends one line to that file:
-//   stage <TAB> depth <TAB> start ms <TAB> duration ms <TAB> peak MiB <TAB> name <TAB> detail
-// with the start counted from the process's creation, the process's peak working set
-// at the stage's end, and depth the number of stages open around it (children are written before their parents); a moment is a line
-// "mark" of no duration. Off, a stage costs a test of one flag.
+//   stage <TAB> depth <TAB> start ms <TAB> duration ms <TAB> cpu ms <TAB> peak MiB <TAB> name <TAB> detail
+// with the start counted from the process's creation, the process's processor time
+// (user and kernel, steadier than the clock on a busy machine) and peak working set
+// at the stage's end, and depth the number of stages open around it (children are
+// written before their parents); a moment is a line "mark" of no duration. Lines are
+// written as they end, so a run that dies keeps what it did. Off, a stage costs a
+// test of one flag.
 #include <cstdint>
 #include <string>
 
@@ -27,7 +30,8 @@ private:
     std::int64_t start_ = -1;  // in 100 ns units; -1 while the log is off
 };
 
-// A moment of the run (the window shown, say), as a stage of no duration.
+// A moment of the run (the window shown, say), as a stage of no duration; the
+// name is written at once (any text of the program's own, a progress text say).
 void StageMark(const char* name);
 bool StageLogOn();
 // Reads the variable again (it is read once, at the first stage).

@@ -29,10 +29,16 @@ void RunLauncher() {
     Application->SetTitle(kLauncherTitle);
     CCommandList list;
     if (!ParseCommandLine(list)) return;
-    // Owned by the application but never its main form; freed whether or not the
-    // commands raise.
-    auto form = classlib::MakeOwned<TCommandLauncherForm>(Application);
-    form->RunCommands(list);
+    classlib::StageMark("command file read");
+    {
+        // Owned by the application but never its main form; freed whether or not the
+        // commands raise.
+        auto form = classlib::MakeOwned<TCommandLauncherForm>(Application);
+        classlib::StageMark("launcher form made");
+        form->RunCommands(list);
+        classlib::StageMark("commands run");
+    }
+    classlib::StageMark("launcher form freed");
 }
 
 void RunSettingsWindow() {
@@ -52,6 +58,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     classlib::StageMark("WinMain");
     try {
         Application->Initialize();
+        classlib::StageMark("application ready");
         // Empty until the single-instance test is done, so that the search for a
         // running instance never finds this process's own window.
         Application->SetTitle("");

@@ -1,5 +1,6 @@
 // The stage log: nothing while its variable is unset; with it, one line per stage
-// (children before their parents, each with its depth and detail) and per moment.
+// (children before their parents, each with its depth and detail, the processor time
+// and peak working set at its end) and per moment.
 #include "Stagelog.h"
 
 #include <windows.h>
@@ -92,12 +93,18 @@ TEST(StageLogTest, WritesEachStageWhenItEndsWithItsDepthAndDetail) {
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(7u, lines[i].size());
+        ASSERT_EQ(8u, lines[i].size());
         EXPECT_EQ(expected[i].kind, lines[i][0]);
         EXPECT_EQ(expected[i].depth, lines[i][1]);
-        EXPECT_EQ(expected[i].name, lines[i][5]);
-        EXPECT_EQ(expected[i].detail, lines[i][6]);
-        EXPECT_GT(std::stod(lines[i][4]), 0);  // the peak working set
+        EXPECT_EQ(expected[i].name, lines[i][6]);
+        EXPECT_EQ(expected[i].detail, lines[i][7]);
+        EXPECT_GT(std::stod(lines[i][5]), 0);  // the peak working set
+        // The processor time so far: the process's start-up took some, and it never
+        // goes back from one line to the next.
+        EXPECT_GT(std::stod(lines[i][4]), 0);
+        if (i > 0) {
+            EXPECT_GE(std::stod(lines[i][4]), std::stod(lines[i - 1][4]));
+        }
     }
     const double innerStart = std::stod(lines[0][2]), innerTook = std::stod(lines[0][3]);
     const double outerStart = std::stod(lines[2][2]), outerTook = std::stod(lines[2][3]);
