@@ -1,7 +1,11 @@
 #pragma once
 // The class library's file-name and file routines (Windows paths, "\" and ":" as
 // separators, names compared as the file system compares them).
+#include <windows.h>
+
 #include <string>
+
+#include "Handles.h"
 
 namespace classlib {
 
@@ -20,7 +24,17 @@ bool ForceDirectories(const std::string& path);
 std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);
 
-// Whole file as bytes; raises EFOpenError "Cannot open file %s" when it cannot be read.
+// Opens an existing file for reading as every reader of the suite opens one: others
+// may read, write, and also replace or delete it meanwhile (a save moves its new
+// file over the old one), while the handle keeps reading what it opened. Raises
+// EFOpenError "Cannot open file %s: <the system's reason>".
+FileHandle OpenFileForReading(const std::string& fileName, DWORD flags = FILE_ATTRIBUTE_NORMAL);
+// Raises EReadError "Cannot read file %s: <the system's reason>" for the code (by
+// default the calling thread's last error).
+[[noreturn]] void RaiseReadError(const std::string& fileName, DWORD code = GetLastError());
+
+// Whole file as bytes; raises as OpenFileForReading or RaiseReadError when it cannot
+// be read.
 std::string ReadFileBytes(const std::string& fileName);
 // Replaces the file with the bytes; raises EFCreateError "Cannot create file %s" or
 // EWriteError "Stream write error".

@@ -1,5 +1,6 @@
 #include "Safewrite.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,28 @@ std::string CreateTemporary(const std::string& folder, classlib::FileHandle& fil
         if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) return std::string();
     }
     return std::string();
+}
+
+// Moves the temporary over the target. Another program that has the target open
+// without letting it be replaced (an indexer, a backup, a virus scanner, a reader
+// of an older build) holds it for a moment: the move is tried again, with growing
+// waits, for about kReplaceRetryMs before its failure counts.
+DWORD ReplaceTarget(const std::string& temp, const std::string& fileName) {
+    DWORD waited = 0, wait = 1;
+    for (;;) {
+        if (MoveFileExA(temp.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return ERROR_SUCCESS;
+        const DWORD code = LastErrorCode();
+        if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED && code != ERROR_LOCK_VIOLATION)
+            return code;
+        // A folder in the target's place is denied for good.
+        const DWORD attributes = GetFileAttributesA(fileName.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return code;
+        if (waited >= kReplaceRetryMs) return code;
+        Sleep(wait);
+        waited += wait;
+        wait = std::min<DWORD>(wait * 2, 250);
+    }
 }
 
 }  // namespace
@@ -104,9 +127,7 @@ DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes) {
             code = LastErrorCode();
     }
     // The target cannot be written: a folder in its place, a file another program holds.
-    if (code == ERROR_SUCCESS &&
-        !MoveFileExA(temp.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        code = LastErrorCode();
+    if (code == ERROR_SUCCESS) code = ReplaceTarget(temp, fileName);
     if (code != ERROR_SUCCESS) DeleteFileA(temp.c_str());
     return code;
 }
