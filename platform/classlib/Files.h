@@ -25,9 +25,10 @@ std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);
 
 // Opens an existing file for reading as every reader of the suite opens one: others
-// may read, write, and also replace or delete it meanwhile (a save moves its new
-// file over the old one), while the handle keeps reading what it opened. Raises
-// EFOpenError "Cannot open file %s: <the system's reason>".
+// may read, write, rename and delete it meanwhile, so that a save moving its new
+// file into place neither fails this open nor is refused by it for longer than the
+// read (an open file cannot be replaced whatever its sharing: the save waits for
+// the read to end). Raises EFOpenError "Cannot open file %s: <the system's reason>".
 FileHandle OpenFileForReading(const std::string& fileName, DWORD flags = FILE_ATTRIBUTE_NORMAL);
 // Raises EReadError "Cannot read file %s: <the system's reason>" for the code (by
 // default the calling thread's last error).

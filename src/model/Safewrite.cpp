@@ -50,10 +50,10 @@ std::string CreateTemporary(const std::string& folder, classlib::FileHandle& fil
     return std::string();
 }
 
-// Moves the temporary over the target. Another program that has the target open
-// without letting it be replaced (an indexer, a backup, a virus scanner, a reader
-// of an older build) holds it for a moment: the move is tried again, with growing
-// waits, for about kReplaceRetryMs before its failure counts.
+// Moves the temporary over the target. A file that is open cannot be replaced,
+// however it was opened: a reader (another program of the suite, an indexer, a
+// backup, a virus scanner) holds the target for a moment, so the move is tried
+// again, with growing waits, for about kReplaceRetryMs before its failure counts.
 DWORD ReplaceTarget(const std::string& temp, const std::string& fileName) {
     DWORD waited = 0, wait = 1;
     for (;;) {
