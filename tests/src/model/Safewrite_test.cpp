@@ -164,41 +164,54 @@ long long Count(const std::string& result, const std::string& word) {
 
 }  // namespace
 
+// Another program reads the file in a tight loop beside 100 saves: every save
+// succeeds and every read is the old or the new file whole. A reader of the suite
+// also never fails to open it; one that knows nothing of the suite may, while a
+// save moves the new file into place.
 TEST(SafeWrite, SavesBesideAnotherProgramReadingInATightLoopAllSucceed) {
-    testsupport::ScratchDir dir;
-    const std::string file = dir.File("Default.pbs");
-    CProverbSet one, other;
-    one.Add(CProverbRec("the old scheme", "kept"));
-    for (int i = 0; i < 200; ++i) other.Add(CProverbRec("Proverb " + std::to_string(i), "Origin"));
-    ASSERT_TRUE(one.SaveToXMLFile(dir.File("one.form")));
-    ASSERT_TRUE(other.SaveToXMLFile(dir.File("other.form")));
-    ASSERT_TRUE(one.SaveToXMLFile(file));
-    const std::string events = "zelvo-file-reader-" + std::to_string(GetCurrentProcessId());
-    const classlib::KernelHandle ready = NamedEvent(events + "-ready"), stop = NamedEvent(events + "-stop");
-    auto reader = testsupport::ChildProcess::Start(
-        testsupport::Quote(testsupport::ProgramPath("file_reader.exe")) + " " + testsupport::Quote(file) + " " +
-        events + " " + testsupport::Quote(dir.File("result.txt")) + " " + testsupport::Quote(dir.File("one.form")) +
-        " " + testsupport::Quote(dir.File("other.form")));
-    ASSERT_TRUE(reader.Started());
-    ASSERT_EQ(WaitForSingleObject(ready.get(), 20000), WAIT_OBJECT_0) << "the reader never read";
+    const struct { const char* reader; const char* option; bool opensEveryTime; } readers[] = {
+        {"the suite's loaders' open", "", true},
+        {"another program's open, without letting the file be renamed", "--foreign ", false},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.reader);
+        testsupport::ScratchDir dir;
+        const std::string file = dir.File("Default.pbs");
+        CProverbSet one, other;
+        one.Add(CProverbRec("the old scheme", "kept"));
+        for (int i = 0; i < 200; ++i) other.Add(CProverbRec("Proverb " + std::to_string(i), "Origin"));
+        ASSERT_TRUE(one.SaveToXMLFile(dir.File("one.form")));
+        ASSERT_TRUE(other.SaveToXMLFile(dir.File("other.form")));
+        ASSERT_TRUE(one.SaveToXMLFile(file));
+        const std::string events = "zelvo-file-reader-" + std::to_string(GetCurrentProcessId());
+        const classlib::KernelHandle ready = NamedEvent(events + "-ready"), stop = NamedEvent(events + "-stop");
+        auto reader = testsupport::ChildProcess::Start(
+            testsupport::Quote(testsupport::ProgramPath("file_reader.exe")) + " " + r.option + testsupport::Quote(file) +
+            " " + events + " " + testsupport::Quote(dir.File("result.txt")) + " " +
+            testsupport::Quote(dir.File("one.form")) + " " + testsupport::Quote(dir.File("other.form")));
+        ASSERT_TRUE(reader.Started());
+        ASSERT_EQ(WaitForSingleObject(ready.get(), 20000), WAIT_OBJECT_0) << "the reader never read";
 
-    int failures = 0;
-    for (int save = 0; save < 100; ++save) {
-        CProverbSet& set = save % 2 ? one : other;
-        if (!set.SaveToXMLFile(file)) {
-            ++failures;
-            ADD_FAILURE() << "save " << save << ": " << set.ErrMsg.Text;
+        int failures = 0;
+        for (int save = 0; save < 100; ++save) {
+            CProverbSet& set = save % 2 ? one : other;
+            if (!set.SaveToXMLFile(file)) {
+                ++failures;
+                ADD_FAILURE() << "save " << save << ": " << set.ErrMsg.Text;
+            }
         }
+        SetEvent(stop.get());
+        ASSERT_TRUE(reader.Wait(20000));
+        EXPECT_EQ(failures, 0);
+        const std::string result = dir.Read("result.txt");
+        EXPECT_GT(Count(result, "whole"), 0) << result;
+        EXPECT_EQ(Count(result, "torn"), 0) << result;
+        if (r.opensEveryTime) {
+            EXPECT_EQ(Count(result, "failed"), 0) << result;
+        }
+        EXPECT_EQ(dir.Read("Default.pbs"), dir.Read("one.form"));
+        EXPECT_TRUE(Temporaries(dir.Path()).empty());
     }
-    SetEvent(stop.get());
-    ASSERT_TRUE(reader.Wait(20000));
-    EXPECT_EQ(failures, 0);
-    const std::string result = dir.Read("result.txt");
-    EXPECT_GT(Count(result, "whole"), 0) << result;
-    EXPECT_EQ(Count(result, "torn"), 0) << result;
-    EXPECT_EQ(Count(result, "failed"), 0) << result;
-    EXPECT_EQ(dir.Read("Default.pbs"), dir.Read("one.form"));
-    EXPECT_TRUE(Temporaries(dir.Path()).empty());
 }
 
 namespace {
