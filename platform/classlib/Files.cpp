@@ -90,10 +90,14 @@ std::string GetCurrentDir() {
 
 bool SetCurrentDir(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != 0; }
 
+const char* const kFolderInPlaceText = "A folder stands where the file should be.";
+
 namespace {
 
 // The failed call's text, ": " and the system's reason for it.
 std::string WithReason(const char* what, const std::string& fileName, DWORD code) {
+    // The system only says access is denied.
+    if (DirectoryExists(fileName)) return Format("%s %s: %s", what, fileName.c_str(), kFolderInPlaceText);
     const std::string reason = SystemErrorMessage(code);
     return Format("%s %s: ", what, fileName.c_str()) +
            (reason.empty() ? Format("System error %lu", static_cast<unsigned long>(code)) : reason);

@@ -64,7 +64,7 @@ DWORD ReplaceTarget(const std::string& temp, const std::string& fileName) {
             return code;
         // A folder in the target's place is denied for good.
         const DWORD attributes = GetFileAttributesA(fileName.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return code;
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return kTargetIsFolder;
         if (waited >= kReplaceRetryMs) return code;
         Sleep(wait);
         waited += wait;
@@ -108,6 +108,7 @@ DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes) {
     // A read-only file does not open for writing; moving over it would replace it
     // where the system does not refuse that (Wine).
     const DWORD attributes = GetFileAttributesA(fileName.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return kTargetIsFolder;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return ERROR_ACCESS_DENIED;
     std::string folder = classlib::ExtractFilePath(classlib::ExpandFileName(fileName));
     if (folder.empty()) folder = ".\\";
@@ -134,6 +135,7 @@ DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes) {
 
 std::string WriteFailureText(DWORD code) {
     if (code == kShortWrite) return "Not every byte could be written (disk full?)";
+    if (code == kTargetIsFolder) return classlib::kFolderInPlaceText;
     const std::string text = classlib::SystemErrorMessage(code);
     return text.empty() ? classlib::Format("System error %lu", static_cast<unsigned long>(code)) : text;
 }

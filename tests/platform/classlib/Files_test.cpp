@@ -45,16 +45,16 @@ TEST(Files, AFileThatDoesNotOpenSaysWhy) {
     classlib::FileHandle held(CreateFileA(dir.File("held.xml").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                           FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(held);
-    const struct { const char* name; DWORD code; } cases[] = {
-        {"missing.xml", ERROR_FILE_NOT_FOUND},
-        {"no folder\\x.xml", ERROR_PATH_NOT_FOUND},
-        {"held.xml", ERROR_SHARING_VIOLATION},
-        {"folder.xml", ERROR_ACCESS_DENIED},
+    const struct { const char* name; std::string reason; } cases[] = {
+        {"missing.xml", classlib::SystemErrorMessage(ERROR_FILE_NOT_FOUND)},
+        {"no folder\\x.xml", classlib::SystemErrorMessage(ERROR_PATH_NOT_FOUND)},
+        {"held.xml", classlib::SystemErrorMessage(ERROR_SHARING_VIOLATION)},
+        {"folder.xml", classlib::kFolderInPlaceText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = dir.File(c.name);
-        const std::string expected = "Cannot open file " + file + ": " + classlib::SystemErrorMessage(c.code);
+        const std::string expected = "Cannot open file " + file + ": " + c.reason;
         try {
             classlib::ReadFileBytes(file);
             ADD_FAILURE() << "read";

@@ -218,10 +218,10 @@ TEST(XmlSerialize, SaveNeverLosesTheOldFileAndSaysWhy) {
     // A folder where the file should be stays a folder, with what it holds.
     ASSERT_TRUE(CreateDirectoryA(dir.File("folder.xml").c_str(), nullptr));
     dir.Write("folder.xml\\inside", "x");
-    ExpectSaveRefused(p, dir.File("folder.xml"));
+    ExpectSaveRefused(p, dir.File("folder.xml"), classlib::kFolderInPlaceText);
     EXPECT_EQ(dir.Read("folder.xml\\inside"), "x");
     ASSERT_TRUE(CreateDirectoryA(dir.File("empty.xml").c_str(), nullptr));
-    ExpectSaveRefused(p, dir.File("empty.xml"));
+    ExpectSaveRefused(p, dir.File("empty.xml"), classlib::kFolderInPlaceText);
     EXPECT_TRUE(GetFileAttributesA(dir.File("empty.xml").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     // No temporary file is left behind.
     WIN32_FIND_DATAA fd;
