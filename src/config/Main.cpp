@@ -17,7 +17,6 @@
 #include "Framelayout.h"
 #include "Functions.h"
 #include "Prjenv.h"
-#include "Random.h"
 #include "Registry.h"
 #include "Schemename.h"
 #include "Shellutils.h"
@@ -192,7 +191,6 @@ void TMainForm::CreateFrame() {
 }
 
 void TMainForm::FormCreate(TObject*) {
-    classlib::SeedRandomWithTime();
     MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
     DragAcceptFiles(Handle(), TRUE);
     builtinpictures::DrawEffectSample(*EffectSampleBitmap);

@@ -397,7 +397,7 @@ TEST(ImagesPageTest, TheAddImagesHint) {
         TMainForm* form = w.Open();
         w.Window().Pump(100);
         ASSERT_EQ(r.text.empty() ? 0u : 1u, answerer.Count());
-        if (!r.text.empty()) EXPECT_EQ(r.text, answerer.Dialogs()[0].text);
+        if (!r.text.empty()) { EXPECT_EQ(r.text, answerer.Dialogs()[0].text); }
         // Activated again: never a second one.
         SetActiveWindow(classlib::Application->Handle());
         SetActiveWindow(form->Handle());

@@ -482,7 +482,6 @@ TEST(ProverbsPageTest, Editing) {
          {"Beta", "B1"}},
     };
     PageRows page;
-    TMainForm* form = page.Form();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         const std::vector<std::string> boxes = page.Run(r.answers, r.act);
