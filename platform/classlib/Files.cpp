@@ -90,8 +90,6 @@ std::string GetCurrentDir() {
 
 bool SetCurrentDir(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != 0; }
 
-const char* const kFolderInPlaceText = "A folder stands where the file should be.";
-
 namespace {
 
 // The failed call's text, ": " and the system's reason for it.

@@ -24,8 +24,9 @@ bool ForceDirectories(const std::string& path);
 std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);
 
-// The reason given where a folder stands in a file's place.
-extern const char* const kFolderInPlaceText;  // "A folder stands where the file should be."
+// The reason given where a folder stands in a file's place (the system says only
+// that access is denied).
+inline constexpr char kFolderInPlaceText[] = "A folder stands where this file should be.";
 
 // Opens an existing file for reading as every reader of the suite opens one: others
 // may read, write, rename and delete it meanwhile, so that a save moving its new
