@@ -166,7 +166,10 @@ void TMainForm::CreateImagesPage() {
     schemes.Noun = "image";
     schemes.Set = &CurrentImageSet;
     schemes.ClearSet = [this] { CurrentImageSet.Clear(); };
-    schemes.FillList = [this] { LoadImageList(); };
+    schemes.FillList = [this] {
+        LoadImageList();
+        return CurrentImageSet.Count() - ImgListView->Items().Count();
+    };
     schemes.StoreList = [this] { StoreImageList(); };
     schemes.Touched = &ImageSetTouched;
     schemes.Previous = &state.previousScheme;
@@ -193,10 +196,8 @@ void TMainForm::LoadImageList() {
             missing = true;
             continue;
         }
-        if (!IsSupportedImageFile(candidate)) continue;
-        if (std::none_of(batch.begin(), batch.end(),
-                         [&](const std::string& taken) { return classlib::AnsiSameText(taken, candidate); }))
-            batch.push_back(candidate);
+        // Repeats go on to AddImageFiles, which leaves them out with its box.
+        if (IsSupportedImageFile(candidate)) batch.push_back(candidate);
     }
     if (missing && !state.missingWarningShown) {
         state.missingWarningShown = true;
@@ -399,6 +400,7 @@ void TMainForm::RemoveMissingImage(const void* record, const std::string& questi
 }
 
 void TMainForm::UpdateImagePreview() {
+    if (ImagePreviewHeld) return;
     const CImageRec* record = RecordOf(ImgListView->Selected());
     if (!record) {
         PreviewImage->SetVisible(false);
