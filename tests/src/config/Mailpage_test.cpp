@@ -475,7 +475,8 @@ TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
     EXPECT_EQ(0u, readFromOutside(form->EMCPOP3ServerEdit).find("length=8\ntext=pop.home\nline=pop.home\n"));
     // What the page does with it is unchanged: Modify keeps the typed password.
     form->EMCModifyBtn->Click();
-    EXPECT_TRUE(SelectedRecord(form)->Password == typed);
+    const auto* record = static_cast<const CEmailAcntRec*>(form->EMCListView->Selected()->Data());
+    EXPECT_TRUE(record->Password == typed);
 }
 
 // An account file holding texts far over the boxes' limits (a megabyte): each box
