@@ -6,12 +6,13 @@
 //     In process: a fresh launcher form per run, as a launcher process makes it;
 //     each step between its progress texts, the whole run (form made to form freed),
 //     the setting of the wallpaper taken apart, and the peak working set.
-//   changenow_bench --process --install DIR [--photo WxH|FILE] [--style STYLE] [--repeats N]
+//   changenow_bench --process --install DIR [--photo WxH|FILE] [--style STYLE] [--repeats N] [--stages]
 //     The whole program as a user runs it: "zelvocfg.exe -f" on a ChangeNow command
 //     file in an installed folder (scripts/install-suite.sh), timed from
 //     CreateProcess to its end, each run beside a start of an empty program
 //     (bench_empty.exe) so that the launcher's own share shows. The desktop is the
-//     screen's.
+//     screen's. With --stages, the launcher's stage log (ZELVO_STAGE_LOG) of the
+//     runs: when each stage came after the process was created, and what it took.
 //   changenow_bench --make-photo WxH FILE
 //     Writes the photo alone (the comparison script gives the same file to
 //     ImageMagick).
@@ -76,6 +77,7 @@ struct Settings {
     int repeats = 5;
     std::string install;  // the installed folder; empty: a temporary one (in process only)
     bool process = false;
+    bool stages = false;  // with --process: the launcher's stage log
 };
 
 // One registry value as it was (or its absence), put back at the end.
@@ -311,7 +313,68 @@ void RunInProcess(const Settings& s, const std::string& folder) {
                 Median(totals), Median(later), peak);
 }
 
+// The launcher's stage log of the runs (one block a run, "<ms> <processor ms>
+// <stage>" lines, times since the process was created): when each stage began, how
+// long it lasted (until the next one, the last until the process ended) and the
+// processor time it took, medians.
+void PrintStages(const std::string& logFile, const std::vector<double>& processTimes) {
+    struct Mark {
+        std::string stage;
+        double at, cpu;
+    };
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<double>> at, lasted, cpu;
+    const std::string text = classlib::FileExists(logFile) ? classlib::ReadFileBytes(logFile) : std::string();
+    std::vector<Mark> block;
+    size_t run = 0;
+    const auto endBlock = [&] {
+        for (size_t i = 0; i < block.size(); ++i) {
+            const bool last = i + 1 == block.size();
+            const double next = !last ? block[i + 1].at : run < processTimes.size() ? processTimes[run] : block[i].at;
+            if (!at.count(block[i].stage)) order.push_back(block[i].stage);
+            at[block[i].stage].push_back(block[i].at);
+            lasted[block[i].stage].push_back(next - block[i].at);
+            cpu[block[i].stage].push_back(last ? 0 : block[i + 1].cpu - block[i].cpu);
+        }
+        if (!block.empty()) {
+            at["(loading)"].push_back(block.front().cpu);
+            ++run;
+        }
+        block.clear();
+    };
+    size_t begin = 0;
+    while (begin < text.size()) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        double wallMs = 0, cpuMs = 0;
+        int used = 0;
+        if (line.empty() || std::sscanf(line.c_str(), "%lf %lf %n", &wallMs, &cpuMs, &used) < 2) {
+            endBlock();
+            continue;
+        }
+        block.push_back({line.substr(static_cast<size_t>(used)), wallMs, cpuMs});
+    }
+    endBlock();
+    std::printf("\n%-44s %10s %10s %10s   (the launcher's stage log, medians of %zu runs)\n",
+                "stage of zelvocfg -f", "begins ms", "lasts ms", "cpu ms", run);
+    if (!order.empty())
+        std::printf("%-44s %10.1f %10.1f %10.1f\n", "(process made, program loading)", 0.0,
+                    Median(at[order.front()]), Median(at["(loading)"]));
+    for (const std::string& stage : order)
+        std::printf("%-44s %10.1f %10.1f %10.1f\n", stage.c_str(), Median(at[stage]), Median(lasted[stage]),
+                    Median(cpu[stage]));
+    DeleteFileA(logFile.c_str());
+}
+
 void RunProcesses(const Settings& s, const std::string& folder) {
+    const std::string stageLog = folder + "zelvo-stages.log";
+    if (s.stages) {
+        DeleteFileA(stageLog.c_str());
+        SetEnvironmentVariableA("ZELVO_STAGE_LOG", stageLog.c_str());
+    }
     const std::string launcher = "\"" + folder + "zelvocfg.exe\" -f zelvocmd.xml";
     const std::string empty = "\"" + ProgramFolder() + "bench_empty.exe\"";
     CCommandList list = ChangeNowList();
@@ -326,6 +389,7 @@ void RunProcesses(const Settings& s, const std::string& folder) {
         std::printf("%-6d %12.1f %12.1f\n", run + 1, emptyTimes.back(), launcherTimes.back());
     }
     std::printf("%-6s %12.1f %12.1f\n", "median", Median(emptyTimes), Median(launcherTimes));
+    if (s.stages) PrintStages(stageLog, launcherTimes);
     std::printf("RESULT process zelvocfg_ms=%.1f empty_ms=%.1f\n", Median(launcherTimes), Median(emptyTimes));
 }
 
@@ -362,6 +426,8 @@ int main(int argc, char** argv) {
             s.install = value();
         } else if (arg == "--process") {
             s.process = true;
+        } else if (arg == "--stages") {
+            s.stages = true;
         } else {
             Fail("unknown argument " + arg);
         }

@@ -5,7 +5,8 @@
 //   and worst), the frames per second without waits, and the whole run with the
 //   transition's own waits;
 // - the picture-ready time of a paint: a 4000 x 3000 JPEG photo (made here with
-//   libjpeg's encoder) loaded and fitted to the screen by the kernel.
+//   libjpeg's encoder) fitted to the screen from its file by the kernel, the peak
+//   working set after it, and beside it the whole picture loaded first and fitted.
 // The display's frame takes about 16 ms: every step should stay well below it.
 //   saver_bench [repeats]
 #include <windows.h>
@@ -135,9 +136,28 @@ int main(int argc, char** argv) {
     images.Add(CImageRec("images\\photo.jpg"));
     bench::SaveXmlFile(images, folder + "config\\Bench.ims");
     {
+        std::printf("peak working set before the picture step: %.1f MiB\n",
+                    bench::PeakWorkingSet() / (1024.0 * 1024.0));
         CScrKernel kernel;
         kernel.ScreenBitmap->SetSize(W, H);
-        double bestLoad = 1e300, bestFit = 1e300, bestReady = 1e300;
+        // The kernel's step first, so that the peak is the saver's own: the photo
+        // fitted straight from its file, as a paint does it.
+        double bestReady = 1e300;
+        for (int run = 0; run < repeats; ++run) {
+            const auto start = Clock::now();
+            if (!kernel.LoadNextImage()) {
+                std::fprintf(stderr, "the kernel found no picture: %s\n", kernel.LoadError.c_str());
+                return 1;
+            }
+            bestReady = std::min(bestReady, Ms(Clock::now() - start));
+        }
+        const double peak = bench::PeakWorkingSet() / (1024.0 * 1024.0);
+        std::printf("picture ready, 4000x3000 JPEG to %d x %d (best of %d): the kernel's whole step %.0f ms\n", W, H,
+                    repeats, bestReady);
+        std::printf("peak working set: %.1f MiB\n", peak);
+        // For comparison, the whole picture loaded first and fitted afterwards (its
+        // memory comes after the peak above).
+        double bestLoad = 1e300, bestFit = 1e300;
         for (int run = 0; run < repeats; ++run) {
             auto start = Clock::now();
             bitmap32::TBitmap32 photo;
@@ -146,18 +166,10 @@ int main(int argc, char** argv) {
             start = Clock::now();
             kernel.DrawImageByStyle(*kernel.ScreenBitmap, photo);
             bestFit = std::min(bestFit, Ms(Clock::now() - start));
-            start = Clock::now();
-            if (!kernel.LoadNextImage()) {
-                std::fprintf(stderr, "the kernel found no picture\n");
-                return 1;
-            }
-            bestReady = std::min(bestReady, Ms(Clock::now() - start));
         }
-        std::printf("picture ready, 4000x3000 JPEG to %d x %d (best of %d): load %.0f ms, fit %.0f ms, "
-                    "the kernel's whole step %.0f ms\n",
-                    W, H, repeats, bestLoad, bestFit, bestReady);
+        std::printf("whole picture loaded first: load %.0f ms, fit %.0f ms; peak working set then %.1f MiB\n",
+                    bestLoad, bestFit, bench::PeakWorkingSet() / (1024.0 * 1024.0));
     }
-    std::printf("peak working set: %.1f MiB\n", bench::PeakWorkingSet() / (1024.0 * 1024.0));
 
     for (const char* file : {"images\\photo.jpg", "config\\Bench.ims", "config\\ImgOpts.xml"})
         DeleteFileA((folder + file).c_str());

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Exceptions.h"
+#include "OSError.h"
 
 namespace classlib {
 
@@ -19,19 +20,29 @@ std::set<std::string>& OwnClasses() {
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
+// ": <the system's text>" for the last error, or "" when there is none to give.
+std::string LastErrorReason() {
+    const DWORD code = GetLastError();
+    if (!code) return "";
+    const std::string text = SystemErrorMessage(code);
+    return ": " + (text.empty() ? "system error " + std::to_string(code) : text);
+}
+
 }  // namespace
 
-void RegisterWindowClass(const std::string& className) {
+void RegisterWindowClass(const std::string& className, const TWindowClassLook& look) {
     if (OwnClasses().count(className)) return;
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
+    wc.style = look.Style;
     wc.lpfnWndProc = &ObjectWindow::Entry;
     wc.hInstance = Instance();
-    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    if (look.ArrowCursor) wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = look.Background;
     wc.lpszClassName = className.c_str();
+    SetLastError(0);
     if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw EOutOfResources("Cannot register window class " + className);
+        throw EOutOfResources("Cannot register window class " + className + LastErrorReason());
     OwnClasses().insert(className);
 }
 
@@ -41,9 +52,10 @@ void ObjectWindow::Create(MessageTarget& target, const char* className, const ch
     target_ = &target;
     // A system class may read the creation parameter; only ours are handed this.
     const bool own = OwnClasses().count(className) != 0;
+    SetLastError(0);
     HWND made = CreateWindowExA(exStyle, className, caption, style, left, top, width, height, parent, menu,
                                 Instance(), own ? this : nullptr);
-    if (!made) throw EOutOfResources(std::string("Error creating window ") + className);
+    if (!made) throw EOutOfResources(std::string("Error creating window ") + className + LastErrorReason());
     if (!own) {
         previous_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(made, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindow::Entry)));

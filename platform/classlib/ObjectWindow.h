@@ -22,9 +22,19 @@ protected:
     ~MessageTarget() = default;
 };
 
-// Registers a window class of our own whose windows reach their object (double
-// clicks on, the arrow cursor); once per name. Raises EOutOfResources when refused.
-void RegisterWindowClass(const std::string& className);
+// What a window class of our own gives its windows before their object does
+// anything: the class styles, the brush that erases them (none: the object
+// erases) and the arrow cursor (off: the object sets the cursor itself).
+struct TWindowClassLook {
+    UINT Style = CS_DBLCLKS;
+    HBRUSH Background = nullptr;
+    bool ArrowCursor = true;
+};
+
+// Registers a window class of our own whose windows reach their object (by default
+// double clicks on, the arrow cursor); once per name, the first look holding.
+// Raises EOutOfResources, with the system's reason, when refused.
+void RegisterWindowClass(const std::string& className, const TWindowClassLook& look = TWindowClassLook());
 
 class ObjectWindow {
 public:
@@ -34,7 +44,8 @@ public:
     ~ObjectWindow() { Destroy(); }
 
     // Makes the window whose messages go to target; a window made before goes first.
-    // Raises EOutOfResources "Error creating window <class>".
+    // Raises EOutOfResources "Error creating window <class>", followed by the
+    // system's reason when it gives one.
     void Create(MessageTarget& target, const char* className, const char* caption, DWORD style,
                 DWORD exStyle, int left, int top, int width, int height, HWND parent, HMENU menu);
     // The object lets go of the window, then the window is destroyed: its last
@@ -51,7 +62,7 @@ public:
     static MessageTarget* TargetOf(HWND window);
 
 private:
-    friend void RegisterWindowClass(const std::string& className);
+    friend void RegisterWindowClass(const std::string& className, const TWindowClassLook& look);
     static LRESULT CALLBACK Entry(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static ObjectWindow* BoundTo(HWND window);
     void Bind(HWND window);

@@ -8,7 +8,8 @@
 #include "Emailcheck.h"
 #include "Exceptions.h"
 #include "Files.h"
-#include "Fittedjpeg.h"
+#include "Fittedpicture.h"
+#include "Stagelog.h"
 #include "Functions.h"
 #include "Gr32utils.h"
 #include "Graphics.h"
@@ -17,7 +18,6 @@
 #include "Registry.h"
 #include "Stringmap.h"
 #include "Strings.h"
-#include "Wallpaperlayout.h"
 #include "Wallpaperstyle.h"
 #include "Wallpaperutils.h"
 #include "Xgraphics.h"
@@ -126,6 +126,7 @@ void TCommandLauncherForm::RunCommands(const CCommandList& list) {
 }
 
 void TCommandLauncherForm::ShowProgress(const std::string& text, int percent) {
+    MarkStage(text);
     if (!Visible()) return;
     ProgressLabel->SetCaption(text);
     ProgressBar->SetPosition(percent);
@@ -329,30 +330,11 @@ bool TCommandLauncherForm::SelectProverb(CProverbRec& proverb, bool force) {
 
 bool TCommandLauncherForm::BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor,
                                           const CWallpaperStyleEx& style) {
-    const SIZE desktop = DesktopSize();
-    BuildError.clear();
     // A JPEG photo goes from its file into the wallpaper through its fit, decoded no
-    // larger than it shows; the other formats are loaded whole first.
-    switch (BuildFittedJpeg(imageFileName, bitmap32::Color32(bkgColor), style.Value, desktop, WallpaperBitmap,
-                            &BuildError)) {
-        case TFittedBuild::Built: return true;
-        case TFittedBuild::Failed: return false;
-        case TFittedBuild::NotJpeg: break;
-    }
-    kx::graph::CGr32Utils& utils = kx::graph::CGr32Utils::GetInstance();
-    if (!utils.LoadImageFile(imageFileName, SourceBitmap, true)) {
-        BuildError = utils.LoadError();
-        return false;
-    }
-    CWallpaperLayout layout;
-    if (!LayoutWallpaper(SourceBitmap.Width(), SourceBitmap.Height(), desktop.cx, desktop.cy, style.Value, layout)) {
-        BuildError = "The picture cannot be fitted to the desktop";
-        return false;
-    }
-    WallpaperBitmap.SetSize(desktop.cx, desktop.cy);
-    WallpaperBitmap.Clear(bitmap32::Color32(bkgColor));
-    DrawWallpaperLayout(WallpaperBitmap, SourceBitmap, layout);
-    return true;
+    // larger than it shows; the other formats are loaded whole first. A picture that
+    // does not load leaves the wallpaper's size and, for the other formats, its pixels.
+    return FitPictureFile(imageFileName, bitmap32::Color32(bkgColor), style.Value, DesktopSize(), WallpaperBitmap,
+                          BuildError);
 }
 
 bool TCommandLauncherForm::ApplyGrayscale(TBitmap32& bitmap, bool enable) {

@@ -59,7 +59,7 @@ public:
     bool SelectProverb(CProverbRec& proverb, bool force);
 
     // Wallpaper composition on the form's bitmaps. A JPEG file is decoded straight
-    // into WallpaperBitmap through its fit (Fittedjpeg); after a failed build the
+    // into WallpaperBitmap through its fit (Fittedpicture); after a failed build the
     // wallpaper may have changed.
     // BuildError says why a build failed (the reader's or the decoder's message).
     bool BuildWallpaper(const std::string& imageFileName, classlib::TColor bkgColor, const CWallpaperStyleEx& style);
@@ -80,7 +80,6 @@ public:
     classlib::TLabel* ProgressLabel = nullptr;
     classlib::TProgressBar* ProgressBar = nullptr;
 
-    bitmap32::TBitmap32 SourceBitmap;     // the picture file as loaded (empty for a JPEG, decoded into the wallpaper)
     bitmap32::TBitmap32 WallpaperBitmap;  // the wallpaper at desktop size
     bool ImageChanged = false;  // SelectImage picked a new image in this form's life
     std::string BuildError;     // why the last BuildWallpaper failed

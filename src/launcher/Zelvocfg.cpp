@@ -9,6 +9,7 @@
 #include "Commandlist.h"
 #include "Main.h"
 #include "Singleinstance.h"
+#include "Stagelog.h"
 #include "Startup.h"
 
 using classlib::Application;
@@ -28,10 +29,16 @@ void RunLauncher() {
     Application->SetTitle(kLauncherTitle);
     CCommandList list;
     if (!ParseCommandLine(list)) return;
-    // Owned by the application but never its main form; freed whether or not the
-    // commands raise.
-    auto form = classlib::MakeOwned<TCommandLauncherForm>(Application);
-    form->RunCommands(list);
+    MarkStage("command file read");
+    {
+        // Owned by the application but never its main form; freed whether or not the
+        // commands raise.
+        auto form = classlib::MakeOwned<TCommandLauncherForm>(Application);
+        MarkStage("launcher form made");
+        form->RunCommands(list);
+        MarkStage("commands run");
+    }
+    MarkStage("launcher form freed");
 }
 
 void RunSettingsWindow() {
@@ -47,8 +54,10 @@ void RunSettingsWindow() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    MarkStage("program entered");
     try {
         Application->Initialize();
+        MarkStage("application ready");
         // Empty until the single-instance test is done, so that the search for a
         // running instance never finds this process's own window.
         Application->SetTitle("");
@@ -59,5 +68,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     } catch (...) {
         Application->HandleException();
     }
+    FlushStageLog();
     return 0;
 }

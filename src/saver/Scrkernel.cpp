@@ -4,36 +4,34 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "Changeschedule.h"
-#include "Gr32utils.h"
+#include "Fittedpicture.h"
+#include "Handles.h"
 #include "Onoffswitchset.h"
 #include "Prjenv.h"
 #include "Random.h"
 #include "Scrpreviewimageform.h"
-#include "Wallpaperlayout.h"
 
 namespace {
-
-// The window's device context while the paint runs.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 using classlib::TBitmap;
 using classlib::TCanvas;
 using Step = TTransitionStep;
+
+// The composed frame into the screen bitmap: into its own pixels when it has the
+// frame's size and form, so that no third screen-sized copy is made on the way.
+void PutFrame(const bitmap32::TBitmap32& frame, TBitmap& bitmap) {
+    if (bitmap.PixelFormat() != classlib::pf32bit || bitmap.Width() != frame.Width() ||
+        bitmap.Height() != frame.Height()) {
+        frame.AssignTo(bitmap);
+        return;
+    }
+    for (int y = 0; y < frame.Height(); ++y)
+        std::memcpy(bitmap.ScanLine(y), frame.ScanLine(y), static_cast<size_t>(frame.Width()) * sizeof(std::uint32_t));
+}
 
 }  // namespace
 
@@ -92,6 +90,8 @@ int ChooseTransition(int counter, const std::vector<bool>& switchesOn) {
 }
 
 CScrKernel::CScrKernel() : ScreenBitmap(new classlib::TBitmap()) {
+    // In the composed frames' form, so that each picture is copied into it in place.
+    ScreenBitmap->SetPixelFormat(classlib::pf32bit);
     comInitialized_ = SUCCEEDED(CoInitialize(nullptr));
     // Every result is ignored: the defaults, or an empty set, stand in.
     const CPrjEnv& env = CPrjEnv::GetInstance();
@@ -114,26 +114,36 @@ bool CScrKernel::LoadNextImage() {
     if (!FindNextImageFile(ImageIndex, ImageSet.Count(), ImageOptions.ChangeOrder.Value,
                            CPrjEnv::GetInstance().GetInstallFolder(), nameAt, nullptr, ImageIndex, file))
         return false;
-    bitmap32::TBitmap32 picture;
-    if (!kx::graph::CGr32Utils::GetInstance().LoadImageFile(file, picture, true)) return false;
-    DrawImageByStyle(*ScreenBitmap, picture);
+    return DrawImageByStyle(*ScreenBitmap, file);
+}
+
+bool CScrKernel::DrawImageByStyle(classlib::TBitmap& bitmap, const std::string& pictureFile) {
+    LoadError.clear();
+    if (bitmap.Empty()) return true;  // nothing to draw into
+    // Composed apart, so that a picture that breaks off leaves the screen bitmap as it was.
+    bitmap32::TBitmap32 frame;
+    if (!FitPictureFile(pictureFile, bitmap32::Color32(ImageOptions.BkgColor), ImageOptions.WallpaperStyle.Value,
+                        SIZE{bitmap.Width(), bitmap.Height()}, frame, LoadError, true))
+        return false;
+    PutFrame(frame, bitmap);
     return true;
 }
 
 void CScrKernel::DrawImageByStyle(classlib::TBitmap& bitmap, bitmap32::TBitmap32& picture) {
     if (bitmap.Empty()) return;
-    bitmap32::TBitmap32 composed(bitmap.Width(), bitmap.Height());
-    composed.Clear(bitmap32::Color32(ImageOptions.BkgColor));
-    CWallpaperLayout layout;
-    if (LayoutWallpaper(picture.Width(), picture.Height(), composed.Width(), composed.Height(),
-                        ImageOptions.WallpaperStyle.Value, layout))
-        DrawWallpaperLayout(composed, picture, layout);
-    composed.AssignTo(bitmap);
+    const bitmap32::TColor32 background = bitmap32::Color32(ImageOptions.BkgColor);
+    bitmap32::TBitmap32 frame(bitmap.Width(), bitmap.Height());
+    std::string reason;
+    // A picture without a size leaves the background alone.
+    if (!FitWholePicture(picture, background, ImageOptions.WallpaperStyle.Value, SIZE{frame.Width(), frame.Height()},
+                         frame, reason))
+        frame.Clear(background);
+    PutFrame(frame, bitmap);
 }
 
 void CScrKernel::PaintNext(HWND window, const TTransitionStep& step) {
     if (!window || !ScreenBitmap) return;
-    const WindowDc dc(window);
+    const classlib::WindowDc dc(window);
     if (!dc.get()) return;
     RECT client{};
     GetClientRect(window, &client);
@@ -154,20 +164,30 @@ void CScrKernel::PaintNext(HWND window, const TTransitionStep& step) {
     if (chosen >= 0)
         kScrTransitions[chosen].Run(canvas, *ScreenBitmap, step);
     else
-        BitBlt(dc.get(), 0, 0, ScreenBitmap->Width(), ScreenBitmap->Height(), ScreenBitmap->Canvas().Handle(), 0, 0,
-               SRCCOPY);
+        CopyToWindow(dc.get());
+}
+
+void CScrKernel::CopyToWindow(HDC window) const {
+    BitBlt(window, 0, 0, ScreenBitmap->Width(), ScreenBitmap->Height(), ScreenBitmap->Canvas().Handle(), 0, 0,
+           SRCCOPY);
+    // The thread's batched drawing goes out now; and Wine's display driver sends a
+    // window's drawing to the screen only when a thread of the process looks for
+    // messages (the transitions' waits do), so this thread looks once: it has none.
+    GdiFlush();
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
 }
 
 void CScrKernel::PaintPreview(HWND window) {
     if (!window || !ScreenBitmap || !ScrPreviewImageForm) return;
-    const WindowDc dc(window);
+    const classlib::WindowDc dc(window);
     if (!dc.get()) return;
     RECT client{};
     GetClientRect(window, &client);
     ScreenBitmap->SetSize(client.right, client.bottom);
     if (ScreenBitmap->Empty()) return;
     ScreenBitmap->Canvas().StretchDraw(classlib::Rect(0, 0, client.right, client.bottom), ScrPreviewImageForm->Picture);
-    BitBlt(dc.get(), 0, 0, client.right, client.bottom, ScreenBitmap->Canvas().Handle(), 0, 0, SRCCOPY);
+    CopyToWindow(dc.get());
 }
 
 void CScrKernel::RunConfigProgram(HWND owner) {

@@ -51,10 +51,14 @@ public:
 
     // Moves the image index to the next entry whose file exists and draws that
     // picture into the screen bitmap; false when none was found or it did not load
-    // (the screen bitmap is then untouched).
+    // (the screen bitmap is then untouched; LoadError says why it did not load).
     bool LoadNextImage();
-    // The bitmap filled with the background colour and the picture on it by the
-    // wallpaper style.
+    // The picture file fitted to the bitmap by the wallpaper style over the
+    // background colour (a JPEG decoded no larger than it shows, streamed into the
+    // frame); false, the bitmap untouched and LoadError telling why, when it does
+    // not load. An empty bitmap is left alone.
+    bool DrawImageByStyle(classlib::TBitmap& bitmap, const std::string& pictureFile);
+    // The same for a picture loaded whole.
     void DrawImageByStyle(classlib::TBitmap& bitmap, bitmap32::TBitmap32& picture);
     // The next picture with its transition onto the window (the paint thread's
     // work). step is asked after each transition step, and once with no wait before
@@ -71,7 +75,12 @@ public:
     CZelvoOptions ZelvoOptions;
     int ImageIndex = 0;         // the saver's own position in the image set
     int TransitionCounter = 1;  // position, among the enabled transitions, of the last one
+    std::string LoadError;      // why the last picture did not load
 
 private:
+    // The screen bitmap onto the window at (0, 0), on the screen at once: a paint
+    // thread's drawing would otherwise wait for the window's thread to flush it.
+    void CopyToWindow(HDC window) const;
+
     bool comInitialized_ = false;
 };

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Exceptions.h"
 #include "Functions.h"
+#include "OSError.h"
 #include "Timeunit.h"
 
 namespace {
@@ -15,10 +17,6 @@ namespace {
 const char kWindowClass[] = "ScrClass";
 const UINT_PTR kTimerId = 0;    // the id passed is the one to kill (SetTimer answers 1)
 const UINT kFirstTickMs = 300;  // the first picture comes this long after the start
-
-CSaverSession* SessionOf(HWND window) {
-    return reinterpret_cast<CSaverSession*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
 
 void SetScreenSaverRunning(bool running) {
     BOOL previous = FALSE;
@@ -41,7 +39,9 @@ void CloseCheck(HWND window, CSaverSession& session) {
     DestroyWindow(window);
 }
 
-LRESULT SaverMessage(HWND window, CSaverSession& session, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+LRESULT ScrWndProc(HWND window, CSaverSession& session, UINT message, WPARAM wParam, LPARAM lParam) {
     ScrSettings& settings = session.Settings;
     const bool saverMode = session.Mode == smSaver;
     switch (message) {
@@ -107,8 +107,6 @@ LRESULT SaverMessage(HWND window, CSaverSession& session, UINT message, WPARAM w
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
-
-}  // namespace
 
 UINT ScrWaitMilliseconds(const CTimePeriod& waitTime) {
     long long seconds = waitTime.Amount;
@@ -196,38 +194,39 @@ void CSaverSession::EndPaintForExit() {
     TerminateProcess(GetCurrentProcess(), 0);
 }
 
-LRESULT CALLBACK ScrWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* session = static_cast<CSaverSession*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(session));
+CSaverWindow::CSaverWindow(CSaverSession& session) : session_(session) {}
+
+void CSaverWindow::Create(HWND parent) {
+    // The class erases to black and shows no cursor of its own: the procedure sets it.
+    classlib::TWindowClassLook look;
+    look.Style = CS_HREDRAW | CS_VREDRAW;
+    look.Background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    look.ArrowCursor = false;
+    classlib::RegisterWindowClass(kWindowClass, look);
+    if (session_.Mode == smPreview) {
+        RECT r{};
+        SetLastError(0);
+        if (!GetWindowRect(parent, &r)) {
+            const std::string reason = classlib::SystemErrorMessage(GetLastError());
+            throw classlib::EOutOfResources("Cannot show the preview in window " +
+                                            std::to_string(reinterpret_cast<std::uintptr_t>(parent)) +
+                                            (reason.empty() ? ": it is no window" : ": " + reason));
+        }
+        window_.Create(*this, kWindowClass, "SaverPreview", WS_CHILD | WS_VISIBLE, 0, 0, 0, r.right - r.left,
+                       r.bottom - r.top, parent, nullptr);
+    } else {
+        window_.Create(*this, kWindowClass, "SaverWindow", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, 0, 0,
+                       GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr);
     }
-    CSaverSession* session = SessionOf(window);
-    if (!session) return DefWindowProcA(window, message, wParam, lParam);
-    return SaverMessage(window, *session, message, wParam, lParam);
+}
+
+LRESULT CSaverWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ScrWndProc(window_.Handle(), session_, message, wParam, lParam);
 }
 
 void CreateSaverWindow(HWND parent, CSaverSession& session) {
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA wc{};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ScrWndProc;
-    wc.hInstance = instance;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.lpszClassName = kWindowClass;
-    if (!RegisterClassA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return;
-
-    HWND window = nullptr;
-    if (session.Mode == smPreview) {
-        RECT r{};
-        if (!GetWindowRect(parent, &r)) return;
-        window = CreateWindowExA(0, kWindowClass, "SaverPreview", WS_CHILD | WS_VISIBLE, 0, 0, r.right - r.left,
-                                 r.bottom - r.top, parent, nullptr, instance, &session);
-    } else {
-        window = CreateWindowExA(WS_EX_TOPMOST, kWindowClass, "SaverWindow", WS_POPUP | WS_VISIBLE, 0, 0,
-                                 GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                 instance, &session);
-    }
-    if (!window) return;
+    CSaverWindow window(session);
+    window.Create(parent);
     const bool saverMode = session.Mode == smSaver;
     if (saverMode) SetScreenSaverRunning(true);
     MSG msg;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Handles.h"
+#include "ObjectWindow.h"
 #include "Scrcommandline.h"
 #include "Scrkernel.h"
 #include "Scrsettings.h"
@@ -101,10 +102,32 @@ public:
     static constexpr DWORD kWatchdogStopBoundMs = 1000;
 };
 
-// Registers "ScrClass" and makes the window: preview mode a visible child
-// "SaverPreview" filling the parent, saver mode a visible top-most pop-up
-// "SaverWindow" over the primary screen (with the system's running flag on while it
-// lives). Runs the message loop until the window is gone; returns at once when it
-// cannot be made (a parent that is no window).
+// The saver's window procedure: what each message of the saver's window does for
+// its session (the default procedure where the window's class decides).
+LRESULT ScrWndProc(HWND window, CSaverSession& session, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window of class "ScrClass" (black background, no cursor of its own) on the
+// class library's window plumbing: preview mode a visible child "SaverPreview"
+// filling the parent, saver mode a visible top-most pop-up "SaverWindow" over the
+// primary screen. Its messages go to ScrWndProc.
+class CSaverWindow : public classlib::MessageTarget {
+public:
+    explicit CSaverWindow(CSaverSession& session);
+    CSaverWindow(const CSaverWindow&) = delete;
+    CSaverWindow& operator=(const CSaverWindow&) = delete;
+
+    // Raises EOutOfResources saying why when the window cannot be made (a preview
+    // parent that is no window, a refused class or window).
+    void Create(HWND parent);
+    HWND Handle() const { return window_.Handle(); }
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    CSaverSession& session_;
+    classlib::ObjectWindow window_;
+};
+
+// Makes the saver's window (CSaverWindow::Create, which raises saying why it
+// cannot) and runs the message loop until the window is gone, with the system's
+// running flag on meanwhile in saver mode.
 void CreateSaverWindow(HWND parent, CSaverSession& session);
-LRESULT CALLBACK ScrWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

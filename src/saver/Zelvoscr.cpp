@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "Exceptions.h"
 #include "Scrcommandline.h"
 #include "Scrkernel.h"
 #include "Scrpreviewimageform.h"
@@ -39,7 +40,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                 HWND parent = nullptr;
                 if (command.Mode == smPreview) parent = command.ScrprevHost ? FindScrprevHost() : command.Window;
                 CSaverSession session(command.Mode, settings, *kernel);
-                CreateSaverWindow(parent, session);
+                try {
+                    CreateSaverWindow(parent, session);
+                } catch (const classlib::Exception& e) {
+                    // A preview whose host has gone already (the display settings moved
+                    // on) has nobody to show a box to: it ends, telling the debugger why.
+                    if (command.Mode != smPreview) throw;
+                    OutputDebugStringA(("zelvoscr: " + e.Message() + "\n").c_str());
+                }
                 break;
             }
             default:

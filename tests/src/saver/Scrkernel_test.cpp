@@ -13,6 +13,9 @@
 #include "Application.h"
 #include "Bmpfile.h"
 #include "Files.h"
+#include "Fittedpicture.h"
+#include "Gr32utils.h"
+#include "ImageFixtures.h"
 #include "InstallFolder.h"
 #include "Prjenv.h"
 #include "Randomsteps.h"
@@ -262,6 +265,72 @@ TEST_F(Kernel, PictureFittedByStyleOverTheBackground) {
     TBitmap32 picture = quadrants(10, 10);
     kernel.DrawImageByStyle(empty, picture);
     EXPECT_TRUE(empty.Empty());
+}
+
+// A picture file reaches the screen bitmap through the shared fitted path (a JPEG
+// decoded no larger than it shows, straight into the frame), pixel for pixel as that
+// path fits it, over the background; a file that does not load leaves the screen
+// bitmap as it was and says why.
+TEST_F(Kernel, PictureFilesTakeTheSharedFittedPath) {
+    const int w = 1603, h = 1201;  // odd, so that reduced sizes round
+    std::vector<std::uint8_t> samples(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &samples[(static_cast<size_t>(y) * w + x) * 3];
+            p[0] = static_cast<std::uint8_t>(x * 255 / w);
+            p[1] = static_cast<std::uint8_t>(y * 255 / h);
+            p[2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
+        }
+    const std::string jpeg = testsupport::EncodeJpeg(w, h, 3, samples, 90);
+    ASSERT_TRUE(install_.Write("images\\photo.jpg", jpeg));
+    ASSERT_TRUE(install_.Write("images\\cut.jpg", jpeg.substr(0, jpeg.size() / 2)));
+    ASSERT_TRUE(install_.Write("images\\text.jpg", "no JPEG data at all"));
+    ASSERT_TRUE(install_.Write("images\\small.bmp", testsupport::BmpBytes(300, 200, kColours[3])));
+    ASSERT_TRUE(install_.Write("images\\small.tif", testsupport::BmpBytes(300, 200, kColours[3])));
+    SaveOptions();
+    CScrKernel kernel;
+    kernel.ImageOptions.BkgColor = 0x00030201;
+    const std::uint32_t styles[] = {CWallpaperStyleEx::wsCenter, CWallpaperStyleEx::wsTile,
+                                    CWallpaperStyleEx::wsStretch, CWallpaperStyleEx::wsAuto,
+                                    CWallpaperStyleEx::wsBestFit};
+    for (const char* name : {"photo.jpg", "small.bmp"})
+        for (std::uint32_t style : styles)
+            for (SIZE screenSize : {SIZE{1024, 768}, SIZE{320, 240}}) {
+                SCOPED_TRACE(std::string(name) + " style " + std::to_string(style) + " on " +
+                             std::to_string(screenSize.cx));
+                kernel.ImageOptions.WallpaperStyle.Value = style;
+                const std::string file = install_.File(std::string("images\\") + name);
+                classlib::TBitmap screen(screenSize.cx, screenSize.cy);
+                ASSERT_TRUE(kernel.DrawImageByStyle(screen, file)) << kernel.LoadError;
+                TBitmap32 fitted;
+                std::string reason;
+                ASSERT_TRUE(FitPictureFile(file, 0xFF010203, style, screenSize, fitted, reason)) << reason;
+                int differ = 0;
+                for (int y = 0; y < screenSize.cy; ++y)
+                    for (int x = 0; x < screenSize.cx; ++x) differ += screen.Pixel32(x, y) != fitted.Pixel(x, y);
+                EXPECT_EQ(differ, 0);
+            }
+    // The whole-picture drawing of a bitmap file gives the same screen.
+    kernel.ImageOptions.WallpaperStyle.Value = CWallpaperStyleEx::wsCenter;
+    classlib::TBitmap fromFile(640, 480), fromPicture(640, 480);
+    ASSERT_TRUE(kernel.DrawImageByStyle(fromFile, install_.File("images\\small.bmp")));
+    TBitmap32 whole;
+    ASSERT_TRUE(kx::graph::CGr32Utils::GetInstance().LoadImageFile(install_.File("images\\small.bmp"), whole, true));
+    kernel.DrawImageByStyle(fromPicture, whole);
+    for (int y = 0; y < 480; y += 5)
+        for (int x = 0; x < 640; x += 5) ASSERT_EQ(fromFile.Pixel32(x, y), fromPicture.Pixel32(x, y));
+
+    for (const char* name : {"cut.jpg", "text.jpg", "small.tif", "missing.jpg"}) {
+        classlib::TBitmap screen(64, 48);
+        screen.Canvas().Brush.Color = 0x00112233;
+        screen.Canvas().FillRect(classlib::Rect(0, 0, 64, 48));
+        const std::uint32_t before = screen.Pixel32(10, 10);
+        EXPECT_FALSE(kernel.DrawImageByStyle(screen, install_.File(std::string("images\\") + name))) << name;
+        EXPECT_FALSE(kernel.LoadError.empty()) << name;
+        EXPECT_EQ(screen.Width(), 64) << name;
+        EXPECT_EQ(screen.Pixel32(10, 10), before) << name;
+        EXPECT_EQ(screen.Pixel32(63, 47), before) << name;
+    }
 }
 
 TEST_F(Kernel, PaintBringsTheNextPictureIntoTheWindow) {

@@ -6,11 +6,20 @@
 
 #include <process.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
+#include "Exceptions.h"
+#include "Application.h"
+#include "Processes.h"
+#include "Savertest.h"
+#include "Scrpreviewimageform.h"
+#include "Seams.h"
 #include "Timeunit.h"
 
 namespace {
@@ -149,4 +158,65 @@ TEST_F(Pacing, AThreadThatCannotBeMadeIsTriedAgainAtTheNextTick) {
     Tick();
     EXPECT_EQ(starts_, 3);
     EXPECT_TRUE(pacer_.PaintRunning());
+}
+
+// The saver's window on the class library's plumbing: "ScrClass" with its black
+// background and no cursor of its own, its messages reaching the saver's procedure;
+// a window that cannot be made says why.
+TEST(SaverWindow, OnTheClassLibrarysWindowAndAWindowNotMadeSaysWhy) {
+    testsupport::ScopedApplication application;
+    classlib::Application->CreateForm<TScrPreviewImageForm>();
+    savertest::TestWindow host(152, 112, RGB(0, 0, 0));
+    CScrKernel kernel;
+    ScrSettings settings;
+    CSaverSession session(smPreview, settings, kernel);
+    {
+        CSaverWindow window(session);
+        window.Create(host.Handle());
+        const HWND handle = window.Handle();
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(classlib::ObjectWindow::TargetOf(handle), &window);
+        char name[32] = "";
+        GetClassNameA(handle, name, sizeof name);
+        EXPECT_STREQ(name, "ScrClass");
+        EXPECT_EQ(GetClassLongPtrA(handle, GCL_STYLE), static_cast<ULONG_PTR>(CS_HREDRAW | CS_VREDRAW));
+        EXPECT_EQ(GetClassLongPtrA(handle, GCLP_HBRBACKGROUND), reinterpret_cast<ULONG_PTR>(GetStockObject(BLACK_BRUSH)));
+        EXPECT_EQ(GetClassLongPtrA(handle, GCLP_HCURSOR), 0u);
+        EXPECT_EQ(GetParent(handle), host.Handle());
+        RECT r{};
+        GetWindowRect(handle, &r);
+        EXPECT_EQ(r.right - r.left, 152);
+        EXPECT_EQ(r.bottom - r.top, 112);
+        // WM_CREATE reached the saver's procedure: the window, its timer, the paint's target.
+        EXPECT_EQ(settings.Window, handle);
+        EXPECT_NE(settings.TimerId, 0u);
+        EXPECT_EQ(session.Paint.TargetWindow, handle);
+        // Its timer's ticks paint the built-in picture into it.
+        const auto painted = [handle] {
+            const savertest::Frame frame = savertest::GrabWindow(handle);
+            return std::count(frame.pixels.begin(), frame.pixels.end(), 0u) < static_cast<long>(frame.pixels.size()) / 4;
+        };
+        EXPECT_TRUE(testsupport::PumpUntil(painted, 3000));
+        // WM_DESTROY: the timer goes and the message loop is told to end.
+        DestroyWindow(handle);
+        EXPECT_EQ(settings.TimerId, 0u);
+        MSG msg;
+        EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+        EXPECT_EQ(window.Handle(), nullptr);
+    }
+    HWND gone = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    DestroyWindow(gone);
+    for (HWND parent : {reinterpret_cast<HWND>(static_cast<std::uintptr_t>(1234)), gone}) {
+        const std::string number = std::to_string(reinterpret_cast<std::uintptr_t>(parent));
+        CSaverWindow window(session);
+        try {
+            window.Create(parent);
+            ADD_FAILURE() << "made in window " << number;
+        } catch (const classlib::EOutOfResources& e) {
+            const std::string prefix = "Cannot show the preview in window " + number + ": ";
+            EXPECT_EQ(e.Message().compare(0, prefix.size(), prefix), 0) << e.Message();
+            EXPECT_GT(e.Message().size(), prefix.size()) << e.Message();
+        }
+        EXPECT_EQ(window.Handle(), nullptr);
+    }
 }

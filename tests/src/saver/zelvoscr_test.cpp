@@ -87,8 +87,10 @@ protected:
     }
 
     // Two pictures (the second of the scheme shows first), a second apart, brought in
-    // by Zoom Out.
-    void SaveScheme(const std::string& first, const std::string& second, const std::string& ext) {
+    // by Zoom Out unless other switches and another wait are given.
+    void SaveScheme(const std::string& first, const std::string& second, const std::string& ext,
+                    const std::string& switches = "000000001000000",
+                    const CTimePeriod& wait = CTimePeriod(1, CTimeUnit::tuSecond)) {
         ASSERT_TRUE(install_.Write("images\\b" + ext, second));
         ASSERT_TRUE(install_.Write("images\\a" + ext, first));
         CImageSet set;
@@ -100,8 +102,8 @@ protected:
         image.ChangeOrder.Value = CChangeOrder::coSequential;
         ASSERT_TRUE(image.SaveToXMLFile(install_.Config() + "ImgOpts.xml"));
         CZelvoOptions program;
-        program.ScrWaitTime = CTimePeriod(1, CTimeUnit::tuSecond);
-        program.ScrTransitionEffectSwitches = "000000001000000";  // Zoom Out
+        program.ScrWaitTime = wait;
+        program.ScrTransitionEffectSwitches = switches;
         ASSERT_TRUE(program.SaveToXMLFile(install_.Config() + "ZelvoOpts.xml"));
     }
 
@@ -144,6 +146,23 @@ TEST_F(SaverProgram, ShowsThePicturesInTurnAndEndsWhenTheMouseMovesPastTheThresh
     EXPECT_TRUE(StillRunning(saver)) << "moved by the threshold";
     SetCursorPos(400, 351);
     ExpectEnded(saver, "moved one pixel more");
+}
+
+// Without a transition the paint thread copies the picture onto the window in one
+// go; the screen (read from the display, not the window's own surface) must show it
+// then, not only when the window's thread handles its next message: with a wait of
+// 20 s that would be 20 s of black.
+TEST_F(SaverProgram, WithoutATransitionThePictureReachesTheScreenAtOnce) {
+    for (const char* switches : {"000000000000000", "100000000000000000"}) {  // none, or only switch 17
+        SaveScheme(testsupport::BmpBytes(64, 48, kColourA), testsupport::BmpBytes(64, 48, kColourB), ".bmp", switches,
+                   CTimePeriod(20, CTimeUnit::tuSecond));
+        ChildProcess saver;
+        ASSERT_NE(StartSaver(saver), nullptr) << switches;
+        // The first paint starts about 300 ms after the window.
+        EXPECT_TRUE(WaitForCentre(kColourA, 8000)) << switches;
+        PressKey();
+        ExpectEnded(saver, switches);
+    }
 }
 
 TEST_F(SaverProgram, AKeyAClickOrAnotherActiveWindowEndsIt) {

@@ -5,7 +5,7 @@
 // the grain that the reduction averages (some 9 levels apart on the mean); there
 // the old drawing of the picture reduced by block means is the measure, and the
 // decoder's reduction must stay within a few levels of it.
-#include "Fittedjpeg.h"
+#include "Fittedpicture.h"
 
 #include <gtest/gtest.h>
 
@@ -205,4 +205,53 @@ TEST(FittedJpeg, OtherFormatsAreLeftAndBrokenPhotosFail) {
             EXPECT_EQ(wallpaper.Width(), c.touched ? 320 : 3);
         }
     }
+}
+
+// The one call of the launcher, the saver and the previews: a JPEG file as the
+// streamed path makes it, other formats as the whole picture drawn by the layout
+// gave them; a file that does not load says why and, when it is no JPEG, leaves the
+// frame alone.
+TEST(FitPictureFile, JpegStreamedOtherFormatsWholeFailuresWithTheirReason) {
+    testsupport::ScratchDir dir;
+    const std::string photo = Photo(640, 480);
+    dir.Write("photo.jpg", photo);
+    kx::graph::CGr32Utils& utils = kx::graph::CGr32Utils::GetInstance();
+    TBitmap32 decoded;
+    ASSERT_TRUE(utils.LoadImageFile(dir.File("photo.jpg"), decoded, true));
+    decoded.SaveToBmpFile(dir.File("photo.bmp"));
+    for (std::uint32_t style : {kCenter, kTile, kStretch, kAuto, kBestFit})
+        for (SIZE frameSize : {SIZE{1024, 768}, SIZE{300, 200}}) {
+            SCOPED_TRACE("style " + std::to_string(style) + " on " + std::to_string(frameSize.cx));
+            TBitmap32 streamed, jpegPath, whole, bmpPath;
+            std::string reason;
+            ASSERT_TRUE(FitPictureFile(dir.File("photo.jpg"), kBackground, style, frameSize, jpegPath, reason)) << reason;
+            ASSERT_EQ(BuildFittedJpeg(dir.File("photo.jpg"), kBackground, style, frameSize, streamed), TFittedBuild::Built);
+            EXPECT_EQ(Compare(jpegPath, streamed).largest, 0);
+            ASSERT_TRUE(FitPictureFile(dir.File("photo.bmp"), kBackground, style, frameSize, bmpPath, reason)) << reason;
+            ASSERT_TRUE(WholePictureWallpaper(dir.File("photo.bmp"), style, frameSize, 8, whole));
+            ASSERT_EQ(bmpPath.Width(), frameSize.cx);
+            EXPECT_EQ(Compare(bmpPath, whole).largest, 0);
+        }
+    dir.Write("text.bmp", "no bitmap at all");
+    dir.Write("cut.jpg", photo.substr(0, photo.size() / 2));
+    dir.Write("photo.tif", photo);
+    const struct {
+        const char* file;
+        bool touched;  // the frame got its size
+    } failures[] = {{"text.bmp", false}, {"missing.bmp", false}, {"photo.tif", false}, {"missing.jpg", false},
+                    {"cut.jpg", true}};
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.file);
+        TBitmap32 frame(3, 2);
+        std::string reason;
+        EXPECT_FALSE(FitPictureFile(dir.File(c.file), kBackground, kBestFit, SIZE{320, 200}, frame, reason));
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(frame.Width(), c.touched ? 320 : 3);
+    }
+    // A picture without a size on a frame: nothing to fit, and the frame stays.
+    TBitmap32 empty, frame(3, 2);
+    std::string reason;
+    EXPECT_FALSE(FitWholePicture(empty, kBackground, kStretch, SIZE{320, 200}, frame, reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(frame.Width(), 3);
 }

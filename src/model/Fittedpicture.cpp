@@ -1,10 +1,11 @@
-#include "Fittedjpeg.h"
+#include "Fittedpicture.h"
 
 #include <algorithm>
 #include <exception>
 #include <optional>
 
 #include "Exceptions.h"
+#include "Gr32utils.h"
 #include "Imagefilekind.h"
 #include "JpegImage.h"
 #include "Wallpaperlayout.h"
@@ -15,17 +16,17 @@ namespace {
 // layout, the rows through the placer.
 class FittedRows : public imagereaders::TJPEGRowTarget {
 public:
-    FittedRows(bitmap32::TBitmap32& wallpaper, bitmap32::TColor32 background, std::uint32_t style, SIZE desktop)
-        : wallpaper_(wallpaper), background_(background), style_(style), desktop_(desktop) {}
+    FittedRows(bitmap32::TBitmap32& frame, bitmap32::TColor32 background, std::uint32_t style, SIZE frameSize)
+        : frame_(frame), background_(background), style_(style), frameSize_(frameSize) {}
 
     int Scale(int width, int height) override {
-        if (!LayoutWallpaper(width, height, desktop_.cx, desktop_.cy, style_, layout_))
+        if (!LayoutWallpaper(width, height, frameSize_.cx, frameSize_.cy, style_, layout_))
             throw classlib::EInvalidGraphic("No wallpaper of this picture on this desktop");
         return WallpaperDecodeScale(width, height, layout_);
     }
     classlib::TRect Part(int width, int height) override {
-        wallpaper_.SetSize(desktop_.cx, desktop_.cy);
-        placer_.emplace(wallpaper_, layout_, width, height);
+        frame_.SetSize(frameSize_.cx, frameSize_.cy);
+        placer_.emplace(frame_, layout_, width, height);
         // With a margin: the decoder smooths colour across its blocks, and at the edges
         // of a part it cuts it has no neighbour to smooth with.
         classlib::TRect part = placer_->SourcePart();
@@ -44,10 +45,10 @@ public:
 private:
     static constexpr int kMargin = 16;  // the widest block of colour (4:2:0 at full size)
 
-    bitmap32::TBitmap32& wallpaper_;
+    bitmap32::TBitmap32& frame_;
     bitmap32::TColor32 background_;
     std::uint32_t style_;
-    SIZE desktop_;
+    SIZE frameSize_;
     CWallpaperLayout layout_;
     std::optional<CWallpaperRowPlacer> placer_;
     int left_ = 0;
@@ -56,17 +57,46 @@ private:
 }  // namespace
 
 TFittedBuild BuildFittedJpeg(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
-                             SIZE desktop, bitmap32::TBitmap32& wallpaper, std::string* reason) {
+                             SIZE frameSize, bitmap32::TBitmap32& frame, std::string* reason, bool bestQuality) {
     if (kx::graph::ImageFileKindOf(fileName) != kx::graph::ImageFileKind::Jpeg) return TFittedBuild::NotJpeg;
     try {
-        // The wallpaper's picture always decodes in the best quality.
         imagereaders::TJPEGImage jpeg;
-        jpeg.Performance = imagereaders::jpBestQuality;
-        FittedRows rows(wallpaper, background, style, desktop);
+        jpeg.Performance = bestQuality ? imagereaders::jpBestQuality : imagereaders::jpBestSpeed;
+        FittedRows rows(frame, background, style, frameSize);
         jpeg.DecodeFile(fileName, rows);
     } catch (const std::exception& e) {
         if (reason) *reason = e.what();
         return TFittedBuild::Failed;
     }
     return TFittedBuild::Built;
+}
+
+bool FitWholePicture(bitmap32::TBitmap32& picture, bitmap32::TColor32 background, std::uint32_t style,
+                     SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason) {
+    CWallpaperLayout layout;
+    if (!LayoutWallpaper(picture.Width(), picture.Height(), frameSize.cx, frameSize.cy, style, layout)) {
+        reason = "The picture cannot be fitted to the desktop";
+        return false;
+    }
+    frame.SetSize(frameSize.cx, frameSize.cy);
+    frame.Clear(background);
+    DrawWallpaperLayout(frame, picture, layout);
+    return true;
+}
+
+bool FitPictureFile(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
+                    SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason, bool bestQuality) {
+    reason.clear();
+    switch (BuildFittedJpeg(fileName, background, style, frameSize, frame, &reason, bestQuality)) {
+        case TFittedBuild::Built: return true;
+        case TFittedBuild::Failed: return false;
+        case TFittedBuild::NotJpeg: break;
+    }
+    kx::graph::CGr32Utils& utils = kx::graph::CGr32Utils::GetInstance();
+    bitmap32::TBitmap32 picture;
+    if (!utils.LoadImageFile(fileName, picture, bestQuality)) {
+        reason = utils.LoadError();
+        return false;
+    }
+    return FitWholePicture(picture, background, style, frameSize, frame, reason);
 }
