@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "Files.h"
 #include "OSError.h"
 #include "Strings.h"
@@ -15,6 +17,8 @@ std::string Key(const std::string& fileName) {
 
 }  // namespace
 
+const char* const CFileGuard::kFolderInPlace = "A folder stands where this file should be.";
+
 int CFileGuard::Find(const std::string& fileName) const {
     const std::string key = Key(fileName);
     for (size_t i = 0; i < noted_.size(); ++i)
@@ -22,19 +26,40 @@ int CFileGuard::Find(const std::string& fileName) const {
     return -1;
 }
 
-bool CFileGuard::Load(AXMLSerializable& object, const std::string& fileName, TFileKind kind) {
-    const std::string before = object.ErrMsg.Text;
-    if (object.LoadFromXMLFile(fileName)) return true;
-    if (classlib::FileExists(fileName)) {
-        std::string error = object.ErrMsg.Text;
-        if (error.empty() || error == before) error = "The file could not be read.";
+bool CFileGuard::Load(AXMLSerializable& object, const std::string& fileName, TFileKind kind,
+                      std::string* error) {
+    // The error text is never cleared by a success: emptied for this load, so that
+    // the text read after a failure is this load's (a second load of one file, or
+    // another file failing alike), and put back after a success.
+    std::string before = std::exchange(object.ErrMsg.Text, std::string());
+    if (object.LoadFromXMLFile(fileName)) {
+        object.ErrMsg.Text = std::move(before);
         const int at = Find(fileName);
-        if (at >= 0)
-            noted_[static_cast<size_t>(at)] = {fileName, error, kind};
-        else
-            noted_.push_back({fileName, error, kind});
+        if (at >= 0 && noted_[static_cast<size_t>(at)].DroppedEntries) noted_.erase(noted_.begin() + at);
+        return true;
     }
+    std::string reason = object.ErrMsg.Text;
+    if (reason.empty()) {
+        object.ErrMsg.Text = std::move(before);
+        reason = "The file could not be read.";
+    }
+    if (classlib::DirectoryExists(fileName)) reason = kFolderInPlace;
+    if (classlib::FileExists(fileName) || classlib::DirectoryExists(fileName)) Note({fileName, reason, kind});
+    if (error) *error = reason;
     return false;
+}
+
+void CFileGuard::NoteDroppedEntries(const std::string& fileName) {
+    if (IsNoted(fileName)) return;  // a note that it did not load says more
+    Note({fileName, "", fkScheme, true});
+}
+
+void CFileGuard::Note(TNotedFile file) {
+    const int at = Find(file.FileName);
+    if (at >= 0)
+        noted_[static_cast<size_t>(at)] = std::move(file);
+    else
+        noted_.push_back(std::move(file));
 }
 
 bool CFileGuard::KeepBackup(const std::string& fileName, std::string& error) const {
@@ -50,9 +75,15 @@ bool CFileGuard::KeepBackup(const std::string& fileName, std::string& error) con
 
 bool CFileGuard::Save(AXMLSerializable& object, const std::string& fileName, std::string& error,
                       bool touched) {
-    if (IsNoted(fileName)) {
-        if (!touched) return true;
+    const int at = Find(fileName);
+    if (at >= 0) {
+        if (!touched && !noted_[static_cast<size_t>(at)].DroppedEntries) return true;
         if (!KeepBackup(fileName, error)) return false;
+    }
+    // Not ours to remove, and nothing could be written there.
+    if (classlib::DirectoryExists(fileName)) {
+        error = kFolderInPlace;
+        return false;
     }
     const std::string before = object.ErrMsg.Text;
     if (!object.SaveToXMLFile(fileName)) {

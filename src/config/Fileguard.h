@@ -18,15 +18,23 @@ public:
         std::string FileName;
         std::string Error;  // the object's error text at the failed load
         TFileKind Kind;
+        // The file loaded, but its list lost entries on the way to the page.
+        bool DroppedEntries = false;
     };
 
-    // Loads the object from the file; a file that exists but does not load is noted
-    // with the error text. True when it loaded.
-    bool Load(AXMLSerializable& object, const std::string& fileName, TFileKind kind);
+    // Loads the object from the file; a file that exists but does not load, or a
+    // folder in its place, is noted with the error text, which error (when given)
+    // receives too. True when it loaded; a load forgets a dropped-entries note.
+    bool Load(AXMLSerializable& object, const std::string& fileName, TFileKind kind,
+              std::string* error = nullptr);
+    // Notes a scheme file that loaded but whose list left some of its entries out, so
+    // that the next save keeps the old file as "<file>.bak" first.
+    void NoteDroppedEntries(const std::string& fileName);
     // Writes the object to the file. A noted file is kept as "<file>.bak" first (and
     // not written when that copy fails); with touched false a noted file is left as
-    // it is and true returned. A written file is no longer noted. False with the
-    // reason in error.
+    // it is and true returned (a dropped-entries note is written all the same). A
+    // written file is no longer noted. A folder in the file's place is never written.
+    // False with the reason in error.
     bool Save(AXMLSerializable& object, const std::string& fileName, std::string& error,
               bool touched = true);
     // Keeps a noted file as "<file>.bak", for whoever replaces or deletes it next;
@@ -40,8 +48,11 @@ public:
     std::vector<TNotedFile> Noted(TFileKind kind) const;
 
     static std::string BackupName(const std::string& fileName) { return fileName + ".bak"; }
+    // The error of a folder that stands where a file should be.
+    static const char* const kFolderInPlace;
 
 private:
     int Find(const std::string& fileName) const;
+    void Note(TNotedFile file);
     std::vector<TNotedFile> noted_;
 };

@@ -7,11 +7,11 @@
 #include "Xfiles.h"
 
 void ForEachFileWithExt(const std::string& folder, const std::string& ext,
-                        const std::function<void(const std::string& name)>& found) {
+                        const std::function<void(const std::string& name)>& found, bool withFolders) {
     EnumDirectoryFiles(folder, "*" + ext, 0, false, 0,
                        [&](const std::string& fileName, DWORD attributes, std::intptr_t, bool&) {
                            const std::string name = classlib::ExtractFileName(fileName);
-                           if (attributes & FILE_ATTRIBUTE_DIRECTORY) return;
+                           if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !withFolders) return;
                            if (!classlib::AnsiSameText(classlib::ExtractFileExt(name), ext)) return;
                            found(classlib::ChangeFileExt(name, ""));
                        });

@@ -156,6 +156,14 @@ TFrequencyControls TMainForm::ImageFrequencyControls() const {
 void TMainForm::LoadImageOptions() { ShowImageOptions(false); }
 
 void TMainForm::ShowImageOptions(bool keepList) {
+    ShowImageOptionsHeld(keepList);
+    // The wallpaper preview in the style shown, once: the fills above pump messages,
+    // and a question of the preview answered there must not come again.
+    UpdateImagePreview();
+}
+
+void TMainForm::ShowImageOptionsHeld(bool keepList) {
+    const ScopedFlag held(ImagePreviewHeld, true);
     const CImageOptions& o = CurrentImageOptions;
     const CPrjEnv& env = CPrjEnv::GetInstance();
     if (keepList)
@@ -186,8 +194,6 @@ void TMainForm::ShowImageOptions(bool keepList) {
     FillComboWithFiles(ImgOptGlassPaneCB, env.GetGlassPaneExt(), o.GlassPaneName, true, env.GetGlassPaneFolder());
 
     ShowFrequency(ImageFrequencyControls(), o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
-    // The wallpaper preview in the style shown.
-    UpdateImagePreview();
 }
 
 void TMainForm::StoreImageOptions() {

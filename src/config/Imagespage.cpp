@@ -167,7 +167,10 @@ void TMainForm::CreateImagesPage() {
     schemes.Noun = "image";
     schemes.Set = &CurrentImageSet;
     schemes.ClearSet = [this] { CurrentImageSet.Clear(); };
-    schemes.FillList = [this] { LoadImageList(); };
+    schemes.FillList = [this] {
+        LoadImageList();
+        return CurrentImageSet.Count() - ImgListView->Items().Count();
+    };
     schemes.StoreList = [this] { StoreImageList(); };
     schemes.Touched = &ImageSetTouched;
     schemes.Previous = &state.previousScheme;
@@ -187,7 +190,6 @@ void TMainForm::LoadImageList() {
     }
     const std::string installFolder = CPrjEnv::GetInstance().GetInstallFolder();
     std::vector<std::string> batch;
-    CNameIndex taken;
     bool missing = false;
     for (int i = 0; i < CurrentImageSet.Count(); ++i) {
         std::string candidate;
@@ -195,8 +197,8 @@ void TMainForm::LoadImageList() {
             missing = true;
             continue;
         }
-        if (!IsSupportedImageFile(candidate)) continue;
-        if (taken.Add(candidate)) batch.push_back(candidate);
+        // Repeats go on to AddImageFiles, which leaves them out with its box.
+        if (IsSupportedImageFile(candidate)) batch.push_back(candidate);
     }
     if (missing && !state.missingWarningShown) {
         state.missingWarningShown = true;
@@ -399,6 +401,7 @@ void TMainForm::RemoveMissingImage(const void* record, const std::string& questi
 }
 
 void TMainForm::UpdateImagePreview() {
+    if (ImagePreviewHeld) return;
     const CImageRec* record = RecordOf(ImgListView->Selected());
     if (!record) {
         PreviewImage->SetVisible(false);

@@ -17,7 +17,6 @@
 #include "Framelayout.h"
 #include "Functions.h"
 #include "Prjenv.h"
-#include "Random.h"
 #include "Registry.h"
 #include "Schemename.h"
 #include "Shellutils.h"
@@ -192,7 +191,6 @@ void TMainForm::CreateFrame() {
 }
 
 void TMainForm::FormCreate(TObject*) {
-    classlib::SeedRandomWithTime();
     MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
     DragAcceptFiles(Handle(), TRUE);
     builtinpictures::DrawEffectSample(*EffectSampleBitmap);
@@ -302,13 +300,20 @@ void TMainForm::LoadAll() {
     FileGuard.Load(CurrentEmailChkOptions, env.GetEmailCheckOptionsFile(), CFileGuard::fkOption);
     FileGuard.Load(CurrentProgramOptions, env.GetZelvoOptionsFile(), CFileGuard::fkOption);
 
-    LoadImageOptions();
-    LoadImageList();
-    LoadProverbOptions();
-    LoadCalendarOptions();
-    LoadEmailAccountList();
-    LoadEmailCheckOptions();
-    LoadProgramOptions();
+    {
+        // The image preview is drawn once the whole window is filled: the other
+        // pages' fills pump messages, and its questions come once, after them.
+        const ScopedFlag held(ImagePreviewHeld, true);
+        // The scheme box's fill in LoadImageOptions fills the image list too: once,
+        // so that its boxes come once.
+        LoadImageOptions();
+        LoadProverbOptions();
+        LoadCalendarOptions();
+        LoadEmailAccountList();
+        LoadEmailCheckOptions();
+        LoadProgramOptions();
+    }
+    UpdateImagePreview();
 }
 
 std::vector<std::string> TMainForm::SaveAll() {
@@ -396,7 +401,7 @@ void TMainForm::ShowSelectionHint(const std::string& text) {
 }
 
 void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
-                                   bool addNone, const std::string& folder) {
+                                   bool addNone, const std::string& folder, bool withFolders) {
     struct Reattach {
         classlib::TComboBox* combo;
         classlib::TNotifyEvent handler;
@@ -406,10 +411,13 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
     } reattach{combo, std::exchange(combo->OnChange, nullptr)};
     combo->Clear();
     if (addNone) combo->Add("(None)");
-    ForEachFileWithExt(folder, ext, [combo](const std::string& file) {
-        combo->Add(file);
-        classlib::Application->ProcessMessages();
-    });
+    ForEachFileWithExt(
+        folder, ext,
+        [combo](const std::string& file) {
+            combo->Add(file);
+            classlib::Application->ProcessMessages();
+        },
+        withFolders);
     if (combo->Count() > 0) {
         const int found = name.empty() ? -1 : combo->IndexOf(name);
         combo->SetItemIndex(found >= 0 ? found : 0);

@@ -289,14 +289,16 @@ public:
     void ShowSelectionHint(const std::string& text);
     // Fills the combo with the names (without extension) of the files of one
     // extension in the folder, "(None)" first when asked, selects name (or the first
-    // item) and runs the combo's change handler once with no sender.
+    // item) and runs the combo's change handler once with no sender. With
+    // withFolders, folders named so are listed too (a scheme box: choosing one tells
+    // of the folder in the file's place).
     void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
-                            bool addNone, const std::string& folder);
+                            bool addNone, const std::string& folder, bool withFolders = false);
 
     // --- The Images page's members.
     // Fills ImgListView from the image set: each record's file (as named, else in the
     // install folder), supported and not yet listed; missing ones are dropped with one
-    // warning a run.
+    // warning a run, repeats with the duplicate box.
     void LoadImageList();
     // Appends the files (made absolute) to the list, skipping those listed (any letter
     // case) with one box a batch, and selects the last item.
@@ -529,8 +531,10 @@ private:
     static void ResetProverbsRunState();
     static void ResetMailRunState();
     // LoadImageOptions; with keepList the scheme box is filled without loading the
-    // list again unless the scheme changes (Reset to default).
+    // list again unless the scheme changes (Reset to default). The preview is drawn
+    // once, at the end; ShowImageOptionsHeld fills the page with it held.
     void ShowImageOptions(bool keepList);
+    void ShowImageOptionsHeld(bool keepList);
     TFrequencyControls ImageFrequencyControls() const;
     std::uint32_t ChosenWallpaperStyle() const;
     // Yes to the preview's question: Remove (with its reminder) for the item that
@@ -544,6 +548,10 @@ private:
     void UpdateDesktopPreviewLabels();
     // The Calendar page: whether its preview waits (while the page is filled).
     bool CalendarPreviewHeld = false;
+    // The Images page: whether its preview waits (while the window loads and while
+    // the image options are shown), so that it is drawn, and its questions asked,
+    // once at the end rather than again after an answer given inside a fill.
+    bool ImagePreviewHeld = false;
 };
 
 // A page control with its tabs that fills its parent (a page's sheet) but for a

@@ -158,7 +158,10 @@ void TMainForm::CreateProverbsPage() {
     schemes.RefuseNoneOnNew = true;
     schemes.Set = &CurrentProverbSet;
     schemes.ClearSet = [this] { CurrentProverbSet.Clear(); };
-    schemes.FillList = [this] { LoadProverbList(); };
+    schemes.FillList = [this] {
+        LoadProverbList();
+        return CurrentProverbSet.Count() - PvbListView->Items().Count();
+    };
     schemes.StoreList = [this] { StoreProverbList(); };
     schemes.Touched = &ProverbSetTouched;
     schemes.Previous = &state.previousScheme;

@@ -22,7 +22,7 @@ bool CSchemeController::Change(classlib::TObject* sender) {
         previous.clear();
         page_.ClearSet();
         *page_.Touched = false;
-        page_.FillList();
+        FillListFrom("");
         return true;
     }
     const std::string next = combo->Text();
@@ -39,12 +39,17 @@ bool CSchemeController::Change(classlib::TObject* sender) {
         Load(next);
     previous = next;
     *page_.Touched = false;
-    page_.FillList();
+    FillListFrom(next);
     return true;
 }
 
+void CSchemeController::FillListFrom(const std::string& name) {
+    if (page_.FillList() > 0 && !name.empty()) form_.FileGuard.NoteDroppedEntries(FileOf(name));
+}
+
 void CSchemeController::Fill(const std::string& name) {
-    form_.FillComboWithFiles(page_.Combo, page_.Ext, name, false, page_.Folder);
+    // A folder named as a scheme file is listed: choosing it tells what stands there.
+    form_.FillComboWithFiles(page_.Combo, page_.Ext, name, false, page_.Folder, true);
 }
 
 void CSchemeController::FillKeepingList(const std::string& name) {
@@ -72,14 +77,19 @@ bool CSchemeController::AskName(const std::string& title, bool refuseNone, std::
 
 bool CSchemeController::Save(const std::string& name, bool touched) {
     std::string error;
-    if (form_.FileGuard.Save(*page_.Set, FileOf(name), error, touched)) return true;
+    // The folder as Save & Exit makes it: an install folder may come without it.
+    if (!classlib::ForceDirectories(page_.Folder))
+        error = "The folder \"" + page_.Folder + "\" could not be made.";
+    else if (form_.FileGuard.Save(*page_.Set, FileOf(name), error, touched))
+        return true;
     ShowErrorMessage("The scheme \"" + name + "\" could not be saved to\n" + FileOf(name) + "\n\n" + error);
     return false;
 }
 
 void CSchemeController::Load(const std::string& name) {
-    if (form_.FileGuard.Load(*page_.Set, FileOf(name), CFileGuard::fkScheme)) return;
-    ShowErrorBox(page_.Set->ErrMsg.Text, false);
+    std::string error;
+    if (form_.FileGuard.Load(*page_.Set, FileOf(name), CFileGuard::fkScheme, &error)) return;
+    ShowErrorBox("The scheme \"" + name + "\" could not be loaded from\n" + FileOf(name) + "\n\n" + error, false);
     // Whatever the set kept from before belongs to another scheme.
     page_.ClearSet();
 }
@@ -101,9 +111,15 @@ std::string CSchemeController::New() {
         Change(combo);
         return "";
     }
-    // The list goes into its own scheme's file first.
-    if (!Change(combo)) return "";
-    page_.ClearSet();
+    if (page_.Previous->empty()) {
+        // A list of no scheme (pictures dropped before any scheme was made) has no
+        // file of its own: it becomes the new scheme's rather than being lost.
+        page_.StoreList();
+    } else {
+        // The list goes into its own scheme's file first.
+        if (!Change(combo)) return "";
+        page_.ClearSet();
+    }
     if (!Save(name, true)) {
         page_.StoreList();  // the set holds the list shown again
         return "";
@@ -142,7 +158,9 @@ void CSchemeController::Delete(bool listHasItems) {
     const std::string file = FileOf(name);
     // A file that did not load is kept as a copy before it goes.
     std::string error;
-    if (form_.FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
+    if (classlib::DirectoryExists(file)) {
+        error = CFileGuard::kFolderInPlace;  // not a scheme's to remove
+    } else if (form_.FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
         const DWORD code = GetLastError();
         if (classlib::FileExists(file)) {  // one already gone is no failure
             const std::string reason = classlib::SystemErrorMessage(code);

@@ -6,11 +6,14 @@
 // its touched flag; the controller switches, creates, saves and deletes the scheme
 // files through the window's file guard.
 //
-// Beyond the plain actions: a scheme file that cannot be written or deleted gives an
-// error box with its path and leaves the box on the scheme shown, with its list; a
-// scheme file that does not load gives its error (no beep) and an empty set and
-// list, so that its old records never reach another scheme's file; every typed name
-// passes the scheme-name check.
+// Beyond the plain actions: the scheme folder is made before a scheme file is
+// written; a scheme file that cannot be written or deleted gives an error box with
+// its path and leaves the box on the scheme shown, with its list; a scheme file that
+// does not load (a folder in its place too) gives its path and error (no beep) and an
+// empty set and list, so that its old records never reach another scheme's file; a
+// list that left entries of its file out has the file noted, so that the next write
+// keeps the old one as "<file>.bak"; New on a list that belongs to no scheme yet
+// gives that list to the new scheme; every typed name passes the scheme-name check.
 #include <functional>
 #include <string>
 
@@ -30,7 +33,9 @@ struct CSchemePage {
     // New refuses "(None)" as a name (Save as takes it).
     bool RefuseNoneOnNew = false;
     AXMLSerializable* Set = nullptr;
-    std::function<void()> ClearSet, FillList, StoreList;
+    std::function<void()> ClearSet, StoreList;
+    // Fills the list from the set; the number of the set's records the list left out.
+    std::function<int()> FillList;
     // Whether the user changed the list since its scheme loaded (the guard writes a
     // file that did not load only then); cleared by every load.
     bool* Touched = nullptr;
@@ -54,7 +59,8 @@ public:
     void FillKeepingList(const std::string& name);
 
     // New: asks the name; an existing one (any letter case) is switched to; else the
-    // list is saved, the new empty scheme written and shown. The new name, or "".
+    // list is saved, the new empty scheme written and shown (a list of no scheme
+    // becomes the new scheme's). The new name, or "".
     std::string New();
     // Save as: asks the name (and whether to overwrite), writes the list there and
     // shows it.
@@ -72,6 +78,8 @@ private:
     // The set into a scheme's file through the guard; false after the error box.
     bool Save(const std::string& name, bool touched);
     void Load(const std::string& name);
+    // Fills the list from the set loaded from the scheme's file (none for "").
+    void FillListFrom(const std::string& name);
     void ShowScheme(const std::string& name) const;
 
     TMainForm& form_;

@@ -80,7 +80,6 @@ bool FindNextImageFile(int from, int count, std::uint32_t order, const std::stri
                        int& index, std::string& file) {
     index = from;
     if (count < 1) return false;
-    classlib::SeedRandomWithTime();
     const auto take = [&](int next) {
         index = next;
         if (tried) tried(next);

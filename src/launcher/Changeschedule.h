@@ -33,9 +33,9 @@ std::string ExistingOrInInstallFolder(const std::string& fileName, const std::st
 // itself does); false when neither does.
 bool FindExistingOrInInstallFolder(const std::string& fileName, const std::string& installFolder, std::string& found);
 
-// The image choice's tries, shared by the launcher and the screen saver. Seeds the
-// random generator, then steps from index from by NextIndex (a random value drawn
-// for each step that takes one) up to 3 x count times; for RANDOM one sweep in
+// The image choice's tries, shared by the launcher and the screen saver. Steps from
+// index from by NextIndex (a random value of the process's generator drawn for each
+// step that takes one) up to 3 x count times; for RANDOM one sweep in
 // order follows, since random steps can miss the only entry whose file exists.
 // Each index stepped to is handed to tried, and the entry's file (nameAt(index)
 // by ExistingOrInInstallFolder) is taken when it exists. True with index and file

@@ -89,7 +89,6 @@ TCommandLauncherForm::TCommandLauncherForm(classlib::TComponent* owner)
 TCommandLauncherForm::~TCommandLauncherForm() = default;
 
 void TCommandLauncherForm::FormCreate(classlib::TObject*) {
-    classlib::SeedRandomWithTime();
     ImageChanged = false;
     // From here on relative image and pane names resolve against the install folder.
     classlib::SetCurrentDir(PrjEnv->GetInstallFolder());
@@ -312,7 +311,6 @@ bool TCommandLauncherForm::SelectProverb(CProverbRec& proverb, bool force) {
     if (!ZelvoOptions.EnableWallpaperChanger || !ZelvoOptions.EnableProverbRender) return false;
     const bool due =
         force || IsChangeDue(ProverbOptions.ChangeFrequency, classlib::Date(), LastPvbChgDateTime, ImageChanged);
-    classlib::SeedRandomWithTime();
     const int count = ProverbSet.Count();
     if (count == 0) return false;
     if (due) {

@@ -147,11 +147,7 @@ void CScrKernel::PaintNext(HWND window, const TTransitionStep& step) {
     const std::vector<bool> on = ReadTransitionSwitches(ZelvoOptions.ScrTransitionEffectSwitches, enabled);
     int chosen = -1;
     if (enabled > 0) {
-        int random = 0;
-        if (enabled > 2) {
-            classlib::SeedRandomWithTime();
-            random = classlib::RandomValue();
-        }
+        const int random = enabled > 2 ? classlib::RandomValue() : 0;
         TransitionCounter = NextTransitionCounter(TransitionCounter, enabled, random);
         chosen = ChooseTransition(TransitionCounter, on);
     }

@@ -43,9 +43,8 @@ private:
     int width_, height_;
 };
 
-// Entries of 0..range - 1, filled in order after seeding.
+// Entries of 0..range - 1, filled in order from the process's generator.
 std::vector<std::uint8_t> RandomTable(int entries, int range) {
-    classlib::SeedRandomWithTime();
     std::vector<std::uint8_t> table(static_cast<size_t>(entries));
     for (auto& entry : table) entry = static_cast<std::uint8_t>(classlib::RandomValue() % range);
     return table;

@@ -6,8 +6,8 @@
 // request). Every rectangle is one BitBlt, cut to the bitmap; nothing else is drawn.
 //
 // The random tables are filled at the start of each call, row by row (entry [0][0],
-// [0][1], ... [0][63], [1][0], ...), each entry RandomValue() % its range after the
-// generator is seeded with the time; a block, cell or band k uses entry k mod 64.
+// [0][1], ... [0][63], [1][0], ...), each entry RandomValue() % its range from the
+// process's one generator; a block, cell or band k uses entry k mod 64.
 #include <functional>
 
 #include "Canvas.h"

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "Application.h"
-#include "Random.h"
 #include "Scrcommandline.h"
 #include "Scrkernel.h"
 #include "Scrpreviewimageform.h"
@@ -20,7 +19,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // them depends on the order in which the units start. Freed last, when no
     // paint runs any more (a session ends its paint or the process).
     const std::unique_ptr<CScrKernel> kernel(new CScrKernel());
-    classlib::SeedRandomWithTime();
     try {
         Application->Initialize();
         Application->SetTitle("Zelvo! ScreenSaver");

@@ -186,7 +186,6 @@ TEST(ComCtrlsTest, UpDownKeepsItsRangeAndShowsItsPositionInTheBox) {
 // range; program changes tell nothing.
 TEST(ComCtrlsTest, UpDownTellsItsArrowClicks) {
     UpDownOnAForm shown;
-    TEdit* edit = shown.edit;
     TUpDown* upDown = shown.upDown;
     upDown->SetRange(0, 2);
     std::vector<std::pair<TUDBtnType, int>> clicks;

@@ -151,7 +151,7 @@ TEST(SeamsTest, ClockAndRandomSourceAreRestored) {
     EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
     {
         ScopedRandomSource random({5, 7});
-        SeedRandomWithTime();
+        SeedRandom(3);  // does nothing to the source
         EXPECT_EQ(5, RandomValue());
         EXPECT_EQ(7, RandomValue());
         EXPECT_EQ(5, RandomValue());

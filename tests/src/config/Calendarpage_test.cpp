@@ -548,7 +548,7 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
         EXPECT_TRUE(calendar[r.calendar]->Down());
         EXPECT_EQ(drawn, form->CalendarPreviewsDrawn);
         ASSERT_EQ(r.hint ? 1u : 0u, answerer.Count());
-        if (r.hint) EXPECT_EQ(kConflictText, answerer.Dialogs()[0].text);
+        if (r.hint) { EXPECT_EQ(kConflictText, answerer.Dialogs()[0].text); }
     }
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());

@@ -53,6 +53,14 @@ TEST_F(FileGuardTest, NotesFilesThatExistButDoNotLoad) {
     EXPECT_TRUE(guard_.Noted(CFileGuard::fkScheme).empty());
     // One file, however its name is written.
     EXPECT_TRUE(guard_.IsNoted(classlib::UpperCase(dir_.Path()) + "x\\..\\OPTS4.XML"));
+    // One object failing twice alike is told its reason both times.
+    CZelvoOptions again;
+    std::string first, second;
+    EXPECT_FALSE(guard_.Load(again, dir_.File("opts4.xml"), CFileGuard::fkOption, &first));
+    EXPECT_FALSE(guard_.Load(again, dir_.File("opts4.xml"), CFileGuard::fkOption, &second));
+    EXPECT_EQ("Can't load XML of version: 2", first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, guard_.Noted(CFileGuard::fkOption)[2].Error);
 }
 
 TEST_F(FileGuardTest, ANotedFileIsKeptAsBakBeforeItIsReplaced) {
@@ -113,4 +121,68 @@ TEST_F(FileGuardTest, FailuresKeepTheFileAndSayWhy) {
     EXPECT_FALSE(guard_.Save(options, File("held.xml"), error));
     EXPECT_NE(std::string::npos, error.find("held.xml.bak")) << error;
     EXPECT_EQ("<ZelvoOptions Version=\"9\" />", dir_.Read("held.xml"));
+}
+
+// A folder where a file should be: noted as a file that does not load, with a text
+// that says so, and never written over (a scheme's untouched list is left alone).
+TEST_F(FileGuardTest, AFolderInTheFilesPlaceIsNotedAndNeverWritten) {
+    const struct {
+        const char* name;
+        CFileGuard::TFileKind kind;
+        bool touched;
+        bool saved;  // Save's result: an untouched scheme is left as it is
+    } rows[] = {
+        {"ZelvoOpts.xml", CFileGuard::fkOption, true, false},
+        {"Default.ims", CFileGuard::fkScheme, true, false},
+        {"Other.ims", CFileGuard::fkScheme, false, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(CreateDirectoryA(File(r.name).c_str(), nullptr));
+        CZelvoOptions options;
+        CImageSet set;
+        AXMLSerializable& object = r.kind == CFileGuard::fkOption ? static_cast<AXMLSerializable&>(options) : set;
+        std::string reason;
+        EXPECT_FALSE(guard_.Load(object, File(r.name), r.kind, &reason));
+        EXPECT_EQ(CFileGuard::kFolderInPlace, reason);
+        ASSERT_TRUE(guard_.IsNoted(File(r.name)));
+        EXPECT_EQ(CFileGuard::kFolderInPlace, guard_.Noted(r.kind).back().Error);
+        std::string error;
+        EXPECT_EQ(r.saved, guard_.Save(object, File(r.name), error, r.touched));
+        EXPECT_EQ(r.saved ? "" : CFileGuard::kFolderInPlace, error);
+        EXPECT_TRUE(classlib::DirectoryExists(File(r.name)));
+        EXPECT_FALSE(classlib::FileExists(File(r.name) + ".bak"));
+    }
+}
+
+// A scheme that loaded but whose list left entries out: written on the next save,
+// touched or not, after its old bytes are kept as "<file>.bak"; once.
+TEST_F(FileGuardTest, ASchemeThatLostEntriesIsKeptAsBakBeforeItIsWritten) {
+    const std::string old = "<ImageSet Version=\"1\"><ImageRec ImageFileName=\"gone.jpg\" /></ImageSet>";
+    dir_.Write("Mine.ims", old);
+    CImageSet set;
+    ASSERT_TRUE(guard_.Load(set, File("Mine.ims"), CFileGuard::fkScheme));
+    guard_.NoteDroppedEntries(File("Mine.ims"));
+    ASSERT_EQ(1u, guard_.Noted(CFileGuard::fkScheme).size());
+    EXPECT_TRUE(guard_.Noted(CFileGuard::fkScheme)[0].DroppedEntries);
+    set.Clear();
+    std::string error;
+    ASSERT_TRUE(guard_.Save(set, File("Mine.ims"), error, false)) << error;
+    EXPECT_EQ(old, dir_.Read("Mine.ims.bak"));
+    EXPECT_EQ("<ImageSet Version=\"1\" />", dir_.Read("Mine.ims"));
+    EXPECT_FALSE(guard_.IsNoted(File("Mine.ims")));
+    ASSERT_TRUE(guard_.Save(set, File("Mine.ims"), error, false));
+    EXPECT_EQ(old, dir_.Read("Mine.ims.bak"));  // the copy is of the file as it was loaded
+
+    // A load tells afresh: the note of a list that lost entries goes with it.
+    guard_.NoteDroppedEntries(File("Mine.ims"));
+    ASSERT_TRUE(guard_.Load(set, File("Mine.ims"), CFileGuard::fkScheme));
+    EXPECT_FALSE(guard_.IsNoted(File("Mine.ims")));
+    // A file that did not load keeps that note, which says more.
+    dir_.Write("Bad.ims", "<ImageSet Version=\"2\" />");
+    EXPECT_FALSE(guard_.Load(set, File("Bad.ims"), CFileGuard::fkScheme));
+    guard_.NoteDroppedEntries(File("Bad.ims"));
+    EXPECT_FALSE(guard_.Noted(CFileGuard::fkScheme).back().DroppedEntries);
+    EXPECT_TRUE(guard_.Save(set, File("Bad.ims"), error, false));
+    EXPECT_EQ("<ImageSet Version=\"2\" />", dir_.Read("Bad.ims"));
 }

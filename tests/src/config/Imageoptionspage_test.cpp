@@ -175,7 +175,7 @@ TEST(ImageOptionsPageTest, GreyPreview) {
             for (int x = 0; x < shown.Width(); ++x) {
                 const std::uint32_t p = shown.Pixel32(x, y);
                 coloured += Channel(p, 0) != Channel(p, 8) || Channel(p, 8) != Channel(p, 16);
-                if (!grey) EXPECT_EQ(sample.Pixel32(x, y), p);
+                if (!grey) { EXPECT_EQ(sample.Pixel32(x, y), p); }
             }
         EXPECT_EQ(grey, coloured == 0);
     }

@@ -66,9 +66,11 @@ TEST(ImagesPageTest, SupportedImageFilesByExtension) {
     for (const auto& n : names) EXPECT_EQ(n.second, IsSupportedImageFile(n.first)) << n.first;
 }
 
-// Filling from the scheme: each file once (any letter case), relative and absolute
-// names of one file with the duplicate box, missing ones dropped with one warning a
-// run, unsupported ones silently; what is stored names the files by full path.
+// Filling from the scheme: each file once, repeats (in any letter case, relative and
+// absolute names of one file) with one duplicate box, missing ones dropped with one
+// warning a run, unsupported ones silently; what is stored names the files by full
+// path, and a scheme whose list lost entries is kept as "<file>.bak" when it is
+// written (here by the user's switch and by Save & Exit).
 TEST(ImagesPageTest, FillingTheList) {
     ImagesWindow w({{"Cases", {"images\\red.bmp", "IMAGES\\RED.BMP", "images\\gone1.jpg", "images\\notes.txt",
                                "images\\gone2.bmp", "images\\green.jpg"}},
@@ -77,15 +79,17 @@ TEST(ImagesPageTest, FillingTheList) {
     ASSERT_TRUE(w.Install().Write("images\\notes.txt", "text"));
     w.WriteScheme("Cases", {"images\\red.bmp", "IMAGES\\RED.BMP", "images\\gone1.jpg", "images\\notes.txt",
                             "images\\gone2.bmp", w.Image("green.jpg"), "images\\green.jpg"});
+    const std::string cases = w.Install().Read("config\\Cases.ims"), other = w.Install().Read("config\\Other.ims");
     TMainForm* form;
     {
         testsupport::DialogAnswerer answerer({"OK"});
         form = w.Open();
+        w.Window().Pump(100);
         const auto boxes = answerer.Dialogs();
-        ASSERT_GE(boxes.size(), 2u);
+        ASSERT_EQ(2u, boxes.size());  // each once: the list is filled once
         EXPECT_EQ("One or more wallpaper images are missing, they are removed from the list.", boxes[0].text);
         EXPECT_EQ("Warning", boxes[0].caption);
-        for (size_t i = 1; i < boxes.size(); ++i) EXPECT_EQ("Find duplicate images, they are not added.", boxes[i].text);
+        EXPECT_EQ("Find duplicate images, they are not added.", boxes[1].text);
     }
     EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
     EXPECT_EQ(1, w.SelectedIndex());  // the last
@@ -96,8 +100,81 @@ TEST(ImagesPageTest, FillingTheList) {
     }
     EXPECT_EQ(w.Images({"blue.bmp"}), w.ListFiles());
     EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.SchemeOf("Cases"));  // stored by full path
+    EXPECT_EQ(cases, w.Install().Read("config\\Cases.ims.bak"));
     form->SaveAndExitBtn->Click();
     EXPECT_EQ(w.Images({"blue.bmp"}), w.SchemeOf("Other"));
+    EXPECT_EQ(other, w.Install().Read("config\\Other.ims.bak"));
+}
+
+// Whatever left a scheme's entries out at load (a missing picture, a repeat, an
+// unsupported type), the file is kept as "<file>.bak" before Save & Exit writes the
+// shorter list, touched or not; a list that lost nothing (relative names become
+// full paths) gets no copy.
+TEST(ImagesPageTest, ASchemeThatLostEntriesAtLoadIsKeptAsBak) {
+    const struct {
+        const char* what;
+        std::vector<std::string> entries;
+        std::vector<std::string> boxes;
+        bool bak;
+    } rows[] = {
+        {"a missing picture", {"images\\red.bmp", "images\\gone.jpg"},
+         {"One or more wallpaper images are missing"}, true},
+        {"repeats", {"images\\red.bmp", "IMAGES\\RED.BMP", "images\\red.bmp"},
+         {"Find duplicate images, they are not added."}, true},
+        {"an unsupported type", {"images\\red.bmp", "images\\notes.txt"}, {}, true},
+        {"nothing lost", {"images\\red.bmp", "images\\green.jpg"}, {}, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        ImagesWindow w({{"S", r.entries}}, "S");
+        ASSERT_TRUE(w.Install().Write("images\\notes.txt", "text"));
+        const std::string old = w.Install().Read("config\\S.ims");
+        TMainForm* form;
+        {
+            testsupport::DialogAnswerer answerer({"OK"});
+            form = w.Open();
+            w.Window().Pump(100);
+            EXPECT_TRUE(pagetests::Holds(pagetests::Boxes(answerer), r.boxes))
+                << pagetests::Joined(pagetests::Boxes(answerer));
+        }
+        form->SaveAndExitBtn->Click();
+        ASSERT_TRUE(w.Window().Ended());
+        EXPECT_EQ(r.bak, w.Install().Exists("config\\S.ims.bak"));
+        if (r.bak) {
+            EXPECT_EQ(old, w.Install().Read("config\\S.ims.bak"));
+        }
+        EXPECT_EQ(w.Images(r.bak ? std::vector<std::string>{"red.bmp"} : std::vector<std::string>{"red.bmp", "green.jpg"}),
+                  w.SchemeOf("S"));
+    }
+}
+
+// At start the list is filled and its preview drawn once: a picture that does not
+// load asks once, and after Yes the one-time reminder comes once.
+TEST(ImagesPageTest, AtStartEachQuestionComesOnce) {
+    const char kBroken[] = "Load image error, remove this item from list?";
+    const struct {
+        std::vector<DialogAnswer> answers;
+        std::vector<std::string> boxes;
+        std::vector<std::string> list;
+    } rows[] = {
+        {{"No"}, {kBroken}, {"red.bmp", "broken.jpg"}},
+        {{"Yes", "Yes"}, {kBroken, "Remove current selected image from the list?"}, {"red.bmp"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.answers[0].Button);
+        // The broken picture is the last, and so the one selected.
+        ImagesWindow w({{"P", {"images\\red.bmp", "images\\broken.jpg"}}}, "P");
+        ASSERT_TRUE(w.Install().Write("images\\broken.jpg", "no JPEG at all"));
+        // A glass pane: its box's fill lets messages through while the page loads.
+        ASSERT_TRUE(w.Install().Write("glasspanes\\Pane.jpg", w.Install().Read("images\\green.jpg")));
+        testsupport::DialogAnswerer answerer(r.answers);
+        w.Open();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() >= r.boxes.size(); }, 5000));
+        w.Window().Pump(300);
+        const auto boxes = pagetests::Boxes(answerer);
+        EXPECT_TRUE(pagetests::Holds(boxes, r.boxes)) << pagetests::Joined(boxes);
+        EXPECT_EQ(w.Images(r.list), w.ListFiles());
+    }
 }
 
 // Add: the real dialog, typed into; the files in the dialog's order, unsupported ones
@@ -397,7 +474,7 @@ TEST(ImagesPageTest, TheAddImagesHint) {
         TMainForm* form = w.Open();
         w.Window().Pump(100);
         ASSERT_EQ(r.text.empty() ? 0u : 1u, answerer.Count());
-        if (!r.text.empty()) EXPECT_EQ(r.text, answerer.Dialogs()[0].text);
+        if (!r.text.empty()) { EXPECT_EQ(r.text, answerer.Dialogs()[0].text); }
         // Activated again: never a second one.
         SetActiveWindow(classlib::Application->Handle());
         SetActiveWindow(form->Handle());

@@ -101,11 +101,6 @@ std::vector<bool> Marks(TMainForm* form) {
     return marks;
 }
 
-const CEmailAcntRec* SelectedRecord(TMainForm* form) {
-    const classlib::TListItem* item = form->EMCListView->Selected();
-    return item ? static_cast<const CEmailAcntRec*>(item->Data()) : nullptr;
-}
-
 void Select(TMainForm* form, int index) { form->EMCListView->Items()[index]->SetSelected(true); }
 
 const char kEmptyAccount[] =
@@ -182,10 +177,10 @@ TEST(MailPageTest, AddingAccounts) {
         form->EMCAddBtn->Click();
         w.Window().Pump();
         ASSERT_EQ(r.box[0] ? 1u : 0u, answerer.Count());
-        if (r.box[0]) EXPECT_EQ(0u, answerer.Dialogs()[0].text.find(r.box)) << answerer.Dialogs()[0].text;
-        if (r.focus) EXPECT_TRUE((form->*r.focus)->Focused());
+        if (r.box[0]) { EXPECT_EQ(0u, answerer.Dialogs()[0].text.find(r.box)) << answerer.Dialogs()[0].text; }
+        if (r.focus) { EXPECT_TRUE((form->*r.focus)->Focused()); }
         EXPECT_EQ(r.count, form->EMCListView->Items().Count());
-        if (r.box == kEmptyAccount) EXPECT_EQ("Input POP3 server address here.", form->EMCPOP3ServerEdit->Text());
+        if (r.box == kEmptyAccount) { EXPECT_EQ("Input POP3 server address here.", form->EMCPOP3ServerEdit->Text()); }
         if (r.box[0] == 0) {
             // Added last, selected, and the boxes ready for the next.
             EXPECT_EQ(r.count - 1, form->EMCListView->Selected()->Index());
@@ -230,7 +225,7 @@ TEST(MailPageTest, PortAndTitleBoxes) {
         form->EMCPOP3ServerEdit->SetFocus();
         w.Window().Pump(100);
         ASSERT_EQ(p.boxes, answerer.Count());
-        if (p.boxes) EXPECT_EQ("Invalid input, please try again.", answerer.Dialogs()[0].text);
+        if (p.boxes) { EXPECT_EQ("Invalid input, please try again.", answerer.Dialogs()[0].text); }
         EXPECT_EQ(p.after, form->EMCPortEdit->Text());
         EXPECT_EQ(p.boxes == 1, form->EMCPortEdit->Focused());
     }

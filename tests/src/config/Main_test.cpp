@@ -228,6 +228,17 @@ void WriteOptionFiles(const testsupport::TempInstallFolder& install, bool defaul
     ASSERT_TRUE(program.SaveToXMLFile(install.Config() + "ZelvoOpts.xml"));
 }
 
+// Image and proverb options naming the schemes given, the rest as defaults.
+bool WriteSchemeNames(const testsupport::TempInstallFolder& install, const std::string& image,
+                      const std::string& proverb) {
+    CImageOptions images;
+    images.SchemeName = image;
+    CProverbOptions proverbs;
+    proverbs.SchemeName = proverb;
+    return images.SaveToXMLFile(install.Config() + "ImgOpts.xml") &&
+           proverbs.SaveToXMLFile(install.Config() + "PvbOpts.xml");
+}
+
 const char* const kOptionFiles[] = {"config\\ImgOpts.xml",  "config\\PvbOpts.xml",    "config\\CldOpts.xml",
                                     "config\\EmlAcnts.xml", "config\\EmlChkOpts.xml", "config\\ZelvoOpts.xml"};
 
@@ -377,15 +388,73 @@ TEST(SettingsWindowTest, FilesThatDoNotLoadAreShownOnceAndKept) {
     EXPECT_FALSE(window.Install().Exists("config\\ImgOpts.xml.bak"));
 }
 
+// A folder where an option or scheme file should be: the box of a file that does not
+// load, naming the path and saying a folder stands there; the scheme stays the one
+// named (no "(NoName)"), and nothing is written over the folders: a save that would
+// write one names it and the window stays.
+TEST(SettingsWindowTest, AFolderInAFilesPlaceIsToldAsAFileThatDoesNotLoad) {
+    testsupport::SettingsWindow window;
+    WriteOptionFiles(window.Install(), true);
+    ASSERT_TRUE(WriteSchemeNames(window.Install(), "Default", "Default"));
+    const std::string images = window.Install().Config() + "Default.ims";
+    const std::string proverbs = window.Install().Proverbs() + "Default.pbs";
+    const std::string calendar = window.Install().Config() + "CldOpts.xml";
+    ASSERT_TRUE(DeleteFileA(calendar.c_str()));
+    for (const std::string& folder : {images, proverbs, calendar}) ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string kFolder = "A folder stands where this file should be.";
+    TMainForm* form;
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        form = window.Open();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 3; }, 5000));
+        window.Pump(100);
+        const auto boxes = answerer.Dialogs();
+        ASSERT_EQ(3u, boxes.size());
+        EXPECT_EQ("Error", boxes[0].caption);
+        EXPECT_EQ("The scheme \"Default\" could not be loaded from\n" + images + "\n\n" + kFolder, boxes[0].text);
+        EXPECT_EQ("Error", boxes[1].caption);
+        EXPECT_EQ("The scheme \"Default\" could not be loaded from\n" + proverbs + "\n\n" + kFolder, boxes[1].text);
+        EXPECT_EQ("Warning", boxes[2].caption);
+        EXPECT_NE(std::string::npos, boxes[2].text.find(calendar + "\n    " + kFolder)) << boxes[2].text;
+    }
+    EXPECT_EQ("Default", form->ImgSchemeCB->Text());
+    EXPECT_EQ("Default", form->PvbSchemeCB->Text());
+    EXPECT_EQ(0, form->ImgListView->Items().Count());
+    {
+        // Not a scheme file to delete either.
+        testsupport::DialogAnswerer answerer({"OK"});
+        form->ImgSchemeDeleteBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ("The scheme \"Default\" could not be deleted:\n" + images + "\n\n" + kFolder,
+                  answerer.Dialogs()[0].text);
+    }
+    EXPECT_EQ("Default", form->ImgSchemeCB->Text());
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        form->SaveAndExitBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_NE(std::string::npos, answerer.Dialogs()[0].text.find(calendar + "\n    " + kFolder))
+            << answerer.Dialogs()[0].text;
+    }
+    EXPECT_FALSE(window.Ended());
+    ASSERT_TRUE(RemoveDirectoryA(calendar.c_str()));
+    form->SaveAndExitBtn->Click();
+    EXPECT_TRUE(window.Ended());
+    for (const std::string& folder : {images, proverbs}) EXPECT_TRUE(classlib::DirectoryExists(folder)) << folder;
+    CImageOptions image;
+    ASSERT_TRUE(image.LoadFromXMLFile(window.Install().Config() + "ImgOpts.xml"));
+    EXPECT_EQ("Default", image.SchemeName);
+    CProverbOptions proverb;
+    ASSERT_TRUE(proverb.LoadFromXMLFile(window.Install().Config() + "PvbOpts.xml"));
+    EXPECT_EQ("Default", proverb.SchemeName);
+    EXPECT_FALSE(window.Install().Exists("config\\(NoName).ims"));
+    EXPECT_FALSE(window.Install().Exists("proverbs\\(NoName).pbs"));
+}
+
 TEST(SettingsWindowTest, SchemeNamesThatAreNoPlainFileNamesAreNeitherReadNorWritten) {
     testsupport::SettingsWindow window;
     WriteOptionFiles(window.Install(), true);
-    CImageOptions image;
-    image.SchemeName = "..\\outside";
-    ASSERT_TRUE(image.SaveToXMLFile(window.Install().Config() + "ImgOpts.xml"));
-    CProverbOptions proverb;
-    proverb.SchemeName = "NUL";
-    ASSERT_TRUE(proverb.SaveToXMLFile(window.Install().Config() + "PvbOpts.xml"));
+    ASSERT_TRUE(WriteSchemeNames(window.Install(), "..\\outside", "NUL"));
     ASSERT_TRUE(window.Install().Write("outside.ims", "<ImageSet Version=\"1\"><ImageRec ImageFileName=\"x.jpg\" /></ImageSet>"));
     TMainForm* form = window.Open();
     EXPECT_EQ(0, form->CurrentImageSet.Count());

@@ -13,6 +13,7 @@
 #include "Keyboard.h"
 #include "Pagetests.h"
 #include "Proverbspagefixture.h"
+#include "ScratchDir.h"
 
 using proverbstest::Proverbs;
 using proverbstest::ProverbsWindow;
@@ -277,6 +278,30 @@ TEST(ProverbsPageTest, NewInvitesTheFirstProverb) {
     EXPECT_EQ((Proverbs{{"Type proverb text here.", ""}}), w.List());
 }
 
+// An install folder without proverbs\: New makes it, and the proverbs added before
+// any scheme was made become the new scheme's.
+TEST(ProverbsPageTest, NewWithoutTheFolderMakesItAndKeepsTheList) {
+    ProverbsWindow w;
+    testsupport::RemoveTree(w.Install().Proverbs());
+    TMainForm* form = w.Open();
+    {
+        testsupport::DialogAnswerer yes({"Yes"});
+        ProverbsWindow::Type(form->PvbTextMemo, "Mine");
+        form->PvbAddBtn->Click();
+    }
+    ASSERT_EQ((Proverbs{{"Mine", ""}}), w.List());
+    {
+        testsupport::DialogAnswerer answerer({DialogAnswer::Typing("Kept", "OK"), "OK"});
+        form->PvbSchemeNewBtn->Click();
+        const auto boxes = pagetests::Boxes(answerer);
+        EXPECT_TRUE(pagetests::Holds(boxes, {"Enter scheme name below:", "New proverb scheme \"Kept\" was created."}))
+            << pagetests::Joined(boxes);
+    }
+    EXPECT_EQ("Kept", form->PvbSchemeCB->Text());
+    EXPECT_EQ((Proverbs{{"Mine", ""}}), w.List());
+    EXPECT_EQ((Proverbs{{"Mine", ""}}), w.SchemeOf("Kept"));
+}
+
 // A scheme file that does not load: its error, an empty list rather than another
 // scheme's proverbs under its name, the file untouched by switches and saves until
 // its list changes, and then kept as ".bak" before it is replaced.
@@ -290,7 +315,9 @@ TEST(ProverbsPageTest, ASchemeThatDoesNotLoadIsShownEmptyAndKept) {
         w.ChooseScheme("N");
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Error", answerer.Dialogs()[0].caption);
-        EXPECT_EQ("Can't load XML of version: 2", answerer.Dialogs()[0].text);
+        EXPECT_EQ("The scheme \"N\" could not be loaded from\n" + w.Install().Proverbs() +
+                      "N.pbs\n\nCan't load XML of version: 2",
+                  answerer.Dialogs()[0].text);
     }
     EXPECT_TRUE(w.List().empty());
     EXPECT_EQ(w.Boxes(), (proverbstest::Proverb{"", ""}));
@@ -482,7 +509,6 @@ TEST(ProverbsPageTest, Editing) {
          {"Beta", "B1"}},
     };
     PageRows page;
-    TMainForm* form = page.Form();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         const std::vector<std::string> boxes = page.Run(r.answers, r.act);

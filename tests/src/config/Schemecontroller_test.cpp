@@ -11,6 +11,7 @@
 #include "Imagespagefixture.h"
 #include "Pagetests.h"
 #include "Processes.h"
+#include "ScratchDir.h"
 
 using imagestest::ImagesWindow;
 using pagetests::Boxes;
@@ -238,7 +239,9 @@ TEST(SchemeControllerTest, ASchemeThatDoesNotLoadIsShownEmptyAndKept) {
         w.ChooseScheme("N");
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Error", answerer.Dialogs()[0].caption);
-        EXPECT_EQ("Can't load XML of version: 2", answerer.Dialogs()[0].text);
+        // Its name, its file and why.
+        EXPECT_EQ("The scheme \"N\" could not be loaded from\n" + w.SchemeFile("N") + "\n\nCan't load XML of version: 2",
+                  answerer.Dialogs()[0].text);
     }
     EXPECT_TRUE(w.ListFiles().empty());
     EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.SchemeOf("P"));  // the switch saved P
@@ -255,4 +258,69 @@ TEST(SchemeControllerTest, ASchemeThatDoesNotLoadIsShownEmptyAndKept) {
     EXPECT_TRUE(w.Window().Ended());
     EXPECT_EQ(newer, w.Install().Read("config\\N.ims"));
     EXPECT_FALSE(w.Install().Exists("config\\N.ims.bak"));
+}
+
+// An install folder without config\ (the programs and images\ only): New and Save as
+// make the folder as Save & Exit does, and a list that belongs to no scheme yet
+// becomes the new scheme's; where the folder cannot be made (a file has its name) the
+// save fails with its path and reason, and the list and the box stay as they were.
+// A user's switch makes a folder gone under the window too.
+TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail) {
+    const struct {
+        const char* what;
+        bool fileInThePlace;  // a file named "config" where the folder should be
+        bool saveAs;          // else New
+        std::vector<std::string> boxes;
+        const char* selected;
+        const char* written;  // the scheme file holding the list, or ""
+    } rows[] = {
+        {"New", false, false, {"Create new image scheme...: Enter scheme name below:"}, "Mine", "Mine"},
+        {"Save as", false, true, {"Save current image scheme as...: Enter scheme name below:"}, "Mine", "Mine"},
+        {"New where the folder cannot be made", true, false,
+         {"Enter scheme name below:", "Error: The scheme \"Mine\" could not be saved to\n"}, "", ""},
+        {"Save as where the folder cannot be made", true, true,
+         {"Enter scheme name below:", "Error: The scheme \"Mine\" could not be saved to\n"}, "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        ImagesWindow w;
+        testsupport::RemoveTree(w.Install().Config());
+        if (r.fileInThePlace) {
+            ASSERT_TRUE(w.Install().Write("config", "a file"));
+        }
+        TMainForm* form = w.Open();
+        form->AddImageFiles({w.Image("red.bmp"), w.Image("green.jpg")});
+        form->ImageSetTouched = true;
+        testsupport::DialogAnswerer answerer({DialogAnswer::Typing("Mine", "OK"), "OK"});
+        (r.saveAs ? form->ImgSchemeSaveBtn : form->ImgSchemeNewBtn)->Click();
+        w.Window().Pump(30);
+        const auto boxes = Boxes(answerer);
+        EXPECT_TRUE(Holds(boxes, r.boxes)) << Joined(boxes);
+        if (r.fileInThePlace) {
+            EXPECT_NE(std::string::npos, boxes.back().find(w.SchemeFile("Mine"))) << boxes.back();
+            EXPECT_NE(std::string::npos, boxes.back().find("could not be made")) << boxes.back();
+            EXPECT_EQ("a file", w.Install().Read("config"));
+        }
+        EXPECT_EQ(r.selected, form->ImgSchemeCB->Text());
+        EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
+        if (*r.written) {
+            EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.SchemeOf(r.written));
+        }
+    }
+    {
+        SCOPED_TRACE("a user's switch after the folder went");
+        ImagesWindow w({{"P", kP}, {"N", kN}}, "P");
+        TMainForm* form = w.Open();
+        testsupport::RemoveTree(w.Install().Config());
+        form->AddImageFiles({w.Image("blue.bmp")});
+        form->ImageSetTouched = true;
+        testsupport::DialogAnswerer answerer({"OK"});
+        w.ChooseScheme("N");
+        w.Window().Pump(30);
+        // P is written; N, gone with the folder, cannot load.
+        EXPECT_EQ(w.Images({"red.bmp", "green.jpg", "blue.bmp"}), w.SchemeOf("P"));
+        const auto boxes = Boxes(answerer);
+        EXPECT_TRUE(Holds(boxes, {"Error: The scheme \"N\" could not be loaded from\n" + w.SchemeFile("N")}))
+            << Joined(boxes);
+    }
 }

@@ -37,6 +37,7 @@
 #include "Pop3Servers.h"
 #include "Prjenv.h"
 #include "Processes.h"
+#include "Randomsteps.h"
 #include "Registryguard.h"
 #include "ScratchDir.h"
 #include "Seams.h"
@@ -695,6 +696,62 @@ TEST_F(LauncherTest, RandomTriesThatMissAreFollowedByASweep) {
     testsupport::ScopedRandomSource random({1});
     EXPECT_TRUE(Run(List({Command("ChangeNow")}), k1024x768).empty());
     EXPECT_EQ(ReadState().imageIndex, 0);
+}
+
+// The process's own generator through the launcher's choice: the steps from one
+// image to the next look like independent draws (a longer run over 38 pictures, so
+// that a perfect source shows every one of the 36 steps).
+TEST_F(LauncherTest, RandomImageChoiceStepsLookIndependent) {
+    SaveZelvoOptions();
+    const struct { int count, choices; } cases[] = {{5, 200}, {38, 1000}};
+    for (const auto& c : cases) {
+        auto form = MakeForm();
+        form->ImageOptions.ChangeOrder.Value = CChangeOrder::coRandom;
+        form->ImageSet.Clear();
+        for (int i = 0; i < c.count; ++i) {
+            const std::string name = "images\\" + std::to_string(i) + ".bmp";
+            ASSERT_TRUE(install_.Write(name, testsupport::BmpBytes(4, 3, kRed)));
+            form->ImageSet.Add(CImageRec(name));
+        }
+        std::vector<int> indices{form->LastChgImgIndex};
+        for (int i = 0; i < c.choices; ++i) {
+            std::string file;
+            ASSERT_TRUE(form->SelectImage(file, true)) << c.count;
+            indices.push_back(form->LastChgImgIndex);
+        }
+        EXPECT_TRUE(testsupport::StepsLookIndependent(testsupport::StepsOf(indices, c.count), c.count, true))
+            << c.count << " pictures";
+    }
+}
+
+// Across processes: launcher runs started back to back, as Apply pressed again or
+// the changer at each log-on starts them, each draw a stream of their own.
+TEST_F(LauncherTest, RunsStartedBackToBackTakeIndependentSteps) {
+    const std::string program = install_.CopyProgram("zelvocfg.exe");
+    ASSERT_FALSE(program.empty());
+    SaveZelvoOptions();
+    SaveImageOptions([](CImageOptions& o) {
+        o.ChangeOrder.Value = CChangeOrder::coRandom;
+        o.ChangeFrequency.Type = CChangeFrequency::cfStartup;
+    });
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i) {
+        names.push_back("images\\" + std::to_string(i) + ".bmp");
+        ASSERT_TRUE(install_.Write(names.back(), testsupport::BmpBytes(4, 3, kRed)));
+    }
+    SaveImageScheme(names);
+    SetState({kNow - 3, kNow - 3, 1, 1});
+    std::vector<int> indices{1};
+    for (int run = 0; run < 20; ++run) {
+        ASSERT_TRUE(install_.Write("zelvocmd.xml",
+                                   "<COMMANDLIST VERSION=\"1\"><COMMANDOBJECT COMMAND=\"ChangeNow\"><PARAMETERS />"
+                                   "</COMMANDOBJECT></COMMANDLIST>"));
+        ASSERT_EQ(testsupport::RunProgram(testsupport::Quote(program) + " -f zelvocmd.xml", 60000), 0) << run;
+        indices.push_back(ReadState().imageIndex);
+    }
+    const std::vector<int> steps = testsupport::StepsOf(indices, 10);
+    EXPECT_NE(std::count(steps.begin(), steps.end(), steps[0]), static_cast<std::ptrdiff_t>(steps.size()));
+    EXPECT_TRUE(testsupport::StepsLookIndependent(steps, 10, false));
 }
 
 TEST_F(LauncherTest, DesktopIconOptions) {

@@ -165,10 +165,11 @@ TEST(WallpaperLayout, TheCanvasTwinPlacesTheSame) {
             for (int x = 0; x < 7; ++x) {
                 const std::uint32_t p = target.Pixel32(x, y) & 0xFFFFFF;
                 const POINT at{x, y};
-                if (!scaled)
+                if (!scaled) {
                     EXPECT_EQ(target32.Pixel(x, y) & 0xFFFFFF, p) << x << "," << y;
-                else if (!PtInRect(&layout.Rect, at))
+                } else if (!PtInRect(&layout.Rect, at)) {
                     EXPECT_EQ(background, p) << x << "," << y;
+                }
             }
         if (scaled) {
             const RECT& r = layout.Rect;

@@ -15,6 +15,7 @@
 #include "Files.h"
 #include "InstallFolder.h"
 #include "Prjenv.h"
+#include "Randomsteps.h"
 #include "Savertest.h"
 #include "Scrpreviewimageform.h"
 #include "Seams.h"
@@ -184,6 +185,27 @@ TEST_F(Kernel, RandomTriesThatMissAreFollowedByASweep) {
     testsupport::ScopedRandomSource random({1});
     EXPECT_TRUE(kernel.LoadNextImage());
     EXPECT_EQ(kernel.ImageIndex, 0);
+}
+
+// The process's own generator, as a saver run draws it: picture after picture the
+// steps look like independent draws, with no cycle that a viewer could follow.
+// Over 38 pictures 200 choices miss one of the 36 steps one time in eight even from
+// a perfect source, so that run is longer.
+TEST_F(Kernel, RandomOrderStepsLookIndependent) {
+    const struct { int count, choices; } cases[] = {{5, 200}, {38, 1000}};
+    for (const auto& c : cases) {
+        SaveScheme(Names(c.count));
+        SaveOptions(CChangeOrder::coRandom);
+        CScrKernel kernel;
+        kernel.ScreenBitmap->SetSize(4, 4);
+        std::vector<int> indices{kernel.ImageIndex};
+        for (int i = 0; i < c.choices; ++i) {
+            ASSERT_TRUE(kernel.LoadNextImage()) << c.count;
+            indices.push_back(kernel.ImageIndex);
+        }
+        EXPECT_TRUE(testsupport::StepsLookIndependent(testsupport::StepsOf(indices, c.count), c.count, true))
+            << c.count << " pictures";
+    }
 }
 
 TEST_F(Kernel, PictureFittedByStyleOverTheBackground) {
