@@ -467,32 +467,32 @@ public:
             schemeFiles.push_back(folder_ + "config\\Many" + std::to_string(i) + ".ims");
             bench::WriteFileBytes(schemeFiles.back(), "");
         }
+        // Each step named as it starts (a run of a large size is long), then timed.
+        const auto timed = [&row](const char* step, const std::function<double()>& run) {
+            std::fprintf(stderr, "  %s: %s\n", row.label.c_str(), step);
+            row.ms[step] = run();
+        };
+        const std::string schemes = folder_ + (row.images ? "config\\" : "proverbs\\");
+        const std::string ext = row.images ? ".ims" : ".pbs";
         Prepare(row);
         {
             Window w(folder_, timeout_);
-            Step(row, "open");
-            row.ms["open"] = w.Open();
+            timed("open", [&] { return w.Open(); });
             if (page) w.Page(page);
-            Step(row, "sort");
-            row.ms["sort"] = w.ClickFirstHeader();
-            Step(row, "drop");
-            if (row.images && !drops_.empty()) row.ms["drop"] = w.Drop(drops_);
-            Step(row, "switch");
-            const std::string schemes = folder_ + (row.images ? "config\\" : "proverbs\\");
-            const std::string ext = row.images ? ".ims" : ".pbs";
-            row.ms["switch"] = w.SwitchScheme(schemes, ext, "Other") + w.SwitchScheme(schemes, ext, scheme);
+            timed("sort", [&] { return w.ClickFirstHeader(); });
+            if (row.images && !drops_.empty()) timed("drop", [&] { return w.Drop(drops_); });
+            timed("switch", [&] {
+                return w.SwitchScheme(schemes, ext, "Other") + w.SwitchScheme(schemes, ext, scheme);
+            });
             row.peakMiB = w.PeakWorkingSet() / 1048576.0;
-            Step(row, "save_exit");
-            row.ms["save_exit"] = w.SaveAndExit();
+            timed("save_exit", [&] { return w.SaveAndExit(); });
         }
         Prepare(row);
         {
             Window w(folder_, timeout_);
-            Step(row, "open2");
-            row.ms["open2"] = w.Open();
+            timed("open2", [&] { return w.Open(); });
             if (page) w.Page(page);
-            Step(row, "remove_all");
-            row.ms["remove_all"] = w.RemoveAll();
+            timed("remove_all", [&] { return w.RemoveAll(); });
             w.Close();
         }
         for (const std::string& f : schemeFiles) DeleteFileA(f.c_str());
@@ -504,9 +504,6 @@ public:
     }
 
 private:
-    static void Step(const Row& row, const char* what) {
-        std::fprintf(stderr, "  %s: %s\n", row.label.c_str(), what);
-    }
     void ResetOptions() {
         for (const char* file : {"ImgOpts.xml", "PvbOpts.xml", "CldOpts.xml", "EmlAcnts.xml", "EmlChkOpts.xml",
                                  "ZelvoOpts.xml"})
