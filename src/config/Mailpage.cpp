@@ -190,6 +190,7 @@ void TMainForm::ResetMailRunState() { state = MailRunState(); }
 
 void TMainForm::LoadEmailAccountList() {
     HeldChange held(EMCListView);
+    classlib::TListItemsUpdate update(EMCListView->Items());
     EMCListView->Items().Clear();
     for (int i = 0; i < CurrentAccountSet.Count(); ++i) {
         std::unique_ptr<CEmailAcntRec> copy = CurrentAccountSet.CopyItemAt(i);

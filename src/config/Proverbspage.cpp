@@ -176,6 +176,7 @@ void TMainForm::ResetProverbsRunState() { state = ProverbsRunState(); }
 
 void TMainForm::LoadProverbList() {
     HeldChange held(PvbListView);
+    classlib::TListItemsUpdate update(PvbListView->Items());
     PvbListView->Items().Clear();
     for (int i = 0; i < CurrentProverbSet.Count(); ++i) ProverbListManager->AddItem(CurrentProverbSet.CopyItemAt(i).release());
     ClearProverbFields();
