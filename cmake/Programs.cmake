@@ -30,6 +30,11 @@ add_executable(commandfile_bench ${CMAKE_SOURCE_DIR}/bench/commandfile_bench.cpp
 target_link_libraries(commandfile_bench PRIVATE launcher benchsupport)
 add_executable(xmlload_bench ${CMAKE_SOURCE_DIR}/bench/xmlload_bench.cpp)
 target_link_libraries(xmlload_bench PRIVATE model)
+# The settings window's lists at size, the installed window driven from outside.
+add_executable(settingslists_bench ${CMAKE_SOURCE_DIR}/bench/settingslists_bench.cpp)
+target_include_directories(settingslists_bench PRIVATE ${CMAKE_SOURCE_DIR}/src/config)
+target_link_libraries(settingslists_bench PRIVATE benchsupport shell32)
+add_dependencies(settingslists_bench zelvocfg)
 add_executable(tinypicture_bench ${CMAKE_SOURCE_DIR}/bench/tinypicture_bench.cpp)
 target_link_libraries(tinypicture_bench PRIVATE kxclasses psapi)
 # The settings window's opening beside a floor program that makes the same kinds

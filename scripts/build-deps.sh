@@ -48,7 +48,7 @@ build() {
         touch "$prefix/.complete"
         rm -rf "$work"
     fi
-    printf 'set(ZELVO_%s_DIR "%s")\n' "$(echo "$name" | tr 'a-z-' 'A-Z_')" "$prefix" >>"$paths.tmp"
+    printf 'set(ZELVO_%s_DIR "%s")\n' "$(echo "$name" | tr 'a-z-' 'A-Z_')" "$prefix" >>"$paths_tmp"
 }
 
 build_tinyxml() {
@@ -86,7 +86,9 @@ build_giflib() {
 }
 
 paths=$ZELVO_DEPS_CACHE/zelvo-deps.cmake
-rm -f "$paths.tmp"
+# A name of this run's own: two checkouts setting up at once share the cache.
+paths_tmp=$(mktemp "$paths.XXXXXX")
+trap 'rm -f "$paths_tmp"' EXIT
 simd_key=nosimd; command -v nasm >/dev/null 2>&1 && simd_key=simd
 for entry in "tinyxml:" "libjpeg-turbo:-$simd_key" "giflib:"; do
     name=${entry%%:*}; suffix=${entry#*:}
@@ -94,4 +96,5 @@ for entry in "tinyxml:" "libjpeg-turbo:-$simd_key" "giflib:"; do
     [ -n "$ver" ] || { echo "build-deps: no source package for $name (is deb-src enabled?)" >&2; exit 1; }
     build "$name" "$name-$ver$suffix" "build_$(echo "$name" | tr '-' '_')"
 done
-mv "$paths.tmp" "$paths"
+chmod 0644 "$paths_tmp"
+mv "$paths_tmp" "$paths"

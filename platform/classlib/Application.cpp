@@ -122,8 +122,10 @@ bool TApplication::ProcessMessage() {
     }
     // Tab, Enter, Esc and accelerator keys inside forms go through the dialog manager.
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (root && dynamic_cast<TForm*>(TControl::FromHandle(root)) && IsDialogMessageA(root, &msg))
-        return true;
+    auto* form = root ? dynamic_cast<TForm*>(TControl::FromHandle(root)) : nullptr;
+    // Labels have no window for the dialog manager to find their accelerators on.
+    if (form && msg.message == WM_SYSCHAR && form->FocusByAccelerator(static_cast<char>(msg.wParam))) return true;
+    if (form && IsDialogMessageA(root, &msg)) return true;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
     return true;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Exceptions.h"
 #include "Graphics.h"
 #include "Handles.h"
 #include "Strings.h"
@@ -52,13 +53,16 @@ struct Header {
     size_t data = 0;           // offset of the pixel data
 };
 
-bool ReadHeader(const u8* d, size_t n, Header& h) {
-    if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
+// Why the header does not describe a picture this reader takes; "" when it does.
+std::string ReadHeader(const u8* d, size_t n, Header& h) {
+    if (n < 2 || d[0] != 'B' || d[1] != 'M') return "not a BMP file (no \"BM\" at its start)";
+    if (n < 26) return Format("file header cut short (%u bytes)", static_cast<unsigned>(n));
     const u32 offBits = U32(d + 10);
     const u32 size = U32(d + 14);
     const bool core = size == 12;
-    if (!core && (size < 40 || size > 124)) return false;
-    if (14 + static_cast<size_t>(size) > n) return false;
+    if (!core && (size < 40 || size > 124)) return Format("header size %lu not supported", static_cast<unsigned long>(size));
+    if (14 + static_cast<size_t>(size) > n)
+        return Format("header of %lu bytes cut short by the end of the file", static_cast<unsigned long>(size));
     u32 planes, clrUsed = 0;
     if (core) {
         h.width = U16(d + 18);
@@ -73,27 +77,32 @@ bool ReadHeader(const u8* d, size_t n, Header& h) {
         h.compression = U32(d + 30);
         clrUsed = U32(d + 46);
     }
-    if (planes != 1) return false;
+    if (planes != 1) return Format("plane count %lu (not 1)", static_cast<unsigned long>(planes));
     if (h.height < 0) {
         h.topDown = true;
         h.height = -h.height;
     }
-    if (h.width <= 0 || h.height <= 0 || !BitmapSizeFits(h.width, h.height)) return false;
+    if (h.width <= 0 || h.height <= 0) return Format("empty picture (%lld x %lld)", h.width, h.height);
+    if (!BitmapSizeFits(h.width, h.height)) return Format("picture too large (%lld x %lld)", h.width, h.height);
     switch (h.bpp) {
         case 1: case 4: case 8: case 16: case 24: case 32: break;
-        default: return false;
+        default: return Format("bit count %d not supported", h.bpp);
     }
+    const char* pairing = nullptr;
     switch (h.compression) {
         case BI_RGB: break;
-        case BI_RLE8: if (h.bpp != 8 || h.topDown) return false; break;
-        case BI_RLE4: if (h.bpp != 4 || h.topDown) return false; break;
-        case BI_BITFIELDS: if (h.bpp != 16 && h.bpp != 32) return false; break;
-        default: return false;
+        case BI_RLE8: if (h.bpp != 8) pairing = "RLE8"; break;
+        case BI_RLE4: if (h.bpp != 4) pairing = "RLE4"; break;
+        case BI_BITFIELDS: if (h.bpp != 16 && h.bpp != 32) pairing = "bit fields"; break;
+        default: return Format("compression %lu not supported", static_cast<unsigned long>(h.compression));
     }
+    if (pairing) return Format("compression %s with bit count %d", pairing, h.bpp);
+    if (h.topDown && (h.compression == BI_RLE8 || h.compression == BI_RLE4))
+        return "run-length picture stored top-down";
     size_t end = 14 + size;
     if (h.compression == BI_BITFIELDS) {
         // Inside a header of 52 bytes or more, else right after the 40-byte one: both at 54.
-        if (n < 66) return false;
+        if (n < 66) return "bit-field masks cut short by the end of the file";
         for (int i = 0; i < 3; ++i) h.masks[i] = U32(d + 54 + 4 * i);
         if (size == 40) end += 12;
     } else if (h.bpp == 16) {
@@ -107,7 +116,7 @@ bool ReadHeader(const u8* d, size_t n, Header& h) {
         const size_t entry = core ? 3 : 4;
         // Short palettes end where the pixel data begins.
         if (offBits > end && (offBits - end) / entry < count) count = static_cast<u32>((offBits - end) / entry);
-        if (end + count * entry > n) return false;
+        if (end + count * entry > n) return "colour table cut short by the end of the file";
         h.palette.resize(count);
         for (u32 i = 0; i < count; ++i) {
             const u8* q = d + end + i * entry;
@@ -117,8 +126,8 @@ bool ReadHeader(const u8* d, size_t n, Header& h) {
     }
     if (offBits == 0) h.data = end;
     else if (offBits >= 26 && offBits <= n) h.data = offBits;
-    else return false;
-    return true;
+    else return Format("pixel data offset %lu outside the file", static_cast<unsigned long>(offBits));
+    return std::string();
 }
 
 u32 PaletteEntry(const Header& h, u32 index) {
@@ -207,28 +216,36 @@ long long DecodeRle(const Header& h, const u8* d, size_t n, u32* pixels) {
 
 }  // namespace
 
-bool DecodeBmp(const std::string& bytes, TPixelSink& sink) {
+namespace {
+
+const char kDataShort[] = "picture data too short for its size";
+
+// Decodes into the sink; why the picture is refused, "" when the sink holds it.
+std::string Decode(const std::string& bytes, TPixelSink& sink) {
     const u8* d = reinterpret_cast<const u8*>(bytes.data());
     const size_t n = bytes.size();
     Header h;
-    if (!ReadHeader(d, n, h)) return false;
+    std::string refusal = ReadHeader(d, n, h);
+    if (!refusal.empty()) return refusal;
     const long long rowBits = h.width * h.bpp;
     const long long stride = ((rowBits + 31) / 32) * 4;
     const bool rle = h.compression == BI_RLE4 || h.compression == BI_RLE8;
     if (!rle) {
         // The last row may lack its padding; everything else must be there.
         const long long need = stride * (h.height - 1) + (rowBits + 7) / 8;
-        if (static_cast<long long>(h.data) + need > static_cast<long long>(n)) return false;
+        if (static_cast<long long>(h.data) + need > static_cast<long long>(n)) return kDataShort;
     } else if (h.data >= n) {
-        return false;
+        return kDataShort;
     }
     if (rle) {
         // A run-length picture is checked whole before it gets its memory.
         const long long set = DecodeRle(h, d, n, nullptr);
-        if (set < 0 || !BackgroundFits(set, h.width, h.height)) return false;
+        if (set < 0) return "run-length data damaged or beyond the picture";
+        if (!BackgroundFits(set, h.width, h.height)) return kDataShort;
         u32* pixels = sink.Allocate(static_cast<int>(h.width), static_cast<int>(h.height));
         std::fill_n(pixels, static_cast<size_t>(h.width * h.height), kOpaqueBlack);
-        return DecodeRle(h, d, n, pixels) >= 0;
+        if (DecodeRle(h, d, n, pixels) < 0) return "run-length data damaged or beyond the picture";
+        return std::string();
     }
     u32* pixels = sink.Allocate(static_cast<int>(h.width), static_cast<int>(h.height));
     const Channel ch[3] = {Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2])};
@@ -236,14 +253,39 @@ bool DecodeBmp(const std::string& bytes, TPixelSink& sink) {
         const long long y = h.topDown ? r : h.height - 1 - r;
         DecodeRow(h, d + h.data + r * stride, pixels + y * h.width, ch);
     }
+    return std::string();
+}
+
+bool Kept(std::string refusal, std::string* why) {
+    if (why) *why = refusal;
+    return refusal.empty();
+}
+
+[[noreturn]] void Refuse(const std::string& refusal) {
+    throw EInvalidGraphic("Bitmap image is not valid: " + refusal);
+}
+
+}  // namespace
+
+bool DecodeBmp(const std::string& bytes, TPixelSink& sink, std::string* refusal) {
+    return Kept(Decode(bytes, sink), refusal);
+}
+
+bool DecodeBmp(const std::string& bytes, TBitmap& target, std::string* refusal) {
+    TBitmapSink sink;
+    if (!Kept(Decode(bytes, sink), refusal)) return false;
+    target.SwapPicture(sink.Bitmap);
     return true;
 }
 
-bool DecodeBmp(const std::string& bytes, TBitmap& target) {
-    TBitmapSink sink;
-    if (!DecodeBmp(bytes, sink)) return false;
-    target.SwapPicture(sink.Bitmap);
-    return true;
+void LoadBmp(const std::string& bytes, TPixelSink& sink) {
+    std::string refusal;
+    if (!DecodeBmp(bytes, sink, &refusal)) Refuse(refusal);
+}
+
+void LoadBmp(const std::string& bytes, TBitmap& target) {
+    std::string refusal;
+    if (!DecodeBmp(bytes, target, &refusal)) Refuse(refusal);
 }
 
 void SaveBmp24(const TBitmap& bitmap, const std::string& fileName) {

@@ -13,10 +13,14 @@ class TPixelSink;
 // Core and info headers (up to version 5), 1, 4, 8, 16, 24 and 32 bits per pixel,
 // RLE4, RLE8 and bit fields, bottom-up and top-down rows. The picture becomes a
 // pf32bit bitmap with alpha 255. False, with the target untouched, for anything
-// that is not a whole, valid picture; allocation failures raise.
-bool DecodeBmp(const std::string& bytes, TBitmap& target);
+// that is not a whole, valid picture, with the reason in refusal when given
+// ("bit count 7 not supported"); allocation failures raise.
+bool DecodeBmp(const std::string& bytes, TBitmap& target, std::string* refusal = nullptr);
 // The same into a sink, which may be partly written when the result is false.
-bool DecodeBmp(const std::string& bytes, TPixelSink& sink);
+bool DecodeBmp(const std::string& bytes, TPixelSink& sink, std::string* refusal = nullptr);
+// The same, raising EInvalidGraphic "Bitmap image is not valid: <reason>" for a refusal.
+void LoadBmp(const std::string& bytes, TBitmap& target);
+void LoadBmp(const std::string& bytes, TPixelSink& sink);
 
 // Writes the bitmap as a 24-bit BMP file. Raises EFCreateError "Cannot create file %s"
 // or EWriteError "Stream write error"; a half-written file is removed.

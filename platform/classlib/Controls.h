@@ -112,6 +112,11 @@ public:
 
     TNotifyEvent OnExit;
 
+    // Whether the accelerator of the caption ("&V") moves the focus to the control
+    // after this one in tab order, as a dialog's static text does: labels and group
+    // frames, which the dialog manager cannot find (no window, or not a system class).
+    virtual bool AcceleratorFocusesNext() const { return false; }
+
     // Children in tab order (which is also their order on the screen).
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const;

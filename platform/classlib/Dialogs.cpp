@@ -260,6 +260,21 @@ int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons butt
     return ShowModalBox(MessageDlgCaption(type), message, MessageDlgIcon(type), buttons, true);
 }
 
+void PlaceOverWindow(HWND dialog, HWND over) {
+    RECT box{}, target{};
+    if (!dialog || !over || !GetWindowRect(dialog, &box) || !GetWindowRect(over, &target)) return;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoA(MonitorFromWindow(over, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& work = monitor.rcWork;
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    int left = (target.left + target.right - w) / 2, top = (target.top + target.bottom - h) / 2;
+    // Inside the work area; its top-left corner wins when the dialog is larger.
+    left = std::max<int>(work.left, std::min<int>(left, work.right - w));
+    top = std::max<int>(work.top, std::min<int>(top, work.bottom - h));
+    SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR systemIcon,
                  TMsgDlgButtons buttons, bool prefixes) {
     if (buttons.Empty()) buttons = {mbOK};

@@ -47,6 +47,11 @@ int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons butt
 int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR systemIcon,
                  TMsgDlgButtons buttons, bool prefixes);
 
+// Moves a dialog (any top-level window) so that it stands centred over another
+// window, kept inside the work area of the monitor that window is on. A system
+// dialog that places itself at the screen's corner is put beside its owner so.
+void PlaceOverWindow(HWND dialog, HWND over);
+
 // The input box: a dialog with the caption, the prompt above an edit that starts with
 // value (all of it selected), OK and Cancel. True on OK, value then the edit's text;
 // false on Cancel, Esc or the close box, value unchanged.

@@ -6,6 +6,7 @@
 
 #include "Exceptions.h"
 #include "Handles.h"
+#include "OSError.h"
 #include "Strings.h"
 
 namespace classlib {
@@ -89,19 +90,41 @@ std::string GetCurrentDir() {
 
 bool SetCurrentDir(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != 0; }
 
+namespace {
+
+// The failed call's text, ": " and the system's reason for it.
+std::string WithReason(const char* what, const std::string& fileName, DWORD code) {
+    // The system only says access is denied.
+    if (DirectoryExists(fileName)) return Format("%s %s: %s", what, fileName.c_str(), kFolderInPlaceText);
+    const std::string reason = SystemErrorMessage(code);
+    return Format("%s %s: ", what, fileName.c_str()) +
+           (reason.empty() ? Format("System error %lu", static_cast<unsigned long>(code)) : reason);
+}
+
+}  // namespace
+
+FileHandle OpenFileForReading(const std::string& fileName, DWORD flags) {
+    FileHandle file(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, flags, nullptr));
+    if (!file) throw EFOpenError(WithReason("Cannot open file", fileName, GetLastError()));
+    return file;
+}
+
+void RaiseReadError(const std::string& fileName, DWORD code) {
+    throw EReadError(WithReason("Cannot read file", fileName, code));
+}
+
 std::string ReadFileBytes(const std::string& fileName) {
-    FileHandle file(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) throw EFOpenError(Format("Cannot open file %s", fileName.c_str()));
+    FileHandle file = OpenFileForReading(fileName);
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF)
-        throw EReadError(Format("Cannot read file %s", fileName.c_str()));
+    if (!GetFileSizeEx(file.get(), &size)) RaiseReadError(fileName);
+    if (size.QuadPart > 0x7FFFFFFF) RaiseReadError(fileName, ERROR_FILE_TOO_LARGE);
     std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
     size_t done = 0;
     while (done < bytes.size()) {
         DWORD got = 0;
         if (!ReadFile(file.get(), &bytes[done], static_cast<DWORD>(bytes.size() - done), &got, nullptr))
-            throw EReadError(Format("Cannot read file %s", fileName.c_str()));
+            RaiseReadError(fileName);
         if (got == 0) break;
         done += got;
     }

@@ -1,7 +1,11 @@
 #pragma once
 // The class library's file-name and file routines (Windows paths, "\" and ":" as
 // separators, names compared as the file system compares them).
+#include <windows.h>
+
 #include <string>
+
+#include "Handles.h"
 
 namespace classlib {
 
@@ -20,7 +24,22 @@ bool ForceDirectories(const std::string& path);
 std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);
 
-// Whole file as bytes; raises EFOpenError "Cannot open file %s" when it cannot be read.
+// The reason given where a folder stands in a file's place (the system says only
+// that access is denied).
+inline constexpr char kFolderInPlaceText[] = "A folder stands where this file should be.";
+
+// Opens an existing file for reading as every reader of the suite opens one: others
+// may read, write, rename and delete it meanwhile, so that a save moving its new
+// file into place neither fails this open nor is refused by it for longer than the
+// read (an open file cannot be replaced whatever its sharing: the save waits for
+// the read to end). Raises EFOpenError "Cannot open file %s: <the system's reason>".
+FileHandle OpenFileForReading(const std::string& fileName, DWORD flags = FILE_ATTRIBUTE_NORMAL);
+// Raises EReadError "Cannot read file %s: <the system's reason>" for the code (by
+// default the calling thread's last error).
+[[noreturn]] void RaiseReadError(const std::string& fileName, DWORD code = GetLastError());
+
+// Whole file as bytes; raises as OpenFileForReading or RaiseReadError when it cannot
+// be read.
 std::string ReadFileBytes(const std::string& fileName);
 // Replaces the file with the bytes; raises EFCreateError "Cannot create file %s" or
 // EWriteError "Stream write error".

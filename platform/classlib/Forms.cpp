@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Application.h"
 #include "Exceptions.h"
 
@@ -53,7 +57,66 @@ private:
     TaskWindowsDisabler disabled_;
 };
 
+// The letter after the caption's single "&" ("&&" shows one), upper case; 0 for none.
+char AcceleratorOf(const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') {
+            char letter[2] = {caption[i + 1], '\0'};
+            CharUpperBuffA(letter, 1);  // in the system code page, as the key came
+            return letter[0];
+        }
+        ++i;
+    }
+    return 0;
+}
+
+void InTabOrder(TControl* control, std::vector<TControl*>& out) {
+    for (int i = 0; i < control->ControlCount(); ++i) {
+        out.push_back(control->Controls(i));
+        InTabOrder(control->Controls(i), out);
+    }
+}
+
+// Shown on the screen and enabled, with every parent.
+bool Usable(const TControl* control) {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+bool TakesFocus(const TControl* control) {
+    HWND w = control->Handle();
+    return w && (GetWindowLongPtrA(w, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(w) && IsWindowEnabled(w);
+}
+
 }  // namespace
+
+bool TForm::FocusByAccelerator(char key) {
+    const char wanted = AcceleratorOf(std::string("&") + key);
+    if (!wanted) return false;
+    std::vector<TControl*> order;
+    InTabOrder(this, order);
+    const size_t n = order.size();
+    // The focused control, or the one holding the focused window (a combo box's edit).
+    size_t focused = n;
+    for (HWND w = GetFocus(); w && w != Handle() && focused == n; w = GetParent(w))
+        focused = static_cast<size_t>(std::find(order.begin(), order.end(), TControl::FromHandle(w)) - order.begin());
+    for (size_t step = 1; step <= n; ++step) {
+        const size_t i = (focused == n ? step - 1 : focused + step) % n;
+        TControl* c = order[i];
+        const bool label = c->AcceleratorFocusesNext();
+        if (!label && !TakesFocus(c)) continue;
+        if (AcceleratorOf(c->Caption()) != wanted || !Usable(c)) continue;
+        if (!label) return false;  // the dialog manager's
+        for (size_t j = i + 1; j < n; ++j) {
+            if (!TakesFocus(order[j]) || !Usable(order[j])) continue;
+            order[j]->SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
 
 TForm::TForm(TComponent* owner, const std::string& windowClass) : TControl(owner, nullptr) {
     RegisterWindowClass(windowClass);

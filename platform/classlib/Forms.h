@@ -66,6 +66,14 @@ public:
     void SetModalResult(TModalResult result) { modalResult_ = result; }
     bool Modal() const { return modal_; }
 
+    // Alt+letter (WM_SYSCHAR): searching from the control after the focused one in
+    // tab order, round, the first shown and enabled control whose caption has that
+    // accelerator takes it. A label or group frame gives the focus to the first
+    // control after it that takes the focus, and the key is used (true); the first
+    // being a window with a caption of its own (a button, a check box), false: the
+    // dialog manager finds it in the same order and acts as for any dialog.
+    bool FocusByAccelerator(char key);
+
     // The pop-up window of its controls' hints, made on first use; ExistingHintWindow
     // does not make it.
     HWND HintWindow();

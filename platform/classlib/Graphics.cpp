@@ -332,7 +332,7 @@ void TBitmap::SetTransparentColor(TColor color) {
 void TBitmap::LoadFromFile(const std::string& fileName) {
     const std::string bytes = ReadFileBytes(fileName);
     TBitmap loaded;
-    if (!DecodeBmp(bytes, loaded)) throw EInvalidGraphic("Bitmap image is not valid");
+    LoadBmp(bytes, loaded);
     SwapPicture(loaded);
 }
 

@@ -14,8 +14,6 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 }  // namespace
 
-int TListItem::Index() const { return view_->items_.IndexOf(this); }
-
 void TListItem::SetCaption(const std::string& caption) {
     caption_ = caption;
     LVITEMA item{};
@@ -24,8 +22,9 @@ void TListItem::SetCaption(const std::string& caption) {
     Send(view_->Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(Index()), reinterpret_cast<LPARAM>(&item));
 }
 
-std::string TListItem::SubItem(int index) const {
-    return index >= 0 && index < SubItemCount() ? subItems_[static_cast<size_t>(index)] : std::string();
+const std::string& TListItem::SubItem(int index) const {
+    static const std::string none;
+    return index >= 0 && index < SubItemCount() ? subItems_[static_cast<size_t>(index)] : none;
 }
 
 void TListItem::ShowSubItem(int index) const {
@@ -96,19 +95,19 @@ TListItem* TListItems::Item(int index) const {
 }
 
 int TListItems::IndexOf(const TListItem* item) const {
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].get() == item) return static_cast<int>(i);
-    return -1;
+    return item && item->view_ == view_ && Item(item->index_) == item ? item->index_ : -1;
 }
 
-TListItem* TListItems::Add() {
-    items_.push_back(std::unique_ptr<TListItem>(new TListItem(view_)));
-    TListItem* added = items_.back().get();
+TListItem* TListItems::Inserted(std::unique_ptr<TListItem> owned) {
+    TListItem* added = owned.get();
+    added->index_ = Count();
     LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = Count() - 1;
-    item.pszText = const_cast<char*>("");
+    item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
+    item.iItem = added->index_;
+    item.pszText = const_cast<char*>(added->caption_.c_str());
+    item.iImage = added->imageIndex_;
     item.lParam = reinterpret_cast<LPARAM>(added);
+    items_.push_back(std::move(owned));
     if (Send(view_->Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) < 0) {
         items_.pop_back();
         throw EOutOfResources("Cannot add an item to the list");
@@ -117,17 +116,77 @@ TListItem* TListItems::Add() {
     return added;
 }
 
+TListItem* TListItems::Add() { return Inserted(std::unique_ptr<TListItem>(new TListItem(view_))); }
+
+TListItem* TListItems::Add(const std::string& caption, std::vector<std::string> subItems, void* data,
+                           int imageIndex) {
+    std::unique_ptr<TListItem> owned(new TListItem(view_));
+    owned->caption_ = caption;
+    owned->data_ = data;
+    owned->imageIndex_ = imageIndex;
+    TListItem* added = Inserted(std::move(owned));
+    added->subItems_ = std::move(subItems);
+    for (int i = 0; i < added->SubItemCount(); ++i) added->ShowSubItem(i);
+    return added;
+}
+
 void TListItems::Delete(int index) {
     if (!Item(index)) return;
     // The view tells of the deletion (OnDeletion) while the item is still here.
     Send(view_->Handle(), LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
     items_.erase(items_.begin() + index);
+    for (size_t i = static_cast<size_t>(index); i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i);
 }
 
 void TListItems::Clear() {
     if (items_.empty()) return;
     Send(view_->Handle(), LVM_DELETEALLITEMS, 0, 0);
     items_.clear();
+}
+
+// The row shows the item now at its place: texts, image and the item itself as
+// its data.
+void TListItems::ShowRow(int index) {
+    TListItem* shown = Item(index);
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
+    item.iItem = index;
+    item.pszText = const_cast<char*>(shown->caption_.c_str());
+    item.iImage = shown->imageIndex_;
+    item.lParam = reinterpret_cast<LPARAM>(shown);
+    Send(view_->Handle(), LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    // Every column's text, also those the other item had and this one has not.
+    for (int column = 1; column < view_->ColumnCount(); ++column) {
+        LVITEMA text{};
+        text.iSubItem = column;
+        text.pszText = const_cast<char*>(shown->SubItem(column - 1).c_str());
+        Send(view_->Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text));
+    }
+}
+
+void TListItems::Exchange(int index1, int index2) {
+    if (!Item(index1) || !Item(index2) || index1 == index2) return;
+    const bool checked1 = items_[static_cast<size_t>(index1)]->Checked();
+    const bool checked2 = items_[static_cast<size_t>(index2)]->Checked();
+    std::swap(items_[static_cast<size_t>(index1)], items_[static_cast<size_t>(index2)]);
+    items_[static_cast<size_t>(index1)]->index_ = index1;
+    items_[static_cast<size_t>(index2)]->index_ = index2;
+    ShowRow(index1);
+    ShowRow(index2);
+    if (view_->checkBoxes_) {
+        items_[static_cast<size_t>(index1)]->SetChecked(checked2);
+        items_[static_cast<size_t>(index2)]->SetChecked(checked1);
+    }
+}
+
+void TListItems::BeginUpdate() {
+    if (updates_++ == 0) Send(view_->Handle(), WM_SETREDRAW, FALSE, 0);
+}
+
+void TListItems::EndUpdate() {
+    if (updates_ == 0 || --updates_ > 0) return;
+    Send(view_->Handle(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(view_->Handle(), nullptr, TRUE);
 }
 
 int TListColumn::Width() const { return width_ < 0 ? view_->FillWidth() : width_; }
@@ -191,6 +250,15 @@ TListItem* TListView::Selected() const {
     return items_.Item(static_cast<int>(index));
 }
 
+std::vector<TListItem*> TListView::SelectedItems() const {
+    std::vector<TListItem*> selected;
+    int index = -1;
+    while ((index = static_cast<int>(Send(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(index), LVNI_SELECTED))) >= 0)
+        if (TListItem* item = items_.Item(index)) selected.push_back(item);
+        else break;
+    return selected;
+}
+
 void TListView::ClearSelection() {
     LVITEMA item{};
     item.stateMask = LVIS_SELECTED;
@@ -210,17 +278,26 @@ bool TListView::CustomSort(int data) {
     sortData_ = data;
     const bool sorted =
         Send(Handle(), LVM_SORTITEMS, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(&CompareItems)) != 0;
-    // The items follow the view's new order.
+    // The items follow the view's new order; each row's data is its item.
+    std::vector<std::unique_ptr<TListItem>>& owned = items_.items_;
     std::vector<std::unique_ptr<TListItem>> ordered;
+    ordered.reserve(owned.size());
     for (int i = 0; i < items_.Count(); ++i) {
         LVITEMA item{};
         item.mask = LVIF_PARAM;
         item.iItem = i;
         Send(Handle(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        for (auto& owned : items_.items_)
-            if (owned && reinterpret_cast<LPARAM>(owned.get()) == item.lParam) ordered.push_back(std::move(owned));
+        const int at = items_.IndexOf(reinterpret_cast<TListItem*>(item.lParam));
+        if (at < 0 || !owned[static_cast<size_t>(at)]) break;
+        ordered.push_back(std::move(owned[static_cast<size_t>(at)]));
     }
-    if (ordered.size() == items_.items_.size()) items_.items_ = std::move(ordered);
+    if (ordered.size() != owned.size()) {
+        // Rows the view did not report: the old order stands for what is left.
+        for (auto& item : owned)
+            if (item) ordered.push_back(std::move(item));
+    }
+    owned = std::move(ordered);
+    for (size_t i = 0; i < owned.size(); ++i) owned[i]->index_ = static_cast<int>(i);
     return sorted;
 }
 
@@ -243,7 +320,8 @@ LRESULT TListView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 TListItem* TListView::ItemOfNotify(int index, LPARAM data) const {
     TListItem* item = items_.Item(index);
     if (item && reinterpret_cast<LPARAM>(item) == data) return item;
-    const int found = items_.IndexOf(reinterpret_cast<TListItem*>(data));
+    // Every row's data is its item, whatever the row's number says meanwhile.
+    const int found = data ? items_.IndexOf(reinterpret_cast<TListItem*>(data)) : -1;
     return found >= 0 ? items_.Item(found) : item;
 }
 

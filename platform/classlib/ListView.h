@@ -27,12 +27,13 @@ class TListView;
 class TListItem {
 public:
     TListView* ListView() const { return view_; }
-    int Index() const;
+    // Its place in the view, kept up to date by every change of the order.
+    int Index() const { return index_; }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     int SubItemCount() const { return static_cast<int>(subItems_.size()); }
-    std::string SubItem(int index) const;  // "" out of range
+    const std::string& SubItem(int index) const;  // "" out of range
     void AddSubItem(const std::string& text);
     void SetSubItem(int index, const std::string& text);  // out of range: nothing
     void ClearSubItems();
@@ -47,10 +48,12 @@ public:
 
 private:
     friend class TListItems;
+    friend class TListView;
     explicit TListItem(TListView* view) : view_(view) {}
     void ShowSubItem(int index) const;
 
     TListView* view_;
+    int index_ = -1;
     std::string caption_;
     std::vector<std::string> subItems_;
     void* data_ = nullptr;
@@ -65,15 +68,40 @@ public:
     TListItem* operator[](int index) const { return Item(index); }
     int IndexOf(const TListItem* item) const;  // -1 when not an item of the view
     TListItem* Add();                          // appended
-    void Delete(int index);                    // out of range: nothing
+    // Appended with its caption, sub-items, data and image index in one step: the
+    // view is told each text once.
+    TListItem* Add(const std::string& caption, std::vector<std::string> subItems, void* data, int imageIndex);
+    void Delete(int index);  // out of range: nothing
     void Clear();
+    // The two items change places with all they carry (texts, data, image, check
+    // mark); the rows' selection stays where it was. Out of range: nothing.
+    void Exchange(int index1, int index2);
+    // Redraw held from the first BeginUpdate to its last EndUpdate: a batch of
+    // changes is drawn once.
+    void BeginUpdate();
+    void EndUpdate();
 
 private:
     friend class TListView;
     friend class TListItem;
     explicit TListItems(TListView* view) : view_(view) {}
+    TListItem* Inserted(std::unique_ptr<TListItem> item);
+    void ShowRow(int index);
     TListView* view_;
     std::vector<std::unique_ptr<TListItem>> items_;
+    int updates_ = 0;
+};
+
+// BeginUpdate for a scope; EndUpdate in any case.
+class TListItemsUpdate {
+public:
+    explicit TListItemsUpdate(TListItems& items) : items_(items) { items_.BeginUpdate(); }
+    ~TListItemsUpdate() { items_.EndUpdate(); }
+    TListItemsUpdate(const TListItemsUpdate&) = delete;
+    TListItemsUpdate& operator=(const TListItemsUpdate&) = delete;
+
+private:
+    TListItems& items_;
 };
 
 class TListColumn {
@@ -129,6 +157,7 @@ public:
     void SetCheckBoxes(bool checkBoxes);
 
     TListItem* Selected() const;  // the first selected item, or null
+    std::vector<TListItem*> SelectedItems() const;  // in row order
     void ClearSelection();
 
     // Sorts the items by OnCompare, handing it data; false when the view refused.

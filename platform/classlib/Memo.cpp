@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace classlib {
 
@@ -26,7 +27,7 @@ void TMemo::MakeWindow(int left, int top, int width, int height, bool visible) {
 }
 
 void TMemo::RemakeWindow() {
-    const std::string text = Text();
+    const std::string text = WindowText();
     const bool modified = Modified(), focused = Focused(), enabled = IsWindowEnabled(Handle()) != FALSE;
     DWORD start = 0, end = 0;
     SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -86,6 +87,9 @@ LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool TMemo::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    // The user's typing: the box's own text counts from now on.
+    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && !settingText_ && long_.Cut() && Modified())
+        long_.Drop();
     // A colour of its own (a read-only or disabled edit asks as a static).
     if ((message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC) && !ParentColor()) {
         HDC dc = reinterpret_cast<HDC>(wParam);
@@ -115,6 +119,11 @@ std::string TMemo::NormalizeLineBreaks(const std::string& text) {
 }
 
 std::string TMemo::Text() const {
+    if (ShowsCut()) return long_.Whole();
+    return WindowText();
+}
+
+std::string TMemo::WindowText() const {
     const int length = GetWindowTextLengthA(Handle());
     std::string text(static_cast<size_t>(length) + 1, '\0');
     const int got = GetWindowTextA(Handle(), &text[0], length + 1);
@@ -123,7 +132,12 @@ std::string TMemo::Text() const {
 }
 
 void TMemo::SetText(const std::string& text) {
-    TControl::SetCaption(normalizeLineBreaks_ ? NormalizeLineBreaks(text) : text);
+    TLongText shown;
+    const std::string part = shown.Show(normalizeLineBreaks_ ? NormalizeLineBreaks(text) : text, maxLength_);
+    settingText_ = true;
+    TControl::SetCaption(part);
+    settingText_ = false;
+    long_ = std::move(shown);
 }
 
 int TMemo::LineCount() const {

@@ -5,11 +5,13 @@
 // As the proverb renderer uses it (the defaults): no scroll bar, no limit, and line
 // breaks made CR LF. As an editing box: a limit on what the user types or pastes, a
 // vertical scroll bar, Enter swallowed, its own colour, the text shown exactly as
-// given, and the modified flag of the control.
+// given, and the modified flag of the control. A text set that is longer than the
+// limit shows cut at it (TLongText), and Text() gives it whole until the user types.
 #include <string>
 #include <vector>
 
 #include "Controls.h"
+#include "LongText.h"
 
 namespace classlib {
 
@@ -28,14 +30,17 @@ public:
     void SetAlignment(TAlignment alignment);
 
     void Clear() { SetText(std::string()); }
-    // The whole content, lines joined by CR LF.
+    // The whole content, lines joined by CR LF; a text set longer than MaxLength
+    // comes whole (not as shown) while the box is not modified.
     std::string Text() const;
     // With line breaks normalized (the default), a lone CR or LF becomes CR LF first:
     // CR LF is the control's line break, while a bare LF breaks a line under Wine and
     // shows as a glyph under Windows. Without, the text goes in as given, so that it
-    // reads back byte for byte. Either way the text is never cut to MaxLength, and
-    // the box counts as unmodified.
+    // reads back byte for byte. A text longer than MaxLength shows cut at it, and
+    // Text() still gives it whole; the box counts as unmodified.
     void SetText(const std::string& text);
+    // Whether the box shows only the start of the text set (and was not typed into).
+    bool ShowsCut() const { return long_.Cut() && !Modified(); }
     void SetCaption(const std::string& caption) override { SetText(caption); }
     bool NormalizesLineBreaks() const { return normalizeLineBreaks_; }
     void SetNormalizesLineBreaks(bool normalize) { normalizeLineBreaks_ = normalize; }
@@ -78,6 +83,9 @@ protected:
 private:
     void MakeWindow(int left, int top, int width, int height, bool visible);
     void RemakeWindow();
+    std::string WindowText() const;  // what the control holds
+    TLongText long_;
+    bool settingText_ = false;
     TAlignment alignment_ = taLeftJustify;
     bool normalizeLineBreaks_ = true;
     int maxLength_ = 0;

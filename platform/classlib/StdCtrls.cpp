@@ -1,6 +1,7 @@
 #include "StdCtrls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Forms.h"
 #include "Strings.h"
@@ -161,6 +162,12 @@ TEdit::TEdit(TControl* parent) : TControl(parent, parent) {
 }
 
 std::string TEdit::Text() const {
+    if (ShowsCut()) return long_.Whole();
+    struct Reading {
+        bool& flag;
+        explicit Reading(bool& f) : flag(f) { flag = true; }
+        ~Reading() { flag = false; }
+    } reading(reading_);
     const int length = GetWindowTextLengthA(Handle());
     std::string text(static_cast<size_t>(length) + 1, '\0');
     text.resize(static_cast<size_t>(GetWindowTextA(Handle(), &text[0], length + 1)));
@@ -168,11 +175,16 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
+    TLongText shown;
+    const std::string part = shown.Show(text, maxLength_);
+    settingText_ = true;
     // A password lives in the window alone, not in a caption copy as well.
     if (passwordChar_)
-        SetWindowTextA(Handle(), text.c_str());
+        SetWindowTextA(Handle(), part.c_str());
     else
-        SetCaption(text);
+        SetCaption(part);
+    settingText_ = false;
+    long_ = std::move(shown);
     SetModified(false);
 }
 
@@ -216,8 +228,27 @@ bool TEdit::RefusesCopy(UINT message, WPARAM wParam) const {
     }
 }
 
+// A message sent from another thread (of this process or another) is being handled
+// when InSendMessageEx says so; the box's own reads come through Text().
+bool TEdit::RefusesOtherThread(UINT message) const {
+    if (!passwordChar_ || reading_) return false;
+    switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case EM_GETLINE:
+    case EM_SETPASSWORDCHAR:
+        return InSendMessageEx(nullptr) != ISMEX_NOSEND;
+    default:
+        return false;
+    }
+}
+
 LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (RefusesCopy(message, wParam)) return 0;
+    if (RefusesOtherThread(message)) {
+        if (message == WM_GETTEXT && wParam > 0 && lParam) *reinterpret_cast<char*>(lParam) = '\0';
+        return 0;
+    }
     switch (message) {
     case WM_SETFOCUS: {
         // As OnExit: only a move from another control of the same form counts, and
@@ -238,6 +269,8 @@ LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TEdit::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
+        // The user's typing: the box's own text counts from now on.
+        if (!settingText_ && long_.Cut() && Modified()) long_.Drop();
         if (OnChange) OnChange(this);
         result = 0;
         return true;

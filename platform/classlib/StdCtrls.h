@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "Controls.h"
+#include "LongText.h"
 
 namespace classlib {
 
 // A text drawn by its parent (no window of its own). With AutoSize (the default) the
 // label takes the size of its text, keeping its left and top; an "&" marks an
-// accelerator and "&&" shows one "&". Its background is its colour (the parent's
+// accelerator (Alt+letter focuses the control after the label) and "&&" shows one "&". Its background is its colour (the parent's
 // until given one) unless Transparent; a disabled label is drawn engraved.
 class TLabel : public TGraphicControl {
 public:
@@ -24,6 +25,7 @@ public:
     void SetWordWrap(bool wordWrap);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
+    bool AcceleratorFocusesNext() const override { return true; }
 
 protected:
     void FontChanged() override;
@@ -79,6 +81,7 @@ class TGroupBox : public TControl {
 public:
     explicit TGroupBox(TControl* parent);
     void SetGroupEnabled(bool enabled);
+    bool AcceleratorFocusesNext() const override { return true; }
 
 protected:
     void PaintWindow(HDC dc) override;
@@ -87,15 +90,24 @@ protected:
 // A one-line edit box with a sunken border. With a password character it shows that
 // character for each one of its text and refuses every way of copying the text out
 // (WM_COPY, WM_CUT, its context menu, Ctrl+Insert, Shift+Delete, Ctrl+C, Ctrl+X);
-// pasting and deleting still work.
+// pasting and deleting still work. Its text then answers only its own thread:
+// WM_GETTEXT, WM_GETTEXTLENGTH and EM_GETLINE sent from another thread or process
+// get an empty text, and EM_SETPASSWORDCHAR from there changes nothing (Windows
+// refuses another program a password box's text, Wine does not); Text() reads it.
 class TEdit : public TControl {
 public:
     explicit TEdit(TControl* parent);
 
+    // A text set longer than MaxLength comes whole (not as shown) while the box is
+    // not modified.
     std::string Text() const;
-    void SetText(const std::string& text);  // the text is then not modified
+    // The text is then not modified; longer than MaxLength, it shows cut at it
+    // (TLongText: a long text in an edit control costs long to lay out).
+    void SetText(const std::string& text);
+    // Whether the box shows only the start of the text set (and was not typed into).
+    bool ShowsCut() const { return long_.Cut() && !Modified(); }
     int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int length);  // 0: no limit; cuts typing and pasting, not SetText
+    void SetMaxLength(int length);  // 0: no limit; cuts typing and pasting, not what SetText keeps
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);  // the user cannot change the text; SetText still can
     char PasswordChar() const { return passwordChar_; }
@@ -114,8 +126,12 @@ protected:
 
 private:
     bool RefusesCopy(UINT message, WPARAM wParam) const;
+    bool RefusesOtherThread(UINT message) const;
     int maxLength_ = 0;
     char passwordChar_ = 0;
+    mutable bool reading_ = false;  // Text() asks, on the window's own thread
+    TLongText long_;
+    bool settingText_ = false;
 };
 
 // A drop-down list (the user cannot type). Setting ItemIndex is silent; OnChange

@@ -82,6 +82,21 @@ int AnsiCompareText(const std::string& a, const std::string& b) {
 
 bool AnsiSameText(const std::string& a, const std::string& b) { return AnsiCompareText(a, b) == 0; }
 
+std::string AnsiCompareTextKey(const std::string& s) {
+    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    const int length = static_cast<int>(s.size());
+    std::string key(s.size() * 4 + 16, '\0');
+    int made = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, &key[0], static_cast<int>(key.size()));
+    if (made == 0) {
+        // Longer than the guess: asked for its length.
+        key.assign(static_cast<size_t>(LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, nullptr, 0)), '\0');
+        made = key.empty() ? 0 : LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, &key[0],
+                                              static_cast<int>(key.size()));
+    }
+    key.resize(static_cast<size_t>(made));
+    return key;
+}
+
 bool SameText(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }
 
 std::string IntToStr(long long value) { return std::to_string(value); }

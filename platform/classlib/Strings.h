@@ -26,6 +26,10 @@ std::string AnsiLowerCase(const std::string& s);
 // Locale-aware comparison ignoring case: <0, 0, >0.
 int AnsiCompareText(const std::string& a, const std::string& b);
 bool AnsiSameText(const std::string& a, const std::string& b);
+// The locale's sort key of s ignoring case: two keys compare as bytes the way
+// AnsiCompareText compares their texts (equal keys, equal texts), so a long list
+// can be sorted or indexed without a locale comparison per pair.
+std::string AnsiCompareTextKey(const std::string& s);
 // Ordinal comparison ignoring ASCII case.
 bool SameText(const std::string& a, const std::string& b);
 

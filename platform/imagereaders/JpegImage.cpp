@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "Files.h"
 #include "Handles.h"
 #include "Strings.h"
 
@@ -152,7 +153,7 @@ struct FileSource {
     HANDLE file = INVALID_HANDLE_VALUE;
     std::vector<JOCTET> buffer;
     unsigned long long unread = 0;  // bytes of the file not yet in the buffer
-    bool readFailed = false;
+    DWORD readError = ERROR_SUCCESS;  // the code of a failed read
 };
 
 void InitSource(j_decompress_ptr) {}
@@ -162,7 +163,7 @@ boolean FillInputBuffer(j_decompress_ptr cinfo) {
     FileSource* source = reinterpret_cast<FileSource*>(cinfo->src);
     DWORD got = 0;
     if (!ReadFile(source->file, source->buffer.data(), static_cast<DWORD>(source->buffer.size()), &got, nullptr)) {
-        source->readFailed = true;
+        source->readError = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_READ_FAULT;
         ERREXIT(cinfo, JERR_FILE_READ);
     }
     if (got == 0) {
@@ -272,19 +273,16 @@ void TJPEGImage::Decode(const std::string& bytes, classlib::TPixelSink& sink) co
 }
 
 void TJPEGImage::DecodeFile(const std::string& fileName, TJPEGRowTarget& target) const {
-    classlib::FileHandle file(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file) throw classlib::EFOpenError(classlib::Format("Cannot open file %s", fileName.c_str()));
+    classlib::FileHandle file = classlib::OpenFileForReading(fileName, FILE_FLAG_SEQUENTIAL_SCAN);
     FileSource source;
     source.file = file.get();
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size))
-        throw classlib::EReadError(classlib::Format("Cannot read file %s", fileName.c_str()));
+    if (!GetFileSizeEx(file.get(), &size)) classlib::RaiseReadError(fileName);
     source.unread = static_cast<unsigned long long>(size.QuadPart);
     source.buffer.resize(64 * 1024);
     Session session;
     const Outcome outcome = RunStreamed(session, source, Performance == jpBestQuality, target);
-    if (source.readFailed) throw classlib::EReadError(classlib::Format("Cannot read file %s", fileName.c_str()));
+    if (source.readError != ERROR_SUCCESS) classlib::RaiseReadError(fileName, source.readError);
     if (const char* reason = Refusal(outcome, session)) Invalid(reason);
 }
 

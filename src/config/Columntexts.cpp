@@ -3,6 +3,7 @@
 #include "Emailacntrec.h"
 #include "Files.h"
 #include "Imagerec.h"
+#include "LongText.h"
 #include "Proverbrec.h"
 #include "Strings.h"
 
@@ -22,19 +23,24 @@ std::string GetColumnText(const CImageRec& record, int column) {
     }
 }
 
+std::string ColumnTextWithin(const std::string& text, int limit) {
+    if (text.size() <= static_cast<size_t>(limit)) return text;
+    return "[" + std::to_string(text.size()) + " characters, cut] " + classlib::TLongText::Part(text, limit);
+}
+
 std::string GetColumnText(const CProverbRec& record, int column) {
     switch (column) {
-        case 0: return record.Text;
-        case 1: return record.Origin;
+        case 0: return ColumnTextWithin(record.Text, kProverbTextLimit);
+        case 1: return ColumnTextWithin(record.Origin, kProverbOriginLimit);
         default: return std::string();
     }
 }
 
 std::string GetColumnText(const CEmailAcntRec& record, int column) {
     switch (column) {
-        case 0: return record.Title;
-        case 1: return record.POP3Server;
-        case 2: return record.UserID;
+        case 0: return ColumnTextWithin(record.Title, kAccountTitleLimit);
+        case 1: return ColumnTextWithin(record.POP3Server, kAccountServerLimit);
+        case 2: return ColumnTextWithin(record.UserID, kAccountUserLimit);
         default: return std::string();
     }
 }

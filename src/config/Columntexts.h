@@ -16,3 +16,11 @@ std::string GetColumnText(const CImageRec& record, int column);
 std::string GetColumnText(const CProverbRec& record, int column);
 // 0: the title; 1: the server; 2: the user. The password is never a column.
 std::string GetColumnText(const CEmailAcntRec& record, int column);
+
+// What the pages' boxes take by typing. A stored text longer than its box's limit
+// (a file written by hand or by another program) shows cut in the box, and its
+// column says so: "[N characters, cut] " and the part the box shows.
+constexpr int kProverbTextLimit = 400, kProverbOriginLimit = 200;
+constexpr int kAccountServerLimit = 100, kAccountUserLimit = 20, kAccountPasswordLimit = 20,
+              kAccountTitleLimit = 100;
+std::string ColumnTextWithin(const std::string& text, int limit);

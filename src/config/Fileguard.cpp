@@ -18,7 +18,7 @@ std::string Key(const std::string& fileName) {
 
 }  // namespace
 
-const char* const CFileGuard::kFolderInPlace = "A folder stands where this file should be.";
+const char* const CFileGuard::kFolderInPlace = classlib::kFolderInPlaceText;
 
 int CFileGuard::Find(const std::string& fileName) const {
     const std::string key = Key(fileName);

@@ -10,7 +10,6 @@
 #include <memory>
 #include <utility>
 
-#include "Application.h"
 #include "Builtinpictures.h"
 #include "Dialogs.h"
 #include "Files.h"
@@ -287,6 +286,8 @@ int CALLBACK BrowseFolderCallback(HWND window, UINT message, LPARAM lParam, LPAR
         if (start && std::strlen(start) <= kMaxFolderPath) std::strcpy(path, start);
         if (!path[0] || !classlib::DirectoryExists(path)) GetCurrentDirectoryA(sizeof path, path);
         SendMessageA(window, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path));
+        // The system puts it at the screen's corner, away from the window it serves.
+        classlib::PlaceOverWindow(window, GetWindow(window, GW_OWNER));
         break;
     }
     case BFFM_SELCHANGED:
@@ -302,15 +303,15 @@ int CALLBACK BrowseFolderCallback(HWND window, UINT message, LPARAM lParam, LPAR
 void TMainForm::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
     browseStartFolder = ImgOptDefaultImageFolderEdit->Text();
     BROWSEINFOA browse{};
-    browse.hwndOwner = classlib::Application->Handle();
+    browse.hwndOwner = Handle();
     browse.lpszTitle = "Browse for image folder.";
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
     browse.lpfn = BrowseFolderCallback;
     browse.lParam = reinterpret_cast<LPARAM>(browseStartFolder.c_str());
     std::unique_ptr<ITEMIDLIST, CoTaskFree> chosen;
     {
-        // Owned by the hidden application window, the dialog would leave this one
-        // open to clicks: modal to the thread's windows as a box is.
+        // The dialog disables its owner, this window; modal to the thread's other
+        // windows too, as a box is.
         classlib::TaskWindowsDisabler disabled(browse.hwndOwner);
         chosen.reset(SHBrowseForFolderA(&browse));
     }

@@ -14,6 +14,7 @@
 #include "Files.h"
 #include "Graphutils.h"
 #include "Listkeeper.h"
+#include "Nameindex.h"
 #include "Pagecontrols.h"
 #include "Prjenv.h"
 #include "Screen.h"
@@ -193,8 +194,8 @@ void TMainForm::LoadImageList() {
     std::vector<std::string> batch;
     bool missing = false;
     for (int i = 0; i < CurrentImageSet.Count(); ++i) {
-        const std::string candidate = ExistingOrInInstallFolder(CurrentImageSet.ItemAt(i)->ImageFileName, installFolder);
-        if (!classlib::FileExists(candidate)) {
+        std::string candidate;
+        if (!FindExistingOrInInstallFolder(CurrentImageSet.ItemAt(i)->ImageFileName, installFolder, candidate)) {
             missing = true;
             continue;
         }
@@ -226,14 +227,14 @@ void TMainForm::AddImageFiles(const std::vector<std::string>& files) {
     bool duplicate = false;
     {
         HeldChange held(ImgListView);
+        classlib::TListItemsUpdate update(ImgListView->Items());
+        // What the list holds, and what this batch added: each name is looked up once.
+        CNameIndex listed;
+        for (int i = 0; i < ImgListView->Items().Count(); ++i)
+            if (const CImageRec* record = RecordOf(ImgListView->Items()[i])) listed.Add(record->ImageFileName);
         for (const std::string& file : files) {
             const std::string name = classlib::ExpandFileName(file);
-            bool listed = false;
-            for (int i = 0; i < ImgListView->Items().Count() && !listed; ++i) {
-                const CImageRec* record = RecordOf(ImgListView->Items()[i]);
-                listed = record && classlib::AnsiCompareText(record->ImageFileName, name) == 0;
-            }
-            if (listed)
+            if (!listed.Add(name))
                 duplicate = true;
             else
                 ImageListManager->AddItem(new CImageRec(name));

@@ -39,8 +39,7 @@ bool RemoveSelectedListItem(classlib::TListView* view, bool& reminderShown, cons
 }
 
 void DeselectOthers(classlib::TListView* view, const classlib::TListItem* item) {
-    for (int i = 0; i < view->Items().Count(); ++i) {
-        classlib::TListItem* other = view->Items()[i];
-        if (other != item && other->Selected()) other->SetSelected(false);
-    }
+    // Only the selected ones are asked: a long list is not walked per selection.
+    for (classlib::TListItem* other : view->SelectedItems())
+        if (other != item) other->SetSelected(false);
 }

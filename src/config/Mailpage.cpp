@@ -92,10 +92,10 @@ void TMainForm::CreateMailPage() {
     EMCUpBtn = ArrowButton(tab, 8, 164, 26, 25, Arrow::Up, "Move selected item up");
     EMCDownBtn = ArrowButton(tab, 36, 164, 26, 25, Arrow::Down, "Move selected item down");
 
-    EMCPOP3ServerEdit = LabelledEdit(tab, 8, 200, 186, "POP3 Ser&ver:", 100);
-    EMCUserIDEdit = LabelledEdit(tab, 284, 200, 176, "User &ID:", 20);
-    EMCTitleEdit = LabelledEdit(tab, 8, 230, 186, "&Title:", 100);
-    EMCPasswordEdit = LabelledEdit(tab, 284, 230, 176, "Pass&word:", 20);
+    EMCPOP3ServerEdit = LabelledEdit(tab, 8, 200, 186, "POP3 Ser&ver:", kAccountServerLimit);
+    EMCUserIDEdit = LabelledEdit(tab, 284, 200, 176, "User &ID:", kAccountUserLimit);
+    EMCTitleEdit = LabelledEdit(tab, 8, 230, 186, "&Title:", kAccountTitleLimit);
+    EMCPasswordEdit = LabelledEdit(tab, 284, 230, 176, "Pass&word:", kAccountPasswordLimit);
     EMCPasswordEdit->SetPasswordChar('*');
 
     EMCShowAdvancedOptionsBtn = ArrowButton(tab, 8, 266, 22, 22, Arrow::Right, "Advanced options");
@@ -192,6 +192,7 @@ void TMainForm::ResetMailRunState() { state = MailRunState(); }
 void TMainForm::LoadEmailAccountList() {
     const classlib::TStage stage("LoadEmailAccountList");
     HeldChange held(EMCListView);
+    classlib::TListItemsUpdate update(EMCListView->Items());
     EMCListView->Items().Clear();
     for (int i = 0; i < CurrentAccountSet.Count(); ++i) {
         std::unique_ptr<CEmailAcntRec> copy = CurrentAccountSet.CopyItemAt(i);

@@ -1,7 +1,11 @@
 #include "Pagecontrols.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "Builtinpictures.h"
 #include "ComCtrls.h"
+#include "Handles.h"
 
 classlib::TLabel* MakeLabel(classlib::TControl* parent, int left, int top, const std::string& caption) {
     auto* label = new classlib::TLabel(parent);
@@ -43,6 +47,27 @@ classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, in
     return button;
 }
 
+namespace {
+
+// The width in pixels of the widest text of length characters that the box can hold:
+// its widest digit each (a minus sign first when negative numbers are allowed).
+int WidestNumberText(HWND edit, int length, bool negative) {
+    classlib::WindowDc dc(edit);
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0));
+    classlib::SelectedObject selected;
+    if (font) selected.Select(dc.get(), font);
+    auto width = [&dc](const char* text) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc.get(), text, static_cast<int>(std::strlen(text)), &size);
+        return static_cast<int>(size.cx);
+    };
+    int digit = 0;
+    for (const char* d : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) digit = std::max(digit, width(d));
+    return (negative ? width("-") : 0) + digit * std::max(length, 1);
+}
+
+}  // namespace
+
 std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl* parent, int left, int top,
                                                              int width, int maxLength, int min, int max,
                                                              const std::string& hint) {
@@ -52,5 +77,14 @@ std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl
     auto* upDown = new classlib::TUpDown(parent);
     upDown->SetAssociate(edit);
     upDown->SetRange(min, max);
+    // The up-down takes the right of the width: the text must still show whole
+    // beside it in the font the box has, or "10" reads "1".
+    RECT shown{};
+    SendMessageA(edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+    const int missing = WidestNumberText(edit->Handle(), maxLength, min < 0) + 1 - (shown.right - shown.left);
+    if (missing > 0) {
+        edit->SetWidth(edit->Width() + missing);
+        upDown->SetLeft(upDown->Left() + missing);
+    }
     return {edit, upDown};
 }

@@ -31,7 +31,8 @@ classlib::TBitBtn* MakeButton(classlib::TControl* parent, int left, int top, int
 classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, int top, bool up,
                                         const std::string& hint);
 // A number box: the edit (at most maxLength characters; no hint for "") with its
-// up-down at its right, holding min..max.
+// up-down at its right, holding min..max. The edit grows to the right where its
+// width beside the up-down would not show maxLength digits whole.
 std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl* parent, int left, int top,
                                                              int width, int maxLength, int min, int max,
                                                              const std::string& hint);

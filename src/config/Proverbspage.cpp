@@ -118,10 +118,10 @@ void TMainForm::CreateProverbsPage() {
     MakeLabel(tab, 8, 226, "Proverb Text:");
     MakeAlignmentButtons(tab, 441, 220, 1,
                          {&PvbTextAlignLeftBtn, &PvbTextAlignCenterBtn, &PvbTextAlignRightBtn, &PvbTextFontBtn}, 1);
-    PvbTextMemo = MakeEditingMemo(tab, classlib::Bounds(8, 244, 528, 56), classlib::taCenter, 400);
+    PvbTextMemo = MakeEditingMemo(tab, classlib::Bounds(8, 244, 528, 56), classlib::taCenter, kProverbTextLimit);
 
     MakeLabel(tab, 8, 310, "Origin:");
-    PvbOriginMemo = MakeEditingMemo(tab, classlib::Bounds(52, 306, 384, 36), classlib::taRightJustify, 200);
+    PvbOriginMemo = MakeEditingMemo(tab, classlib::Bounds(52, 306, 384, 36), classlib::taRightJustify, kProverbOriginLimit);
     MakeAlignmentButtons(
         tab, 441, 306, 2, {&PvbOriginAlignLeftBtn, &PvbOriginAlignCenterBtn, &PvbOriginAlignRightBtn, &PvbOriginFontBtn},
         2);
@@ -178,6 +178,7 @@ void TMainForm::ResetProverbsRunState() { state = ProverbsRunState(); }
 void TMainForm::LoadProverbList() {
     const classlib::TStage stage("LoadProverbList");
     HeldChange held(PvbListView);
+    classlib::TListItemsUpdate update(PvbListView->Items());
     PvbListView->Items().Clear();
     for (int i = 0; i < CurrentProverbSet.Count(); ++i) ProverbListManager->AddItem(CurrentProverbSet.CopyItemAt(i).release());
     ClearProverbFields();
@@ -308,15 +309,16 @@ void TMainForm::PvbModifyBtnClick(TObject*) {
                              classlib::mtInformation, {classlib::mbOK}, 0);
         return;
     }
-    const bool textTyped = PvbTextMemo->Modified();
+    const bool textTyped = PvbTextMemo->Modified(), originTyped = PvbOriginMemo->Modified();
     std::string text, origin;
     if (!ValidateProverbFields(text, origin)) return;
     classlib::TListItem* selected = PvbListView->Selected();
     CProverbRec* record = RecordOf(selected);
     if (!record) return;
-    // A text not typed into stays as stored, byte for byte.
+    // A box not typed into leaves its part as stored, byte for byte (a long one
+    // the box shows cut, too).
     if (textTyped) record->SetText(text);
-    record->SetOrigin(origin);
+    if (originTyped) record->SetOrigin(origin);
     ProverbListManager->RefreshItem(selected);
     ProverbSetTouched = true;
     ShowSelectedProverb();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "Application.h"
 #include "Dialogs.h"
@@ -12,24 +11,6 @@
 #include "StdCtrls.h"
 
 namespace {
-
-// Exchanges two items' contents; each record stays with exactly one item.
-void ExchangeItems(classlib::TListItem* a, classlib::TListItem* b) {
-    const std::string caption = a->Caption();
-    std::vector<std::string> subItems;
-    for (int i = 0; i < a->SubItemCount(); ++i) subItems.push_back(a->SubItem(i));
-    void* data = a->Data();
-
-    a->SetCaption(b->Caption());
-    a->ClearSubItems();
-    for (int i = 0; i < b->SubItemCount(); ++i) a->AddSubItem(b->SubItem(i));
-    a->SetData(b->Data());
-
-    b->SetCaption(caption);
-    b->ClearSubItems();
-    for (const std::string& s : subItems) b->AddSubItem(s);
-    b->SetData(data);
-}
 
 bool MoveListItem(classlib::TListView* view, int step) {
     classlib::TListItem* selected = view ? view->Selected() : nullptr;
@@ -48,13 +29,10 @@ bool MoveListItem(classlib::TListView* view, int step) {
         }
     } held{view, std::exchange(view->OnChange, nullptr), std::exchange(view->OnSelectItem, nullptr)};
 
-    std::vector<bool> marks;
-    for (int i = 0; i < view->Items().Count(); ++i) marks.push_back(view->Items()[i]->Checked());
-    std::vector<bool>::swap(marks[static_cast<size_t>(from)], marks[static_cast<size_t>(to)]);
+    // The two items change places with their records and check marks; the others
+    // are not touched.
+    view->Items().Exchange(from, to);
     classlib::TListItem* moved = view->Items()[to];
-    ExchangeItems(selected, moved);
-    if (view->CheckBoxes())
-        for (int i = 0; i < view->Items().Count(); ++i) view->Items()[i]->SetChecked(marks[static_cast<size_t>(i)]);
 
     // The select-item handler runs for the item in its new place, the change
     // handler only afterwards.

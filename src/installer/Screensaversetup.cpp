@@ -5,6 +5,12 @@ std::string SystemError(DWORD code) { return " (system error " + std::to_string(
 }  // namespace
 
 BOOL SetDefaultScreenSaver(const std::string& path, std::vector<std::string>& problems) {
+    // Windows would start a folder of that name as the saver and fail every time.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        problems.push_back("the screen saver " + path + " is a folder, not a file; nothing changed");
+        return FALSE;
+    }
     char shortPath[MAX_PATH] = {};
     const DWORD length = GetShortPathNameA(path.c_str(), shortPath, sizeof shortPath);
     if (length == 0 || length >= sizeof shortPath) {
@@ -13,8 +19,12 @@ BOOL SetDefaultScreenSaver(const std::string& path, std::vector<std::string>& pr
                            "; nothing changed");
         return FALSE;
     }
-    if (!WritePrivateProfileStringA("boot", "SCRNSAVE.EXE", shortPath, "system.ini"))
-        problems.push_back(std::string("cannot write SCRNSAVE.EXE to system.ini") + SystemError(GetLastError()));
+    // Switched on with the old entry in place, Windows would start the old saver.
+    if (!WritePrivateProfileStringA("boot", "SCRNSAVE.EXE", shortPath, "system.ini")) {
+        problems.push_back(std::string("cannot write SCRNSAVE.EXE to system.ini") + SystemError(GetLastError()) +
+                           "; screen saving left as it was");
+        return FALSE;
+    }
     const BOOL switched = SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, TRUE, nullptr, SPIF_UPDATEINIFILE);
     if (!switched) problems.push_back("cannot switch screen saving on" + SystemError(GetLastError()));
     return switched;

@@ -68,6 +68,13 @@ std::string ExistingOrInInstallFolder(const std::string& fileName, const std::st
     return installFolder + fileName;
 }
 
+bool FindExistingOrInInstallFolder(const std::string& fileName, const std::string& installFolder, std::string& found) {
+    found = fileName;
+    if (classlib::FileExists(found)) return true;
+    found = installFolder + fileName;
+    return classlib::FileExists(found);
+}
+
 bool FindNextImageFile(int from, int count, std::uint32_t order, const std::string& installFolder,
                        const std::function<std::string(int)>& nameAt, const std::function<void(int)>& tried,
                        int& index, std::string& file) {

@@ -29,6 +29,9 @@ bool NextIndexTakesRandom(int count, std::uint32_t order);
 // The file an image name stands for: the name itself when that file exists (a
 // relative name against the current directory), else installFolder + the name.
 std::string ExistingOrInInstallFolder(const std::string& fileName, const std::string& installFolder);
+// The same with the answer: found is the file that exists (one look when the name
+// itself does); false when neither does.
+bool FindExistingOrInInstallFolder(const std::string& fileName, const std::string& installFolder, std::string& found);
 
 // The image choice's tries, shared by the launcher and the screen saver. Steps from
 // index from by NextIndex (a random value of the process's generator drawn for each

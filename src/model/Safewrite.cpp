@@ -1,5 +1,6 @@
 #include "Safewrite.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,28 @@ std::string CreateTemporary(const std::string& folder, classlib::FileHandle& fil
     return std::string();
 }
 
+// Moves the temporary over the target. A file that is open cannot be replaced,
+// however it was opened: a reader (another program of the suite, an indexer, a
+// backup, a virus scanner) holds the target for a moment, so the move is tried
+// again, with growing waits, for about kReplaceRetryMs before its failure counts.
+DWORD ReplaceTarget(const std::string& temp, const std::string& fileName) {
+    DWORD waited = 0, wait = 1;
+    for (;;) {
+        if (MoveFileExA(temp.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return ERROR_SUCCESS;
+        const DWORD code = LastErrorCode();
+        if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED && code != ERROR_LOCK_VIOLATION)
+            return code;
+        // A folder in the target's place is denied for good.
+        const DWORD attributes = GetFileAttributesA(fileName.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return kTargetIsFolder;
+        if (waited >= kReplaceRetryMs) return code;
+        Sleep(wait);
+        waited += wait;
+        wait = std::min<DWORD>(wait * 2, 250);
+    }
+}
+
 }  // namespace
 
 std::string TemporaryName(DWORD processId, unsigned sequence) {
@@ -85,6 +108,7 @@ DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes) {
     // A read-only file does not open for writing; moving over it would replace it
     // where the system does not refuse that (Wine).
     const DWORD attributes = GetFileAttributesA(fileName.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return kTargetIsFolder;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return ERROR_ACCESS_DENIED;
     std::string folder = classlib::ExtractFilePath(classlib::ExpandFileName(fileName));
     if (folder.empty()) folder = ".\\";
@@ -104,15 +128,14 @@ DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes) {
             code = LastErrorCode();
     }
     // The target cannot be written: a folder in its place, a file another program holds.
-    if (code == ERROR_SUCCESS &&
-        !MoveFileExA(temp.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        code = LastErrorCode();
+    if (code == ERROR_SUCCESS) code = ReplaceTarget(temp, fileName);
     if (code != ERROR_SUCCESS) DeleteFileA(temp.c_str());
     return code;
 }
 
 std::string WriteFailureText(DWORD code) {
     if (code == kShortWrite) return "Not every byte could be written (disk full?)";
+    if (code == kTargetIsFolder) return classlib::kFolderInPlaceText;
     const std::string text = classlib::SystemErrorMessage(code);
     return text.empty() ? classlib::Format("System error %lu", static_cast<unsigned long>(code)) : text;
 }

@@ -9,10 +9,16 @@
 
 namespace safewrite {
 
+// How long a save keeps trying to replace a target that another program holds open.
+constexpr DWORD kReplaceRetryMs = 2000;
+
 // A write that the system reports as done but that took fewer bytes than asked.
 constexpr DWORD kShortWrite = 0x20000001;
+// A folder where the file belongs: it is never replaced.
+constexpr DWORD kTargetIsFolder = 0x20000002;
 
 // ERROR_SUCCESS, or the code of the step that failed (the target is then as it was).
+// A target held open by another program is waited for, up to kReplaceRetryMs.
 DWORD WriteFileSafely(const std::string& fileName, const std::string& bytes);
 
 // The reason for a failed write, never empty.

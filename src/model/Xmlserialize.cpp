@@ -29,6 +29,60 @@ const int kMaxNesting = 256;
 // added afterwards without the parser's search for repeated names (Xmlattributes.h).
 const size_t kCrowdedTag = 64;
 
+// White space as the parser skips it before the first node.
+bool IsParserBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsBlank(const std::string& text) {
+    for (char c : text)
+        if (!IsParserBlank(c)) return false;
+    return true;
+}
+
+// Whether the parser finds markup where the text begins (after a byte-order mark).
+bool BeginsWithMarkup(const std::string& text) {
+    size_t at = text.compare(0, 3, kUtf8Bom) == 0 ? 3 : 0;
+    while (at < text.size() && IsParserBlank(text[at])) ++at;
+    return at < text.size() && text[at] == '<';
+}
+
+// The parser calls a text that does not begin with markup an empty document; a file
+// of other bytes is told as what it is. "" for a text that is indeed empty.
+std::string NotXmlText(const std::string& bytes) {
+    if (IsBlank(bytes)) return std::string();
+    for (unsigned char c : bytes)
+        if ((c < 0x20 && !IsParserBlank(static_cast<char>(c))) || c == 0x7F)
+            return "Parse XML error: Not an XML document (binary data).";
+    return "Parse XML error: Not an XML document (it does not begin with an element).";
+}
+
+// The parser's error, told as the file's cause.
+std::string ParseErrorText(const TiXmlDocument& doc, const std::string& text) {
+    if (doc.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY) {
+        const std::string notXml = NotXmlText(text);
+        if (!notXml.empty()) return notXml;
+    }
+    return std::string("Parse XML error: ") + doc.ErrorDesc();
+}
+
+// ReadTextFile's joining of lines, on bytes already read.
+std::string TextOfBytes(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 16);
+    // Lines end in CR LF, CR or LF; each is joined again with CR LF. A NUL ends the text.
+    size_t i = 0;
+    const size_t end = bytes.find('\0') == std::string::npos ? bytes.size() : bytes.find('\0');
+    while (i < end) {
+        size_t j = i;
+        while (j < end && bytes[j] != '\r' && bytes[j] != '\n') ++j;
+        text.append(bytes, i, j - i);
+        text += "\r\n";
+        if (j < end && bytes[j] == '\r') ++j;
+        if (j < end && bytes[j] == '\n') ++j;
+        i = j;
+    }
+    return text;
+}
+
 }  // namespace
 
 bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
@@ -60,7 +114,7 @@ bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
         }
     }
     if (doc.Error()) {
-        ErrMsg.SetErrMsg(std::string("Parse XML error: ") + doc.ErrorDesc());
+        ErrMsg.SetErrMsg(ParseErrorText(doc, start));
         return false;
     }
     return LoadFromXMLElement(doc.FirstChildElement());
@@ -74,7 +128,14 @@ std::string AXMLSerializable::SaveToXMLString() const {
 
 bool AXMLSerializable::LoadFromXMLFile(const std::string& fileName) {
     try {
-        return LoadFromXMLString(ReadTextFile(fileName));
+        const std::string bytes = classlib::ReadFileBytes(fileName);
+        const std::string text = TextOfBytes(bytes);
+        // Told from the whole file: a NUL ends the text, but not the file.
+        if (!BeginsWithMarkup(text) && !IsBlank(bytes)) {
+            ErrMsg.SetErrMsg(NotXmlText(bytes));
+            return false;
+        }
+        return LoadFromXMLString(text);
     } catch (const std::bad_alloc&) {
         throw;  // running out of memory is no fault of the file
     } catch (const std::exception& e) {
@@ -101,23 +162,6 @@ bool AXMLSerializable::SaveToXMLFile(const std::string& fileName) {
     return false;
 }
 
-std::string ReadTextFile(const std::string& fileName) {
-    const std::string bytes = classlib::ReadFileBytes(fileName);
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 16);
-    // Lines end in CR LF, CR or LF; each is joined again with CR LF. A NUL ends the text.
-    size_t i = 0;
-    const size_t end = bytes.find('\0') == std::string::npos ? bytes.size() : bytes.find('\0');
-    while (i < end) {
-        size_t j = i;
-        while (j < end && bytes[j] != '\r' && bytes[j] != '\n') ++j;
-        text.append(bytes, i, j - i);
-        text += "\r\n";
-        if (j < end && bytes[j] == '\r') ++j;
-        if (j < end && bytes[j] == '\n') ++j;
-        i = j;
-    }
-    return text;
-}
+std::string ReadTextFile(const std::string& fileName) { return TextOfBytes(classlib::ReadFileBytes(fileName)); }
 
 std::string XMLNodeToString(const TiXmlNode& node) { return xmlprint::CompactForm(node); }

@@ -37,7 +37,7 @@ public:
 };
 
 // The file's text with its lines joined again by CR LF; raises classlib::EFOpenError
-// "Cannot open file %s" when it cannot be read.
+// "Cannot open file %s: <the system's reason>" when it cannot be opened.
 std::string ReadTextFile(const std::string& fileName);
 
 // A node's compact text.

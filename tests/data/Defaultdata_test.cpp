@@ -207,7 +207,6 @@ TEST(DefaultData, ProverbSchemeHoldsWellKnownSayingsWithOrigins) {
     EXPECT_GE(set.Count(), 30);
     EXPECT_LE(set.Count(), 60);
     std::set<std::string> texts;
-    int twoLines = 0;
     for (int i = 0; i < set.Count(); ++i) {
         const CProverbRec& r = *set.ItemAt(i);
         SCOPED_TRACE(r.Text);
@@ -215,10 +214,10 @@ TEST(DefaultData, ProverbSchemeHoldsWellKnownSayingsWithOrigins) {
         EXPECT_FALSE(r.Origin.empty());
         // Short enough for the proverb block of a wallpaper.
         EXPECT_LE(r.Text.size(), 100u);
-        if (r.Text.find("\r\n") != std::string::npos) ++twoLines;
+        // One line each: the list shows a break as a glyph in the row.
+        EXPECT_EQ(r.Text.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(r.Origin.find_first_of("\r\n"), std::string::npos);
     }
-    // Line breaks inside a text survive the file.
-    EXPECT_GT(twoLines, 0);
 }
 
 TEST(DefaultData, GlassPanesAreClearInTheMiddleAndTintedAtTheEdges) {

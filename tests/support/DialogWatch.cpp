@@ -121,6 +121,8 @@ DialogInfo ReadDialog(HWND dialog) {
     info.window = dialog;
     GetWindowThreadProcessId(dialog, &info.processId);
     info.windowClass = ClassOf(dialog);
+    info.owner = GetWindow(dialog, GW_OWNER);
+    GetWindowRect(dialog, &info.rect);
     char caption[512] = "";
     GetWindowTextA(dialog, caption, sizeof caption);
     info.caption = caption;

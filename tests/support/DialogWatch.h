@@ -25,6 +25,8 @@ struct DialogInfo {
     std::vector<std::string> buttons;  // captions as written, e.g. "&Yes"
     std::vector<int> buttonIds;
     HICON icon = nullptr;              // of an icon control, if any
+    HWND owner = nullptr;              // as first seen
+    RECT rect{};                       // on the screen, as first seen
     std::string pressed;               // caption pressed (accelerators stripped); "" when closed
     std::string typed;                 // the text typed into its edit before, if any
 };

@@ -29,4 +29,11 @@ void PostKeyPress(HWND window, WORD key) {
     PostMessageA(window, WM_KEYUP, key, 1 | (3u << 30));
 }
 
+void PostAltKey(HWND window, char letter) {
+    const WORD key = static_cast<WORD>(VkKeyScanA(letter) & 0xFF);
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16, alt = 1 << 29;
+    PostMessageA(window, WM_SYSKEYDOWN, key, 1 | scan | alt);
+    PostMessageA(window, WM_SYSKEYUP, key, 1 | scan | alt | (3u << 30));
+}
+
 }  // namespace testsupport

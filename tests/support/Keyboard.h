@@ -15,5 +15,9 @@ void TypeChars(HWND window, const std::string& text);
 bool PasteText(HWND window, const std::string& text);
 // Posts the key's press and release to the window (handle its messages after).
 void PostKeyPress(HWND window, WORD key);
+// Posts Alt+letter's press and release to the window as the keyboard brings them
+// (WM_SYSKEYDOWN, which the message loop translates into WM_SYSCHAR; handle its
+// messages after).
+void PostAltKey(HWND window, char letter);
 
 }  // namespace testsupport

@@ -231,10 +231,7 @@ const std::vector<Target>& AllTargets() {
                [](const std::string& in, classlib::TPixelSink& s) { DecodeJpeg(in, s, imagereaders::jpBestSpeed); }),
         Target{"jpeg-streamed", InputForm::Binary, JpegSeeds, RunStreamedJpeg, nullptr},
         Raster("bmp", BmpSeeds,
-               [](const std::string& in, classlib::TPixelSink& s) {
-                   // The class library's bitmap gives this text for every refusal.
-                   if (!classlib::DecodeBmp(in, s)) throw classlib::EInvalidGraphic("Bitmap image is not valid");
-               }),
+               [](const std::string& in, classlib::TPixelSink& s) { classlib::LoadBmp(in, s); }),
         Raster("pcx", PcxSeeds, [](const std::string& in, classlib::TPixelSink& s) { imagereaders::TSPCXBitmap().Decode(in, s); }),
         Raster("gif", GifSeeds, [](const std::string& in, classlib::TPixelSink& s) { imagereaders::TGIFImage().Decode(in, s); }),
         Metafile("emf", EmfSeeds),

@@ -13,7 +13,7 @@ struct Saying {
 };
 
 // Traditional sayings in common English renderings; a Latin one keeps its own
-// words on the first line.
+// words first. Each is one line, as the proverb list shows a row.
 const Saying kSayings[] = {
     {"A journey of a thousand miles begins with a single step.", "Lao Tzu"},
     {"Fall seven times, stand up eight.", "Japanese proverb"},
@@ -22,7 +22,7 @@ const Saying kSayings[] = {
     {"Little by little, the bird builds its nest.", "French proverb"},
     {"When you drink water, remember the spring.", "Chinese proverb"},
     {"Measure seven times, cut once.", "Russian proverb"},
-    {"Festina lente.\r\nMake haste slowly.", "Latin proverb"},
+    {"Festina lente: make haste slowly.", "Latin proverb"},
     {"The dogs bark, but the caravan goes on.", "Arabic proverb"},
     {"Actions speak louder than words.", "English proverb"},
     {"He who goes slowly goes safely, and goes far.", "Italian proverb"},
@@ -34,7 +34,7 @@ const Saying kSayings[] = {
     {"Where there's a will, there's a way.", "English proverb"},
     {"Failure is the mother of success.", "Chinese proverb"},
     {"There is no bad weather, only bad clothes.", "Norwegian proverb"},
-    {"Per aspera ad astra.\r\nThrough hardships to the stars.", "Latin proverb"},
+    {"Per aspera ad astra: through hardships to the stars.", "Latin proverb"},
     {"Even dust, piled up, becomes a mountain.", "Japanese proverb"},
     {"Still waters run deep.", "English proverb"},
     {"Trust, but verify.", "Russian proverb"},
@@ -62,7 +62,7 @@ const Saying kSayings[] = {
     {"He who does not honour the small is not worthy of the great.", "Dutch proverb"},
     {"The world is one family.", "Sanskrit saying"},
     {"A stitch in time saves nine.", "English proverb"},
-    {"Tempus fugit.\r\nTime flies.", "Latin proverb"},
+    {"Tempus fugit: time flies.", "Latin proverb"},
     {"Don't look a gift horse in the mouth.", "English proverb"},
     {"Two heads are better than one.", "English proverb"},
     {"Every cloud has a silver lining.", "English proverb"},

@@ -78,8 +78,7 @@ void DecodeImageFile(const std::string& fileName, ImageFileKind kind, classlib::
                      bool bestQuality) {
     switch (kind) {
         case ImageFileKind::Bitmap:
-            if (!classlib::DecodeBmp(classlib::ReadFileBytes(fileName), sink))
-                throw classlib::EInvalidGraphic("Bitmap image is not valid");
+            classlib::LoadBmp(classlib::ReadFileBytes(fileName), sink);
             return;
         case ImageFileKind::Jpeg: {
             imagereaders::TJPEGImage jpeg;

@@ -9,6 +9,8 @@
 // The manager is a component owned by its view: it lives exactly as long as the view.
 // T must be destroyed through a virtual destructor.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Component.h"
 #include "ListView.h"
@@ -38,12 +40,12 @@ public:
     // The view's handlers are not put back: the view goes with the manager.
     ~ListViewManager() override = default;
 
-    // Appends an item that owns record and shows its texts.
+    // Appends an item that owns record and shows its texts, each told the view once.
     classlib::TListItem* AddItem(T* record) {
-        classlib::TListItem* item = FListView->Items().Add();
-        item->SetData(record);
-        RefreshItem(item);
-        return item;
+        std::vector<std::string> subItems;
+        for (int i = 1; i < FListView->ColumnCount(); ++i) subItems.push_back(GetColumnText(*record, i));
+        return FListView->Items().Add(FListView->ColumnCount() > 0 ? GetColumnText(*record, 0) : std::string(),
+                                      std::move(subItems), record, 0);
     }
 
     // The item's caption and one sub-item per further column, from its record.
@@ -70,8 +72,8 @@ public:
     // data is the column to sort by; the sort just recorded is reversed.
     void ListViewCompare(classlib::TObject*, classlib::TListItem* first, classlib::TListItem* second, int data,
                          int& compare) {
-        const std::string a = data == 0 ? first->Caption() : first->SubItem(data - 1);
-        const std::string b = data == 0 ? second->Caption() : second->SubItem(data - 1);
+        const std::string& a = data == 0 ? first->Caption() : first->SubItem(data - 1);
+        const std::string& b = data == 0 ? second->Caption() : second->SubItem(data - 1);
         compare = classlib::AnsiCompareText(a, b);
         if (data == FSortColumn) compare = -compare;
     }

@@ -120,36 +120,61 @@ TEST(BmpCodec, RefusesTruncatedAndHostileFiles) {
     struct Case {
         const char* name;
         std::string bytes;
+        std::string refusal;  // the reason every refusal carries
     };
     auto with = [](BmpLayout s, auto change) { change(s); return MakeBmp(s); };
+    const std::string notBmp = "not a BMP file (no \"BM\" at its start)", dataShort = "picture data too short for its size",
+                      damagedRuns = "run-length data damaged or beyond the picture";
     std::vector<Case> cases = {
-        {"empty", ""},
-        {"not BM", "XY" + whole.substr(2)},
-        {"header only", whole.substr(0, 30)},
-        {"pixels cut short", whole.substr(0, whole.size() - 5)},
-        {"zero width", with(good, [](BmpLayout& s) { s.width = 0; })},
-        {"huge dimensions", with(good, [](BmpLayout& s) { s.width = 100000, s.height = 100000; })},
-        {"huge but within limits, no data", with(good, [](BmpLayout& s) { s.width = 16000, s.height = 16000; })},
-        {"negative width", with(good, [](BmpLayout& s) { s.width = -2; })},
-        {"bad depth", with(good, [](BmpLayout& s) { s.bpp = 7; })},
-        {"RLE8 run past the row", with(BmpLayout{40, 2, 2, 8, 1, {R, G}, {}, {5, 1, 0, 1}}, [](BmpLayout&) {})},
-        {"RLE8 absolute run past the data", with(BmpLayout{40, 4, 1, 8, 1, {R, G}, {}, {0, 4, 1}}, [](BmpLayout&) {})},
-        {"RLE8 delta out of the picture", with(BmpLayout{40, 2, 2, 8, 1, {R, G}, {}, {0, 2, 9, 0, 0, 1}}, [](BmpLayout&) {})},
-        {"RLE8 rows past the height", with(BmpLayout{40, 1, 1, 8, 1, {R}, {}, {1, 0, 0, 0, 1, 0, 0, 0}}, [](BmpLayout&) {})},
-        {"RLE8 ends before the picture", with(BmpLayout{40, 2, 2, 8, 1, {R}, {}, {2, 0}}, [](BmpLayout&) {})},
-        {"RLE top-down", with(BmpLayout{40, 2, -2, 8, 1, {R}, {}, {0, 1}}, [](BmpLayout&) {})},
+        {"empty", "", notBmp},
+        {"not BM", "XY" + whole.substr(2), notBmp},
+        {"file header only", whole.substr(0, 20), "file header cut short (20 bytes)"},
+        {"header only", whole.substr(0, 30), "header of 40 bytes cut short by the end of the file"},
+        {"pixels cut short", whole.substr(0, whole.size() - 5), dataShort},
+        {"zero width", with(good, [](BmpLayout& s) { s.width = 0; }), "empty picture (0 x 2)"},
+        {"huge dimensions", with(good, [](BmpLayout& s) { s.width = 100000, s.height = 100000; }),
+         "picture too large (100000 x 100000)"},
+        {"huge but within limits, no data", with(good, [](BmpLayout& s) { s.width = 16000, s.height = 16000; }), dataShort},
+        {"negative width", with(good, [](BmpLayout& s) { s.width = -2; }), "empty picture (-2 x 2)"},
+        {"bad depth", with(good, [](BmpLayout& s) { s.bpp = 7; }), "bit count 7 not supported"},
+        {"header size", with(good, [](BmpLayout& s) { s.headerSize = 20; }), "header size 20 not supported"},
+        {"unknown compression", with(good, [](BmpLayout& s) { s.compression = 9; }), "compression 9 not supported"},
+        {"RLE8 of 24 bits", with(good, [](BmpLayout& s) { s.compression = 1; }), "compression RLE8 with bit count 24"},
+        {"bit fields of 8 bits", with(BmpLayout{40, 2, 2, 8, 3, {R}, {}, Bytes(8, 0)}, [](BmpLayout&) {}),
+         "compression bit fields with bit count 8"},
+        {"colour table cut short", MakeBmp(BmpLayout{40, 2, 2, 8, 0, {R, G, B, W}, {}, {}}).substr(0, 60),
+         "colour table cut short by the end of the file"},
+        {"RLE8 run past the row", with(BmpLayout{40, 2, 2, 8, 1, {R, G}, {}, {5, 1, 0, 1}}, [](BmpLayout&) {}), damagedRuns},
+        {"RLE8 absolute run past the data", with(BmpLayout{40, 4, 1, 8, 1, {R, G}, {}, {0, 4, 1}}, [](BmpLayout&) {}),
+         damagedRuns},
+        {"RLE8 delta out of the picture", with(BmpLayout{40, 2, 2, 8, 1, {R, G}, {}, {0, 2, 9, 0, 0, 1}}, [](BmpLayout&) {}),
+         damagedRuns},
+        {"RLE8 rows past the height", with(BmpLayout{40, 1, 1, 8, 1, {R}, {}, {1, 0, 0, 0, 1, 0, 0, 0}}, [](BmpLayout&) {}),
+         damagedRuns},
+        {"RLE8 ends before the picture", with(BmpLayout{40, 2, 2, 8, 1, {R}, {}, {2, 0}}, [](BmpLayout&) {}), damagedRuns},
+        {"RLE top-down", with(BmpLayout{40, 2, -2, 8, 1, {R}, {}, {0, 1}}, [](BmpLayout&) {}),
+         "run-length picture stored top-down"},
     };
     // Pixel data said to start past the end of the file.
     {
         std::string b = whole;
         b[10] = '\xFF', b[11] = '\xFF';
-        cases.push_back({"data offset beyond the file", b});
+        cases.push_back({"data offset beyond the file", b, "pixel data offset 65535 outside the file"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TBitmap b(3, 3);
-        EXPECT_FALSE(classlib::DecodeBmp(c.bytes, b));
+        std::string refusal;
+        EXPECT_FALSE(classlib::DecodeBmp(c.bytes, b, &refusal));
+        EXPECT_EQ(refusal, c.refusal);
         EXPECT_EQ(3, b.Width());  // untouched
+        // The bitmap's own load says the same, after the class library's words.
+        try {
+            classlib::LoadBmp(c.bytes, b);
+            ADD_FAILURE() << "taken";
+        } catch (const classlib::EInvalidGraphic& e) {
+            EXPECT_EQ(std::string(e.what()), "Bitmap image is not valid: " + c.refusal);
+        }
     }
 }
 

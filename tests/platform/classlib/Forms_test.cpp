@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "DialogWatch.h"
 #include "ExtCtrls.h"
+#include "Keyboard.h"
 #include "Seams.h"
 #include "StdCtrls.h"
 
@@ -163,6 +164,81 @@ TEST(FormTest, FrameAndControlBasics) {
     EXPECT_EQ(second->Handle(), GetNextDlgTabItem(form->Handle(), nullptr, FALSE));
     EXPECT_EQ(second->Handle(), GetWindow(form->Handle(), GW_CHILD));
     (void)first;
+}
+
+namespace {
+
+void PressAlt(char letter) {
+    PostAltKey(GetFocus(), letter);
+    Application->ProcessMessages();
+}
+
+}  // namespace
+
+// The accelerator of a label (no window) or of a group frame moves the focus to the
+// first control after it in tab order that takes it, searching round from the
+// focus; a button's own accelerator stays the dialog manager's, in the same order;
+// hidden labels, disabled targets and "&&" are passed over.
+TEST(FormTest, LabelAndGroupAcceleratorsFocusTheControlAfterThem) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(400, 300);
+    int top = 4;
+    auto place = [&top](TControl* c, int height = 21) {
+        c->SetBounds(8, top, 150, height);
+        top += height + 2;
+        return c;
+    };
+    auto label = [&](TControl* parent, const char* caption) {
+        auto* l = new TLabel(parent);
+        l->SetCaption(caption);
+        return place(l, 15);
+    };
+    label(form.get(), "&Name:");
+    TControl* name = place(new TEdit(form.get()));
+    auto* group = static_cast<TGroupBox*>(place(new TGroupBox(form.get()), 40));
+    group->SetCaption("&Options: ");
+    auto* check = new TCheckBox(group);
+    check->SetBounds(8, 16, 100, 17);
+    label(form.get(), "&Go to:");
+    TControl* goTo = place(new TEdit(form.get()));
+    auto* go = static_cast<TButton*>(place(new TButton(form.get()), 25));
+    go->SetCaption("&Go");
+    int clicks = 0;
+    go->OnClick = [&clicks](TObject*) { ++clicks; };
+    auto* panel = static_cast<TPanel*>(place(new TPanel(form.get()), 40));
+    label(panel, "&Hidden:");
+    new TEdit(panel);
+    panel->SetVisible(false);
+    label(form.get(), "&Disabled:");
+    place(new TEdit(form.get()))->SetEnabled(false);
+    TControl* after = place(new TEdit(form.get()));
+    label(form.get(), "R&&D");
+    place(new TEdit(form.get()));
+    form->Show();
+    name->SetFocus();
+    Application->ProcessMessages();
+
+    const struct {
+        char key;
+        TControl* focus;
+        int clicks;
+    } rows[] = {
+        {'o', check, 0},  // the group's first control
+        {'n', name, 0},
+        {'g', goTo, 0},   // the label comes first after the focus...
+        {'g', go, 1},     // ...then the button, which the dialog manager clicks
+        {'h', go, 1},     // hidden: nothing
+        {'d', after, 1},  // its own control disabled: the next one
+        {'r', after, 1},  // "&&" is no accelerator
+        {'N', name, 1},   // either case
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(1, r.key));
+        PressAlt(r.key);
+        EXPECT_EQ(r.focus->Handle(), GetFocus());
+        EXPECT_EQ(r.clicks, clicks);
+    }
 }
 
 // A transparent image leaves out the colour of its bottom-left pixel.

@@ -111,3 +111,140 @@ TEST_F(ListViewTest, ReleasedKeysReachOnKeyUp) {
     testsupport::PumpUntil([&] { return keys.size() == 3; }, 2000);
     EXPECT_EQ((std::vector<WORD>{VK_RETURN, VK_INSERT, VK_DELETE}), keys);
 }
+
+// Every item knows its place: through each sequence of adds, deletes, exchanges,
+// sorts and clears, row i of the control holds item i as its data, with that item's
+// texts and check mark, and the item reports i.
+namespace {
+struct PlaceStep {
+    char op;  // a: Add() and setters, t: Add with texts, d: Delete(a), x: Exchange(a, b),
+              // s: sort up, r: sort down, c: Clear
+    int a = 0, b = 0;
+};
+struct PlaceCase {
+    const char* name;
+    std::vector<PlaceStep> steps;
+};
+
+std::string RowText(HWND view, int row, int column) {
+    char text[64] = "";
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(view, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+}  // namespace
+
+TEST(ListViewPlacesTest, ItemsKeepTheirPlacesThroughEveryChange) {
+    const std::vector<PlaceStep> five = {{'t'}, {'a'}, {'t'}, {'t'}, {'a'}};
+    auto with = [&](std::vector<PlaceStep> more) {
+        std::vector<PlaceStep> all = five;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const PlaceCase cases[] = {
+        {"adds only", five},
+        {"delete first, middle, last", with({{'d', 0}, {'d', 1}, {'d', 2}, {'t'}})},
+        {"delete out of range", with({{'d', -1}, {'d', 5}})},
+        {"exchange ends and neighbours", with({{'x', 0, 4}, {'x', 1, 2}, {'x', 3, 3}, {'x', 0, 9}})},
+        {"sort, then delete and add", with({{'s'}, {'d', 0}, {'t'}, {'r'}, {'x', 0, 1}})},
+        {"sort down then up", with({{'r'}, {'s'}, {'d', 4}})},
+        {"clear and fill again", with({{'c'}, {'t'}, {'a'}, {'s'}, {'d', 1}})},
+        {"delete all one by one", with({{'d', 4}, {'d', 0}, {'d', 1}, {'d', 0}, {'d', 0}, {'t'}})},
+    };
+    testsupport::ScopedApplication app;
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Owned<TForm> form = MakeOwned<TForm>(nullptr);
+        auto* view = new TListView(form.get());
+        view->AddColumn("Name", -1);
+        view->AddColumn("More", 60);
+        view->SetCheckBoxes(true);
+        view->OnCompare = [](TObject*, TListItem* a, TListItem* b, int down, int& compare) {
+            compare = down ? b->Caption().compare(a->Caption()) : a->Caption().compare(b->Caption());
+        };
+        std::vector<std::string> expected;  // captions in row order
+        int made = 0;
+        auto sortExpected = [&](bool down) {
+            std::sort(expected.begin(), expected.end());
+            if (down) std::reverse(expected.begin(), expected.end());
+        };
+        for (const PlaceStep& step : c.steps) {
+            const int n = static_cast<int>(expected.size());
+            switch (step.op) {
+            case 'a': case 't': {
+                // Names that do not sort as they were made.
+                const std::string name = std::string(1, static_cast<char>('a' + (made * 7) % 26)) + std::to_string(made);
+                TListItem* item;
+                if (step.op == 'a') {
+                    item = view->Items().Add();
+                    item->SetCaption(name);
+                    item->AddSubItem("sub " + name);
+                } else {
+                    item = view->Items().Add(name, {"sub " + name}, nullptr, 0);
+                }
+                item->SetChecked(made % 3 == 0);
+                expected.push_back(name);
+                ++made;
+                break;
+            }
+            case 'd':
+                view->Items().Delete(step.a);
+                if (step.a >= 0 && step.a < n) expected.erase(expected.begin() + step.a);
+                break;
+            case 'x':
+                view->Items().Exchange(step.a, step.b);
+                if (step.a >= 0 && step.a < n && step.b >= 0 && step.b < n)
+                    std::swap(expected[static_cast<size_t>(step.a)], expected[static_cast<size_t>(step.b)]);
+                break;
+            case 's': case 'r':
+                EXPECT_TRUE(view->CustomSort(step.op == 'r'));
+                sortExpected(step.op == 'r');
+                break;
+            case 'c':
+                view->Items().Clear();
+                expected.clear();
+                break;
+            }
+            ASSERT_EQ(static_cast<int>(expected.size()), view->Items().Count());
+            ASSERT_EQ(view->Items().Count(), static_cast<int>(SendMessageA(view->Handle(), LVM_GETITEMCOUNT, 0, 0)));
+            for (int i = 0; i < view->Items().Count(); ++i) {
+                TListItem* item = view->Items()[i];
+                LVITEMA row{};
+                row.mask = LVIF_PARAM;
+                row.iItem = i;
+                ASSERT_TRUE(SendMessageA(view->Handle(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row)));
+                EXPECT_EQ(reinterpret_cast<LPARAM>(item), row.lParam) << "row " << i << " after " << step.op;
+                EXPECT_EQ(i, item->Index());
+                EXPECT_EQ(i, view->Items().IndexOf(item));
+                EXPECT_EQ(expected[static_cast<size_t>(i)], item->Caption());
+                EXPECT_EQ(item->Caption(), RowText(view->Handle(), i, 0));
+                EXPECT_EQ("sub " + item->Caption(), RowText(view->Handle(), i, 1));
+                const int number = std::stoi(item->Caption().substr(1));
+                EXPECT_EQ(number % 3 == 0, item->Checked()) << item->Caption();
+            }
+        }
+    }
+}
+
+// An item of another view, or one deleted, has no place here.
+TEST_F(ListViewTest, IndexOfForeignItems) {
+    TListView* other = new TListView(form_.get());
+    TListItem* foreign = other->Items().Add();
+    EXPECT_EQ(-1, view_->Items().IndexOf(foreign));
+    EXPECT_EQ(-1, view_->Items().IndexOf(nullptr));
+    EXPECT_EQ(0, other->Items().IndexOf(foreign));
+}
+
+// The selection stays on its row through an exchange; SelectedItems names it.
+TEST_F(ListViewTest, ExchangeLeavesTheSelectionOnItsRow) {
+    view_->Items()[0]->SetSelected(true);  // "b"
+    view_->Items().Exchange(0, 2);
+    EXPECT_EQ("cab", Captions());
+    ASSERT_EQ(1u, view_->SelectedItems().size());
+    EXPECT_EQ("c", view_->SelectedItems()[0]->Caption());
+    view_->ClearSelection();
+    EXPECT_TRUE(view_->SelectedItems().empty());
+}

@@ -180,6 +180,52 @@ TEST(MemoTest, AnEditingBoxShowsTheTextAsGiven) {
     EXPECT_EQ(7, memo->SelLength());
 }
 
+// A stored text far over the limit (a megabyte) shows cut at the limit in an
+// editing memo and in an edit box alike, and reads back whole until the user types;
+// then the box's own text counts, held to the limit. The alignment's remaking keeps
+// it so.
+TEST(MemoTest, ATextOverTheLimitShowsCutAndReadsBackWholeUntilTyped) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    TMemo* memo = EditingMemo(form.get(), 20);
+    auto* edit = new TEdit(form.get());
+    edit->SetMaxLength(20);
+    const std::string whole = std::string(1 << 20, 'm');
+    struct Box {
+        const char* name;
+        HWND window;
+        std::function<void(const std::string&)> set;
+        std::function<std::string()> text;
+        std::function<bool()> cut;
+    } boxes[] = {
+        {"memo", memo->Handle(), [&](const std::string& t) { memo->SetText(t); }, [&] { return memo->Text(); },
+         [&] { return memo->ShowsCut(); }},
+        {"edit", edit->Handle(), [&](const std::string& t) { edit->SetText(t); }, [&] { return edit->Text(); },
+         [&] { return edit->ShowsCut(); }},
+    };
+    for (Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        b.set(whole);
+        EXPECT_EQ(20, GetWindowTextLengthA(b.window));
+        EXPECT_TRUE(b.cut());
+        EXPECT_TRUE(b.text() == whole);
+        if (b.window == memo->Handle()) {
+            memo->SetAlignment(taRightJustify);
+            b.window = memo->Handle();
+            EXPECT_EQ(20, GetWindowTextLengthA(b.window));
+            EXPECT_TRUE(b.text() == whole);
+        }
+        // Full: typing is refused; a character taken away makes room for one.
+        SendMessageA(b.window, EM_SETSEL, 20, 20);
+        testsupport::TypeChars(b.window, "\bxy");
+        EXPECT_FALSE(b.cut());
+        EXPECT_EQ(std::string(19, 'm') + "x", b.text());
+        b.set("short");
+        EXPECT_FALSE(b.cut());
+        EXPECT_EQ("short", b.text());
+    }
+}
+
 // Enter makes no new line, while pasted line breaks go in; typing and pasting stop
 // at the limit.
 TEST(MemoTest, EnterIsSwallowedAndTheLimitHoldsForTypingAndPasting) {

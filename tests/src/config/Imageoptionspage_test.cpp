@@ -216,6 +216,34 @@ TEST(ImageOptionsPageTest, TheFolderDialog) {
     }
 }
 
+// The folder dialog is owned by the settings window and stands over it, wherever the
+// window is (the system would put it at the screen's top-left corner).
+TEST(ImageOptionsPageTest, TheFolderDialogStandsOverTheWindow) {
+    ImagesWindow w;
+    TMainForm* form = w.Open();
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const POINT places[] = {{screenWidth - form->Width() - 10, screenHeight - form->Height() - 40}, {60, 40}};
+    for (const POINT& place : places) {
+        SCOPED_TRACE(std::to_string(place.x) + "," + std::to_string(place.y));
+        form->SetBounds(place.x, place.y, form->Width(), form->Height());
+        testsupport::DialogAnswerer answerer({"Cancel"});
+        form->ImgOptBrowseDefaultImageFolderBtn->Click();
+        ASSERT_EQ(1u, answerer.Count());
+        const testsupport::DialogInfo& dialog = answerer.Dialogs()[0];
+        EXPECT_EQ(form->Handle(), dialog.owner);
+        RECT window{};
+        GetWindowRect(form->Handle(), &window);
+        const RECT& box = dialog.rect;
+        // Centred on the window, up to the screen's edge.
+        const int width = box.right - box.left, height = box.bottom - box.top;
+        const int left = std::max(0L, std::min<long>((window.left + window.right - width) / 2, screenWidth - width));
+        const int top = std::max(0L, std::min<long>((window.top + window.bottom - height) / 2, screenHeight - height));
+        EXPECT_NEAR(left, box.left, 2);
+        EXPECT_NEAR(top, box.top, 2);
+        EXPECT_TRUE(form->Enabled());
+    }
+}
+
 // Reset to default asks, takes the defaults and shows the scheme "Default" (the
 // first one without it); a list edited and not saved is never dropped: kept when the
 // scheme stays, saved into its file when the scheme changes.

@@ -482,3 +482,53 @@ TEST(ImagesPageTest, TheAddImagesHint) {
         EXPECT_EQ(r.text.empty() ? 0u : 1u, answerer.Count());
     }
 }
+
+// A scheme of 10,000 pictures shows every entry in order and is saved back byte for
+// byte. One that repeats every tenth file in other letter case (left out silently)
+// and every tenth in its relative form (left out with the duplicate box) shows each
+// file once, first place kept, and is saved so.
+TEST(ImagesPageTest, TenThousandEntries) {
+    ImagesWindow w({}, "All");
+    const std::string bmp = testsupport::BmpBytes(1, 1);
+    ASSERT_TRUE(CreateDirectoryA((w.Install().Images() + "bulk").c_str(), nullptr));
+    std::vector<std::string> files, repeats, once;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string relative = "images\\bulk\\p" + std::to_string(i) + ".bmp";
+        ASSERT_TRUE(w.Install().Write(relative, bmp));
+        files.push_back(w.Install().Path() + relative);
+    }
+    for (int i = 0; i < 10000; ++i) {
+        if (i % 10 == 9) {
+            repeats.push_back(classlib::AnsiUpperCase(files[static_cast<size_t>(i - 5)]));
+        } else if (i % 10 == 8) {
+            repeats.push_back("images\\bulk\\p" + std::to_string(i - 3) + ".bmp");
+        } else {
+            repeats.push_back(files[static_cast<size_t>(i)]);
+            once.push_back(files[static_cast<size_t>(i)]);
+        }
+    }
+    w.WriteScheme("All", files);
+    w.WriteScheme("Repeats", repeats);
+    const std::string saved = w.Install().Read("config\\All.ims");
+    ASSERT_FALSE(saved.empty());
+
+    TMainForm* form;
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        form = w.Open();
+        EXPECT_EQ(0u, answerer.Count());
+    }
+    EXPECT_EQ(files, w.ListFiles());
+    EXPECT_EQ(9999, w.SelectedIndex());
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        w.ChooseScheme("Repeats");  // the list left is saved first
+        ASSERT_GE(answerer.Count(), 1u);
+        for (const auto& box : answerer.Dialogs()) EXPECT_EQ("Find duplicate images, they are not added.", box.text);
+    }
+    EXPECT_EQ(once, w.ListFiles());
+    EXPECT_EQ(saved, w.Install().Read("config\\All.ims"));
+    form->ImageSetTouched = true;
+    form->SaveAndExitBtn->Click();
+    EXPECT_EQ(once, w.SchemeOf("Repeats"));
+}

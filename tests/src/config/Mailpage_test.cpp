@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "Emailcheck.h"
 #include "Files.h"
 #include "Processes.h"
+#include "ScratchDir.h"
 #include "Settingswindow.h"
 
 using testsupport::DialogAnswer;
@@ -416,6 +419,102 @@ TEST(MailPageTest, PasswordsStayHidden) {
         EXPECT_NE(std::string::npos, file.find(xml.substr(at, xml.find("</Password>") - at)));
         EXPECT_EQ(std::strlen("<Password>QVX01") + p->size() * 3, xml.find("</Password>") - at);
     }
+}
+
+// Another program reads the password box as any program can read an edit (its
+// length, text, first line and window text, after trying to take the mask off): it
+// gets nothing, for a stored password shown at the start and for one being typed,
+// and so does another thread of this process; the box stays masked, the page still
+// reads it, and the server box beside it answers the same reader in full.
+TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
+    const std::string stored = "St0red-secret", typed = "Typ3d secret";
+    MailWindow w({CEmailAcntRec("Home", "pop.home", "me", stored, 110, true)});
+    TMainForm* form = w.Open();
+    testsupport::ScratchDir scratch;
+    auto readFromOutside = [&](classlib::TEdit* edit) {
+        const std::string out = scratch.File("read.txt");
+        testsupport::ChildProcess reader = testsupport::ChildProcess::Start(
+            testsupport::Quote(testsupport::ProgramPath("text_reader.exe")) + " " +
+            std::to_string(reinterpret_cast<INT_PTR>(edit->Handle())) + " " + testsupport::Quote(out));
+        EXPECT_TRUE(reader.WaitPumping(30000));
+        EXPECT_EQ(0u, reader.ExitCode());
+        return classlib::ReadFileBytes(out);
+    };
+    auto readFromThread = [&](classlib::TEdit* edit) {
+        std::string seen;
+        std::atomic<bool> done{false};
+        std::thread other([&] {
+            char text[256] = "";
+            DWORD_PTR length = 0, copied = 0;
+            SendMessageTimeoutA(edit->Handle(), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
+            SendMessageTimeoutA(edit->Handle(), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                                10000, &copied);
+            seen = "length=" + std::to_string(length) + "\ntext=" + text + "\n";
+            done = true;
+        });
+        testsupport::PumpUntil([&] { return done.load(); }, 20000);
+        other.join();
+        return seen;
+    };
+    const struct {
+        const char* when;
+        std::string password;
+        bool type;
+    } rows[] = {{"stored, shown at the start", stored, false}, {"while typed", typed, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.when);
+        if (r.type) Type(form->EMCPasswordEdit, r.password);
+        ASSERT_TRUE(form->EMCPasswordEdit->Text() == r.password);
+        EXPECT_EQ("length=0\ntext=\nline=\nwindow=\n", readFromOutside(form->EMCPasswordEdit));
+        EXPECT_EQ("length=0\ntext=\n", readFromThread(form->EMCPasswordEdit));
+        EXPECT_EQ('*', static_cast<char>(SendMessageA(form->EMCPasswordEdit->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
+        EXPECT_TRUE(form->EMCPasswordEdit->Text() == r.password);
+    }
+    // The reader works: a plain box tells it its text (its window text, as Wine's
+    // edit keeps none apart, reads empty from outside either way).
+    EXPECT_EQ(0u, readFromOutside(form->EMCPOP3ServerEdit).find("length=8\ntext=pop.home\nline=pop.home\n"));
+    // What the page does with it is unchanged: Modify keeps the typed password.
+    form->EMCModifyBtn->Click();
+    const auto* record = static_cast<const CEmailAcntRec*>(form->EMCListView->Selected()->Data());
+    EXPECT_TRUE(record->Password == typed);
+}
+
+// An account file holding texts far over the boxes' limits (a megabyte): each box
+// shows the first of its text up to its limit, the rows say they are cut, and the
+// account goes back whole, also through a Modify of another box.
+TEST(MailPageTest, LongTextsFromTheFileShowCutAndGoBackWhole) {
+    const std::string title(1 << 20, 't'), server(200000, 's'), user(5000, 'u'), password(3000, 'w');
+    MailWindow w({CEmailAcntRec(title, server, user, password, 110, true)});
+    TMainForm* form = w.Open();
+    const struct {
+        classlib::TEdit* edit;
+        int limit;
+        const std::string& whole;
+    } boxes[] = {{form->EMCTitleEdit, kAccountTitleLimit, title},
+                 {form->EMCPOP3ServerEdit, kAccountServerLimit, server},
+                 {form->EMCUserIDEdit, kAccountUserLimit, user},
+                 {form->EMCPasswordEdit, kAccountPasswordLimit, password}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.limit);
+        EXPECT_EQ(b.limit, GetWindowTextLengthA(b.edit->Handle()));
+        EXPECT_TRUE(b.edit->ShowsCut());
+        EXPECT_TRUE(b.edit->Text() == b.whole);
+    }
+    const classlib::TListItem* row = form->EMCListView->Items()[0];
+    EXPECT_EQ("[1048576 characters, cut] " + title.substr(0, kAccountTitleLimit), row->Caption());
+    EXPECT_EQ("[200000 characters, cut] " + server.substr(0, kAccountServerLimit), row->SubItem(0));
+    EXPECT_EQ("[5000 characters, cut] " + user.substr(0, kAccountUserLimit), row->SubItem(1));
+
+    Type(form->EMCPortEdit, "995");
+    form->EMCModifyBtn->Click();
+    form->SaveAndExitBtn->Click();
+    ASSERT_TRUE(w.Window().Ended());
+    CEmailAcntSet back;
+    ASSERT_TRUE(back.LoadFromXMLFile(w.Install().Config() + "EmlAcnts.xml"));
+    ASSERT_EQ(1, back.Count());
+    const CEmailAcntRec& a = *back.ItemAt(0);
+    EXPECT_TRUE(a.Title == title && a.POP3Server == server && a.UserID == user && a.Password == password);
+    EXPECT_EQ(995, a.Port);
 }
 
 // The options: a file's values shown and stored (a time-out of 5 shows 30 and goes

@@ -707,6 +707,60 @@ TEST(SettingsWindowTest, MovesKeepEveryMarkWithItsRecord) {
     view->OnSelectItem = nullptr;
 }
 
+// At the ends of a list of 10,000 accounts, Up, Down and Remove keep each record
+// with its item, row and check mark; every other row stays as it was.
+TEST(SettingsWindowTest, EndsOfALongListKeepRecordsAndMarks) {
+    testsupport::SettingsWindow window;
+    TMainForm* form = window.Open();
+    classlib::TListView* view = form->EMCListView;
+    const int count = 10000;
+    for (int i = 0; i < count; ++i)
+        form->AccountListManager->AddItem(new CEmailAcntRec("A" + std::to_string(i), "pop", "u", "p", 110, true))
+            ->SetChecked(i % 3 == 0);
+    std::vector<std::string> expected;  // titles in row order
+    for (int i = 0; i < count; ++i) expected.push_back("A" + std::to_string(i));
+    auto check = [&](const char* after) {
+        ASSERT_EQ(expected.size(), static_cast<size_t>(view->Items().Count())) << after;
+        for (int i = 0; i < view->Items().Count(); ++i) {
+            classlib::TListItem* item = view->Items()[i];
+            const auto* record = static_cast<const CEmailAcntRec*>(item->Data());
+            LVITEMA row{};
+            row.mask = LVIF_PARAM;
+            row.iItem = i;
+            SendMessageA(view->Handle(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row));
+            ASSERT_EQ(reinterpret_cast<LPARAM>(item), row.lParam) << after << ", row " << i;
+            ASSERT_EQ(expected[static_cast<size_t>(i)], record->Title) << after << ", row " << i;
+            ASSERT_EQ(record->Title, item->Caption()) << after;
+            ASSERT_EQ(std::stoi(record->Title.substr(1)) % 3 == 0, item->Checked()) << after << ", " << record->Title;
+        }
+    };
+    view->Items()[count - 1]->SetSelected(true);
+    form->EMCDownBtnClick(nullptr);  // already last
+    check("Down on the last");
+    form->EMCUpBtnClick(nullptr);
+    std::swap(expected[count - 1], expected[count - 2]);
+    check("Up from the last");
+    EXPECT_EQ(count - 2, view->Selected()->Index());
+    view->Items()[0]->SetSelected(true);
+    form->EMCUpBtnClick(nullptr);  // already first
+    form->EMCDownBtnClick(nullptr);
+    std::swap(expected[0], expected[1]);
+    check("Down from the first");
+    view->Items()[0]->SetSelected(true);
+    {
+        testsupport::DialogAnswerer answerer({"Yes"});
+        form->EMCRemoveBtnClick(nullptr);  // the reminder first
+    }
+    expected.erase(expected.begin());
+    check("Remove of the first");
+    EXPECT_EQ(0, view->Selected()->Index());
+    view->Items()[view->Items().Count() - 1]->SetSelected(true);
+    form->EMCRemoveBtnClick(nullptr);
+    expected.pop_back();
+    check("Remove of the last");
+    EXPECT_EQ(view->Items().Count() - 1, view->Selected()->Index());
+}
+
 // Dropped files reach the window's handler, which releases the drop.
 TEST(SettingsWindowTest, ADropIsTakenAndReleased) {
     testsupport::SettingsWindow window;

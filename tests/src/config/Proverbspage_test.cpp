@@ -550,6 +550,61 @@ TEST(ProverbsPageTest, TextsComeBackByteForByte) {
     EXPECT_EQ(modified, w.SchemeOf("P"));
 }
 
+// A text far over the boxes' limits (a megabyte, a file not written by the page)
+// leaves the window responsive: each box shows the first of it up to its limit, the
+// row says it is cut, and the texts go back whole unless the user types into their
+// box, where the typing rules then hold.
+TEST(ProverbsPageTest, ALongTextShowsCutAndGoesBackWhole) {
+    std::string text(1 << 20, 'p'), origin(300000, 'o');
+    text.replace(kProverbTextLimit - 1, 2, "\r\n");  // a line break across the cut stays whole
+    const Proverbs stored = {{text, origin}, {"Short one.", "Here"}};
+    {
+        ProverbsWindow w({{"P", stored}}, "P");
+        TMainForm* form = w.Open();
+        ASSERT_EQ(0, w.SelectedIndex());
+        const struct {
+            classlib::TMemo* memo;
+            int limit;
+            const std::string& whole;
+            size_t shown;
+        } boxes[] = {{form->PvbTextMemo, kProverbTextLimit, text, kProverbTextLimit - 1u},
+                     {form->PvbOriginMemo, kProverbOriginLimit, origin, kProverbOriginLimit}};
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(b.limit);
+            EXPECT_EQ(static_cast<int>(b.shown), GetWindowTextLengthA(b.memo->Handle()));
+            EXPECT_TRUE(b.memo->ShowsCut());
+            EXPECT_TRUE(b.memo->Text() == b.whole);
+        }
+        EXPECT_EQ("[1048576 characters, cut] " + text.substr(0, kProverbTextLimit - 1),
+                  form->PvbListView->Items()[0]->Caption());
+        EXPECT_EQ("[300000 characters, cut] " + origin.substr(0, kProverbOriginLimit),
+                  form->PvbListView->Items()[0]->SubItem(0));
+        EXPECT_EQ("Short one.", form->PvbListView->Items()[1]->Caption());
+
+        // Its origin typed over: the text stays whole.
+        ProverbsWindow::TypeOver(form->PvbOriginMemo, "Typed origin");
+        form->PvbModifyBtn->Click();
+        EXPECT_TRUE(w.List()[0] == (proverbstest::Proverb{text, "Typed origin"}));
+        EXPECT_TRUE(form->PvbTextMemo->ShowsCut());
+        form->SaveAndExitBtn->Click();
+        ASSERT_TRUE(w.Window().Ended());
+        EXPECT_TRUE(w.SchemeOf("P") == (Proverbs{{text, "Typed origin"}, stored[1]}));
+    }
+
+    // Typed into, the box holds what the user sees and no more than the limit.
+    ProverbsWindow again({{"P", stored}}, "P");
+    TMainForm* form = again.Open();
+    classlib::TMemo* memo = form->PvbTextMemo;
+    memo->Select(GetWindowTextLengthA(memo->Handle()), 0);
+    ProverbsWindow::Type(memo, "xyz");
+    EXPECT_FALSE(memo->ShowsCut());
+    const std::string typed = memo->Text();
+    EXPECT_LE(typed.size(), static_cast<size_t>(kProverbTextLimit));
+    EXPECT_EQ(text.substr(0, kProverbTextLimit - 1), typed.substr(0, kProverbTextLimit - 1));
+    form->PvbModifyBtn->Click();
+    EXPECT_TRUE(again.List()[0] == (proverbstest::Proverb{typed, origin}));
+}
+
 // The tab as the window carries it: captions, hints, limits, the editing boxes and
 // the two alignment groups with their pressed buttons.
 TEST(ProverbsPageTest, TheTabsControls) {

@@ -97,3 +97,83 @@ TEST(zelvoprep, WithoutTheSaverKeepsTheEarlierEntryAndSaysWhy) {
     EXPECT_EQ("C:\\OLDSAVER.SCR", SaverEntry());
     EXPECT_EQ("0", ScreenSaveActive());
 }
+
+namespace {
+
+std::string SystemIni() { return WindowsFolder() + "\\system.ini"; }
+
+// A folder made where a file belongs, taken away again afterwards.
+class FolderInPlace {
+public:
+    explicit FolderInPlace(std::string path) : path_(std::move(path)) { made_ = CreateDirectoryA(path_.c_str(), nullptr); }
+    ~FolderInPlace() {
+        if (made_) RemoveDirectoryA(path_.c_str());
+    }
+    FolderInPlace(const FolderInPlace&) = delete;
+    FolderInPlace& operator=(const FolderInPlace&) = delete;
+    bool Made() const { return made_; }
+
+private:
+    std::string path_;
+    bool made_ = false;
+};
+
+// A file another program holds open without sharing, as an indexer or a backup may.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+        : handle_(path.empty() ? INVALID_HANDLE_VALUE
+                               : CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    bool Held() const { return static_cast<bool>(handle_); }
+
+private:
+    classlib::FileHandle handle_;
+};
+
+}  // namespace
+
+// Screen saving is switched on only once the entry names the new saver: an entry
+// that cannot be written, or a folder in the saver's place, leaves both as they were.
+TEST(zelvoprep, SwitchesSavingOnOnlyWithTheEntryWritten) {
+    const struct {
+        const char* name;
+        bool iniHeld, iniFolder, saverFolder;
+        const char* said;  // a piece of the line on standard error
+    } cases[] = {
+        {"system.ini held by another program", true, false, false, "cannot write SCRNSAVE.EXE to system.ini"},
+        {"a folder named system.ini", false, true, false, "cannot write SCRNSAVE.EXE to system.ini"},
+        {"a folder named zelvoscr.scr", false, false, true, "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedSaverSettings saved;
+        SetSaverEntry("C:\\OLDSAVER.SCR");
+        saved.SetActive("0");
+        SavedFile ini(SystemIni());
+        const std::string iniBefore = classlib::FileExists(ini.Path()) ? classlib::ReadFileBytes(ini.Path()) : "";
+        SavedFile saver(WindowsFolder() + "\\zelvoscr.scr");
+        if (c.saverFolder)
+            saver.Remove();
+        else
+            saver.Write("a screen saver");
+        FolderInPlace saverFolder(c.saverFolder ? saver.Path() : std::string());
+        if (c.iniFolder) ini.Remove();
+        FolderInPlace iniFolder(c.iniFolder ? ini.Path() : std::string());
+        HeldFile held(c.iniHeld ? ini.Path() : std::string());
+        ASSERT_EQ(c.saverFolder, saverFolder.Made());
+        ASSERT_EQ(c.iniFolder, iniFolder.Made());
+        ASSERT_EQ(c.iniHeld, held.Held());
+
+        const InstallerRun run = RunInstaller();
+        EXPECT_EQ(0, run.exitCode);
+        EXPECT_EQ(kOutput, run.out);
+        EXPECT_EQ(0u, run.err.find("zelvoprep: ")) << run.err;
+        EXPECT_NE(std::string::npos, run.err.find(c.said)) << run.err;
+        EXPECT_EQ("0", ScreenSaveActive());
+        held = HeldFile(std::string());
+        if (!c.iniFolder) {
+            EXPECT_EQ(iniBefore, classlib::ReadFileBytes(ini.Path()));
+        }
+    }
+}

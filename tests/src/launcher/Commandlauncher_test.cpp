@@ -396,7 +396,7 @@ TEST_F(LauncherTest, SetWallpaperParametersAndStyles) {
         {{{"IMAGE", "images\\wide.tif"}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}},
          "Build wallpaper image failure.\n\"images\\wide.tif\"\nNo picture reader for \".tif\" files\n"},
         {{{"IMAGE", "images\\broken.bmp"}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}},
-         "Build wallpaper image failure.\n\"images\\broken.bmp\"\nBitmap image is not valid\n"},
+         "Build wallpaper image failure.\n\"images\\broken.bmp\"\nBitmap image is not valid: picture data too short for its size\n"},
         // 200 x 100 fitted to 1024 x 512 at (0, 128).
         {{{"IMAGE", "images\\wide.bmp"}, {"STYLE", "Bestfit"}, {"BKGCOLOR", "#FF0000"}}, nullptr, 0xFFFF0000u, green, 0xFFFF0000u},
         // A word that names no style is AUTO: so small a picture is tiled.

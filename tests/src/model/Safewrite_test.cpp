@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Files.h"
+#include "Handles.h"
+#include "OSError.h"
 #include "Processes.h"
 #include "Proverbset.h"
 #include "ScratchDir.h"
@@ -144,4 +147,128 @@ TEST(SafeWrite, AWriterKilledInASaveKeepsTheOldFileAndTheNextSaveClearsItsLeftov
     CProverbSet read;
     ASSERT_TRUE(read.LoadFromXMLFile(file));
     EXPECT_EQ(read.Count(), 1);
+}
+
+namespace {
+
+// A named event of this test's own, made before the helper opens it.
+classlib::KernelHandle NamedEvent(const std::string& name) {
+    return classlib::KernelHandle(CreateEventA(nullptr, TRUE, FALSE, name.c_str()));
+}
+
+// The number after "word " on its line of the reader's result.
+long long Count(const std::string& result, const std::string& word) {
+    const size_t at = result.find(word + " ");
+    return at == std::string::npos ? -1 : std::atoll(result.c_str() + at + word.size() + 1);
+}
+
+}  // namespace
+
+// Another program reads the file in a tight loop beside 100 saves: every save
+// succeeds and every read is the old or the new file whole. A reader of the suite
+// also never fails to open it; one that knows nothing of the suite may, while a
+// save moves the new file into place.
+TEST(SafeWrite, SavesBesideAnotherProgramReadingInATightLoopAllSucceed) {
+    const struct { const char* reader; const char* option; bool opensEveryTime; } readers[] = {
+        {"the suite's loaders' open", "", true},
+        {"another program's open, without letting the file be renamed", "--foreign ", false},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.reader);
+        testsupport::ScratchDir dir;
+        const std::string file = dir.File("Default.pbs");
+        CProverbSet one, other;
+        one.Add(CProverbRec("the old scheme", "kept"));
+        for (int i = 0; i < 200; ++i) other.Add(CProverbRec("Proverb " + std::to_string(i), "Origin"));
+        ASSERT_TRUE(one.SaveToXMLFile(dir.File("one.form")));
+        ASSERT_TRUE(other.SaveToXMLFile(dir.File("other.form")));
+        ASSERT_TRUE(one.SaveToXMLFile(file));
+        const std::string events = "zelvo-file-reader-" + std::to_string(GetCurrentProcessId());
+        const classlib::KernelHandle ready = NamedEvent(events + "-ready"), stop = NamedEvent(events + "-stop");
+        auto reader = testsupport::ChildProcess::Start(
+            testsupport::Quote(testsupport::ProgramPath("file_reader.exe")) + " " + r.option + testsupport::Quote(file) +
+            " " + events + " " + testsupport::Quote(dir.File("result.txt")) + " " +
+            testsupport::Quote(dir.File("one.form")) + " " + testsupport::Quote(dir.File("other.form")));
+        ASSERT_TRUE(reader.Started());
+        ASSERT_EQ(WaitForSingleObject(ready.get(), 20000), WAIT_OBJECT_0) << "the reader never read";
+
+        int failures = 0;
+        for (int save = 0; save < 100; ++save) {
+            CProverbSet& set = save % 2 ? one : other;
+            if (!set.SaveToXMLFile(file)) {
+                ++failures;
+                ADD_FAILURE() << "save " << save << ": " << set.ErrMsg.Text;
+            }
+        }
+        SetEvent(stop.get());
+        ASSERT_TRUE(reader.Wait(20000));
+        EXPECT_EQ(failures, 0);
+        const std::string result = dir.Read("result.txt");
+        EXPECT_GT(Count(result, "whole"), 0) << result;
+        EXPECT_EQ(Count(result, "torn"), 0) << result;
+        if (r.opensEveryTime) {
+            EXPECT_EQ(Count(result, "failed"), 0) << result;
+        }
+        EXPECT_EQ(dir.Read("Default.pbs"), dir.Read("one.form"));
+        EXPECT_TRUE(Temporaries(dir.Path()).empty());
+    }
+}
+
+namespace {
+
+struct HeldFile {
+    HANDLE handle;
+    DWORD releaseAfterMs;
+};
+
+DWORD WINAPI ReleaseLater(void* context) {
+    auto* held = static_cast<HeldFile*>(context);
+    Sleep(held->releaseAfterMs);
+    CloseHandle(held->handle);
+    return 0;
+}
+
+}  // namespace
+
+// A program that opens the file without letting it be replaced (as an indexer or a
+// virus scanner may) holds the save for as long as it keeps it open, within a bound.
+TEST(SafeWrite, AFileHeldOpenByAnotherProgramIsWaitedForWithinABound) {
+    testsupport::ScratchDir dir;
+    const std::string file = dir.File("Held.pbs");
+    CProverbSet old, changed;
+    old.Add(CProverbRec("old", ""));
+    changed.Add(CProverbRec("changed", ""));
+    ASSERT_TRUE(old.SaveToXMLFile(file));
+    const std::string oldBytes = dir.Read("Held.pbs");
+    auto hold = [&] {
+        return CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    {
+        // Let go of after a moment: the save goes through.
+        HeldFile held{hold(), 300};
+        ASSERT_NE(held.handle, INVALID_HANDLE_VALUE);
+        classlib::KernelHandle releaser(CreateThread(nullptr, 0, ReleaseLater, &held, 0, nullptr));
+        EXPECT_TRUE(changed.SaveToXMLFile(file)) << changed.ErrMsg.Text;
+        WaitForSingleObject(releaser.get(), 10000);
+        CProverbSet read;
+        ASSERT_TRUE(read.LoadFromXMLFile(file)) << read.ErrMsg.Text;
+        EXPECT_EQ(read.Count(), 1);
+        EXPECT_EQ(read.Count() ? read.ItemAt(0)->Text : "", "changed");
+    }
+    {
+        // Held past the bound: the save fails with the system's reason, the file stays.
+        ASSERT_TRUE(old.SaveToXMLFile(file));
+        classlib::FileHandle held(hold());
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(changed.SaveToXMLFile(file));
+        const std::string sharing = classlib::SystemErrorMessage(ERROR_SHARING_VIOLATION);
+        const std::string denied = classlib::SystemErrorMessage(ERROR_ACCESS_DENIED);
+        EXPECT_TRUE(changed.ErrMsg.Text == "SaveToXMLFile exception:\n" + sharing ||
+                    changed.ErrMsg.Text == "SaveToXMLFile exception:\n" + denied)
+            << changed.ErrMsg.Text;
+        held.reset();
+        EXPECT_EQ(dir.Read("Held.pbs"), oldBytes);
+        EXPECT_TRUE(Temporaries(dir.Path()).empty());
+    }
 }

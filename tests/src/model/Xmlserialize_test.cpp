@@ -11,6 +11,7 @@
 #include "Emailacntset.h"
 #include "Emailchkoptions.h"
 #include "Files.h"
+#include "Handles.h"
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "Probe.h"
@@ -47,7 +48,8 @@ TEST(XmlSerialize, LoadFailuresSetTheirTexts) {
     CProbe p;
     const std::string missing = dir.File("missing.xml");
     EXPECT_FALSE(p.LoadFromXMLFile(missing));
-    EXPECT_EQ(p.ErrMsg.Text, "LoadFromXMLFile exception:\nCannot open file " + missing);
+    EXPECT_EQ(p.ErrMsg.Text, "LoadFromXMLFile exception:\nCannot open file " + missing + ": " +
+                                 classlib::SystemErrorMessage(ERROR_FILE_NOT_FOUND));
 
     dir.Write("bad", "<Probe Version=\"1\"><Name>x</Probe>");
     EXPECT_FALSE(p.LoadFromXMLFile(dir.File("bad")));
@@ -57,6 +59,58 @@ TEST(XmlSerialize, LoadFailuresSetTheirTexts) {
     dir.Write("good", "<Probe Version=\"1\" />");
     EXPECT_TRUE(p.LoadFromXMLFile(dir.File("good")));
     EXPECT_EQ(p.ErrMsg.Text.rfind("Parse XML error: ", 0), 0u);
+}
+
+// A file that is no XML document at all says so, whatever bytes it holds; only a
+// file of nothing (or of white space) is an empty document.
+TEST(XmlSerialize, AFileOfOtherBytesIsNoXmlDocument) {
+    testsupport::ScratchDir dir;
+    const char* const binary = "Parse XML error: Not an XML document (binary data).";
+    const char* const text = "Parse XML error: Not an XML document (it does not begin with an element).";
+    const char* const empty = "Parse XML error: Error document empty.";
+    std::string noise;
+    for (int i = 0; i < 4096; ++i) noise += static_cast<char>((i * 7919 + 13) & 0xFF);
+    const struct { const char* name; std::string bytes; const char* error; } cases[] = {
+        {"blank", " \r\n\t \r\n", empty},
+        {"noise", noise, binary},
+        {"nul first", std::string("\0\0\x01\x02", 4) + "<Probe Version=\"1\" />", binary},
+        {"nul after blanks", std::string("  \0garbage", 10), binary},
+        {"utf-16", std::string("\xFF\xFE<\0P\0r\0o\0b\0e\0 \0/\0>\0", 20), binary},
+        {"control", "\x1B[31mred", binary},
+        {"words", "Just some words, not a document.", text},
+        {"cut before root", "x<Probe Version=\"1\" />", text},
+        {"text, then a NUL and binary", std::string("words\0\x01\x02", 8), binary},
+    };
+    for (const auto& c : cases) {
+        dir.Write("in.xml", c.bytes);
+        CProbe p;
+        EXPECT_FALSE(p.LoadFromXMLFile(dir.File("in.xml"))) << c.name;
+        EXPECT_EQ(p.ErrMsg.Text, c.error) << c.name;
+    }
+    CProbe s;
+    EXPECT_FALSE(s.LoadFromXMLString("plain text"));
+    EXPECT_EQ(s.ErrMsg.Text, text);
+    EXPECT_FALSE(s.LoadFromXMLString(""));
+    EXPECT_EQ(s.ErrMsg.Text, empty);
+    // What ends at a NUL after a whole document still loads.
+    dir.Write("tail.xml", "<Probe Version=\"1\" />" + std::string("\0\x01\x02", 3));
+    EXPECT_TRUE(s.LoadFromXMLFile(dir.File("tail.xml"))) << s.ErrMsg.Text;
+}
+
+// A file that another program holds open without sharing: the system's reason.
+TEST(XmlSerialize, AFileHeldByAnotherProgramSaysWhy) {
+    testsupport::ScratchDir dir;
+    dir.Write("held.xml", "<Probe Version=\"1\" />");
+    const std::string file = dir.File("held.xml");
+    classlib::FileHandle held(
+        CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held);
+    CProbe p;
+    EXPECT_FALSE(p.LoadFromXMLFile(file));
+    EXPECT_EQ(p.ErrMsg.Text, "LoadFromXMLFile exception:\nCannot open file " + file + ": " +
+                                 classlib::SystemErrorMessage(ERROR_SHARING_VIOLATION));
+    held.reset();
+    EXPECT_TRUE(p.LoadFromXMLFile(file)) << p.ErrMsg.Text;
 }
 
 namespace {
@@ -164,10 +218,10 @@ TEST(XmlSerialize, SaveNeverLosesTheOldFileAndSaysWhy) {
     // A folder where the file should be stays a folder, with what it holds.
     ASSERT_TRUE(CreateDirectoryA(dir.File("folder.xml").c_str(), nullptr));
     dir.Write("folder.xml\\inside", "x");
-    ExpectSaveRefused(p, dir.File("folder.xml"));
+    ExpectSaveRefused(p, dir.File("folder.xml"), classlib::kFolderInPlaceText);
     EXPECT_EQ(dir.Read("folder.xml\\inside"), "x");
     ASSERT_TRUE(CreateDirectoryA(dir.File("empty.xml").c_str(), nullptr));
-    ExpectSaveRefused(p, dir.File("empty.xml"));
+    ExpectSaveRefused(p, dir.File("empty.xml"), classlib::kFolderInPlaceText);
     EXPECT_TRUE(GetFileAttributesA(dir.File("empty.xml").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     // No temporary file is left behind.
     WIN32_FIND_DATAA fd;

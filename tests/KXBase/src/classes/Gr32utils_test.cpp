@@ -7,6 +7,7 @@
 #include "Bitmap32.h"
 #include "Files.h"
 #include "Gr32utils.h"
+#include "OSError.h"
 #include "ImageFixtures.h"
 #include "ScratchDir.h"
 #include "PictureFiles.h"
@@ -77,10 +78,11 @@ TEST(Gr32Utils, FailedLoadsAreFalse) {
         {"picture.tif", "No picture reader for \".tif\" files"},
         {"garbage.JPG", ""},
         {"cut.jpg", ""},
-        {"cut.bmp", "Bitmap image is not valid"},
+        {"cut.bmp", "Bitmap image is not valid: picture data too short for its size"},
         {"gif.pcx", ""},
         {"noext", "No picture reader for a file without an extension"},
-        {"missing.gif", "Cannot open file " + folder.File("missing.gif")},
+        {"missing.gif", "Cannot open file " + folder.File("missing.gif") + ": " +
+                            classlib::SystemErrorMessage(ERROR_FILE_NOT_FOUND)},
     };
     for (const auto& c : cases) {
         const char* name = c.name;

@@ -7,12 +7,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Application.h"
 #include "Forms.h"
 #include "Seams.h"
+#include "Strings.h"
 
 using classlib::TListView;
 
@@ -144,4 +146,51 @@ TEST_F(ManagerTest, EachRecordIsFreedOnce) {
     g_freed = 0;
     form_.reset();  // the view goes with its items, then its manager
     EXPECT_EQ(4, g_freed);
+}
+
+// A header click on 10,000 items gives the order the pairwise comparison gives:
+// every neighbour in order by AnsiCompareText (descending after the second click),
+// every record still with its item and row.
+TEST_F(ManagerTest, TenThousandSortAsThePairwiseCompareDoes) {
+    const char* const stems[] = {"Rose", "rose", "r\xf6se", "R\xd6SE", "ros-e", "stra\xdf" "e", "strasse", "\xe6on",
+                                 "aeon", "Zebra", "_x", "10", "9", "a b", "ab"};
+    std::vector<Rec*> records;
+    {
+        classlib::TListItemsUpdate update(view_->Items());  // a fill, as the pages fill
+        for (int i = 0; i < 10000; ++i) {
+            // Made in an order that is not the sorted one.
+            const int k = static_cast<int>((i * 7919u) % 10000u);
+            records.push_back(new Rec(std::string(stems[k % 15]) + std::to_string(k % 613), k % 2 ? "JPG" : "bmp"));
+            manager_->AddItem(records.back());
+        }
+    }
+    for (int click = 0; click < 2; ++click) {
+        ClickHeader(0);
+        ASSERT_EQ(10000, view_->Items().Count());
+        std::vector<const Rec*> seen;
+        for (int i = 0; i < view_->Items().Count(); ++i) {
+            classlib::TListItem* item = view_->Items()[i];
+            LVITEMA row{};
+            row.mask = LVIF_PARAM;
+            row.iItem = i;
+            SendMessageA(view_->Handle(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row));
+            ASSERT_EQ(reinterpret_cast<LPARAM>(item), row.lParam);
+            ASSERT_EQ(i, item->Index());
+            const Rec* rec = static_cast<const Rec*>(item->Data());
+            ASSERT_EQ(rec->name, item->Caption());
+            seen.push_back(rec);
+            if (i > 0) {
+                const int order = classlib::AnsiCompareText(view_->Items()[i - 1]->Caption(), item->Caption());
+                if (click == 0)
+                    ASSERT_LE(order, 0) << "row " << i;
+                else
+                    ASSERT_GE(order, 0) << "row " << i;
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        std::vector<const Rec*> made(records.begin(), records.end());
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(made, seen);
+    }
+    EXPECT_EQ(0, g_freed);
 }
