@@ -11,6 +11,7 @@
 #include "Changeschedule.h"
 #include "Commandobject.h"
 #include "Dialogs.h"
+#include "DroppedFiles.h"
 #include "Files.h"
 #include "Graphutils.h"
 #include "Listkeeper.h"
@@ -258,14 +259,9 @@ void TMainForm::OnDropFiles(HDROP drop) {
         ~Finish() { DragFinish(drop); }
     } finish{drop};
     std::vector<std::string> images;
-    const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-        // Each name as long as it is: a cut one would name another file.
-        const UINT length = DragQueryFileA(drop, i, nullptr, 0);
-        std::string name(length + 1, '\0');
-        name.resize(DragQueryFileA(drop, i, &name[0], length + 1));
+    for (std::string& name : classlib::DroppedFileNames(drop)) {
         if (name.empty() || classlib::DirectoryExists(name) || !IsSupportedImageFile(name)) continue;
-        images.push_back(name);
+        images.push_back(std::move(name));
     }
     const int before = ImgListView->Items().Count();
     AddImageFiles(images);
