@@ -1,8 +1,9 @@
 #pragma once
 // What the benchmarks share: large JPEGs made with the suite's encoder,
-// writing a file or an option file, and the peak working set of the process.
+// writing a file or an option file, the peak working set of the process, medians.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class AXMLSerializable;
 
@@ -19,5 +20,7 @@ void WriteFileBytes(const std::string& name, const std::string& bytes);
 void SaveXmlFile(AXMLSerializable& object, const std::string& name);
 std::size_t PeakWorkingSet();
 std::size_t WorkingSet();
+// The middle value (the mean of the middle two for an even count; 0 for none).
+double Median(std::vector<double> values);
 
 }  // namespace bench

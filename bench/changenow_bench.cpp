@@ -41,11 +41,13 @@
 #include "Commandlist.h"
 #include "Files.h"
 #include "Prjenv.h"
+#include "Stagelogreader.h"
 #include "Wallpaperstyle.h"
 #include "Wallpaperutils.h"
 
 namespace {
 
+using bench::Median;
 using bench::PeakWorkingSet;
 using bench::WorkingSet;
 using bench::WriteFileBytes;
@@ -53,13 +55,6 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 double MiB(std::size_t bytes) { return bytes / (1024.0 * 1024.0); }
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 [[noreturn]] void Fail(const std::string& text) {
     std::fprintf(stderr, "changenow_bench: %s\n", text.c_str());
@@ -313,68 +308,85 @@ void RunInProcess(const Settings& s, const std::string& folder) {
                 Median(totals), Median(later), peak);
 }
 
-// The launcher's stage log of the runs (one block a run, "<ms> <processor ms>
-// <stage>" lines, times since the process was created): when each stage began, how
-// long it lasted (until the next one, the last until the process ended) and the
-// processor time it took, medians.
-void PrintStages(const std::string& logFile, const std::vector<double>& processTimes) {
-    struct Mark {
-        std::string stage;
-        double at, cpu;
-    };
-    std::vector<std::string> order;
-    std::map<std::string, std::vector<double>> at, lasted, cpu;
-    const std::string text = classlib::FileExists(logFile) ? classlib::ReadFileBytes(logFile) : std::string();
-    std::vector<Mark> block;
-    size_t run = 0;
-    const auto endBlock = [&] {
-        for (size_t i = 0; i < block.size(); ++i) {
-            const bool last = i + 1 == block.size();
-            const double next = !last ? block[i + 1].at : run < processTimes.size() ? processTimes[run] : block[i].at;
-            if (!at.count(block[i].stage)) order.push_back(block[i].stage);
-            at[block[i].stage].push_back(block[i].at);
-            lasted[block[i].stage].push_back(next - block[i].at);
-            cpu[block[i].stage].push_back(last ? 0 : block[i + 1].cpu - block[i].cpu);
+// The launcher's stage log of the runs (ZELVO_STAGE_LOG, one file a run), medians of
+// its lines by place: when each mark came after the process was created, how long it
+// lasted (until the next mark, the last until the process ended) and the processor
+// time it took (until the next mark); the stages timed inside them (a picture's
+// decode, say) each with its own duration, under the mark they ran in.
+class StageTable {
+public:
+    void AddRun(const std::string& logFile, double processMs) {
+        const std::vector<bench::TStageLine> lines = bench::ReadStageLog(logFile);
+        std::vector<Row> rows;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const bench::TStageLine& line = lines[i];
+            Row row{line.name + (line.detail.empty() ? "" : "  " + bench::ShortFileName(line.detail)), line.depth, line.mark, line.start,
+                    line.duration, -1};
+            if (line.mark) {
+                size_t next = i + 1;
+                while (next < lines.size() && !lines[next].mark) ++next;
+                row.lasts = (next < lines.size() ? lines[next].start : processMs) - line.start;
+                row.cpu = next < lines.size() ? lines[next].cpuMs - line.cpuMs : 0;
+            }
+            rows.push_back(row);
         }
-        if (!block.empty()) {
-            at["(loading)"].push_back(block.front().cpu);
-            ++run;
+        if (rows.empty()) return;
+        ++runs_;
+        loadingCpu_.push_back(lines.front().cpuMs);
+        if (first_.empty()) {
+            first_ = rows;
+            values_.resize(rows.size());
         }
-        block.clear();
-    };
-    size_t begin = 0;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(begin, end - begin);
-        begin = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        double wallMs = 0, cpuMs = 0;
-        int used = 0;
-        if (line.empty() || std::sscanf(line.c_str(), "%lf %lf %n", &wallMs, &cpuMs, &used) < 2) {
-            endBlock();
-            continue;
+        // The nth line of a run is the same stage in every run.
+        for (size_t i = 0; i < rows.size() && i < first_.size(); ++i) {
+            if (rows[i].name != first_[i].name) {
+                std::printf("(run %d ran other stages from line %zu on; its rest is left out of the stages)\n", runs_,
+                            i + 1);
+                break;
+            }
+            values_[i].begins.push_back(rows[i].begins);
+            values_[i].lasts.push_back(rows[i].lasts);
+            values_[i].cpu.push_back(rows[i].cpu);
         }
-        block.push_back({line.substr(static_cast<size_t>(used)), wallMs, cpuMs});
     }
-    endBlock();
-    std::printf("\n%-44s %10s %10s %10s   (the launcher's stage log, medians of %zu runs)\n",
-                "stage of zelvocfg -f", "begins ms", "lasts ms", "cpu ms", run);
-    if (!order.empty())
+
+    void Print() const {
+        std::printf("\n%-44s %10s %10s %10s   (the launcher's stage log, medians of %d runs)\n",
+                    "stage of zelvocfg -f", "begins ms", "lasts ms", "cpu ms", runs_);
+        if (first_.empty()) return;
         std::printf("%-44s %10.1f %10.1f %10.1f\n", "(process made, program loading)", 0.0,
-                    Median(at[order.front()]), Median(at["(loading)"]));
-    for (const std::string& stage : order)
-        std::printf("%-44s %10.1f %10.1f %10.1f\n", stage.c_str(), Median(at[stage]), Median(lasted[stage]),
-                    Median(cpu[stage]));
-    DeleteFileA(logFile.c_str());
-}
+                    Median(values_.front().begins), Median(loadingCpu_));
+        for (size_t i = 0; i < first_.size(); ++i) {
+            const Row& row = first_[i];
+            const std::string name = std::string(static_cast<size_t>(row.depth + (row.mark ? 0 : 1)) * 2, ' ') + row.name;
+            std::printf("%-44s %10.1f %10.1f", name.c_str(), Median(values_[i].begins), Median(values_[i].lasts));
+            if (row.mark)
+                std::printf(" %10.1f\n", Median(values_[i].cpu));
+            else
+                std::printf(" %10s\n", "-");
+        }
+    }
+
+private:
+    struct Row {
+        std::string name;
+        int depth;
+        bool mark;
+        double begins, lasts, cpu;  // cpu: marks only
+    };
+    struct Values {
+        std::vector<double> begins, lasts, cpu;
+    };
+    int runs_ = 0;
+    std::vector<Row> first_;
+    std::vector<Values> values_;
+    std::vector<double> loadingCpu_;  // the processor time spent before the first line
+};
 
 void RunProcesses(const Settings& s, const std::string& folder) {
     const std::string stageLog = folder + "zelvo-stages.log";
-    if (s.stages) {
-        DeleteFileA(stageLog.c_str());
-        SetEnvironmentVariableA("ZELVO_STAGE_LOG", stageLog.c_str());
-    }
+    if (s.stages) SetEnvironmentVariableA("ZELVO_STAGE_LOG", stageLog.c_str());
+    StageTable stages;
     const std::string launcher = "\"" + folder + "zelvocfg.exe\" -f zelvocmd.xml";
     const std::string empty = "\"" + ProgramFolder() + "bench_empty.exe\"";
     CCommandList list = ChangeNowList();
@@ -384,12 +396,18 @@ void RunProcesses(const Settings& s, const std::string& folder) {
         emptyTimes.push_back(RunProcess(empty, folder));
         // zelvocfg deletes the command file it read: one for every run.
         if (!list.SaveToXMLFile(PrjEnv->CommandFilePath())) Fail("cannot write the command file");
+        DeleteFileA(stageLog.c_str());
         launcherTimes.push_back(RunProcess(launcher, folder));
+        if (s.stages) stages.AddRun(stageLog, launcherTimes.back());
         if (classlib::FileExists(PrjEnv->CommandFilePath())) Fail("zelvocfg left its command file");
         std::printf("%-6d %12.1f %12.1f\n", run + 1, emptyTimes.back(), launcherTimes.back());
     }
     std::printf("%-6s %12.1f %12.1f\n", "median", Median(emptyTimes), Median(launcherTimes));
-    if (s.stages) PrintStages(stageLog, launcherTimes);
+    if (s.stages) {
+        SetEnvironmentVariableA("ZELVO_STAGE_LOG", nullptr);
+        DeleteFileA(stageLog.c_str());
+        stages.Print();
+    }
     std::printf("RESULT process zelvocfg_ms=%.1f empty_ms=%.1f\n", Median(launcherTimes), Median(emptyTimes));
 }
 

@@ -12,8 +12,11 @@ target_link_libraries(zelvoscr PRIVATE saver)
 set_target_properties(zelvoscr PROPERTIES SUFFIX ".scr")
 
 # Benchmarks: programs that time the suite's work (run by hand, not tests).
-add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp)
+add_library(benchsupport STATIC ${CMAKE_SOURCE_DIR}/bench/Benchsupport.cpp ${CMAKE_SOURCE_DIR}/bench/Windowprogram.cpp
+            ${CMAKE_SOURCE_DIR}/bench/Stagelogreader.cpp)
 target_link_libraries(benchsupport PUBLIC model jpegencoder psapi)
+# Windowprogram looks at windows as the settings driver does.
+target_include_directories(benchsupport PUBLIC ${CMAKE_SOURCE_DIR}/src/config ${CMAKE_SOURCE_DIR}/tools/settingsdriver)
 add_executable(imaging_bench ${CMAKE_SOURCE_DIR}/bench/imaging_bench.cpp)
 target_link_libraries(imaging_bench PRIVATE launcher benchsupport)
 add_executable(changenow_bench ${CMAKE_SOURCE_DIR}/bench/changenow_bench.cpp)
@@ -34,3 +37,10 @@ target_link_libraries(settingslists_bench PRIVATE benchsupport shell32)
 add_dependencies(settingslists_bench zelvocfg)
 add_executable(tinypicture_bench ${CMAKE_SOURCE_DIR}/bench/tinypicture_bench.cpp)
 target_link_libraries(tinypicture_bench PRIVATE kxclasses psapi)
+# The settings window's opening beside a floor program that makes the same kinds
+# and counts of child windows at start (settings_floor.exe, found beside it).
+add_executable(settings_floor WIN32 ${CMAKE_SOURCE_DIR}/bench/settings_floor.cpp)
+target_link_libraries(settings_floor PRIVATE comctl32)
+add_executable(settingsopen_bench ${CMAKE_SOURCE_DIR}/bench/settingsopen_bench.cpp)
+target_link_libraries(settingsopen_bench PRIVATE benchsupport)
+add_dependencies(settingsopen_bench settings_floor zelvocfg)

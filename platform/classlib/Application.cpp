@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "Files.h"
+#include "Stagelog.h"
 
 namespace classlib {
 
@@ -141,7 +142,7 @@ void TApplication::HandleMessage() {
 
 void TApplication::Run() {
     if (!mainForm_) return;
-    if (ShowMainForm) mainForm_->Show();
+    if (ShowMainForm) { const TStage stage("Show"); mainForm_->Show(); }
     while (!terminated_) HandleMessage();
 }
 

@@ -23,6 +23,7 @@ void PlaceLabel(classlib::TLabel* label, int left, int top) {
 }  // namespace
 
 void TMainForm::CreateAboutPage() {
+    const classlib::TStage stage("CreateAboutPage");
     classlib::TTabSheet* page = TabSheet_About;
     const int width = page->ClientWidth();
 

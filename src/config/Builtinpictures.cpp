@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Graphics.h"
+#include "Stagelog.h"
 
 namespace builtinpictures {
 
@@ -135,6 +136,7 @@ TColor AboutGlyph(int x, int y) {
 }  // namespace
 
 void DrawEffectSample(TBitmap& bitmap) {
+    const classlib::TStage stage("DrawEffectSample");
     Paint(bitmap, kEffectSampleWidth, kEffectSampleHeight, [](int x, int y) {
         return Landscape(kDay, x, y, kEffectSampleWidth, kEffectSampleHeight, 0.86);
     });
@@ -142,18 +144,21 @@ void DrawEffectSample(TBitmap& bitmap) {
 }
 
 void DrawGlassPaneSample(TBitmap& bitmap) {
+    const classlib::TStage stage("DrawGlassPaneSample");
     Paint(bitmap, kGlassPaneSampleWidth, kGlassPaneSampleHeight, [](int x, int y) {
         return Landscape(kDusk, x, y, kGlassPaneSampleWidth, kGlassPaneSampleHeight, 0.84);
     });
 }
 
 void DrawProverbSample(TBitmap& bitmap) {
+    const classlib::TStage stage("DrawProverbSample");
     Paint(bitmap, kProverbSampleWidth, kProverbSampleHeight, [](int x, int y) {
         return Landscape(kDay, x, y, kProverbSampleWidth, kProverbSampleHeight, 0.8);
     });
 }
 
 void DrawCalendarSample(TBitmap& bitmap) {
+    const classlib::TStage stage("DrawCalendarSample");
     Paint(bitmap, kCalendarSampleWidth, kCalendarSampleHeight, [](int x, int y) {
         return Landscape(kDusk, x, y, kCalendarSampleWidth, kCalendarSampleHeight, 0.9);
     });

@@ -46,6 +46,7 @@ classlib::TEdit* NumberBox(classlib::TControl* parent, int left, int top, const 
 }  // namespace
 
 void TMainForm::CreateCalendarPage() {
+    const classlib::TStage stage("CreateCalendarPage");
     classlib::TTabSheet* page = TabSheet_Calendar;
 
     CldPositionGB = MakeGroup(page, 8, 4, 100, 104, "&Position: ");
@@ -150,6 +151,7 @@ void TMainForm::CreateCalendarPage() {
 }
 
 void TMainForm::LoadCalendarOptions() {
+    const classlib::TStage stage("LoadCalendarOptions");
     const CCalendarOptions& o = CurrentCalendarOptions;
     // The controls' own handlers run as they are set; the preview is drawn once, at
     // the end, from the complete settings.
@@ -207,6 +209,7 @@ void TMainForm::StoreCalendarOptions() {
 }
 
 void TMainForm::RenderCalendarPreview() {
+    const classlib::TStage stage("RenderCalendarPreview");
     if (CalendarPreviewHeld || !CalendarSampleBitmap || CalendarSampleBitmap->Empty()) return;
     const int effect = CldEffectRG->ItemIndex();
     if (effect < CCalendarEffect::ceNone || effect > CCalendarEffect::ceBlend) return;

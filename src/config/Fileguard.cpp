@@ -6,6 +6,7 @@
 
 #include "Files.h"
 #include "OSError.h"
+#include "Stagelog.h"
 #include "Strings.h"
 #include "Xmlserialize.h"
 
@@ -28,6 +29,7 @@ int CFileGuard::Find(const std::string& fileName) const {
 
 bool CFileGuard::Load(AXMLSerializable& object, const std::string& fileName, TFileKind kind,
                       std::string* error) {
+    const classlib::TStage stage("CFileGuard::Load", fileName);
     // The error text is never cleared by a success: emptied for this load, so that
     // the text read after a failure is this load's (a second load of one file, or
     // another file failing alike), and put back after a success.

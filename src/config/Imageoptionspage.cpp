@@ -46,6 +46,7 @@ struct CoTaskFree {
 }  // namespace
 
 void TMainForm::CreateImageOptionsTab() {
+    const classlib::TStage stage("CreateImageOptionsTab");
     classlib::TTabSheet* tab = ImageOptionsTabSheet;
 
     ImgOptChgOdrRG = Placed(new classlib::TRadioGroup(tab), 8, 4, 150, 66);
@@ -155,6 +156,7 @@ TFrequencyControls TMainForm::ImageFrequencyControls() const {
 void TMainForm::LoadImageOptions() { ShowImageOptions(false); }
 
 void TMainForm::ShowImageOptions(bool keepList) {
+    const classlib::TStage stage("ShowImageOptions");
     ShowImageOptionsHeld(keepList);
     // The wallpaper preview in the style shown, once: the fills above pump messages,
     // and a question of the preview answered there must not come again.
@@ -228,6 +230,7 @@ void TMainForm::ImgOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
 // --- Glass pane and grey.
 
 void TMainForm::UpdateGlassPanePreview() {
+    const classlib::TStage stage("UpdateGlassPanePreview");
     if (!GlassPaneWorkBitmap || !GlassPaneSampleBitmap) return;
     classlib::TBitmap& pane = *GlassPaneWorkBitmap;
     const std::string name = ImgOptGlassPaneCB->Count() > 0 ? ImgOptGlassPaneCB->Text() : std::string();
@@ -264,6 +267,7 @@ void TMainForm::ImgOptAlphaTBChange(TObject*) {
 }
 
 void TMainForm::ImgOptImageEffectsCBClick(TObject*) {
+    const classlib::TStage stage("ImgOptImageEffectsCBClick");
     if (!EffectSampleBitmap) return;
     classlib::TBitmap picture;
     picture.Assign(*EffectSampleBitmap);

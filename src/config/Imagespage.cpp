@@ -71,6 +71,7 @@ bool IsSupportedImageFile(const std::string& fileName) {
 }
 
 void TMainForm::CreateImagesPage() {
+    const classlib::TStage stage("CreateImagesPage");
     ImagesPageControl = MakeSubPageControl(TabSheet_Images, {"Images", "Image Options"});
     ImagesTabSheet = ImagesPageControl->Pages(0);
     ImageOptionsTabSheet = ImagesPageControl->Pages(1);
@@ -185,6 +186,7 @@ void TMainForm::ResetImagesRunState() { state = ImagesRunState(); }
 // --- The list.
 
 void TMainForm::LoadImageList() {
+    const classlib::TStage stage("LoadImageList");
     {
         HeldChange held(ImgListView);
         ImgListView->Items().Clear();
@@ -221,6 +223,7 @@ void TMainForm::StoreImageList() {
 }
 
 void TMainForm::AddImageFiles(const std::vector<std::string>& files) {
+    const classlib::TStage stage("AddImageFiles");
     if (files.empty()) return;
     bool duplicate = false;
     {
@@ -420,6 +423,7 @@ void TMainForm::UpdateImagePreview() {
 }
 
 bool TMainForm::RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style) {
+    const classlib::TStage stage("RenderWallpaperPreview", file);
     const PreviewKey wanted{file, color, style};
     if (!PreviewSourceBitmap || !PreviewCanvasBitmap || wanted == state.rendered) return false;
     if (file != state.rendered.file) {

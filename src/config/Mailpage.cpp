@@ -79,6 +79,7 @@ std::string AsCommandLine(const std::string& path) {
 }  // namespace
 
 void TMainForm::CreateMailPage() {
+    const classlib::TStage stage("CreateMailPage");
     EMChkPageControl = MakeSubPageControl(TabSheet_EMailCHK, {"EMail Accounts", "EMail CHK Options"});
     EMChkAccountsTabSheet = EMChkPageControl->Pages(0);
     EMChkOptionsTabSheet = EMChkPageControl->Pages(1);
@@ -189,6 +190,7 @@ void TMainForm::ResetMailRunState() { state = MailRunState(); }
 // --- The accounts: load and store.
 
 void TMainForm::LoadEmailAccountList() {
+    const classlib::TStage stage("LoadEmailAccountList");
     HeldChange held(EMCListView);
     classlib::TListItemsUpdate update(EMCListView->Items());
     EMCListView->Items().Clear();
@@ -394,6 +396,7 @@ void TMainForm::EMCModifyBtnClick(TObject*) {
 // --- The check options.
 
 void TMainForm::LoadEmailCheckOptions() {
+    const classlib::TStage stage("LoadEmailCheckOptions");
     const CEmailChkOptions& o = CurrentEmailChkOptions;
     const CPrjEnv& env = CPrjEnv::GetInstance();
     EMCOptTimeOutUD->SetPosition(o.TimeOut);

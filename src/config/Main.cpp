@@ -72,6 +72,7 @@ classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& plac
 }
 
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
+    const classlib::TStage stage("TMainForm constructor");
     SetCaption("Zelvo! config");
     SetBorderStyle(classlib::bsSingle);
     SetBorderIcons(classlib::biSystemMenu | classlib::biMinimize);
@@ -111,6 +112,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
 TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateFrame() {
+    const classlib::TStage stage("CreateFrame");
     using namespace framelayout;
     const int contentHeight = kClientHeight - kBottomStripHeight;
 
@@ -191,6 +193,7 @@ void TMainForm::CreateFrame() {
 }
 
 void TMainForm::FormCreate(TObject*) {
+    const classlib::TStage stage("FormCreate");
     MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
     DragAcceptFiles(Handle(), TRUE);
     builtinpictures::DrawEffectSample(*EffectSampleBitmap);
@@ -229,6 +232,7 @@ void TMainForm::FormCreate(TObject*) {
 }
 
 void TMainForm::FormActivate(TObject*) {
+    classlib::StageMark("FormActivate");
     if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || ImgListView->Items().Count() > 0) return;
     // Marked first: closing the box activates the window again.
     addImagesHintShown = true;
@@ -263,6 +267,7 @@ void TMainForm::ShowLoadWarnings() {
 }
 
 void TMainForm::PageImagesBtnClick(TObject* sender) {
+    const classlib::TStage stage("PageImagesBtnClick");
     auto* button = dynamic_cast<classlib::TSpeedButton*>(sender);
     if (!button || button->Tag < 0 || button->Tag >= MainPageControl->PageCount()) return;
     MainPageControl->SetActivePageIndex(button->Tag);
@@ -283,6 +288,7 @@ void TMainForm::SaveAndPreviewBtnClick(TObject*) {
 }
 
 void TMainForm::LoadAll() {
+    const classlib::TStage stage("LoadAll");
     const CPrjEnv& env = CPrjEnv::GetInstance();
     FileGuard.Load(CurrentImageOptions, env.GetImageOptionsFile(), CFileGuard::fkOption);
     // A scheme name is a file name only when it names a plain file in its folder.
@@ -402,6 +408,7 @@ void TMainForm::ShowSelectionHint(const std::string& text) {
 
 void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
                                    bool addNone, const std::string& folder, bool withFolders) {
+    const classlib::TStage stage("FillComboWithFiles", folder);
     struct Reattach {
         classlib::TComboBox* combo;
         classlib::TNotifyEvent handler;
@@ -460,6 +467,7 @@ LRESULT TMainForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 
 bool WriteInstallPath() {
+    const classlib::TStage stage("WriteInstallPath");
     try {
         classlib::TRegistry registry;
         registry.SetRootKey(HKEY_LOCAL_MACHINE);
@@ -474,6 +482,7 @@ bool WriteInstallPath() {
 void CheckStartupShortcut() { CheckStartupShortcut(GetStartupFolder(), GetCommonStartupFolder()); }
 
 void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder) {
+    const classlib::TStage stage("CheckStartupShortcut");
     // A folder that came back "" would make the name a relative one, found (or not)
     // in whatever the current folder is.
     if (!commonFolder.empty() && classlib::FileExists(commonFolder + kStartupShortcutName)) return;

@@ -41,6 +41,7 @@
 #include "Proverbset.h"
 #include "RadioButton.h"
 #include "Schemecontroller.h"
+#include "Stagelog.h"
 #include "StdCtrls.h"
 #include "TrackBar.h"
 #include "Zelvooptions.h"

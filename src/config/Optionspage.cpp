@@ -27,6 +27,7 @@ constexpr int kWaitUnitSecond = 0, kWaitUnitMinute = 1;
 }  // namespace
 
 void TMainForm::CreateOptionsPage() {
+    const classlib::TStage stage("CreateOptionsPage");
     const CZelvoOptions defaults;
     classlib::TTabSheet* page = TabSheet_Options;
 
@@ -163,6 +164,7 @@ void TMainForm::UpdateDesktopPreviewLabels() {
 }
 
 void TMainForm::LoadProgramOptions() {
+    const classlib::TStage stage("LoadProgramOptions");
     const CZelvoOptions& o = CurrentProgramOptions;
     // Each box raises its handler when its state changes: the dependent enabling,
     // the preview and the hint setting follow the values in this order.

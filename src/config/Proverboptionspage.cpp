@@ -44,6 +44,7 @@ bool Within(int value, int min, int max) { return value >= min && value <= max; 
 }  // namespace
 
 void TMainForm::CreateProverbOptionsTab() {
+    const classlib::TStage stage("CreateProverbOptionsTab");
     classlib::TTabSheet* tab = ProverbOptionsTabSheet;
     FontDialog = new classlib::TFontDialog(this);
 
@@ -181,6 +182,7 @@ TFrequencyControls TMainForm::ProverbFrequencyControls() const {
 void TMainForm::LoadProverbOptions() { ShowProverbOptions(false); }
 
 void TMainForm::ShowProverbOptions(bool keepList) {
+    const classlib::TStage stage("ShowProverbOptions");
     const CProverbOptions& o = CurrentProverbOptions;
     if (keepList)
         ProverbSchemes->FillKeepingList(o.SchemeName);
@@ -232,6 +234,7 @@ void TMainForm::StoreProverbOptions() {
 // --- The preview.
 
 void TMainForm::RenderProverbPreview() {
+    const classlib::TStage stage("RenderProverbPreview");
     if (!ProverbSampleBitmap || !ProverbWorkBitmap) return;
     ++ProverbPreviewDraws;
     try {

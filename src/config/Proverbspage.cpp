@@ -93,6 +93,7 @@ classlib::TMemo* MakeEditingMemo(classlib::TControl* parent, const RECT& place, 
 }  // namespace
 
 void TMainForm::CreateProverbsPage() {
+    const classlib::TStage stage("CreateProverbsPage");
     ProverbsPageControl = MakeSubPageControl(TabSheet_Proverbs, {"Proverbs", "Proverb Options"});
     ProverbsTabSheet = ProverbsPageControl->Pages(0);
     ProverbOptionsTabSheet = ProverbsPageControl->Pages(1);
@@ -175,6 +176,7 @@ void TMainForm::ResetProverbsRunState() { state = ProverbsRunState(); }
 // --- The list.
 
 void TMainForm::LoadProverbList() {
+    const classlib::TStage stage("LoadProverbList");
     HeldChange held(PvbListView);
     classlib::TListItemsUpdate update(PvbListView->Items());
     PvbListView->Items().Clear();

@@ -6,6 +6,7 @@
 #include "Exceptions.h"
 #include "Gr32utils.h"
 #include "Renderlayout.h"
+#include "Stagelog.h"
 #include "Strings.h"
 
 using bitmap32::TBitmap32;
@@ -54,6 +55,7 @@ void CBmp32CalendarRender::MakeCalendarBitmap(TBitmap& picture, const CCalendarO
 }
 
 void CBmp32CalendarRender::CapturePicture(classlib::TMonthCalendar& calendar, TBitmap& picture) {
+    const classlib::TStage stage("CBmp32CalendarRender::CapturePicture");
     calendar.SetVisible(true);
     calendar.AdjustSize();
     picture.SetPixelFormat(classlib::pf24bit);

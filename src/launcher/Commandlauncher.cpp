@@ -9,13 +9,13 @@
 #include "Exceptions.h"
 #include "Files.h"
 #include "Fittedpicture.h"
-#include "Stagelog.h"
 #include "Functions.h"
 #include "Gr32utils.h"
 #include "Graphics.h"
 #include "Prjenv.h"
 #include "Random.h"
 #include "Registry.h"
+#include "Stagelog.h"
 #include "Stringmap.h"
 #include "Strings.h"
 #include "Wallpaperstyle.h"
@@ -126,7 +126,7 @@ void TCommandLauncherForm::RunCommands(const CCommandList& list) {
 }
 
 void TCommandLauncherForm::ShowProgress(const std::string& text, int percent) {
-    MarkStage(text);
+    classlib::StageMark(text.c_str());
     if (!Visible()) return;
     ProgressLabel->SetCaption(text);
     ProgressBar->SetPosition(percent);

@@ -29,16 +29,16 @@ void RunLauncher() {
     Application->SetTitle(kLauncherTitle);
     CCommandList list;
     if (!ParseCommandLine(list)) return;
-    MarkStage("command file read");
+    classlib::StageMark("command file read");
     {
         // Owned by the application but never its main form; freed whether or not the
         // commands raise.
         auto form = classlib::MakeOwned<TCommandLauncherForm>(Application);
-        MarkStage("launcher form made");
+        classlib::StageMark("launcher form made");
         form->RunCommands(list);
-        MarkStage("commands run");
+        classlib::StageMark("commands run");
     }
-    MarkStage("launcher form freed");
+    classlib::StageMark("launcher form freed");
 }
 
 void RunSettingsWindow() {
@@ -48,16 +48,17 @@ void RunSettingsWindow() {
     }
     Application->SetTitle(kSettingsTitle);
     Application->CreateForm<TMainForm>();
+    classlib::StageMark("CreateForm returned");
     Application->Run();
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    MarkStage("program entered");
+    classlib::StageMark("WinMain");
     try {
         Application->Initialize();
-        MarkStage("application ready");
+        classlib::StageMark("application ready");
         // Empty until the single-instance test is done, so that the search for a
         // running instance never finds this process's own window.
         Application->SetTitle("");
@@ -68,6 +69,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     } catch (...) {
         Application->HandleException();
     }
-    FlushStageLog();
     return 0;
 }

@@ -27,6 +27,7 @@
 
 #include "CommandLine.h"
 #include "Framelayout.h"
+#include "Outsidewindow.h"
 #include "Strings.h"
 
 namespace {
@@ -49,18 +50,8 @@ bool Fail(const std::string& reason) {
     return false;
 }
 
-std::string ClassOf(HWND w) {
-    char name[256] = "";
-    GetClassNameA(w, name, sizeof name);
-    return name;
-}
-
-// The text the system keeps for a window (no message to a busy window).
-std::string TextOf(HWND w) {
-    char text[512] = "";
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
+using outsidewindow::ClassOf;
+using outsidewindow::TextOf;
 
 // "&Yes" -> "Yes", "&&" -> "&".
 std::string Unaccelerated(const std::string& caption) {
@@ -155,29 +146,15 @@ bool Wait(Driver& d) {
     return Fail("the settings window did not show");
 }
 
-// The window below a point of the form's client area.
-HWND ChildAt(HWND form, POINT client) {
-    return ChildWindowFromPointEx(form, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-}
-
 bool Page(Driver& d, const std::string& caption) {
     if (!d.window) return Fail("page: no window (wait first)");
-    int page = -1;
-    for (int i = 0; i < framelayout::kPageCount; ++i)
-        if (classlib::SameText(caption, framelayout::kPageButtonCaptions[i])) page = i;
+    const int page = outsidewindow::PageOfCaption(caption);
     if (page < 0) return Fail("page: no page button \"" + caption + "\"");
-    POINT at{framelayout::kPageButtonLeft + framelayout::kPageButtonWidth / 2,
-             framelayout::kPageButtonTop + page * framelayout::kPageButtonHeight +
-                 framelayout::kPageButtonHeight / 2};
-    HWND panel = ChildAt(d.window, at);
-    if (!panel || panel == d.window) return Fail("page: no button panel");
-    MapWindowPoints(d.window, panel, &at, 1);
-    const LPARAM where = MAKELPARAM(at.x, at.y);
-    PostMessageA(panel, WM_MOUSEMOVE, 0, where);
-    PostMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, where);
-    PostMessageA(panel, WM_LBUTTONUP, 0, where);
-    POINT titleAt{framelayout::kPageButtonsPanelWidth + 20, framelayout::kTitleHeight / 2};
-    HWND title = ChildAt(d.window, titleAt);
+    POINT at;
+    HWND panel = outsidewindow::PageButtonTarget(d.window, page, at);
+    if (!panel) return Fail("page: no button panel");
+    outsidewindow::Click(panel, at);
+    HWND title = outsidewindow::TitleOf(d.window);
     const std::string wanted = framelayout::kPageCaptions[page];
     const ULONGLONG start = GetTickCount64();
     while (GetTickCount64() - start < d.timeout) {

@@ -3,6 +3,7 @@
 #include "Gr32utils.h"
 #include "Guardedload.h"
 #include "Imagefilekind.h"
+#include "Stagelog.h"
 
 namespace kx {
 namespace graph {
@@ -30,6 +31,7 @@ CGraphUtils& CGraphUtils::GetInstance() {
 }
 
 bool CGraphUtils::LoadImageFile(const std::string& fileName, TBitmap& target, bool bestQuality) {
+    const classlib::TStage stage("CGraphUtils::LoadImageFile", fileName);
     const ImageFileKind kind = ImageFileKindOf(fileName);
     if (kind == ImageFileKind::Unsupported) {
         loadError_ = NoReaderText(fileName);
@@ -78,6 +80,7 @@ void CGraphUtils::BlendAlpha(const TBitmap& base, const classlib::TGraphic& over
 
 void CGraphUtils::BlendIntensityMask(const TBitmap& base, const classlib::TGraphic& overlay,
                                      classlib::TGraphic& result, int alpha) {
+    const classlib::TStage stage("CGraphUtils::BlendIntensityMask");
     base_.Assign(base);
     overlay_.Assign(overlay);
     CGr32Utils::GetInstance().BlendIntensityMask(base_, overlay_, result_, alpha);
