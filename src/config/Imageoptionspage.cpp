@@ -165,7 +165,7 @@ void TMainForm::ShowImageOptions(bool keepList) {
 
 void TMainForm::ShowImageOptionsHeld(bool keepList) {
     const ScopedFlag held(ImagePreviewHeld, true);
-    const CImageOptions& o = CurrentImageOptions;
+    const CImageOptions& o = Files.CurrentImageOptions;
     const CPrjEnv& env = CPrjEnv::GetInstance();
     if (keepList)
         ImageSchemes->FillKeepingList(o.SchemeName);
@@ -198,7 +198,7 @@ void TMainForm::ShowImageOptionsHeld(bool keepList) {
 }
 
 void TMainForm::StoreImageOptions() {
-    CImageOptions& o = CurrentImageOptions;
+    CImageOptions& o = Files.CurrentImageOptions;
     o.SchemeName = ImgSchemeCB->Count() > 0 && !ImgSchemeCB->Text().empty() ? ImgSchemeCB->Text() : "(NoName)";
     o.WallpaperStyle.Value = ChosenWallpaperStyle();
     o.BkgColor = ImgBkgColorPanel->Color();
@@ -216,15 +216,15 @@ void TMainForm::StoreImageOptions() {
 void TMainForm::ImgOptChgFreqRBsClick(TObject*) { EnableFrequencyControls(ImageFrequencyControls()); }
 
 void TMainForm::ImgOptPeriodicalUnitCountEditExit(TObject*) {
-    CheckFrequencyCount(ImageFrequencyControls(), CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
+    CheckFrequencyCount(ImageFrequencyControls(), Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
 }
 
 void TMainForm::ImgOptSpecifiedDayDateUnitCBChange(TObject*) {
-    FrequencyDayUnitChanged(ImageFrequencyControls(), CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    FrequencyDayUnitChanged(ImageFrequencyControls(), Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 void TMainForm::ImgOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    CheckFrequencyDay(ImageFrequencyControls(), CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    CheckFrequencyDay(ImageFrequencyControls(), Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Glass pane and grey.
@@ -324,7 +324,7 @@ void TMainForm::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
 
 void TMainForm::ImgOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all image options to default?")) return;
-    CurrentImageOptions.Assign(DefaultImageOptions);
+    Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
     // The list shown is kept when its scheme stays, and saved when it goes.
     ShowImageOptions(true);
 }

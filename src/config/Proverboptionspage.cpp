@@ -183,7 +183,7 @@ void TMainForm::LoadProverbOptions() { ShowProverbOptions(false); }
 
 void TMainForm::ShowProverbOptions(bool keepList) {
     const classlib::TStage stage("ShowProverbOptions");
-    const CProverbOptions& o = CurrentProverbOptions;
+    const CProverbOptions& o = Files.CurrentProverbOptions;
     if (keepList)
         ProverbSchemes->FillKeepingList(o.SchemeName);
     else
@@ -211,7 +211,7 @@ void TMainForm::ShowProverbOptions(bool keepList) {
 }
 
 void TMainForm::StoreProverbOptions() {
-    CProverbOptions& o = CurrentProverbOptions;
+    CProverbOptions& o = Files.CurrentProverbOptions;
     o.SchemeName = PvbSchemeCB->Count() > 0 && !PvbSchemeCB->Text().empty() ? PvbSchemeCB->Text() : "(NoName)";
     ReadProverbLook(o);
     o.ChangeOrder.Value = static_cast<std::uint32_t>(std::max(PvbOptChangeSequencyRG->ItemIndex(), 0));
@@ -313,41 +313,41 @@ void TMainForm::PvbAndCalPositionConfilictCheck(TObject*) {
 
 void TMainForm::PvbOptShadowDistanceEditExit(TObject*) {
     CheckNumberBox(PvbOptShadowDistanceEdit, PvbOptShadowDistanceUD,
-                   CurrentProverbOptions.ProverbEffect.ShadowEffect.ShadowDistance);
+                   Files.CurrentProverbOptions.ProverbEffect.ShadowEffect.ShadowDistance);
 }
 
 void TMainForm::PvbOptRectWidthEditExit(TObject*) {
-    CheckNumberBox(PvbOptRectWidthEdit, PvbOptRectWidthUD, CurrentProverbOptions.RectWidth);
+    CheckNumberBox(PvbOptRectWidthEdit, PvbOptRectWidthUD, Files.CurrentProverbOptions.RectWidth);
 }
 
 void TMainForm::PvbOptMarginEditExit(TObject*) {
-    CheckNumberBox(PvbOptMarginEdit, PvbOptMarginUD, CurrentProverbOptions.Margin);
+    CheckNumberBox(PvbOptMarginEdit, PvbOptMarginUD, Files.CurrentProverbOptions.Margin);
 }
 
 void TMainForm::PvbOptReservedBottomMarginEditExit(TObject*) {
     CheckNumberBox(PvbOptReservedBottomMarginEdit, PvbOptReservedBottomMarginUD,
-                   CurrentProverbOptions.ReservedBottomMargin);
+                   Files.CurrentProverbOptions.ReservedBottomMargin);
 }
 
 void TMainForm::PvbOptChgFreqRadioButtonEnabledCheck(TObject*) { EnableFrequencyControls(ProverbFrequencyControls()); }
 
 void TMainForm::PvbOptPeriodicalUnitCountEditExit(TObject*) {
-    CheckFrequencyCount(ProverbFrequencyControls(), CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
+    CheckFrequencyCount(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
 }
 
 void TMainForm::PvbOptSpecifiedDayDateUnitCBChange(TObject*) {
-    FrequencyDayUnitChanged(ProverbFrequencyControls(), CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    FrequencyDayUnitChanged(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 void TMainForm::PvbOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    CheckFrequencyDay(ProverbFrequencyControls(), CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    CheckFrequencyDay(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Reset to default.
 
 void TMainForm::PvbOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all proverb options to default?")) return;
-    CurrentProverbOptions.Assign(DefaultProverbOptions);
+    Files.CurrentProverbOptions.Assign(Files.DefaultProverbOptions);
     // The list shown is kept when its scheme stays, and saved when it goes.
     ShowProverbOptions(true);
     RenderProverbPreview();
