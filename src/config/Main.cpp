@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <ctime>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "Filelist.h"
 #include "Files.h"
 #include "Framelayout.h"
+#include "Pagecontrols.h"
 #include "Functions.h"
 #include "Prjenv.h"
 #include "Registry.h"
@@ -28,10 +30,6 @@ using classlib::TObject;
 const char* const kStartupShortcutName = "Zelvo! changer.lnk";
 
 namespace {
-
-// The rows of the record lists alternate these two colours, the first row the first.
-const char kEvenRowColor[] = "FFFAF5";
-const char kOddRowColor[] = "F5FAFF";
 
 classlib::TFont FontOf(const char* name, int pixels, classlib::TFontStyles style, classlib::TColor color) {
     classlib::TFont font;
@@ -56,14 +54,6 @@ classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std
     return pages;
 }
 
-classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
-                                    const std::vector<std::pair<std::string, int>>& columns) {
-    auto* view = new classlib::TListView(parent);
-    view->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
-    for (const auto& column : columns) view->AddColumn(column.first, column.second);
-    return view;
-}
-
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
     const classlib::TStage stage("TMainForm constructor");
     SetCaption("Zelvo! config");
@@ -76,23 +66,28 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     DeferredCalls = new classlib::TDeferredCalls(this);
     CreateFrame();
     CreateImagesPage();
-    CreateProverbsPage();
+    FontDialog = new classlib::TFontDialog(this);
+    ProverbsPage = AddPage<TProverbsPage>(1, 0);
+    ProverbOptionsPage = AddPage<TProverbOptionsPage>(1, 1);
+    // Until the frame turns tabs: the options tab's preview when it is turned to.
+    ProverbsPageControl->OnChange = [this](TObject*) {
+        if (ProverbsPageControl->ActivePageIndex() == 1 && ProverbOptionsPage->Made()) ProverbOptionsPage->Shown();
+    };
     CreateCalendarPage();
     CreateMailPage();
     CreateOptionsPage();
     CreateAboutPage();
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
-    ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
     AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView})
+    for (classlib::TListView* view : {ImgListView, EMCListView})
         view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
                                         classlib::TCustomDrawState state, bool& defaultDraw) {
             ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
         };
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
+                         &GlassPaneSampleBitmap, &CalendarSampleBitmap,
                          &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
         bitmap->reset(new classlib::TBitmap());
 
@@ -217,7 +212,6 @@ void TMainForm::FormCreate(TObject*) {
     builtinpictures::DrawEffectSample(*EffectSampleBitmap);
     builtinpictures::DrawGlassPaneSample(*GlassPaneSampleBitmap);
     builtinpictures::DrawCalendarSample(*CalendarSampleBitmap);
-    builtinpictures::DrawProverbSample(*ProverbSampleBitmap);
     classlib::SetCurrentDir(CPrjEnv::GetInstance().GetInstallFolder());
     WriteInstallPath();
     CheckStartupShortcut();
@@ -269,7 +263,7 @@ void TMainForm::FormClose(TObject*, classlib::TCloseAction&) { DragAcceptFiles(H
 
 void TMainForm::FormDestroy(TObject*) {
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
+                         &GlassPaneSampleBitmap, &CalendarSampleBitmap,
                          &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
         bitmap->reset();
 }
@@ -315,7 +309,8 @@ void TMainForm::LoadAll() {
         // The scheme box's fill in LoadImageOptions fills the image list too: once,
         // so that its boxes come once.
         LoadImageOptions();
-        LoadProverbOptions();
+        ProverbsPage->Load();
+        ProverbOptionsPage->Load();
         LoadCalendarOptions();
         LoadEmailAccountList();
         LoadEmailCheckOptions();
@@ -327,8 +322,8 @@ void TMainForm::LoadAll() {
 std::vector<std::string> TMainForm::SaveAll() {
     StoreImageOptions();
     StoreImageList();
-    StoreProverbOptions();
-    StoreProverbList();
+    ProverbsPage->Store();
+    ProverbOptionsPage->Store();
     StoreCalendarOptions();
     StoreEmailAccountList();
     StoreEmailCheckOptions();
@@ -415,8 +410,7 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
 
 void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,
                                           classlib::TCustomDrawState, bool&) {
-    if (!item) return;
-    sender->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? kEvenRowColor : kOddRowColor);
+    RecordListRowColor(sender, item);
 }
 
 void TMainForm::ResetRunStateForTesting() {
@@ -424,11 +418,57 @@ void TMainForm::ResetRunStateForTesting() {
     addImagesHintShown = false;
     ResetImagesRunState();
     ResetImageOptionsRunState();
-    ResetProverbsRunState();
+    TProverbsPage::ResetRunState();
     ResetMailRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }
+
+// --- Between pages: the Proverbs page's.
+
+namespace {
+
+// A place as the buttons' tags count it; a value no button has counts as none down.
+int PlaceOr(std::uint32_t place, int none) { return place <= 8 ? static_cast<int>(place) : none; }
+
+}  // namespace
+
+void TMainForm::PvbAndCalPositionConfilictCheck(TObject*) {
+    // A page without its buttons shows what its copy holds.
+    const int proverb = ProverbOptionsPage->Made() ? ProverbOptionsPage->ShownPosition()
+                                                   : PlaceOr(Files.CurrentProverbOptions.Position.Value, 2);
+    const int calendar =
+        CldOptPosLTBtn ? classlib::DownButtonTag(CldOptPosLTBtn, 8) : PlaceOr(Files.CurrentCalendarOptions.Position.Value, 8);
+    if (proverb != calendar) return;
+    const CZelvoOptions& program = Files.CurrentProgramOptions;
+    if (!(OptEnableWallpaperProverbRenderCB ? OptEnableWallpaperProverbRenderCB->Checked() : program.EnableProverbRender))
+        return;
+    if (!(OptEnableWallpaperCalendarRenderCB ? OptEnableWallpaperCalendarRenderCB->Checked()
+                                             : program.EnableCalendarRender))
+        return;
+    MessageBeep(MB_ICONINFORMATION);
+    classlib::MessageDlg("Position conflict between proverb and calendar.\n\nPlease choose another position.",
+                         classlib::mtInformation, {classlib::mbOK}, 0);
+}
+
+void TMainForm::ShownProverbLook(CProverbOptions& options) {
+    if (ProverbsPage->Made()) return ProverbsPage->ReadProverbLook(options);
+    const CProverbOptions& o = Files.CurrentProverbOptions;
+    // A value no button has leaves the box as designed.
+    options.TextAlignment.Value = o.TextAlignment.Value <= CRowAlignment::raRight ? o.TextAlignment.Value
+                                                                                  : CRowAlignment::raCenter;
+    options.OriginAlignment.Value = o.OriginAlignment.Value <= CRowAlignment::raRight ? o.OriginAlignment.Value
+                                                                                      : CRowAlignment::raRight;
+    options.TextFont.Assign(o.TextFont);
+    options.OriginFont.Assign(o.OriginFont);
+}
+
+void TMainForm::ProverbOptionsReset() {
+    if (ProverbsPage->Made())
+        ProverbsPage->ShowProverbOptions(true);
+    else
+        ProverbsPage->ResetUnmade();
+}
 
 LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
 

@@ -418,7 +418,7 @@ TEST(SettingsWindowTest, AFolderInAFilesPlaceIsToldAsAFileThatDoesNotLoad) {
         EXPECT_NE(std::string::npos, boxes[2].text.find(calendar + "\n    " + kFolder)) << boxes[2].text;
     }
     EXPECT_EQ("Default", form->ImgSchemeCB->Text());
-    EXPECT_EQ("Default", form->PvbSchemeCB->Text());
+    EXPECT_EQ("Default", form->ProverbsPage->PvbSchemeCB->Text());
     EXPECT_EQ(0, form->ImgListView->Items().Count());
     {
         // Not a scheme file to delete either.
@@ -646,15 +646,15 @@ TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     TMainForm* form = window.Open();
     // No selection keepers: the rows show their own colours.
     form->ImgListView->OnChange = nullptr;
-    form->PvbListView->OnChange = nullptr;
+    form->ProverbsPage->PvbListView->OnChange = nullptr;
     form->EMCListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
         form->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
-        form->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
+        form->ProverbsPage->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
         form->AccountListManager->AddItem(new CEmailAcntRec("t", "s", "u", "p", 110, true));
     }
     window.Pump(50);
-    for (classlib::TListView* view : {form->ImgListView, form->PvbListView, form->EMCListView}) {
+    for (classlib::TListView* view : {form->ImgListView, form->ProverbsPage->PvbListView, form->EMCListView}) {
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 0));
         EXPECT_EQ(RGB(0xF5, 0xFA, 0xFF), RowBackground(view, 1));
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 2));

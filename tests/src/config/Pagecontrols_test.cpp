@@ -106,7 +106,7 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
     // The day boxes hold up to 30 with a month.
-    for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->PvbOptSpecifiedDayDateUnitCB}) {
+    for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
         SendMessageA(GetParent(unit->Handle()), WM_COMMAND,
                      MAKEWPARAM(GetDlgCtrlID(unit->Handle()), CBN_SELCHANGE), reinterpret_cast<LPARAM>(unit->Handle()));
@@ -173,7 +173,7 @@ TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     form->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
     form->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
     const std::map<std::string, std::vector<classlib::TControl*>> labelled = {
-        {"Sche&me:", {form->ImgSchemeCB, form->PvbSchemeCB}},
+        {"Sche&me:", {form->ImgSchemeCB, form->ProverbsPage->PvbSchemeCB}},
         {"POP3 Ser&ver:", {form->EMCPOP3ServerEdit}},
         {"User &ID:", {form->EMCUserIDEdit}},
         {"&Title:", {form->EMCTitleEdit}},
