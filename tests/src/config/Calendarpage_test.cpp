@@ -521,6 +521,8 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
     {
         DialogAnswerer answerer;
         Open(&stored);
+        window.TurnTo(1, 1);  // the proverb's place
+        window.TurnTo(2);
         ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, 2));
         form->CldResetToDefaultBtn->Click();  // answered OK: not Yes, nothing reset
         window.Pump(100);

@@ -418,6 +418,7 @@ TEST(SettingsWindowTest, AFolderInAFilesPlaceIsToldAsAFileThatDoesNotLoad) {
         EXPECT_NE(std::string::npos, boxes[2].text.find(calendar + "\n    " + kFolder)) << boxes[2].text;
     }
     EXPECT_EQ("Default", form->ImgSchemeCB->Text());
+    window.TurnTo(1, 0);
     EXPECT_EQ("Default", form->ProverbsPage->PvbSchemeCB->Text());
     EXPECT_EQ(0, form->ImgListView->Items().Count());
     {
@@ -644,6 +645,7 @@ COLORREF RowBackground(classlib::TListView* view, int row) {
 TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     testsupport::SettingsWindow window;
     TMainForm* form = window.Open();
+    window.TurnTo(1, 0);
     // No selection keepers: the rows show their own colours.
     form->ImgListView->OnChange = nullptr;
     form->ProverbsPage->PvbListView->OnChange = nullptr;

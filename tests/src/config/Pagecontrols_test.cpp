@@ -105,6 +105,7 @@ int InkSpan(const RECT& r, COLORREF background) {
 TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    w.TurnTo(1, 1);
     // The day boxes hold up to 30 with a month.
     for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
@@ -170,6 +171,7 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
 TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    w.TurnTo(1, 1);
     form->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
     form->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
     const std::map<std::string, std::vector<classlib::TControl*>> labelled = {

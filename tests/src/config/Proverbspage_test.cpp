@@ -661,3 +661,80 @@ TEST(ProverbsPageTest, TheTabsControls) {
     }
     EXPECT_NE(f->ProverbsPage->PvbTextAlignLeftBtn->GroupIndex(), f->ProverbsPage->PvbOriginAlignLeftBtn->GroupIndex());
 }
+
+// The tab made after an opening without its controls: that opening tells of the
+// scheme as the window's own load tells of it (a scheme read once: a file changed
+// after the window read it is not read again), stores the scheme name the box would
+// store, and the tab made then shows what the tab made at once shows, asking nothing.
+TEST(ProverbsPageTest, ATabMadeAfterTheOpeningShowsWhatTheOpeningRead) {
+    const std::string broken = "<ProverbSet Version=\"2\" />";
+    const struct {
+        const char* what;
+        proverbstest::Schemes schemes;
+        const char* named;  // the options' SchemeName
+        bool breakP;        // P does not load
+        bool rewriteP;      // P changes once the window read it
+        const char* shown;
+        Proverbs list;
+        std::vector<std::string> boxes;
+        const char* stored;
+    } rows[] = {
+        {"the scheme named", {{"P", kP}}, "P", false, true, "P", kP, {}, "P"},
+        {"named in another letter case", {{"P", kP}}, "p", false, true, "P", kP, {}, "P"},
+        {"a scheme not there: the first", {{"P", kP}}, "Gone", false, false, "P", kP, {}, "P"},
+        {"no scheme at all", {}, "Gone", false, false, "", {}, {}, "(NoName)"},
+        {"a scheme that does not load", {{"P", kP}}, "P", true, false, "P", {},
+         {"Error: The scheme \"P\" could not be loaded from"}, "P"},
+    };
+    const auto listOf = [](const classlib::TListView* view) {
+        Proverbs out;
+        for (int i = 0; i < view->Items().Count(); ++i) {
+            const auto* record = static_cast<const CProverbRec*>(view->Items()[i]->Data());
+            out.emplace_back(record->Text, record->Origin);
+        }
+        return out;
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        ProverbsWindow w(r.schemes, r.named);
+        if (r.breakP) {
+            ASSERT_TRUE(w.Install().Write("proverbs\\P.pbs", broken));
+        }
+        TMainForm* form;
+        {
+            testsupport::DialogAnswerer answerer({"OK"});
+            form = w.Open();
+            EXPECT_TRUE(Holds(Boxes(answerer), r.boxes)) << Joined(Boxes(answerer));
+        }
+        if (r.rewriteP) w.WriteScheme("P", kN);
+        form->Files.CurrentProverbOptions.SchemeName = r.named;  // as the window read it
+        TProverbsPage later(*form);
+        {
+            testsupport::DialogAnswerer answerer({"OK"});
+            later.Load();
+            w.Window().Pump(30);
+            EXPECT_TRUE(Holds(Boxes(answerer), r.boxes)) << Joined(Boxes(answerer));
+        }
+        EXPECT_FALSE(later.Made());
+        EXPECT_EQ(r.stored, form->Files.CurrentProverbOptions.SchemeName);
+        auto* sheet = new classlib::TTabSheet(form->ProverbsPageControl);
+        {
+            testsupport::DialogAnswerer answerer({"OK"});
+            later.Make(sheet);
+            w.Window().Pump(30);
+            EXPECT_EQ(0u, answerer.Count()) << Joined(Boxes(answerer));
+        }
+        EXPECT_EQ(r.shown, later.PvbSchemeCB->Text());
+        EXPECT_EQ(form->ProverbsPage->PvbSchemeCB->Text(), later.PvbSchemeCB->Text());
+        EXPECT_EQ(r.list, listOf(later.PvbListView));
+        EXPECT_EQ(listOf(form->ProverbsPage->PvbListView), listOf(later.PvbListView));
+        later.Store();
+        EXPECT_EQ(r.stored, form->Files.CurrentProverbOptions.SchemeName);
+        form->ProverbsPage->StoreProverbOptions();
+        EXPECT_EQ(r.stored, form->Files.CurrentProverbOptions.SchemeName);
+        // The controls go before the page that handles them.
+        later.PvbListView->OnChange = nullptr;
+        later.PvbListView->OnSelectItem = nullptr;
+        classlib::Free(sheet);
+    }
+}
