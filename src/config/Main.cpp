@@ -31,6 +31,10 @@ const char* const kStartupShortcutName = "Zelvo! changer.lnk";
 
 namespace {
 
+// The rows of the record lists alternate these two colours, the first row the first.
+const char kEvenRowColor[] = "FFFAF5";
+const char kOddRowColor[] = "F5FAFF";
+
 classlib::TFont FontOf(const char* name, int pixels, classlib::TFontStyles style, classlib::TColor color) {
     classlib::TFont font;
     font.Name = name;
@@ -80,11 +84,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {ImgListView, EMCListView})
-        view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
-                                        classlib::TCustomDrawState state, bool& defaultDraw) {
-            ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
-        };
+    for (classlib::TListView* view : {ImgListView, EMCListView}) ColourRows(view);
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
                          &GlassPaneSampleBitmap, &CalendarSampleBitmap,
@@ -408,9 +408,17 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
     if (combo->OnChange) combo->OnChange(nullptr);
 }
 
+void TMainForm::ColourRows(classlib::TListView* view) {
+    view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
+                                    classlib::TCustomDrawState state, bool& defaultDraw) {
+        ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
+    };
+}
+
 void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,
                                           classlib::TCustomDrawState, bool&) {
-    RecordListRowColor(sender, item);
+    if (!item) return;
+    sender->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? kEvenRowColor : kOddRowColor);
 }
 
 void TMainForm::ResetRunStateForTesting() {

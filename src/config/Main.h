@@ -224,6 +224,7 @@ public:
     classlib::TForm& Window() override { return *this; }
     classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
     classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
+    void ColourRows(classlib::TListView* view) override;
     // IPageHost, between the pages: the Proverbs page's (answered from its tabs and
     // the Calendar and Options pages when made, else from the copies).
     void PvbAndCalPositionConfilictCheck(classlib::TObject* sender) override;
@@ -431,7 +432,7 @@ private:
     // once, at the end; ShowImageOptionsHeld fills the page with it held.
     void ShowImageOptions(bool keepList);
     void ShowImageOptionsHeld(bool keepList);
-    TFrequencyControls ImageFrequencyControls() const;
+    TFrequencyGroup ImageFrequencyControls() const;
     std::uint32_t ChosenWallpaperStyle() const;
     // Yes to the preview's question: Remove (with its reminder) for the item that
     // was selected when it was asked, if it still is.

@@ -7,7 +7,6 @@
 #include "ComCtrls.h"
 #include "Handles.h"
 #include "ListView.h"
-#include "Xgraphics.h"
 
 classlib::TLabel* MakeLabel(classlib::TControl* parent, int left, int top, const std::string& caption) {
     auto* label = new classlib::TLabel(parent);
@@ -96,12 +95,5 @@ classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& plac
     auto* view = new classlib::TListView(parent);
     view->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
     for (const auto& column : columns) view->AddColumn(column.first, column.second);
-    view->OnCustomDrawItem = [](classlib::TListView* sender, classlib::TListItem* item, classlib::TCustomDrawState,
-                                bool&) { RecordListRowColor(sender, item); };
     return view;
-}
-
-void RecordListRowColor(classlib::TListView* view, const classlib::TListItem* item) {
-    if (!item) return;
-    view->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? "FFFAF5" : "F5FAFF");
 }

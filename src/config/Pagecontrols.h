@@ -11,7 +11,6 @@
 #include "StdCtrls.h"
 
 namespace classlib {
-class TListItem;
 class TListView;
 class TUpDown;
 }  // namespace classlib
@@ -41,10 +40,6 @@ classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, in
 std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl* parent, int left, int top,
                                                              int width, int maxLength, int min, int max,
                                                              const std::string& hint);
-// A page's record list at its place, with its columns (caption, width; -1 fills the
-// rest), its rows coloured by RecordListRowColor.
+// A page's record list at its place, with its columns (caption, width; -1 fills the rest).
 classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
                                     const std::vector<std::pair<std::string, int>>& columns);
-// The rows of the record lists alternate two colours, the first row the first: the
-// colour of the item's row into the list's brush.
-void RecordListRowColor(classlib::TListView* view, const classlib::TListItem* item);

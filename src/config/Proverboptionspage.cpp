@@ -81,21 +81,10 @@ Layout::Row PositionButtons() {
 // The change frequency group (1..100, with "Change whenever image changes." chosen).
 Layout::Row FrequencyGroup() {
     return {[](P& page, classlib::TControl* sheet) {
-        const TFrequencyControls f = MakeFrequencyControls(sheet, classlib::Bounds(214, 4, 320, 116),
-                                                           "Change frequency of proverbs", kMaxFrequencyCount,
-                                                           "Change whenever image changes.");
-        page.PvbOptChgFreqGB = f.Group;
-        page.PvbOptStartupRB = f.StartupRB;
-        page.PvbOptPeriodicalRB = f.PeriodicalRB;
-        page.PvbOptPeriodicalUnitCountEdit = f.CountEdit;
-        page.PvbOptPeriodicalUnitCountUD = f.CountUD;
-        page.PvbOptPeriodicalDateUnitCB = f.PeriodUnitCB;
-        page.PvbOptSpecifiedDayRB = f.SpecifiedDayRB;
-        page.PvbOptSpecifiedDayDateUnitCB = f.DayUnitCB;
-        page.PvbOptSpecifiedDaySpecifiedDayEdit = f.DayEdit;
-        page.PvbOptSpecifiedDaySpecifiedDayUD = f.DayUD;
-        page.PvbOptSameAsImgRB = f.SameAsImageRB;
-        page.PvbOptSameAsImgRB->SetChecked(true);
+        TFrequencyGroup& f = page.Frequency;
+        f.Make(sheet, classlib::Bounds(214, 4, 320, 116), "Change frequency of proverbs", kMaxFrequencyCount,
+               "Change whenever image changes.");
+        f.SameAsImageRB->SetChecked(true);
         for (classlib::TRadioButton* rb : {f.StartupRB, f.PeriodicalRB, f.SpecifiedDayRB, f.SameAsImageRB})
             rb->OnClick = Layout::Bound(page, &P::PvbOptChgFreqRadioButtonEnabledCheck);
         f.CountEdit->OnExit = Layout::Bound(page, &P::PvbOptPeriodicalUnitCountEditExit);
@@ -190,10 +179,9 @@ const P::Bindings& TProverbOptionsPage::OptionBindings() {
                             classlib::DownButtonTag(p.PvbOptPosLTBtn, static_cast<int>(o.Position.Value)));
                     })
             .Custom([](P& p, const O& o) {
-                        ShowFrequency(p.ProverbFrequencyControls(), o.ChangeFrequency,
-                                      o.ChangeFrequency.SpecifiedDay.DayCount);
+                        p.Frequency.Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
                     },
-                    [](const P& p, O& o) { ReadFrequency(p.ProverbFrequencyControls(), o.ChangeFrequency); })
+                    [](const P& p, O& o) { p.Frequency.Read(o.ChangeFrequency); })
             .Custom([](P& p, const O& o) {
                         p.PvbOptEffectTypeRG->SetItemIndex(o.ProverbEffect.Type == CProverbEffect::peNone ? 0 : 1);
                     },
@@ -229,7 +217,7 @@ void TProverbOptionsPage::Create(classlib::TTabSheet* sheet) {
             PvbOptPreviewRefreshFromUD(sender, button);
         };
     PvbOptShadowColorPanel->OnClick = Layout::Bound(*this, &P::PvbOptShadowColorPanelClick);
-    EnableFrequencyControls(ProverbFrequencyControls());
+    Frequency.Enable();
     ProverbSampleBitmap.reset(new classlib::TBitmap());
     ProverbWorkBitmap.reset(new classlib::TBitmap());
     builtinpictures::DrawProverbSample(*ProverbSampleBitmap);
@@ -238,22 +226,6 @@ void TProverbOptionsPage::Create(classlib::TTabSheet* sheet) {
 }
 
 void TProverbOptionsPage::FailProverbPreviewForTesting(bool fail) { previewFailsForTesting = fail; }
-
-TFrequencyControls TProverbOptionsPage::ProverbFrequencyControls() const {
-    TFrequencyControls c;
-    c.Group = PvbOptChgFreqGB;
-    c.StartupRB = PvbOptStartupRB;
-    c.PeriodicalRB = PvbOptPeriodicalRB;
-    c.SpecifiedDayRB = PvbOptSpecifiedDayRB;
-    c.SameAsImageRB = PvbOptSameAsImgRB;
-    c.CountEdit = PvbOptPeriodicalUnitCountEdit;
-    c.CountUD = PvbOptPeriodicalUnitCountUD;
-    c.PeriodUnitCB = PvbOptPeriodicalDateUnitCB;
-    c.DayUnitCB = PvbOptSpecifiedDayDateUnitCB;
-    c.DayEdit = PvbOptSpecifiedDaySpecifiedDayEdit;
-    c.DayUD = PvbOptSpecifiedDaySpecifiedDayUD;
-    return c;
-}
 
 // --- Options to controls and back.
 
@@ -344,19 +316,19 @@ void TProverbOptionsPage::PvbOptMarginEditExit(TObject*) { CheckNumber(PvbOptMar
 void TProverbOptionsPage::PvbOptReservedBottomMarginEditExit(TObject*) { CheckNumber(PvbOptReservedBottomMarginEdit); }
 
 void TProverbOptionsPage::PvbOptChgFreqRadioButtonEnabledCheck(TObject*) {
-    EnableFrequencyControls(ProverbFrequencyControls());
+    Frequency.Enable();
 }
 
 void TProverbOptionsPage::PvbOptPeriodicalUnitCountEditExit(TObject*) {
-    CheckFrequencyCount(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
+    Frequency.CheckCount(Files.CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
 }
 
 void TProverbOptionsPage::PvbOptSpecifiedDayDateUnitCBChange(TObject*) {
-    FrequencyDayUnitChanged(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    Frequency.DayUnitChanged(Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 void TProverbOptionsPage::PvbOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    CheckFrequencyDay(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    Frequency.CheckDay(Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Reset to default.

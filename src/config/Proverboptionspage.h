@@ -35,12 +35,18 @@ public:
     classlib::TEdit* PvbOptShadowDistanceEdit = nullptr;
     classlib::TUpDown* PvbOptShadowDistanceUD = nullptr;
     classlib::TPanel* PvbOptShadowColorPanel = nullptr;
-    classlib::TGroupBox* PvbOptChgFreqGB = nullptr;
-    classlib::TRadioButton *PvbOptStartupRB = nullptr, *PvbOptPeriodicalRB = nullptr, *PvbOptSpecifiedDayRB = nullptr,
-                           *PvbOptSameAsImgRB = nullptr;
-    classlib::TEdit *PvbOptPeriodicalUnitCountEdit = nullptr, *PvbOptSpecifiedDaySpecifiedDayEdit = nullptr;
-    classlib::TUpDown *PvbOptPeriodicalUnitCountUD = nullptr, *PvbOptSpecifiedDaySpecifiedDayUD = nullptr;
-    classlib::TComboBox *PvbOptPeriodicalDateUnitCB = nullptr, *PvbOptSpecifiedDayDateUnitCB = nullptr;
+    // The change frequency group, its controls under the page's names.
+    TFrequencyGroup Frequency;
+    classlib::TGroupBox*& PvbOptChgFreqGB = Frequency.Group;
+    classlib::TRadioButton *&PvbOptStartupRB = Frequency.StartupRB, *&PvbOptPeriodicalRB = Frequency.PeriodicalRB,
+                           *&PvbOptSpecifiedDayRB = Frequency.SpecifiedDayRB,
+                           *&PvbOptSameAsImgRB = Frequency.SameAsImageRB;
+    classlib::TEdit *&PvbOptPeriodicalUnitCountEdit = Frequency.CountEdit,
+                    *&PvbOptSpecifiedDaySpecifiedDayEdit = Frequency.DayEdit;
+    classlib::TUpDown *&PvbOptPeriodicalUnitCountUD = Frequency.CountUD,
+                      *&PvbOptSpecifiedDaySpecifiedDayUD = Frequency.DayUD;
+    classlib::TComboBox *&PvbOptPeriodicalDateUnitCB = Frequency.PeriodUnitCB,
+                        *&PvbOptSpecifiedDayDateUnitCB = Frequency.DayUnitCB;
     classlib::TGroupBox* PvbOptAdditionalGB = nullptr;
     classlib::TEdit *PvbOptRectWidthEdit = nullptr, *PvbOptMarginEdit = nullptr,
                     *PvbOptReservedBottomMarginEdit = nullptr;
@@ -98,7 +104,6 @@ protected:
     void Read() override { StoreProverbOptions(); }
 
 private:
-    TFrequencyControls ProverbFrequencyControls() const;
     // The shadow's controls enabled exactly while "Shadowed" is chosen.
     void EnableShadowControls();
     // The number box rule of the edit's binding row, with the stored options.

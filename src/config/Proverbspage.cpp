@@ -28,8 +28,7 @@ namespace {
 // Kept for the process's life (put back by ResetRunStateForTesting).
 struct ProverbsRunState {
     std::string previousScheme;  // the scheme the list came from
-    bool removeReminderShown = false;
-    int rememberedIndex = -1;
+    TRecordList::TRunState list;
 };
 ProverbsRunState state;
 
@@ -215,6 +214,13 @@ void TProverbsPage::Create(classlib::TTabSheet* sheet) {
         PvbListViewKeyUp(sender, key, shift);
     };
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
+    TRecordList::TUse use;
+    use.SelectFirstHint = kSelectFirst;
+    use.RemoveQuestion = "Remove current selected proverb from the list?\n\n(This reminder will show only once)";
+    use.ShowSelected = [this] { ShowSelectedProverb(); };
+    use.Changed = [this] { Files.ProverbSetTouched = true; };
+    use.Emptied = [this] { ClearProverbFields(); };
+    Records.reset(new TRecordList(Host, PvbListView, state.list, std::move(use)));
     ProverbSchemes.reset(new CSchemeController(Host, SchemePage()));
     making_ = true;
 }
@@ -312,7 +318,7 @@ void TProverbsPage::LoadProverbList() {
     ClearProverbFields();
     if (PvbListView->Items().Count() > 0) {
         PvbListView->Items()[0]->SetSelected(true);
-        state.rememberedIndex = 0;
+        state.list.RememberedIndex = 0;
     }
 }
 
@@ -394,14 +400,10 @@ void TProverbsPage::PvbSchemeDeleteBtnClick(TObject*) { ProverbSchemes->Delete(P
 // --- Selection and keys.
 
 void TProverbsPage::PvbListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
-    if (!selected) return;
-    DeselectOthers(PvbListView, item);
-    ShowSelectedProverb();
+    Records->SelectItem(item, selected);
 }
 
-void TProverbsPage::PvbListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    KeepListSelection(PvbListView, state.rememberedIndex, Host.Deferred());
-}
+void TProverbsPage::PvbListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) { Records->Change(); }
 
 void TProverbsPage::PvbListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
     if (key == VK_INSERT) PvbResetBtnClick(PvbListView);
@@ -423,7 +425,7 @@ void TProverbsPage::PvbAddBtnClick(TObject*) {
         ProverbListManager->AddItem(new CProverbRec(text, origin));
         const int last = PvbListView->Items().Count() - 1;
         PvbListView->Items()[last]->SetSelected(true);
-        state.rememberedIndex = last;
+        state.list.RememberedIndex = last;
     }
     Files.ProverbSetTouched = true;
     PvbResetBtnClick(PvbAddBtn);
@@ -454,14 +456,7 @@ void TProverbsPage::PvbModifyBtnClick(TObject*) {
 
 // --- Remove, Remove all, Up, Down.
 
-void TProverbsPage::PvbRemoveBtnClick(TObject*) {
-    if (!PvbListView->Selected()) return Host.ShowSelectionHint(kSelectFirst);
-    if (!RemoveSelectedListItem(PvbListView, state.removeReminderShown,
-                                "Remove current selected proverb from the list?\n\n(This reminder will show only once)"))
-        return;
-    Files.ProverbSetTouched = true;
-    if (PvbListView->Items().Count() == 0) ClearProverbFields();
-}
+void TProverbsPage::PvbRemoveBtnClick(TObject*) { Records->Remove(); }
 
 void TProverbsPage::PvbRemoveAllBtnClick(TObject*) {
     if (PvbListView->Items().Count() == 0) return;
@@ -476,13 +471,6 @@ void TProverbsPage::PvbRemoveAllBtnClick(TObject*) {
     ClearProverbFields();
 }
 
-void TProverbsPage::PvbUpBtnClick(TObject*) {
-    if (!PvbListView->Selected()) return Host.ShowSelectionHint(kSelectFirst);
-    if (MoveListItemUp(PvbListView)) Files.ProverbSetTouched = true;
-}
+void TProverbsPage::PvbUpBtnClick(TObject*) { Records->Up(); }
 
-void TProverbsPage::PvbDownBtnClick(TObject*) {
-    if (!PvbListView->Selected()) return Host.ShowSelectionHint(kSelectFirst);
-    if (MoveListItemDown(PvbListView)) Files.ProverbSetTouched = true;
-}
-
+void TProverbsPage::PvbDownBtnClick(TObject*) { Records->Down(); }

@@ -16,6 +16,7 @@
 #include "Memo.h"
 #include "Proverboptions.h"
 #include "Proverbset.h"
+#include "Recordlist.h"
 #include "Schemecontroller.h"
 #include "Settingspage.h"
 #include "StdCtrls.h"
@@ -41,6 +42,8 @@ public:
     kx::vcl::ListViewManager<CProverbRec>* ProverbListManager = nullptr;
     // The proverb schemes' box and actions.
     std::unique_ptr<CSchemeController> ProverbSchemes;
+    // The list's shared handlers (selection, its keeper, Up, Down, Remove).
+    std::unique_ptr<TRecordList> Records;
 
     // This tab's part of the proverb options into its controls: the scheme box's fill
     // (its change loads the scheme and fills the list), the look. With keepList the
