@@ -4,10 +4,12 @@
 // these copies, and only Save & Exit and Save & Preview write them back (the scheme
 // actions of the Images and Proverbs pages write their scheme files at once).
 //
-// The frame is in Main.cpp; each page has a unit of its own (Imagespage.cpp,
-// Proverbspage.cpp, Calendarpage.cpp, Mailpage.cpp, Optionspage.cpp, Aboutpage.cpp)
-// holding its controls' making (Create...Page, called by the constructor), its load
-// and store members (called by LoadAll and SaveAll in a fixed order) and its handlers.
+// The frame is in Main.cpp: page buttons, title, the tab controls of the tabbed
+// pages, the bottom buttons, loading and saving everything, page switching and the
+// routines the pages share through IPageHost. Each page has a unit of its own; a
+// page object (AddPage) gets its controls when its page or tab is first turned to,
+// the first page's first tab at once. Pages not yet page objects are made by their
+// Create...Page member in the constructor.
 #include <windows.h>
 #include <shellapi.h>
 
