@@ -180,6 +180,7 @@ CSchemePage TProverbsPage::SchemePage() {
     schemes.Combo = PvbSchemeCB;
     schemes.Folder = env.GetProverbSchemeFolder();
     schemes.Ext = env.GetProverbSchemeExt();
+    schemes.File = &CPrjEnv::GetProverbSchemeFile;
     schemes.Noun = "proverb";
     schemes.RefuseNoneOnNew = true;
     schemes.Set = &Files.CurrentProverbSet;
