@@ -29,10 +29,6 @@ const char* const kStartupShortcutName = "Zelvo! changer.lnk";
 
 namespace {
 
-// The rows of the record lists alternate these two colours, the first row the first.
-const char kEvenRowColor[] = "FFFAF5";
-const char kOddRowColor[] = "F5FAFF";
-
 classlib::TFont FontOf(const char* name, int pixels, classlib::TFontStyles style, classlib::TColor color) {
     classlib::TFont font;
     font.Name = name;
@@ -56,14 +52,6 @@ classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std
     return pages;
 }
 
-classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
-                                    const std::vector<std::pair<std::string, int>>& columns) {
-    auto* view = new classlib::TListView(parent);
-    view->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
-    for (const auto& column : columns) view->AddColumn(column.first, column.second);
-    return view;
-}
-
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
     const classlib::TStage stage("TMainForm constructor");
     SetCaption("Zelvo! config");
@@ -78,14 +66,14 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     CreateImagesPage();
     CreateProverbsPage();
     CreateCalendarPage();
-    CreateMailPage();
+    MailAccountsPage = AddPage<TMailAccountsPage>(3, 0);
+    MailOptionsPage = AddPage<TMailOptionsPage>(3, 1);
     CreateOptionsPage();
     CreateAboutPage();
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
-    AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView})
+    for (classlib::TListView* view : {ImgListView, PvbListView})
         view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
                                         classlib::TCustomDrawState state, bool& defaultDraw) {
             ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
@@ -317,8 +305,8 @@ void TMainForm::LoadAll() {
         LoadImageOptions();
         LoadProverbOptions();
         LoadCalendarOptions();
-        LoadEmailAccountList();
-        LoadEmailCheckOptions();
+        MailAccountsPage->Load();
+        MailOptionsPage->Load();
         LoadProgramOptions();
     }
     UpdateImagePreview();
@@ -330,8 +318,8 @@ std::vector<std::string> TMainForm::SaveAll() {
     StoreProverbOptions();
     StoreProverbList();
     StoreCalendarOptions();
-    StoreEmailAccountList();
-    StoreEmailCheckOptions();
+    MailAccountsPage->Store();
+    MailOptionsPage->Store();
     StoreProgramOptions();
 
     const std::vector<std::string> failures = Files.WriteAll();
@@ -415,8 +403,7 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
 
 void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,
                                           classlib::TCustomDrawState, bool&) {
-    if (!item) return;
-    sender->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? kEvenRowColor : kOddRowColor);
+    PaintListRowBackground(sender, item);
 }
 
 void TMainForm::ResetRunStateForTesting() {
@@ -425,7 +412,7 @@ void TMainForm::ResetRunStateForTesting() {
     ResetImagesRunState();
     ResetImageOptionsRunState();
     ResetProverbsRunState();
-    ResetMailRunState();
+    TMailAccountsPage::ResetRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }

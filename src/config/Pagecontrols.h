@@ -1,13 +1,17 @@
 #pragma once
 // Small makers of the controls that the settings window's pages lay out: each made
 // on its parent at its place, with its caption.
+#include <windows.h>
+
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Buttons.h"
 #include "StdCtrls.h"
 
 namespace classlib {
+class TListView;
 class TUpDown;
 }  // namespace classlib
 
@@ -36,3 +40,6 @@ classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, in
 std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl* parent, int left, int top,
                                                              int width, int maxLength, int min, int max,
                                                              const std::string& hint);
+// A page's record list at its place, with its columns (caption, width; -1 fills the rest).
+classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
+                                    const std::vector<std::pair<std::string, int>>& columns);
