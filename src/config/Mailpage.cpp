@@ -10,7 +10,6 @@
 
 #include "Builtinpictures.h"
 #include "Columntexts.h"
-#include "Deferred.h"
 #include "Dialogs.h"
 #include "Emailcheck.h"
 #include "Emailchkoptions.h"
@@ -33,11 +32,7 @@ const char kDefaultPort[] = "110";
 constexpr int kHighestPort = 65535;
 
 // Kept for the process's life (put back by ResetRunState).
-struct MailRunState {
-    bool removeReminderShown = false;
-    int rememberedIndex = -1;
-};
-MailRunState state;
+TRecordList::TRunState state;
 
 CEmailAcntRec* RecordOf(const classlib::TListItem* item) {
     return item ? static_cast<CEmailAcntRec*>(item->Data()) : nullptr;
@@ -130,8 +125,6 @@ void MakeAccountList(A& p, classlib::TControl* parent) {
     p.EMCListView->OnKeyUp = [page](TObject* sender, WORD& key, classlib::TShiftState shift) {
         page->EMCListViewKeyUp(sender, key, shift);
     };
-    p.EMCListView->OnCustomDrawItem = [](classlib::TListView* sender, classlib::TListItem* item,
-                                         classlib::TCustomDrawState, bool&) { PaintListRowBackground(sender, item); };
 }
 
 const AccountLayout& AccountsLayout() {
@@ -174,10 +167,16 @@ const AccountLayout& AccountsLayout() {
 void TMailAccountsPage::Create(classlib::TTabSheet* sheet) {
     const classlib::TStage stage("CreateMailAccountsPage");
     AccountsLayout().Make(*this, sheet);
+    TRecordList::TUse use;
+    use.SelectFirstHint = kSelectAccountHint;
+    use.RemoveQuestion = "Remove current selected email account from the list?\n\n(This reminder will show only once)";
+    use.ShowSelected = [this] { ShowSelectedEmailAccount(); };
+    use.Emptied = [this] { ClearEmailAccountFields(); };
+    AccountList = std::make_unique<TRecordList>(Host, EMCListView, state, std::move(use));
     EMCShowAdvancedOptionsBtnClick(nullptr);  // the button is up: the group hidden
 }
 
-void TMailAccountsPage::ResetRunState() { state = MailRunState(); }
+void TMailAccountsPage::ResetRunState() { state = TRecordList::TRunState(); }
 
 // --- The accounts: load and store.
 
@@ -273,13 +272,11 @@ void TMailAccountsPage::EMCShowAdvancedOptionsBtnClick(TObject*) {
 // --- Selection.
 
 void TMailAccountsPage::EMCListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
-    if (!selected) return;
-    DeselectOthers(EMCListView, item);
-    ShowSelectedEmailAccount();
+    AccountList->SelectItem(item, selected);
 }
 
 void TMailAccountsPage::EMCListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    KeepListSelection(EMCListView, state.rememberedIndex, Host.Deferred());
+    AccountList->Change();
 }
 
 void TMailAccountsPage::EMCListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
@@ -289,24 +286,11 @@ void TMailAccountsPage::EMCListViewKeyUp(TObject*, WORD& key, classlib::TShiftSt
 
 // --- Up, Down, Remove, Reset, Add, Modify.
 
-void TMailAccountsPage::EMCUpBtnClick(TObject*) {
-    if (!EMCListView->Selected()) return Host.ShowSelectionHint(kSelectAccountHint);
-    MoveListItemUp(EMCListView);
-}
+void TMailAccountsPage::EMCUpBtnClick(TObject*) { AccountList->Up(); }
 
-void TMailAccountsPage::EMCDownBtnClick(TObject*) {
-    if (!EMCListView->Selected()) return Host.ShowSelectionHint(kSelectAccountHint);
-    MoveListItemDown(EMCListView);
-}
+void TMailAccountsPage::EMCDownBtnClick(TObject*) { AccountList->Down(); }
 
-void TMailAccountsPage::EMCRemoveBtnClick(TObject*) {
-    if (!EMCListView->Selected()) return Host.ShowSelectionHint(kSelectAccountHint);
-    if (!RemoveSelectedListItem(EMCListView, state.removeReminderShown,
-                                "Remove current selected email account from the list?\n\n(This reminder will show "
-                                "only once)"))
-        return;
-    if (EMCListView->Items().Count() == 0) ClearEmailAccountFields();
-}
+void TMailAccountsPage::EMCRemoveBtnClick(TObject*) { AccountList->Remove(); }
 
 void TMailAccountsPage::EMCResetBtnClick(TObject*) {
     ClearEmailAccountFields();

@@ -7,6 +7,8 @@
 // Nothing here writes a file.
 #include <windows.h>
 
+#include <memory>
+
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Emailacntrec.h"
@@ -15,6 +17,7 @@
 #include "Listviewmanager.h"
 #include "OpenDialog.h"
 #include "RadioButton.h"
+#include "Recordlist.h"
 #include "Settingspage.h"
 #include "StdCtrls.h"
 
@@ -29,6 +32,8 @@ public:
     classlib::TListView* EMCListView = nullptr;
     // Owned by its list view.
     kx::vcl::ListViewManager<CEmailAcntRec>* AccountListManager = nullptr;
+    // The list's shared handlers (selection, its keeper, Up, Down, Remove).
+    std::unique_ptr<TRecordList> AccountList;
     classlib::TEdit *EMCPOP3ServerEdit = nullptr, *EMCUserIDEdit = nullptr, *EMCPasswordEdit = nullptr,
                     *EMCTitleEdit = nullptr, *EMCPortEdit = nullptr;
     classlib::TSpeedButton* EMCShowAdvancedOptionsBtn = nullptr;

@@ -29,6 +29,10 @@ const char* const kStartupShortcutName = "Zelvo! changer.lnk";
 
 namespace {
 
+// The rows of the record lists alternate these two colours, the first row the first.
+const char kEvenRowColor[] = "FFFAF5";
+const char kOddRowColor[] = "F5FAFF";
+
 classlib::TFont FontOf(const char* name, int pixels, classlib::TFontStyles style, classlib::TColor color) {
     classlib::TFont font;
     font.Name = name;
@@ -73,11 +77,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
-    for (classlib::TListView* view : {ImgListView, PvbListView})
-        view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
-                                        classlib::TCustomDrawState state, bool& defaultDraw) {
-            ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
-        };
+    for (classlib::TListView* view : {ImgListView, PvbListView}) ColourRows(view);
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
                          &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
@@ -401,9 +401,17 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
     if (combo->OnChange) combo->OnChange(nullptr);
 }
 
+void TMainForm::ColourRows(classlib::TListView* view) {
+    view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
+                                    classlib::TCustomDrawState state, bool& defaultDraw) {
+        ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
+    };
+}
+
 void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,
                                           classlib::TCustomDrawState, bool&) {
-    PaintListRowBackground(sender, item);
+    if (!item) return;
+    sender->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? kEvenRowColor : kOddRowColor);
 }
 
 void TMainForm::ResetRunStateForTesting() {

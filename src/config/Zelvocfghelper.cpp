@@ -9,12 +9,8 @@
 #include "Functions.h"
 #include "ListView.h"
 #include "StdCtrls.h"
-#include "Xgraphics.h"
 
 namespace {
-
-const char kEvenRowColor[] = "FFFAF5";
-const char kOddRowColor[] = "F5FAFF";
 
 bool MoveListItem(classlib::TListView* view, int step) {
     classlib::TListItem* selected = view ? view->Selected() : nullptr;
@@ -79,9 +75,4 @@ bool StepComboItem(classlib::TComboBox* combo, bool forward) {
     else
         combo->SetItemIndex(index <= 0 ? count - 1 : index - 1);
     return true;
-}
-
-void PaintListRowBackground(classlib::TListView* view, const classlib::TListItem* item) {
-    if (!view || !item) return;
-    view->Canvas().Brush.Color = HexStrToColor(item->Index() % 2 == 0 ? kEvenRowColor : kOddRowColor);
 }

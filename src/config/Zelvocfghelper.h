@@ -6,7 +6,6 @@
 namespace classlib {
 class TComboBox;
 class TControl;
-class TListItem;
 class TListView;
 }  // namespace classlib
 
@@ -16,10 +15,6 @@ class TListView;
 // back meanwhile; the moved item ends selected, its select-item handler run.
 bool MoveListItemUp(classlib::TListView* listView);
 bool MoveListItemDown(classlib::TListView* listView);
-
-// The record lists' rows alternate FFFAF5 and F5FAFF, the first row the first: before
-// an item is drawn, its row's colour into the view's brush.
-void PaintListRowBackground(classlib::TListView* view, const classlib::TListItem* item);
 
 // Selects the next item of the combo (after the last, the first) or the previous
 // one (before the first, the last); false when the combo is empty.
