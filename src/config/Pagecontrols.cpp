@@ -90,6 +90,13 @@ std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl
     return {edit, upDown};
 }
 
+classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs) {
+    auto* pages = new classlib::TPageControl(parent);
+    pages->SetBounds(4, 4, parent->ClientWidth() - 8, parent->ClientHeight() - 8);
+    for (const std::string& tab : tabs) (new classlib::TTabSheet(pages))->SetCaption(tab);
+    return pages;
+}
+
 classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
                                     const std::vector<std::pair<std::string, int>>& columns) {
     auto* view = new classlib::TListView(parent);
