@@ -105,6 +105,8 @@ int InkSpan(const RECT& r, COLORREF background) {
 TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    w.TurnTo(3, 1);  // the Mail options' time-out box, made on the tab's first turn
+    w.TurnTo(0, 0);
     // The day boxes hold up to 30 with a month.
     for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->PvbOptSpecifiedDayDateUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
