@@ -65,14 +65,14 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     ProverbsPage = AddPage<TProverbsPage>(1, 0);
     ProverbOptionsPage = AddPage<TProverbOptionsPage>(1, 1);
     CreateCalendarPage();
-    CreateMailPage();
+    MailAccountsPage = AddPage<TMailAccountsPage>(3, 0);
+    MailOptionsPage = AddPage<TMailOptionsPage>(3, 1);
     CreateOptionsPage();
     CreateAboutPage();
     TakeSubPageControlChanges();
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
-    AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {ImgListView, EMCListView}) ColourRows(view);
+    for (classlib::TListView* view : {ImgListView}) ColourRows(view);
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
                          &GlassPaneSampleBitmap, &CalendarSampleBitmap,
@@ -336,8 +336,8 @@ void TMainForm::LoadAll() {
         ProverbsPage->Load();
         ProverbOptionsPage->Load();
         LoadCalendarOptions();
-        LoadEmailAccountList();
-        LoadEmailCheckOptions();
+        MailAccountsPage->Load();
+        MailOptionsPage->Load();
         LoadProgramOptions();
     }
     UpdateImagePreview();
@@ -349,8 +349,8 @@ std::vector<std::string> TMainForm::SaveAll() {
     ProverbsPage->Store();
     ProverbOptionsPage->Store();
     StoreCalendarOptions();
-    StoreEmailAccountList();
-    StoreEmailCheckOptions();
+    MailAccountsPage->Store();
+    MailOptionsPage->Store();
     StoreProgramOptions();
 
     const std::vector<std::string> failures = Files.WriteAll();
@@ -451,7 +451,7 @@ void TMainForm::ResetRunStateForTesting() {
     ResetImagesRunState();
     ResetImageOptionsRunState();
     TProverbsPage::ResetRunState();
-    ResetMailRunState();
+    TMailAccountsPage::ResetRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }
