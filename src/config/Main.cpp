@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <ctime>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "Filelist.h"
 #include "Files.h"
 #include "Framelayout.h"
+#include "Pagecontrols.h"
 #include "Installsetup.h"
 #include "Functions.h"
 #include "Prjenv.h"
@@ -59,7 +61,9 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     DeferredCalls = new classlib::TDeferredCalls(this);
     CreateFrame();
     CreateImagesPage();
-    CreateProverbsPage();
+    FontDialog = new classlib::TFontDialog(this);
+    ProverbsPage = AddPage<TProverbsPage>(1, 0);
+    ProverbOptionsPage = AddPage<TProverbOptionsPage>(1, 1);
     CreateCalendarPage();
     MailAccountsPage = AddPage<TMailAccountsPage>(3, 0);
     MailOptionsPage = AddPage<TMailOptionsPage>(3, 1);
@@ -68,11 +72,10 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     TakeSubPageControlChanges();
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
-    ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
-    for (classlib::TListView* view : {ImgListView, PvbListView}) ColourRows(view);
+    for (classlib::TListView* view : {ImgListView}) ColourRows(view);
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
+                         &GlassPaneSampleBitmap, &CalendarSampleBitmap,
                          &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
         bitmap->reset(new classlib::TBitmap());
 
@@ -225,7 +228,6 @@ void TMainForm::FormCreate(TObject*) {
     builtinpictures::DrawEffectSample(*EffectSampleBitmap);
     builtinpictures::DrawGlassPaneSample(*GlassPaneSampleBitmap);
     builtinpictures::DrawCalendarSample(*CalendarSampleBitmap);
-    builtinpictures::DrawProverbSample(*ProverbSampleBitmap);
     classlib::SetCurrentDir(CPrjEnv::GetInstance().GetInstallFolder());
     WriteInstallPath();
     CheckStartupShortcut();
@@ -279,7 +281,7 @@ void TMainForm::FormClose(TObject*, classlib::TCloseAction&) { DragAcceptFiles(H
 
 void TMainForm::FormDestroy(TObject*) {
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
+                         &GlassPaneSampleBitmap, &CalendarSampleBitmap,
                          &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
         bitmap->reset();
 }
@@ -331,7 +333,8 @@ void TMainForm::LoadAll() {
         // The scheme box's fill in LoadImageOptions fills the image list too: once,
         // so that its boxes come once.
         LoadImageOptions();
-        LoadProverbOptions();
+        ProverbsPage->Load();
+        ProverbOptionsPage->Load();
         LoadCalendarOptions();
         MailAccountsPage->Load();
         MailOptionsPage->Load();
@@ -343,8 +346,8 @@ void TMainForm::LoadAll() {
 std::vector<std::string> TMainForm::SaveAll() {
     StoreImageOptions();
     StoreImageList();
-    StoreProverbOptions();
-    StoreProverbList();
+    ProverbsPage->Store();
+    ProverbOptionsPage->Store();
     StoreCalendarOptions();
     MailAccountsPage->Store();
     MailOptionsPage->Store();
@@ -447,11 +450,57 @@ void TMainForm::ResetRunStateForTesting() {
     addImagesHintShown = false;
     ResetImagesRunState();
     ResetImageOptionsRunState();
-    ResetProverbsRunState();
+    TProverbsPage::ResetRunState();
     TMailAccountsPage::ResetRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }
+
+// --- Between pages: the Proverbs page's.
+
+namespace {
+
+// A place as the buttons' tags count it; a value no button has counts as none down.
+int PlaceOr(std::uint32_t place, int none) { return place <= 8 ? static_cast<int>(place) : none; }
+
+}  // namespace
+
+void TMainForm::PvbAndCalPositionConfilictCheck(TObject*) {
+    // A page without its buttons shows what its copy holds.
+    const int proverb = ProverbOptionsPage->Made() ? ProverbOptionsPage->ShownPosition()
+                                                   : PlaceOr(Files.CurrentProverbOptions.Position.Value, 2);
+    const int calendar =
+        CldOptPosLTBtn ? classlib::DownButtonTag(CldOptPosLTBtn, 8) : PlaceOr(Files.CurrentCalendarOptions.Position.Value, 8);
+    if (proverb != calendar) return;
+    const CZelvoOptions& program = Files.CurrentProgramOptions;
+    if (!(OptEnableWallpaperProverbRenderCB ? OptEnableWallpaperProverbRenderCB->Checked() : program.EnableProverbRender))
+        return;
+    if (!(OptEnableWallpaperCalendarRenderCB ? OptEnableWallpaperCalendarRenderCB->Checked()
+                                             : program.EnableCalendarRender))
+        return;
+    MessageBeep(MB_ICONINFORMATION);
+    classlib::MessageDlg("Position conflict between proverb and calendar.\n\nPlease choose another position.",
+                         classlib::mtInformation, {classlib::mbOK}, 0);
+}
+
+void TMainForm::ShownProverbLook(CProverbOptions& options) {
+    if (ProverbsPage->Made()) return ProverbsPage->ReadProverbLook(options);
+    const CProverbOptions& o = Files.CurrentProverbOptions;
+    // A value no button has leaves the box as designed.
+    options.TextAlignment.Value = o.TextAlignment.Value <= CRowAlignment::raRight ? o.TextAlignment.Value
+                                                                                  : CRowAlignment::raCenter;
+    options.OriginAlignment.Value = o.OriginAlignment.Value <= CRowAlignment::raRight ? o.OriginAlignment.Value
+                                                                                      : CRowAlignment::raRight;
+    options.TextFont.Assign(o.TextFont);
+    options.OriginFont.Assign(o.OriginFont);
+}
+
+void TMainForm::ProverbOptionsReset() {
+    if (ProverbsPage->Made())
+        ProverbsPage->ShowProverbOptions(true);
+    else
+        ProverbsPage->ResetUnmade();
+}
 
 LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
 

@@ -40,6 +40,8 @@
 #include "Listviewmanager.h"
 #include "MonthCalendar.h"
 #include "Proverboptions.h"
+#include "Proverboptionspage.h"
+#include "Proverbspage.h"
 #include "OpenDialog.h"
 #include "Pagecontrols.h"
 #include "Proverbset.h"
@@ -63,10 +65,9 @@ public:
     TSettingsFiles Files;
     // Owned by their list views.
     kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
-    kx::vcl::ListViewManager<CProverbRec>* ProverbListManager = nullptr;
     // Work bitmaps of the previews, made empty here and freed by FormDestroy.
     std::unique_ptr<classlib::TBitmap> PreviewSourceBitmap, PreviewCanvasBitmap, EffectSampleBitmap,
-        GlassPaneWorkBitmap, GlassPaneSampleBitmap, ProverbSampleBitmap, ProverbWorkBitmap, CalendarSampleBitmap,
+        GlassPaneWorkBitmap, GlassPaneSampleBitmap, CalendarSampleBitmap,
         CalendarPictureBitmap, CalendarEffectBitmap, CalendarBlendBitmap;
     // Off while the first load runs.
     bool Ready = false;
@@ -129,59 +130,14 @@ public:
     classlib::TCheckBox* ImgOptGrayScaleCB = nullptr;
     classlib::TBitBtn* ImgOptResetToDefaultBtn = nullptr;
 
-    // --- Proverbs page.
-    classlib::TComboBox* PvbSchemeCB = nullptr;
-    classlib::TBitBtn *PvbSchemeNewBtn = nullptr, *PvbSchemeSaveBtn = nullptr, *PvbSchemeDeleteBtn = nullptr;
-    classlib::TListView* PvbListView = nullptr;
-    classlib::TSpeedButton *PvbUpBtn = nullptr, *PvbDownBtn = nullptr;
-    classlib::TBitBtn *PvbRemoveBtn = nullptr, *PvbRemoveAllBtn = nullptr;
-    classlib::TBitBtn *PvbResetBtn = nullptr, *PvbAddBtn = nullptr, *PvbModifyBtn = nullptr;
-    classlib::TMemo *PvbTextMemo = nullptr, *PvbOriginMemo = nullptr;
-    // One group each (tags 0 left, 1 centre, 2 right), beside their text box.
-    classlib::TSpeedButton *PvbTextAlignLeftBtn = nullptr, *PvbTextAlignCenterBtn = nullptr,
-                           *PvbTextAlignRightBtn = nullptr, *PvbTextFontBtn = nullptr;
-    classlib::TSpeedButton *PvbOriginAlignLeftBtn = nullptr, *PvbOriginAlignCenterBtn = nullptr,
-                           *PvbOriginAlignRightBtn = nullptr, *PvbOriginFontBtn = nullptr;
-    // The proverb schemes' box and actions.
-    std::unique_ptr<CSchemeController> ProverbSchemes;
-    // --- Proverbs page: the "Proverb Options" tab, and the window's font dialog
-    // (the Calendar page's font button uses it too).
+    // --- Proverbs page: its two tabs (Proverbspage.h, Proverboptionspage.h).
+    TProverbsPage* ProverbsPage = nullptr;
+    TProverbOptionsPage* ProverbOptionsPage = nullptr;
+    // The window's font dialog (the Proverbs page's font buttons, the Calendar page's).
     classlib::TFontDialog* FontDialog = nullptr;
-    classlib::TRadioGroup* PvbOptChangeSequencyRG = nullptr;
-    classlib::TGroupBox* PvbOptPositionGB = nullptr;
-    // The proverb's place (tags 0..8, row by row), one group.
-    classlib::TSpeedButton *PvbOptPosLTBtn = nullptr, *PvbOptPosTCBtn = nullptr, *PvbOptPosRTBtn = nullptr,
-                           *PvbOptPosLCBtn = nullptr, *PvbOptPosCBtn = nullptr, *PvbOptPosRCBtn = nullptr,
-                           *PvbOptPosLBBtn = nullptr, *PvbOptPosBCBtn = nullptr, *PvbOptPosRBBtn = nullptr;
-    classlib::TRadioGroup* PvbOptEffectTypeRG = nullptr;
-    classlib::TGroupBox* PvbOptShadowEffectGB = nullptr;
-    classlib::TLabel *PvbOptShadowDistanceLabel = nullptr, *PvbOptShadowColorLabel = nullptr;
-    classlib::TEdit* PvbOptShadowDistanceEdit = nullptr;
-    classlib::TUpDown* PvbOptShadowDistanceUD = nullptr;
-    classlib::TPanel* PvbOptShadowColorPanel = nullptr;
-    classlib::TGroupBox* PvbOptChgFreqGB = nullptr;
-    classlib::TRadioButton *PvbOptStartupRB = nullptr, *PvbOptPeriodicalRB = nullptr, *PvbOptSpecifiedDayRB = nullptr,
-                           *PvbOptSameAsImgRB = nullptr;
-    classlib::TEdit *PvbOptPeriodicalUnitCountEdit = nullptr, *PvbOptSpecifiedDaySpecifiedDayEdit = nullptr;
-    classlib::TUpDown *PvbOptPeriodicalUnitCountUD = nullptr, *PvbOptSpecifiedDaySpecifiedDayUD = nullptr;
-    classlib::TComboBox *PvbOptPeriodicalDateUnitCB = nullptr, *PvbOptSpecifiedDayDateUnitCB = nullptr;
-    classlib::TGroupBox* PvbOptAdditionalGB = nullptr;
-    classlib::TEdit *PvbOptRectWidthEdit = nullptr, *PvbOptMarginEdit = nullptr,
-                    *PvbOptReservedBottomMarginEdit = nullptr;
-    classlib::TUpDown *PvbOptRectWidthUD = nullptr, *PvbOptMarginUD = nullptr, *PvbOptReservedBottomMarginUD = nullptr;
-    classlib::TCheckBox *PvbOptShowOriginCB = nullptr, *PvbOptAntiAliasCB = nullptr;
-    classlib::TGroupBox* PvbOptPreviewGB = nullptr;
-    classlib::TImage* PvbOptPreviewImage = nullptr;
-    classlib::TBitBtn* PvbOptResetToDefaultBtn = nullptr;
-    // On while LoadProverbOptions fills the page: a preview that fails then is not
-    // reported.
-    bool ShowingProverbOptions = false;
-    // The preview's drawings so far (tests count them).
-    int ProverbPreviewDraws = 0;
 
     // --- Calendar page.
-    // The calendar's place (tags 0..8, row by row); the proverb page's conflict check
-    // reads them, so they are declared before the page is made.
+    // The calendar's place (tags 0..8, row by row); the position hint reads them.
     classlib::TSpeedButton *CldOptPosLTBtn = nullptr, *CldOptPosTCBtn = nullptr, *CldOptPosRTBtn = nullptr,
                            *CldOptPosLCBtn = nullptr, *CldOptPosCBtn = nullptr, *CldOptPosRCBtn = nullptr,
                            *CldOptPosLBBtn = nullptr, *CldOptPosBCBtn = nullptr, *CldOptPosRBBtn = nullptr;
@@ -252,6 +208,11 @@ public:
     classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
     classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
     void ColourRows(classlib::TListView* view) override;
+    // IPageHost, between the pages: the Proverbs page's (answered from its tabs and
+    // the Calendar and Options pages when made, else from the copies).
+    void PvbAndCalPositionConfilictCheck(classlib::TObject* sender) override;
+    void ShownProverbLook(CProverbOptions& options) override;
+    void ProverbOptionsReset() override;
 
     // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
     classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
@@ -316,26 +277,12 @@ public:
     // Shows the chosen glass pane and its blend over the sample.
     void UpdateGlassPanePreview();
 
-    // --- The Proverbs page's members.
-    // Fills PvbListView with copies of the proverb set's records and selects the first.
-    void LoadProverbList();
-    // Reads both text boxes for Add and Modify: trimmed, line feeds made blanks; false
-    // (after its box) for an empty text, a missing origin not accepted or a proverb
-    // already listed.
-    bool ValidateProverbFields(std::string& text, std::string& origin);
-    // The selected proverb in the two text boxes, as stored and unmodified; else both empty.
-    void ShowSelectedProverb();
-    void ClearProverbFields();
-
     // --- The pages' load and store members, in LoadAll's and SaveAll's order.
     void LoadImageOptions();
-    void LoadProverbOptions();
     void LoadCalendarOptions();
     void LoadProgramOptions();
     void StoreImageOptions();
     void StoreImageList();
-    void StoreProverbOptions();
-    void StoreProverbList();
     void StoreCalendarOptions();
     void StoreProgramOptions();
 
@@ -370,21 +317,6 @@ public:
     void ImgAddBtnClick(classlib::TObject* sender);
     void ImgApplyWallpaperBtnClick(classlib::TObject* sender);
     void ImgClearWallpaperBtnClick(classlib::TObject* sender);
-
-    void PvbSchemeCBChange(classlib::TObject* sender);
-    void PvbSchemeNewBtnClick(classlib::TObject* sender);
-    void PvbSchemeSaveAsBtnClick(classlib::TObject* sender);
-    void PvbSchemeDeleteBtnClick(classlib::TObject* sender);
-    void PvbListViewSelectItem(classlib::TObject* sender, classlib::TListItem* item, bool selected);
-    void PvbListViewChange(classlib::TObject* sender, classlib::TListItem* item, classlib::TItemChange change);
-    void PvbListViewKeyUp(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
-    void PvbUpBtnClick(classlib::TObject* sender);
-    void PvbDownBtnClick(classlib::TObject* sender);
-    void PvbRemoveBtnClick(classlib::TObject* sender);
-    void PvbRemoveAllBtnClick(classlib::TObject* sender);
-    void PvbResetBtnClick(classlib::TObject* sender);
-    void PvbAddBtnClick(classlib::TObject* sender);
-    void PvbModifyBtnClick(classlib::TObject* sender);
 
     void ImgOptChgFreqRBsClick(classlib::TObject* sender);
     void ImgOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
@@ -426,42 +358,6 @@ public:
     void Label_WebsiteAddressClick(classlib::TObject* sender);
     void AbtSupportBtnClick(classlib::TObject* sender);
 
-    // --- The Proverbs page's options.
-    // The position hint: the proverb's and the calendar's places (the first button
-    // down of each group; 2 and 8 when none is, or the page has no buttons yet) are
-    // the same while both are drawn on the wallpaper. Raised by the eighteen
-    // position buttons' clicks only; it changes nothing.
-    void PvbAndCalPositionConfilictCheck(classlib::TObject* sender);
-    void PvbOptPosBtnsClick(classlib::TObject* sender);
-    // Draws the sample proverb on the sample with the settings shown (the preview's
-    // own width and taskbar margin). A drawing that fails leaves the plain sample and
-    // raises to the handler of the user's action (never while the page is filled).
-    void RenderProverbPreview();
-    void PvbTextAlignLeftBtnClick(classlib::TObject* sender);
-    void PvbTextAlignCenterBtnClick(classlib::TObject* sender);
-    void PvbTextAlignRightBtnClick(classlib::TObject* sender);
-    void PvbOriginAlignLeftBtnClick(classlib::TObject* sender);
-    void PvbOriginAlignCenterBtnClick(classlib::TObject* sender);
-    void PvbOriginAlignRightBtnClick(classlib::TObject* sender);
-    void PvbTextFontBtnClick(classlib::TObject* sender);
-    void PvbOriginFontBtnClick(classlib::TObject* sender);
-    void ProverbsPageControlChange(classlib::TObject* sender);
-    void PvbOptEffectTypeRGClick(classlib::TObject* sender);
-    void PvbOptShadowDistanceEditExit(classlib::TObject* sender);
-    void PvbOptPreviewRefreshFromUD(classlib::TObject* sender, classlib::TUDBtnType button);
-    void PvbOptShadowColorPanelClick(classlib::TObject* sender);
-    void PvbOptChgFreqRadioButtonEnabledCheck(classlib::TObject* sender);
-    void PvbOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
-    void PvbOptSpecifiedDayDateUnitCBChange(classlib::TObject* sender);
-    void PvbOptSpecifiedDaySpecifiedDayEditExit(classlib::TObject* sender);
-    void PvbOptRectWidthEditExit(classlib::TObject* sender);
-    void PvbOptMarginEditExit(classlib::TObject* sender);
-    void PvbOptReservedBottomMarginEditExit(classlib::TObject* sender);
-    void PvbOptEffectPreviewRefreshFromControl(classlib::TObject* sender);
-    void PvbOptResetToDefaultBtnClick(classlib::TObject* sender);
-    // Tests only: the preview's drawing raises (as when the renderer fails).
-    static void FailProverbPreviewForTesting(bool fail);
-
     // Work run after the message being handled (the pages' keepers and questions
     // that must not run inside a list's notification). Owned by the form.
     classlib::TDeferredCalls* DeferredCalls = nullptr;
@@ -488,25 +384,13 @@ private:
     // The tab controls' OnChange: the frame's, then any a page set itself.
     void TakeSubPageControlChanges();
     void CreateImagesPage();
-    void CreateProverbsPage();
     void CreateCalendarPage();
     void CreateOptionsPage();
     void CreateAboutPage();
     void CreateImageOptionsTab();
-    void CreateProverbOptionsTab();
-    // LoadProverbOptions; with keepList the scheme box is filled without loading the
-    // list again unless the scheme changes (Reset to default).
-    void ShowProverbOptions(bool keepList);
-    TFrequencyGroup ProverbFrequencyControls() const;
-    // The shadow's controls enabled exactly while "Shadowed" is chosen.
-    void EnableShadowControls();
-    // The text boxes' fonts and alignments: shown from the options, read into them.
-    void ShowProverbLook(const CProverbOptions& options);
-    void ReadProverbLook(CProverbOptions& options) const;
     // The pages' state kept for the process's life, back at its start.
     static void ResetImagesRunState();
     static void ResetImageOptionsRunState();
-    static void ResetProverbsRunState();
     // LoadImageOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default). The preview is drawn
     // once, at the end; ShowImageOptionsHeld fills the page with it held.

@@ -17,6 +17,7 @@ class TDeferredCalls;
 class TFontDialog;
 class TForm;
 class TListView;
+class TObject;
 }  // namespace classlib
 
 class IPageHost {
@@ -49,6 +50,19 @@ public:
     virtual void ColourRows(classlib::TListView* view) = 0;
 
     // --- Between pages (each answered from the page when made, else from the copies).
+
+    // The Proverbs page's two tabs, and the Calendar page's position buttons.
+    // The position hint: the proverb's and the calendar's places (2 and 8 when no
+    // button is down) are the same while both the proverb and the calendar are drawn
+    // on the wallpaper. Raised by the eighteen position buttons' clicks only; it
+    // changes nothing.
+    virtual void PvbAndCalPositionConfilictCheck(classlib::TObject* sender) = 0;
+    // The proverb's look (the fonts and alignments of the text boxes on the
+    // "Proverbs" tab) as shown now, into options.
+    virtual void ShownProverbLook(CProverbOptions& options) = 0;
+    // Reset to default on the "Proverb Options" tab: the "Proverbs" tab shows its part
+    // of the options again, its list kept unless the scheme changes.
+    virtual void ProverbOptionsReset() = 0;
 
 protected:
     ~IPageHost() = default;

@@ -1,20 +1,23 @@
 // The Proverbs page, "Proverbs" tab: the proverb scheme box and its actions, the
 // proverb list (added, modified, removed, reordered) and the two text boxes that edit
-// one proverb, with the checks on what is typed. The alignment and font buttons above
-// and beside the boxes belong to the proverb options.
-#include "Main.h"
+// one proverb, with the checks on what is typed; the proverb's look shown in and read
+// from the boxes and their alignment and font buttons.
+#include "Proverbspage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "Builtinpictures.h"
 #include "Canvas.h"
+#include "Columntexts.h"
 #include "Dialogs.h"
 #include "Listkeeper.h"
-#include "Pagecontrols.h"
+#include "Pagelayout.h"
 #include "Prjenv.h"
+#include "Stagelog.h"
 #include "Strings.h"
 #include "Zelvocfghelper.h"
 
@@ -25,8 +28,7 @@ namespace {
 // Kept for the process's life (put back by ResetRunStateForTesting).
 struct ProverbsRunState {
     std::string previousScheme;  // the scheme the list came from
-    bool removeReminderShown = false;
-    int rememberedIndex = -1;
+    TRecordList::TRunState list;
 };
 ProverbsRunState state;
 
@@ -48,32 +50,32 @@ void Prompt(classlib::TMemo* memo, const char* text) {
     memo->SetFocus();
 }
 
-classlib::TSpeedButton* GlyphButton(classlib::TControl* parent, int left, int top, int width, int height,
-                                    const classlib::TBitmap& glyph, const char* hint) {
-    auto* button = Placed(new classlib::TSpeedButton(parent), left, top, width, height);
-    button->SetGlyph(glyph);
-    button->SetHint(hint);
-    return button;
-}
+using P = TProverbsPage;
+using Layout = TPageLayout<P>;
 
-// The three alignment buttons of a text box (one group, tags 0..2) and its font
-// button, in a row from left, into the members given; the button of pressed is down.
-void MakeAlignmentButtons(classlib::TControl* parent, int left, int top, int group,
-                          classlib::TSpeedButton** const (&buttons)[4], int pressed) {
-    static const char* const kHints[] = {"LeftJustify", "Center", "RightJustify"};
-    for (int i = 0; i < 3; ++i) {
+// One of a text box's alignment buttons (tag: 0 left, 1 centre, 2 right; one group
+// each box, the button of pressed down) or, with tag 3, its font button, in a row
+// from left.
+Layout::Row AlignmentButton(classlib::TSpeedButton* P::*slot, int left, int top, int group, int tag, int pressed,
+                            Layout::Handler onClick) {
+    return {[=](P& page, classlib::TControl* sheet) {
+        static const char* const kHints[] = {"LeftJustify", "Center", "RightJustify", "Font"};
+        auto* button = Placed(new classlib::TSpeedButton(sheet), left + 23 * tag + (tag == 3 ? 4 : 0), top, 23, 22);
         classlib::TBitmap glyph;
-        builtinpictures::DrawAlignGlyph(glyph, i);
-        classlib::TSpeedButton* button = *buttons[i] = GlyphButton(parent, left + 23 * i, top, 23, 22, glyph, kHints[i]);
+        if (tag < 3) {
+            builtinpictures::DrawAlignGlyph(glyph, tag);
+            button->SetGroupIndex(group);
+            button->Tag = tag;
+        } else {
+            builtinpictures::DrawFontGlyph(glyph);
+        }
+        button->SetGlyph(glyph);
+        button->SetHint(kHints[tag]);
         button->SetFlat(true);
-        button->SetGroupIndex(group);
-        button->Tag = i;
-    }
-    (*buttons[pressed])->SetDown(true);
-    classlib::TBitmap glyph;
-    builtinpictures::DrawFontGlyph(glyph);
-    *buttons[3] = GlyphButton(parent, left + 23 * 3 + 4, top, 23, 22, glyph, "Font");
-    (*buttons[3])->SetFlat(true);
+        if (tag == pressed) button->SetDown(true);
+        button->OnClick = Layout::Bound(page, onClick);
+        page.*slot = button;
+    }};
 }
 
 // One proverb's editing box: the text goes back exactly as shown, Enter makes no
@@ -90,63 +92,89 @@ classlib::TMemo* MakeEditingMemo(classlib::TControl* parent, const RECT& place, 
     return memo;
 }
 
+// A box's alignment as the options store it, and back; any other value none.
+classlib::TAlignment MemoAlignment(std::uint32_t alignment) {
+    return alignment == CRowAlignment::raLeft     ? classlib::taLeftJustify
+           : alignment == CRowAlignment::raCenter ? classlib::taCenter
+                                                  : classlib::taRightJustify;
+}
+
+std::uint32_t RowAlignment(classlib::TAlignment alignment) {
+    return alignment == classlib::taLeftJustify ? CRowAlignment::raLeft
+           : alignment == classlib::taCenter    ? CRowAlignment::raCenter
+                                                : CRowAlignment::raRight;
+}
+
+// The box takes the alignment and its group shows it; any other value changes nothing.
+void ShowAlignment(classlib::TMemo* memo, classlib::TSpeedButton* groupMember, std::uint32_t alignment) {
+    if (alignment > CRowAlignment::raRight) return;
+    classlib::PressButtonWithTag(groupMember, static_cast<int>(alignment));
+    memo->SetAlignment(MemoAlignment(alignment));
+}
+
+// The font dialog on the box's font; OK gives the box the font chosen.
+void ChooseMemoFont(classlib::TFontDialog& dialog, classlib::TMemo* memo) {
+    dialog.Font = memo->Font();
+    if (dialog.Execute()) memo->SetFont(dialog.Font);
+}
+
+// The page's controls, in their tab order.
+const Layout& PageLayout() {
+    static const Layout layout{
+        Layout::Label(nullptr, Layout::Sheet(), 8, 12, "Sche&me:"),
+        Layout::Combo(&P::PvbSchemeCB, Layout::Sheet(), {58, 8, 140, 200}, {}, &P::PvbSchemeCBChange),
+        Layout::Button(&P::PvbSchemeNewBtn, Layout::Sheet(), 204, 7, 50, "&New", "", &P::PvbSchemeNewBtnClick),
+        Layout::Button(&P::PvbSchemeSaveBtn, Layout::Sheet(), 256, 7, 50, "Sa&ve", "", &P::PvbSchemeSaveAsBtnClick),
+        Layout::Button(&P::PvbSchemeDeleteBtn, Layout::Sheet(), 308, 7, 52, "&Delete", "",
+                       &P::PvbSchemeDeleteBtnClick),
+        Layout::Custom<classlib::TListView>(&P::PvbListView, Layout::Sheet(),
+                                            [](classlib::TControl* to) {
+                                                return MakeRecordList(to, classlib::Bounds(8, 36, 528, 150),
+                                                                      {{"Proverb text", -1}, {"Origin", 70}});
+                                            }),
+        Layout::Arrow(&P::PvbUpBtn, Layout::Sheet(), 8, 192, true, "Move selected item up", &P::PvbUpBtnClick),
+        Layout::Arrow(&P::PvbDownBtn, Layout::Sheet(), 36, 192, false, "Move selected item down",
+                      &P::PvbDownBtnClick),
+        Layout::Button(&P::PvbRemoveBtn, Layout::Sheet(), 68, 192, 70, "&Remove", "Remove selected proverb",
+                       &P::PvbRemoveBtnClick),
+        Layout::Button(&P::PvbRemoveAllBtn, Layout::Sheet(), 140, 192, 40, "All", "", &P::PvbRemoveAllBtnClick),
+        Layout::Button(&P::PvbResetBtn, Layout::Sheet(), 326, 192, 68, "Re&set", "Reset for adding new proverb",
+                       &P::PvbResetBtnClick),
+        Layout::Button(&P::PvbAddBtn, Layout::Sheet(), 397, 192, 68, "&Add", "Add proverb to the list",
+                       &P::PvbAddBtnClick),
+        Layout::Button(&P::PvbModifyBtn, Layout::Sheet(), 468, 192, 68, "&Modify",
+                       "Confirm modification to selected proverb", &P::PvbModifyBtnClick),
+        Layout::Label(nullptr, Layout::Sheet(), 8, 226, "Proverb Text:"),
+        AlignmentButton(&P::PvbTextAlignLeftBtn, 441, 220, 1, 0, 1, &P::PvbTextAlignLeftBtnClick),
+        AlignmentButton(&P::PvbTextAlignCenterBtn, 441, 220, 1, 1, 1, &P::PvbTextAlignCenterBtnClick),
+        AlignmentButton(&P::PvbTextAlignRightBtn, 441, 220, 1, 2, 1, &P::PvbTextAlignRightBtnClick),
+        AlignmentButton(&P::PvbTextFontBtn, 441, 220, 1, 3, 1, &P::PvbTextFontBtnClick),
+        Layout::Custom<classlib::TMemo>(&P::PvbTextMemo, Layout::Sheet(),
+                                        [](classlib::TControl* to) {
+                                            return MakeEditingMemo(to, classlib::Bounds(8, 244, 528, 56),
+                                                                   classlib::taCenter, kProverbTextLimit);
+                                        }),
+        Layout::Label(nullptr, Layout::Sheet(), 8, 310, "Origin:"),
+        Layout::Custom<classlib::TMemo>(&P::PvbOriginMemo, Layout::Sheet(),
+                                        [](classlib::TControl* to) {
+                                            return MakeEditingMemo(to, classlib::Bounds(52, 306, 384, 36),
+                                                                   classlib::taRightJustify, kProverbOriginLimit);
+                                        }),
+        AlignmentButton(&P::PvbOriginAlignLeftBtn, 441, 306, 2, 0, 2, &P::PvbOriginAlignLeftBtnClick),
+        AlignmentButton(&P::PvbOriginAlignCenterBtn, 441, 306, 2, 1, 2, &P::PvbOriginAlignCenterBtnClick),
+        AlignmentButton(&P::PvbOriginAlignRightBtn, 441, 306, 2, 2, 2, &P::PvbOriginAlignRightBtnClick),
+        AlignmentButton(&P::PvbOriginFontBtn, 441, 306, 2, 3, 2, &P::PvbOriginFontBtnClick),
+    };
+    return layout;
+}
+
 }  // namespace
 
-void TMainForm::CreateProverbsPage() {
-    const classlib::TStage stage("CreateProverbsPage");
-    classlib::TTabSheet* tab = ProverbsTabSheet;
+TProverbsPage::TProverbsPage(IPageHost& host) : TSettingsPage(host) {}
 
-    MakeLabel(tab, 8, 12, "Sche&me:");
-    PvbSchemeCB = Placed(new classlib::TComboBox(tab), 58, 8, 140, 200);
-    PvbSchemeCB->SetHint("Click to select a proverb scheme");
-    PvbSchemeNewBtn = MakeButton(tab, 204, 7, 50, "&New", "");
-    PvbSchemeSaveBtn = MakeButton(tab, 256, 7, 50, "Sa&ve", "");
-    PvbSchemeDeleteBtn = MakeButton(tab, 308, 7, 52, "&Delete", "");
+TProverbsPage::~TProverbsPage() = default;
 
-    PvbListView = MakeRecordList(tab, classlib::Bounds(8, 36, 528, 150), {{"Proverb text", -1}, {"Origin", 70}});
-    PvbUpBtn = MakeArrowButton(tab, 8, 192, true, "Move selected item up");
-    PvbDownBtn = MakeArrowButton(tab, 36, 192, false, "Move selected item down");
-    PvbRemoveBtn = MakeButton(tab, 68, 192, 70, "&Remove", "Remove selected proverb");
-    PvbRemoveAllBtn = MakeButton(tab, 140, 192, 40, "All", "");
-    PvbResetBtn = MakeButton(tab, 326, 192, 68, "Re&set", "Reset for adding new proverb");
-    PvbAddBtn = MakeButton(tab, 397, 192, 68, "&Add", "Add proverb to the list");
-    PvbModifyBtn = MakeButton(tab, 468, 192, 68, "&Modify", "Confirm modification to selected proverb");
-
-    MakeLabel(tab, 8, 226, "Proverb Text:");
-    MakeAlignmentButtons(tab, 441, 220, 1,
-                         {&PvbTextAlignLeftBtn, &PvbTextAlignCenterBtn, &PvbTextAlignRightBtn, &PvbTextFontBtn}, 1);
-    PvbTextMemo = MakeEditingMemo(tab, classlib::Bounds(8, 244, 528, 56), classlib::taCenter, kProverbTextLimit);
-
-    MakeLabel(tab, 8, 310, "Origin:");
-    PvbOriginMemo = MakeEditingMemo(tab, classlib::Bounds(52, 306, 384, 36), classlib::taRightJustify, kProverbOriginLimit);
-    MakeAlignmentButtons(
-        tab, 441, 306, 2, {&PvbOriginAlignLeftBtn, &PvbOriginAlignCenterBtn, &PvbOriginAlignRightBtn, &PvbOriginFontBtn},
-        2);
-
-    auto bind = [this](void (TMainForm::*handler)(TObject*)) {
-        return [this, handler](TObject* sender) { (this->*handler)(sender); };
-    };
-    PvbSchemeCB->OnChange = bind(&TMainForm::PvbSchemeCBChange);
-    PvbSchemeNewBtn->OnClick = bind(&TMainForm::PvbSchemeNewBtnClick);
-    PvbSchemeSaveBtn->OnClick = bind(&TMainForm::PvbSchemeSaveAsBtnClick);
-    PvbSchemeDeleteBtn->OnClick = bind(&TMainForm::PvbSchemeDeleteBtnClick);
-    PvbListView->OnSelectItem = [this](TObject* sender, classlib::TListItem* item, bool selected) {
-        PvbListViewSelectItem(sender, item, selected);
-    };
-    PvbListView->OnChange = [this](TObject* sender, classlib::TListItem* item, classlib::TItemChange change) {
-        PvbListViewChange(sender, item, change);
-    };
-    PvbListView->OnKeyUp = [this](TObject* sender, WORD& key, classlib::TShiftState shift) {
-        PvbListViewKeyUp(sender, key, shift);
-    };
-    PvbUpBtn->OnClick = bind(&TMainForm::PvbUpBtnClick);
-    PvbDownBtn->OnClick = bind(&TMainForm::PvbDownBtnClick);
-    PvbRemoveBtn->OnClick = bind(&TMainForm::PvbRemoveBtnClick);
-    PvbRemoveAllBtn->OnClick = bind(&TMainForm::PvbRemoveAllBtnClick);
-    PvbResetBtn->OnClick = bind(&TMainForm::PvbResetBtnClick);
-    PvbAddBtn->OnClick = bind(&TMainForm::PvbAddBtnClick);
-    PvbModifyBtn->OnClick = bind(&TMainForm::PvbModifyBtnClick);
-
+CSchemePage TProverbsPage::SchemePage() {
     const CPrjEnv& env = CPrjEnv::GetInstance();
     CSchemePage schemes;
     schemes.Combo = PvbSchemeCB;
@@ -157,23 +185,132 @@ void TMainForm::CreateProverbsPage() {
     schemes.RefuseNoneOnNew = true;
     schemes.Set = &Files.CurrentProverbSet;
     schemes.ClearSet = [this] { Files.CurrentProverbSet.Clear(); };
-    schemes.FillList = [this] {
-        LoadProverbList();
-        return Files.CurrentProverbSet.Count() - PvbListView->Items().Count();
-    };
-    schemes.StoreList = [this] { StoreProverbList(); };
+    if (PvbListView) {
+        schemes.FillList = [this] {
+            LoadProverbList();
+            return Files.CurrentProverbSet.Count() - PvbListView->Items().Count();
+        };
+        schemes.StoreList = [this] { StoreProverbList(); };
+    } else {
+        // No list yet: the set stands for it (the list leaves no proverb out).
+        schemes.FillList = [] { return 0; };
+        schemes.StoreList = [] {};
+    }
     schemes.Touched = &Files.ProverbSetTouched;
     schemes.Previous = &state.previousScheme;
-    ProverbSchemes.reset(new CSchemeController(*this, std::move(schemes)));
-
-    CreateProverbOptionsTab();
+    return schemes;
 }
 
-void TMainForm::ResetProverbsRunState() { state = ProverbsRunState(); }
+void TProverbsPage::Create(classlib::TTabSheet* sheet) {
+    const classlib::TStage stage("CreateProverbsPage");
+    PageLayout().Make(*this, sheet);
+    PvbSchemeCB->SetHint("Click to select a proverb scheme");
+    PvbListView->OnSelectItem = [this](TObject* sender, classlib::TListItem* item, bool selected) {
+        PvbListViewSelectItem(sender, item, selected);
+    };
+    PvbListView->OnChange = [this](TObject* sender, classlib::TListItem* item, classlib::TItemChange change) {
+        PvbListViewChange(sender, item, change);
+    };
+    PvbListView->OnKeyUp = [this](TObject* sender, WORD& key, classlib::TShiftState shift) {
+        PvbListViewKeyUp(sender, key, shift);
+    };
+    ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
+    TRecordList::TUse use;
+    use.SelectFirstHint = kSelectFirst;
+    use.RemoveQuestion = "Remove current selected proverb from the list?\n\n(This reminder will show only once)";
+    use.ShowSelected = [this] { ShowSelectedProverb(); };
+    use.Changed = [this] { Files.ProverbSetTouched = true; };
+    use.Emptied = [this] { ClearProverbFields(); };
+    Records.reset(new TRecordList(Host, PvbListView, state.list, std::move(use)));
+    ProverbSchemes.reset(new CSchemeController(Host, SchemePage()));
+    making_ = true;
+}
+
+void TProverbsPage::ResetRunState() { state = ProverbsRunState(); }
+
+// --- The proverb options of this tab.
+
+std::string TProverbsPage::StoredSchemeName(const std::string& shown) { return shown.empty() ? "(NoName)" : shown; }
+
+void TProverbsPage::Show() {
+    const classlib::TStage stage("ShowProverbOptions");
+    const CProverbOptions& o = Files.CurrentProverbOptions;
+    const bool making = std::exchange(making_, false);
+    if (making && !opened_) {
+        // Made before the copies were read: the scheme comes with their load.
+        ShowProverbLook(o);
+        return;
+    }
+    if (making)
+        ProverbSchemes->FillFromSet(o.SchemeName);  // opened without controls already
+    else
+        ProverbSchemes->Open(o.SchemeName);  // the copies were just read
+    opened_ = true;
+    ShowProverbLook(o);
+}
+
+void TProverbsPage::LoadUnmade() {
+    CProverbOptions& o = Files.CurrentProverbOptions;
+    CSchemeController(Host, SchemePage()).Open(o.SchemeName);
+    opened_ = true;
+    // What the box would show is what it would store.
+    o.SchemeName = StoredSchemeName(state.previousScheme);
+}
+
+void TProverbsPage::ResetUnmade() {
+    CProverbOptions& o = Files.CurrentProverbOptions;
+    CSchemeController(Host, SchemePage()).FillUnmade(o.SchemeName, true);
+    o.SchemeName = StoredSchemeName(state.previousScheme);
+}
+
+void TProverbsPage::LoadProverbOptions() { ShowProverbOptions(false); }
+
+void TProverbsPage::ShowProverbOptions(bool keepList) {
+    const CProverbOptions& o = Files.CurrentProverbOptions;
+    if (keepList)
+        ProverbSchemes->FillKeepingList(o.SchemeName);
+    else
+        ProverbSchemes->Fill(o.SchemeName);
+    ShowProverbLook(o);
+}
+
+void TProverbsPage::Read() {
+    StoreProverbOptions();
+    StoreProverbList();
+}
+
+void TProverbsPage::StoreProverbOptions() {
+    CProverbOptions& o = Files.CurrentProverbOptions;
+    o.SchemeName = StoredSchemeName(PvbSchemeCB->Count() > 0 ? PvbSchemeCB->Text() : std::string());
+    ReadProverbLook(o);
+}
+
+void TProverbsPage::ShowProverbLook(const CProverbOptions& options) {
+    ShowAlignment(PvbTextMemo, PvbTextAlignLeftBtn, options.TextAlignment.Value);
+    ShowAlignment(PvbOriginMemo, PvbOriginAlignLeftBtn, options.OriginAlignment.Value);
+    PvbTextMemo->SetFont(options.TextFont);
+    PvbOriginMemo->SetFont(options.OriginFont);
+}
+
+void TProverbsPage::ReadProverbLook(CProverbOptions& options) const {
+    options.TextAlignment.Value = RowAlignment(PvbTextMemo->Alignment());
+    options.TextFont.Assign(PvbTextMemo->Font());
+    options.OriginAlignment.Value = RowAlignment(PvbOriginMemo->Alignment());
+    options.OriginFont.Assign(PvbOriginMemo->Font());
+}
+
+void TProverbsPage::PvbTextAlignLeftBtnClick(TObject*) { PvbTextMemo->SetAlignment(classlib::taLeftJustify); }
+void TProverbsPage::PvbTextAlignCenterBtnClick(TObject*) { PvbTextMemo->SetAlignment(classlib::taCenter); }
+void TProverbsPage::PvbTextAlignRightBtnClick(TObject*) { PvbTextMemo->SetAlignment(classlib::taRightJustify); }
+void TProverbsPage::PvbOriginAlignLeftBtnClick(TObject*) { PvbOriginMemo->SetAlignment(classlib::taLeftJustify); }
+void TProverbsPage::PvbOriginAlignCenterBtnClick(TObject*) { PvbOriginMemo->SetAlignment(classlib::taCenter); }
+void TProverbsPage::PvbOriginAlignRightBtnClick(TObject*) { PvbOriginMemo->SetAlignment(classlib::taRightJustify); }
+void TProverbsPage::PvbTextFontBtnClick(TObject*) { ChooseMemoFont(Host.WindowFontDialog(), PvbTextMemo); }
+void TProverbsPage::PvbOriginFontBtnClick(TObject*) { ChooseMemoFont(Host.WindowFontDialog(), PvbOriginMemo); }
 
 // --- The list.
 
-void TMainForm::LoadProverbList() {
+void TProverbsPage::LoadProverbList() {
     const classlib::TStage stage("LoadProverbList");
     HeldChange held(PvbListView);
     classlib::TListItemsUpdate update(PvbListView->Items());
@@ -182,11 +319,11 @@ void TMainForm::LoadProverbList() {
     ClearProverbFields();
     if (PvbListView->Items().Count() > 0) {
         PvbListView->Items()[0]->SetSelected(true);
-        state.rememberedIndex = 0;
+        state.list.RememberedIndex = 0;
     }
 }
 
-void TMainForm::StoreProverbList() {
+void TProverbsPage::StoreProverbList() {
     Files.CurrentProverbSet.Clear();
     for (int i = 0; i < PvbListView->Items().Count(); ++i)
         if (const CProverbRec* record = RecordOf(PvbListView->Items()[i]))
@@ -195,7 +332,7 @@ void TMainForm::StoreProverbList() {
 
 // --- The two text boxes.
 
-void TMainForm::ShowSelectedProverb() {
+void TProverbsPage::ShowSelectedProverb() {
     const CProverbRec* record = RecordOf(PvbListView->Selected());
     if (!record) return ClearProverbFields();
     // Shown as stored, and read back byte for byte.
@@ -205,12 +342,12 @@ void TMainForm::ShowSelectedProverb() {
     PvbOriginMemo->SetModified(false);
 }
 
-void TMainForm::ClearProverbFields() {
+void TProverbsPage::ClearProverbFields() {
     PvbTextMemo->Clear();
     PvbOriginMemo->Clear();
 }
 
-bool TMainForm::ValidateProverbFields(std::string& text, std::string& origin) {
+bool TProverbsPage::ValidateProverbFields(std::string& text, std::string& origin) {
     text = classlib::Trim(PvbTextMemo->Text());
     origin = classlib::Trim(PvbOriginMemo->Text());
     if (text.empty()) {
@@ -232,7 +369,7 @@ bool TMainForm::ValidateProverbFields(std::string& text, std::string& origin) {
     for (int i = 0; i < PvbListView->Items().Count(); ++i) {
         const CProverbRec* record = RecordOf(PvbListView->Items()[i]);
         if (record && record->Text == text && record->Origin == origin) {
-            ShowHintAndFlash(PvbResetBtn, std::string("This proverb already exists in the list.\n\nIf you want to add a "
+            Host.ShowHintAndFlash(PvbResetBtn, std::string("This proverb already exists in the list.\n\nIf you want to add a "
                                                       "new proverb, please follow these steps:\n") +
                                               kHowToAdd);
             return false;
@@ -243,9 +380,9 @@ bool TMainForm::ValidateProverbFields(std::string& text, std::string& origin) {
 
 // --- Schemes.
 
-void TMainForm::PvbSchemeCBChange(TObject* sender) { ProverbSchemes->Change(sender); }
+void TProverbsPage::PvbSchemeCBChange(TObject* sender) { ProverbSchemes->Change(sender); }
 
-void TMainForm::PvbSchemeNewBtnClick(TObject*) {
+void TProverbsPage::PvbSchemeNewBtnClick(TObject*) {
     const std::string name = ProverbSchemes->New();
     if (name.empty()) return;
     ClearProverbFields();
@@ -257,35 +394,31 @@ void TMainForm::PvbSchemeNewBtnClick(TObject*) {
     Prompt(PvbTextMemo, kTypeTextHere);
 }
 
-void TMainForm::PvbSchemeSaveAsBtnClick(TObject*) { ProverbSchemes->SaveAs(); }
+void TProverbsPage::PvbSchemeSaveAsBtnClick(TObject*) { ProverbSchemes->SaveAs(); }
 
-void TMainForm::PvbSchemeDeleteBtnClick(TObject*) { ProverbSchemes->Delete(PvbListView->Items().Count() > 0); }
+void TProverbsPage::PvbSchemeDeleteBtnClick(TObject*) { ProverbSchemes->Delete(PvbListView->Items().Count() > 0); }
 
 // --- Selection and keys.
 
-void TMainForm::PvbListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
-    if (!selected) return;
-    DeselectOthers(PvbListView, item);
-    ShowSelectedProverb();
+void TProverbsPage::PvbListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
+    Records->SelectItem(item, selected);
 }
 
-void TMainForm::PvbListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    KeepListSelection(PvbListView, state.rememberedIndex, *DeferredCalls);
-}
+void TProverbsPage::PvbListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) { Records->Change(); }
 
-void TMainForm::PvbListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
+void TProverbsPage::PvbListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
     if (key == VK_INSERT) PvbResetBtnClick(PvbListView);
     if (key == VK_DELETE) PvbRemoveBtnClick(PvbListView);
 }
 
 // --- Reset, Add, Modify.
 
-void TMainForm::PvbResetBtnClick(TObject*) {
+void TProverbsPage::PvbResetBtnClick(TObject*) {
     ClearProverbFields();
     PvbTextMemo->SetFocus();
 }
 
-void TMainForm::PvbAddBtnClick(TObject*) {
+void TProverbsPage::PvbAddBtnClick(TObject*) {
     std::string text, origin;
     if (!ValidateProverbFields(text, origin)) return;
     {
@@ -293,13 +426,13 @@ void TMainForm::PvbAddBtnClick(TObject*) {
         ProverbListManager->AddItem(new CProverbRec(text, origin));
         const int last = PvbListView->Items().Count() - 1;
         PvbListView->Items()[last]->SetSelected(true);
-        state.rememberedIndex = last;
+        state.list.RememberedIndex = last;
     }
     Files.ProverbSetTouched = true;
     PvbResetBtnClick(PvbAddBtn);
 }
 
-void TMainForm::PvbModifyBtnClick(TObject*) {
+void TProverbsPage::PvbModifyBtnClick(TObject*) {
     if (!PvbTextMemo->Modified() && !PvbOriginMemo->Modified()) {
         MessageBeep(MB_OK);
         classlib::MessageDlg("Please modify current proverb text && its origin first\nand then press this button to "
@@ -324,16 +457,9 @@ void TMainForm::PvbModifyBtnClick(TObject*) {
 
 // --- Remove, Remove all, Up, Down.
 
-void TMainForm::PvbRemoveBtnClick(TObject*) {
-    if (!PvbListView->Selected()) return ShowSelectionHint(kSelectFirst);
-    if (!RemoveSelectedListItem(PvbListView, state.removeReminderShown,
-                                "Remove current selected proverb from the list?\n\n(This reminder will show only once)"))
-        return;
-    Files.ProverbSetTouched = true;
-    if (PvbListView->Items().Count() == 0) ClearProverbFields();
-}
+void TProverbsPage::PvbRemoveBtnClick(TObject*) { Records->Remove(); }
 
-void TMainForm::PvbRemoveAllBtnClick(TObject*) {
+void TProverbsPage::PvbRemoveAllBtnClick(TObject*) {
     if (PvbListView->Items().Count() == 0) return;
     MessageBeep(MB_ICONQUESTION);
     if (classlib::MessageDlg("Are you sure to remove all proverbs from the list?", classlib::mtWarning,
@@ -346,13 +472,6 @@ void TMainForm::PvbRemoveAllBtnClick(TObject*) {
     ClearProverbFields();
 }
 
-void TMainForm::PvbUpBtnClick(TObject*) {
-    if (!PvbListView->Selected()) return ShowSelectionHint(kSelectFirst);
-    if (MoveListItemUp(PvbListView)) Files.ProverbSetTouched = true;
-}
+void TProverbsPage::PvbUpBtnClick(TObject*) { Records->Up(); }
 
-void TMainForm::PvbDownBtnClick(TObject*) {
-    if (!PvbListView->Selected()) return ShowSelectionHint(kSelectFirst);
-    if (MoveListItemDown(PvbListView)) Files.ProverbSetTouched = true;
-}
-
+void TProverbsPage::PvbDownBtnClick(TObject*) { Records->Down(); }

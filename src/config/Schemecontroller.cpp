@@ -5,33 +5,39 @@
 #include <utility>
 
 #include "Dialogs.h"
+#include "StdCtrls.h"
 #include "Files.h"
 #include "Functions.h"
-#include "Main.h"
+#include "Filelist.h"
+#include "Pagehost.h"
 #include "OSError.h"
 #include "Schemename.h"
 #include "Strings.h"
 #include "Zelvocfghelper.h"
 
-CSchemeController::CSchemeController(TMainForm& form, CSchemePage page) : form_(form), page_(std::move(page)) {}
+CSchemeController::CSchemeController(IPageHost& host, CSchemePage page) : host_(host), page_(std::move(page)) {}
 
 bool CSchemeController::Change(classlib::TObject* sender) {
     classlib::TComboBox* combo = page_.Combo;
+    if (combo->Count() == 0) return Select(true, "", false);
+    const std::string left = *page_.Previous;
+    if (Select(false, combo->Text(), sender != nullptr)) return true;
+    ShowScheme(left);
+    return false;
+}
+
+bool CSchemeController::Select(bool none, const std::string& next, bool saveLeft) {
     std::string& previous = *page_.Previous;
-    if (combo->Count() == 0) {
+    if (none) {
         previous.clear();
         page_.ClearSet();
         *page_.Touched = false;
         FillListFrom("");
         return true;
     }
-    const std::string next = combo->Text();
-    if (sender && !previous.empty()) {
+    if (saveLeft && !previous.empty()) {
         page_.StoreList();
-        if (!Save(previous, *page_.Touched)) {
-            ShowScheme(previous);
-            return false;
-        }
+        if (!Save(previous, *page_.Touched)) return false;
     }
     if (next.empty())
         page_.ClearSet();
@@ -43,13 +49,56 @@ bool CSchemeController::Change(classlib::TObject* sender) {
     return true;
 }
 
+std::string CSchemeController::WouldSelect(const std::string& name, bool& none) const {
+    // As FillComboWithFiles fills the box: the folder's order, name when listed (any
+    // letter case), else the first.
+    std::string first, found;
+    ForEachFileWithExt(
+        page_.Folder, page_.Ext,
+        [&](const std::string& file) {
+            if (first.empty()) first = file;
+            if (found.empty() && !name.empty() && classlib::AnsiSameText(file, name)) found = file;
+        },
+        true);
+    none = first.empty();
+    return found.empty() ? first : found;
+}
+
+void CSchemeController::FillUnmade(const std::string& name, bool keepList) {
+    bool none = false;
+    const std::string next = WouldSelect(name, none);
+    if (keepList && !none && classlib::AnsiSameText(next, *page_.Previous)) return;
+    Select(none, next, keepList);
+}
+
+void CSchemeController::Open(const std::string& name) {
+    readAlready_ = IsValidSchemeName(name) ? FileOf(name) : std::string();
+    if (page_.Combo)
+        Fill(name);
+    else
+        FillUnmade(name, false);
+    readAlready_.clear();
+}
+
+void CSchemeController::FillFromSet(const std::string& name) {
+    classlib::TComboBox* combo = page_.Combo;
+    classlib::TNotifyEvent handler = std::exchange(combo->OnChange, nullptr);
+    Fill(name);
+    combo->OnChange = std::move(handler);
+    if (combo->Count() > 0 && classlib::AnsiSameText(combo->Text(), *page_.Previous)) {
+        FillListFrom(combo->Text());
+        return;
+    }
+    Change(nullptr);
+}
+
 void CSchemeController::FillListFrom(const std::string& name) {
-    if (page_.FillList() > 0 && !name.empty()) form_.Files.FileGuard.NoteDroppedEntries(FileOf(name));
+    if (page_.FillList() > 0 && !name.empty()) host_.SettingsFiles().FileGuard.NoteDroppedEntries(FileOf(name));
 }
 
 void CSchemeController::Fill(const std::string& name) {
     // A folder named as a scheme file is listed: choosing it tells what stands there.
-    form_.FillComboWithFiles(page_.Combo, page_.Ext, name, false, page_.Folder, true);
+    host_.FillComboWithFiles(page_.Combo, page_.Ext, name, false, page_.Folder, true);
 }
 
 void CSchemeController::FillKeepingList(const std::string& name) {
@@ -80,16 +129,26 @@ bool CSchemeController::Save(const std::string& name, bool touched) {
     // The folder as Save & Exit makes it: an install folder may come without it.
     if (!classlib::ForceDirectories(page_.Folder))
         error = "The folder \"" + page_.Folder + "\" could not be made.";
-    else if (form_.Files.FileGuard.Save(*page_.Set, FileOf(name), error, touched))
+    else if (host_.SettingsFiles().FileGuard.Save(*page_.Set, FileOf(name), error, touched))
         return true;
     ShowErrorMessage("The scheme \"" + name + "\" could not be saved to\n" + FileOf(name) + "\n\n" + error);
     return false;
 }
 
 void CSchemeController::Load(const std::string& name) {
+    CFileGuard& guard = host_.SettingsFiles().FileGuard;
+    const std::string file = FileOf(name);
     std::string error;
-    if (form_.Files.FileGuard.Load(*page_.Set, FileOf(name), CFileGuard::fkScheme, &error)) return;
-    ShowErrorBox("The scheme \"" + name + "\" could not be loaded from\n" + FileOf(name) + "\n\n" + error, false);
+    if (!readAlready_.empty() && classlib::AnsiSameText(file, readAlready_)) {
+        // Read once at the opening: only its failure is told, as a load here tells it.
+        readAlready_.clear();
+        if (!guard.IsNoted(file)) return;
+        for (const CFileGuard::TNotedFile& noted : guard.Noted(CFileGuard::fkScheme))
+            if (classlib::AnsiSameText(noted.FileName, file)) error = noted.Error;
+    } else if (guard.Load(*page_.Set, file, CFileGuard::fkScheme, &error)) {
+        return;
+    }
+    ShowErrorBox("The scheme \"" + name + "\" could not be loaded from\n" + file + "\n\n" + error, false);
     // Whatever the set kept from before belongs to another scheme.
     page_.ClearSet();
 }
@@ -160,7 +219,7 @@ void CSchemeController::Delete(bool listHasItems) {
     std::string error;
     if (classlib::DirectoryExists(file)) {
         error = CFileGuard::kFolderInPlace;  // not a scheme's to remove
-    } else if (form_.Files.FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
+    } else if (host_.SettingsFiles().FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
         const DWORD code = GetLastError();
         if (classlib::FileExists(file)) {  // one already gone is no failure
             const std::string reason = classlib::SystemErrorMessage(code);
@@ -171,6 +230,6 @@ void CSchemeController::Delete(bool listHasItems) {
         ShowErrorMessage("The scheme \"" + name + "\" could not be deleted:\n" + file + "\n\n" + error);
         return;
     }
-    form_.Files.FileGuard.Forget(file);
+    host_.SettingsFiles().FileGuard.Forget(file);
     Fill(before);
 }

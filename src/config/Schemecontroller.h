@@ -20,7 +20,7 @@
 #include "Prjenv.h"
 
 class AXMLSerializable;
-class TMainForm;
+class IPageHost;
 
 namespace classlib {
 class TComboBox;
@@ -49,7 +49,9 @@ struct CSchemePage {
 
 class CSchemeController {
 public:
-    CSchemeController(TMainForm& form, CSchemePage page);
+    // page.Combo may be nullptr for a page whose controls are not made yet: then only
+    // FillUnmade and Open serve.
+    CSchemeController(IPageHost& host, CSchemePage page);
 
     // The scheme change: with a sender (the user's) the list goes into the file of
     // the scheme left before the chosen one loads; without one it only loads. False
@@ -61,6 +63,17 @@ public:
     // The same, but a list whose scheme stays selected is not loaded again, and one
     // that must go is saved first, as by the user's switch.
     void FillKeepingList(const std::string& name);
+    // The fill at the window's opening: the set holds the file of the scheme name as
+    // the window's read of every file left it (a failure noted by the guard), so the
+    // change takes it as read, with its error box, rather than reading it again. With
+    // no box, as FillUnmade.
+    void Open(const std::string& name);
+    // Fill (keepList: FillKeepingList) for a page not made yet: the entry the box
+    // would select, then the change the box would run, the set standing for the list.
+    void FillUnmade(const std::string& name, bool keepList);
+    // Fill for a page made after its scheme was opened without a box: the scheme the
+    // set holds is not read again, its list is filled from the set.
+    void FillFromSet(const std::string& name);
 
     // New: asks the name; an existing one (any letter case) is switched to; else the
     // list is saved, the new empty scheme written and shown (a list of no scheme
@@ -85,7 +98,14 @@ private:
     // Fills the list from the set loaded from the scheme's file (none for "").
     void FillListFrom(const std::string& name);
     void ShowScheme(const std::string& name) const;
+    // The change to next (none: the box is empty); with saveLeft the list goes into
+    // the file of the scheme left first. False when that save failed.
+    bool Select(bool none, const std::string& next, bool saveLeft);
+    // The entry the box would select for name ("" with none set when it would be empty).
+    std::string WouldSelect(const std::string& name, bool& none) const;
 
-    TMainForm& form_;
+    IPageHost& host_;
     CSchemePage page_;
+    // The scheme file the opening read already (Open), taken by the next load of it.
+    std::string readAlready_;
 };

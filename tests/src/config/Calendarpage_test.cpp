@@ -521,7 +521,9 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
     {
         DialogAnswerer answerer;
         Open(&stored);
-        ASSERT_TRUE(classlib::PressButtonWithTag(form->PvbOptPosLTBtn, 2));
+        window.TurnTo(1, 1);  // the proverb's place
+        window.TurnTo(2);
+        ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, 2));
         form->CldResetToDefaultBtn->Click();  // answered OK: not Yes, nothing reset
         window.Pump(100);
         EXPECT_EQ(1u, answerer.Count());
@@ -538,7 +540,7 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.calendar << " " << r.proverb << " " << r.proverbDrawn << r.calendarDrawn);
-        ASSERT_TRUE(classlib::PressButtonWithTag(form->PvbOptPosLTBtn, r.proverb));
+        ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, r.proverb));
         form->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
         form->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
         DialogAnswerer answerer;

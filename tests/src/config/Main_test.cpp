@@ -543,7 +543,8 @@ TEST(SettingsWindowTest, AFolderInAFilesPlaceIsToldAsAFileThatDoesNotLoad) {
         EXPECT_NE(std::string::npos, boxes[2].text.find(calendar + "\n    " + kFolder)) << boxes[2].text;
     }
     EXPECT_EQ("Default", form->ImgSchemeCB->Text());
-    EXPECT_EQ("Default", form->PvbSchemeCB->Text());
+    window.TurnTo(1, 0);
+    EXPECT_EQ("Default", form->ProverbsPage->PvbSchemeCB->Text());
     EXPECT_EQ(0, form->ImgListView->Items().Count());
     {
         // Not a scheme file to delete either.
@@ -769,20 +770,21 @@ COLORREF RowBackground(classlib::TListView* view, int row) {
 TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     testsupport::SettingsWindow window;
     TMainForm* form = window.Open();
+    window.TurnTo(1, 0);
     // No selection keepers: the rows show their own colours.
     form->ImgListView->OnChange = nullptr;
-    form->PvbListView->OnChange = nullptr;
+    form->ProverbsPage->PvbListView->OnChange = nullptr;
     window.TurnTo(3, 0);
     window.TurnTo(0, 0);
     TMailAccountsPage* accounts = form->MailAccountsPage;
     accounts->EMCListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
         form->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
-        form->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
+        form->ProverbsPage->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
         accounts->AccountListManager->AddItem(new CEmailAcntRec("t", "s", "u", "p", 110, true));
     }
     window.Pump(50);
-    for (classlib::TListView* view : {form->ImgListView, form->PvbListView, accounts->EMCListView}) {
+    for (classlib::TListView* view : {form->ImgListView, form->ProverbsPage->PvbListView, accounts->EMCListView}) {
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 0));
         EXPECT_EQ(RGB(0xF5, 0xFA, 0xFF), RowBackground(view, 1));
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 2));

@@ -106,9 +106,10 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
     w.TurnTo(3, 1);  // the Mail options' time-out box, made on the tab's first turn
+    w.TurnTo(1, 1);
     w.TurnTo(0, 0);
     // The day boxes hold up to 30 with a month.
-    for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->PvbOptSpecifiedDayDateUnitCB}) {
+    for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
         SendMessageA(GetParent(unit->Handle()), WM_COMMAND,
                      MAKEWPARAM(GetDlgCtrlID(unit->Handle()), CBN_SELCHANGE), reinterpret_cast<LPARAM>(unit->Handle()));
@@ -174,12 +175,13 @@ TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     TMainForm* form = w.Open();
     w.TurnTo(3, 0);
     w.TurnTo(3, 1);
+    w.TurnTo(1, 1);
     w.TurnTo(0, 0);
     TMailAccountsPage* accounts = form->MailAccountsPage;
     accounts->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
     form->MailOptionsPage->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
     const std::map<std::string, std::vector<classlib::TControl*>> labelled = {
-        {"Sche&me:", {form->ImgSchemeCB, form->PvbSchemeCB}},
+        {"Sche&me:", {form->ImgSchemeCB, form->ProverbsPage->PvbSchemeCB}},
         {"POP3 Ser&ver:", {accounts->EMCPOP3ServerEdit}},
         {"User &ID:", {accounts->EMCUserIDEdit}},
         {"&Title:", {accounts->EMCTitleEdit}},

@@ -24,9 +24,9 @@ namespace {
 constexpr char kConflictText[] = "Position conflict between proverb and calendar.\n\nPlease choose another position.";
 
 classlib::TSpeedButton* ProverbPosition(TMainForm* f, int tag) {
-    classlib::TSpeedButton* buttons[] = {f->PvbOptPosLTBtn, f->PvbOptPosTCBtn, f->PvbOptPosRTBtn,
-                                         f->PvbOptPosLCBtn, f->PvbOptPosCBtn,  f->PvbOptPosRCBtn,
-                                         f->PvbOptPosLBBtn, f->PvbOptPosBCBtn, f->PvbOptPosRBBtn};
+    classlib::TSpeedButton* buttons[] = {f->ProverbOptionsPage->PvbOptPosLTBtn, f->ProverbOptionsPage->PvbOptPosTCBtn, f->ProverbOptionsPage->PvbOptPosRTBtn,
+                                         f->ProverbOptionsPage->PvbOptPosLCBtn, f->ProverbOptionsPage->PvbOptPosCBtn,  f->ProverbOptionsPage->PvbOptPosRCBtn,
+                                         f->ProverbOptionsPage->PvbOptPosLBBtn, f->ProverbOptionsPage->PvbOptPosBCBtn, f->ProverbOptionsPage->PvbOptPosRBBtn};
     return buttons[tag];
 }
 
@@ -112,33 +112,34 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     testsupport::SettingsWindow w;
     Write(w, EveryMemberChanged());
     TMainForm* f = w.Open();
-    EXPECT_EQ(1, f->PvbOptChangeSequencyRG->ItemIndex());
-    EXPECT_EQ(f->PvbOptPosRCBtn, classlib::DownButtonOfGroup(f->PvbOptPosLTBtn));
-    EXPECT_TRUE(f->PvbOptPeriodicalRB->Checked());
-    EXPECT_EQ("100", f->PvbOptPeriodicalUnitCountEdit->Text());
-    EXPECT_EQ("Week", f->PvbOptPeriodicalDateUnitCB->Text());
-    EXPECT_EQ("Month", f->PvbOptSpecifiedDayDateUnitCB->Text());
-    EXPECT_EQ("30", f->PvbOptSpecifiedDaySpecifiedDayEdit->Text());
-    EXPECT_TRUE(f->PvbOptPeriodicalUnitCountEdit->Enabled());
-    EXPECT_FALSE(f->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
-    EXPECT_EQ(0, f->PvbOptEffectTypeRG->ItemIndex());
-    EXPECT_EQ("7", f->PvbOptShadowDistanceEdit->Text());
-    EXPECT_EQ(0x00123456, f->PvbOptShadowColorPanel->Color());
-    for (classlib::TControl* c : {static_cast<classlib::TControl*>(f->PvbOptShadowDistanceEdit),
-                                  static_cast<classlib::TControl*>(f->PvbOptShadowDistanceUD),
-                                  static_cast<classlib::TControl*>(f->PvbOptShadowDistanceLabel),
-                                  static_cast<classlib::TControl*>(f->PvbOptShadowColorLabel),
-                                  static_cast<classlib::TControl*>(f->PvbOptShadowColorPanel)})
+    w.TurnTo(1, 1);
+    EXPECT_EQ(1, f->ProverbOptionsPage->PvbOptChangeSequencyRG->ItemIndex());
+    EXPECT_EQ(f->ProverbOptionsPage->PvbOptPosRCBtn, classlib::DownButtonOfGroup(f->ProverbOptionsPage->PvbOptPosLTBtn));
+    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPeriodicalRB->Checked());
+    EXPECT_EQ("100", f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Text());
+    EXPECT_EQ("Week", f->ProverbOptionsPage->PvbOptPeriodicalDateUnitCB->Text());
+    EXPECT_EQ("Month", f->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB->Text());
+    EXPECT_EQ("30", f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit->Text());
+    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Enabled());
+    EXPECT_FALSE(f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
+    EXPECT_EQ(0, f->ProverbOptionsPage->PvbOptEffectTypeRG->ItemIndex());
+    EXPECT_EQ("7", f->ProverbOptionsPage->PvbOptShadowDistanceEdit->Text());
+    EXPECT_EQ(0x00123456, f->ProverbOptionsPage->PvbOptShadowColorPanel->Color());
+    for (classlib::TControl* c : {static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowDistanceEdit),
+                                  static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowDistanceUD),
+                                  static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowDistanceLabel),
+                                  static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowColorLabel),
+                                  static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowColorPanel)})
         EXPECT_FALSE(c->Enabled());
-    EXPECT_EQ("800", f->PvbOptRectWidthEdit->Text());
-    EXPECT_EQ("40", f->PvbOptMarginEdit->Text());
-    EXPECT_EQ("90", f->PvbOptReservedBottomMarginEdit->Text());
-    EXPECT_FALSE(f->PvbOptShowOriginCB->Checked());
-    EXPECT_FALSE(f->PvbOptAntiAliasCB->Checked());
-    EXPECT_TRUE(EveryMemberChanged().TextFont == f->PvbTextMemo->Font());
-    EXPECT_EQ(classlib::taLeftJustify, f->PvbOriginMemo->Alignment());
-    EXPECT_TRUE(f->PvbOriginAlignLeftBtn->Down());
-    EXPECT_EQ(classlib::taCenter, f->PvbTextMemo->Alignment());
+    EXPECT_EQ("800", f->ProverbOptionsPage->PvbOptRectWidthEdit->Text());
+    EXPECT_EQ("40", f->ProverbOptionsPage->PvbOptMarginEdit->Text());
+    EXPECT_EQ("90", f->ProverbOptionsPage->PvbOptReservedBottomMarginEdit->Text());
+    EXPECT_FALSE(f->ProverbOptionsPage->PvbOptShowOriginCB->Checked());
+    EXPECT_FALSE(f->ProverbOptionsPage->PvbOptAntiAliasCB->Checked());
+    EXPECT_TRUE(EveryMemberChanged().TextFont == f->ProverbsPage->PvbTextMemo->Font());
+    EXPECT_EQ(classlib::taLeftJustify, f->ProverbsPage->PvbOriginMemo->Alignment());
+    EXPECT_TRUE(f->ProverbsPage->PvbOriginAlignLeftBtn->Down());
+    EXPECT_EQ(classlib::taCenter, f->ProverbsPage->PvbTextMemo->Alignment());
 
     CProverbOptions expected = EveryMemberChanged();
     expected.ChangeFrequency.TimePeriod.Amount = 100;
@@ -147,13 +148,13 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     expected.ReservedBottomMargin = 90;
     expected.SchemeName = "(NoName)";  // no scheme file: the box is empty
     f->Files.CurrentProverbOptions.ResetToDefault();
-    f->StoreProverbOptions();
+    proverbstest::StoreProverbOptions(f);
     EXPECT_EQ(expected.SaveToXMLString(), f->Files.CurrentProverbOptions.SaveToXMLString());
 
     // Changed through the controls and written.
-    f->PvbOptEffectTypeRG->SetItemIndex(1);
+    f->ProverbOptionsPage->PvbOptEffectTypeRG->SetItemIndex(1);
     ProverbPosition(f, 6)->Click();
-    f->PvbOptSpecifiedDayRB->SetChecked(true);
+    f->ProverbOptionsPage->PvbOptSpecifiedDayRB->SetChecked(true);
     f->SaveAndExitBtn->Click();
     ASSERT_TRUE(w.Ended());
     CProverbOptions saved;
@@ -170,18 +171,19 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
 TEST(ProverbOptionsPageTest, PlacesAndAlignmentsLoadedAndStored) {
     testsupport::SettingsWindow w;
     TMainForm* f = w.Open();
+    w.TurnTo(1, 1);
     CProverbOptions& o = f->Files.CurrentProverbOptions;
     for (int tag = 0; tag < 9; ++tag) {
         SCOPED_TRACE(tag);
         o.Position.Value = static_cast<std::uint32_t>(tag);
         o.TextAlignment.Value = static_cast<std::uint32_t>(tag % 3);
         o.OriginAlignment.Value = static_cast<std::uint32_t>((tag + 1) % 3);
-        f->LoadProverbOptions();
-        EXPECT_EQ(ProverbPosition(f, tag), classlib::DownButtonOfGroup(f->PvbOptPosLTBtn));
-        EXPECT_EQ(tag % 3, classlib::DownButtonTag(f->PvbTextAlignLeftBtn, -1));
-        EXPECT_EQ((tag + 1) % 3, classlib::DownButtonTag(f->PvbOriginAlignLeftBtn, -1));
+        proverbstest::LoadProverbOptions(f);
+        EXPECT_EQ(ProverbPosition(f, tag), classlib::DownButtonOfGroup(f->ProverbOptionsPage->PvbOptPosLTBtn));
+        EXPECT_EQ(tag % 3, classlib::DownButtonTag(f->ProverbsPage->PvbTextAlignLeftBtn, -1));
+        EXPECT_EQ((tag + 1) % 3, classlib::DownButtonTag(f->ProverbsPage->PvbOriginAlignLeftBtn, -1));
         o.ResetToDefault();
-        f->StoreProverbOptions();
+        proverbstest::StoreProverbOptions(f);
         EXPECT_EQ(static_cast<std::uint32_t>(tag), o.Position.Value);
         EXPECT_EQ(static_cast<std::uint32_t>(tag % 3), o.TextAlignment.Value);
         EXPECT_EQ(static_cast<std::uint32_t>((tag + 1) % 3), o.OriginAlignment.Value);
@@ -190,14 +192,14 @@ TEST(ProverbOptionsPageTest, PlacesAndAlignmentsLoadedAndStored) {
     o.Position.Value = 9;
     o.TextAlignment.Value = 7;
     o.OriginAlignment.Value = 3;
-    f->LoadProverbOptions();
-    EXPECT_TRUE(f->PvbOptPosRBBtn->Down());
-    EXPECT_EQ(classlib::taRightJustify, f->PvbTextMemo->Alignment());
-    EXPECT_EQ(classlib::taLeftJustify, f->PvbOriginMemo->Alignment());
+    proverbstest::LoadProverbOptions(f);
+    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPosRBBtn->Down());
+    EXPECT_EQ(classlib::taRightJustify, f->ProverbsPage->PvbTextMemo->Alignment());
+    EXPECT_EQ(classlib::taLeftJustify, f->ProverbsPage->PvbOriginMemo->Alignment());
     // No place down: the stored place stays.
-    f->PvbOptPosRBBtn->SetDown(false);
+    f->ProverbOptionsPage->PvbOptPosRBBtn->SetDown(false);
     o.Position.Value = CSquarePosition::spCenter;
-    f->StoreProverbOptions();
+    proverbstest::StoreProverbOptions(f);
     EXPECT_EQ(CSquarePosition::spCenter, o.Position.Value);
 }
 
@@ -220,18 +222,19 @@ TEST(ProverbOptionsPageTest, FrequencyButtons) {
         o.ChangeFrequency.Type = r.type;
         Write(w, o);
         TMainForm* f = w.Open();
-        classlib::TRadioButton* buttons[] = {f->PvbOptStartupRB, f->PvbOptPeriodicalRB, f->PvbOptSpecifiedDayRB,
-                                             f->PvbOptSameAsImgRB};
+        w.TurnTo(1, 1);
+        classlib::TRadioButton* buttons[] = {f->ProverbOptionsPage->PvbOptStartupRB, f->ProverbOptionsPage->PvbOptPeriodicalRB, f->ProverbOptionsPage->PvbOptSpecifiedDayRB,
+                                             f->ProverbOptionsPage->PvbOptSameAsImgRB};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(i == r.button, buttons[i]->Checked()) << i;
-        EXPECT_EQ(r.countOn, f->PvbOptPeriodicalUnitCountUD->Enabled());
-        EXPECT_EQ(r.countOn, f->PvbOptPeriodicalDateUnitCB->Enabled());
-        EXPECT_EQ(r.dayOn, f->PvbOptSpecifiedDaySpecifiedDayUD->Enabled());
-        EXPECT_EQ(r.dayOn, f->PvbOptSpecifiedDayDateUnitCB->Enabled());
+        EXPECT_EQ(r.countOn, f->ProverbOptionsPage->PvbOptPeriodicalUnitCountUD->Enabled());
+        EXPECT_EQ(r.countOn, f->ProverbOptionsPage->PvbOptPeriodicalDateUnitCB->Enabled());
+        EXPECT_EQ(r.dayOn, f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayUD->Enabled());
+        EXPECT_EQ(r.dayOn, f->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB->Enabled());
         // A click on another button follows.
-        f->PvbOptPeriodicalRB->SetChecked(true);
-        EXPECT_TRUE(f->PvbOptPeriodicalUnitCountEdit->Enabled());
-        EXPECT_FALSE(f->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
-        f->StoreProverbOptions();
+        f->ProverbOptionsPage->PvbOptPeriodicalRB->SetChecked(true);
+        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Enabled());
+        EXPECT_FALSE(f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
+        proverbstest::StoreProverbOptions(f);
         EXPECT_EQ(F::cfPeriodical, f->Files.CurrentProverbOptions.ChangeFrequency.Type);
     }
 }
@@ -250,30 +253,31 @@ TEST(ProverbOptionsPageTest, NumberBoxes) {
     o.ChangeFrequency.SpecifiedDay.Assign(CSpecifiedDay(CTimeUnit::tuMonth, 5));
     Write(w, o);
     TMainForm* f = w.Open();
+    w.TurnTo(1, 1);
     f->MainPageControl->SetActivePageIndex(1);
     f->ProverbsPageControl->SetActivePageIndex(1);
-    f->PvbOptSpecifiedDayRB->SetChecked(true);  // the day box enabled
+    f->ProverbOptionsPage->PvbOptSpecifiedDayRB->SetChecked(true);  // the day box enabled
     const struct {
         classlib::TEdit* edit;
         const char* typed;
         const char* shown;
         bool error;
     } rows[] = {
-        {f->PvbOptShadowDistanceEdit, "12a", "3", true},  {f->PvbOptShadowDistanceEdit, "15", "10", false},
-        {f->PvbOptRectWidthEdit, "50", "100", false},     {f->PvbOptRectWidthEdit, "x", "300", true},
-        {f->PvbOptRectWidthEdit, "2000", "800", false},   {f->PvbOptMarginEdit, "", "12", true},
-        {f->PvbOptMarginEdit, "-4", "0", false},          {f->PvbOptReservedBottomMarginEdit, "95", "90", false},
-        {f->PvbOptReservedBottomMarginEdit, "9 9", "20", true},
-        {f->PvbOptSpecifiedDaySpecifiedDayEdit, "31", "30", false},
-        {f->PvbOptSpecifiedDaySpecifiedDayEdit, "d", "5", true},
+        {f->ProverbOptionsPage->PvbOptShadowDistanceEdit, "12a", "3", true},  {f->ProverbOptionsPage->PvbOptShadowDistanceEdit, "15", "10", false},
+        {f->ProverbOptionsPage->PvbOptRectWidthEdit, "50", "100", false},     {f->ProverbOptionsPage->PvbOptRectWidthEdit, "x", "300", true},
+        {f->ProverbOptionsPage->PvbOptRectWidthEdit, "2000", "800", false},   {f->ProverbOptionsPage->PvbOptMarginEdit, "", "12", true},
+        {f->ProverbOptionsPage->PvbOptMarginEdit, "-4", "0", false},          {f->ProverbOptionsPage->PvbOptReservedBottomMarginEdit, "95", "90", false},
+        {f->ProverbOptionsPage->PvbOptReservedBottomMarginEdit, "9 9", "20", true},
+        {f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit, "31", "30", false},
+        {f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit, "d", "5", true},
     };
-    const int draws = f->ProverbPreviewDraws;
+    const int draws = f->ProverbOptionsPage->ProverbPreviewDraws;
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.typed) + " -> " + r.shown);
         r.edit->SetFocus();
         SetWindowTextA(r.edit->Handle(), r.typed);  // past the box's length
         testsupport::DialogAnswerer answerer({"OK"});
-        f->PvbOptAntiAliasCB->SetFocus();  // leaving the box
+        f->ProverbOptionsPage->PvbOptAntiAliasCB->SetFocus();  // leaving the box
         w.Pump(100);
         ASSERT_EQ(r.error ? 1u : 0u, answerer.Count());
         if (r.error) {
@@ -282,14 +286,14 @@ TEST(ProverbOptionsPageTest, NumberBoxes) {
         EXPECT_EQ(r.shown, r.edit->Text());
         EXPECT_EQ(r.error, r.edit->Focused());
     }
-    EXPECT_EQ(draws, f->ProverbPreviewDraws);
+    EXPECT_EQ(draws, f->ProverbOptionsPage->ProverbPreviewDraws);
     // The count box from its own range, as the Images page's: 1..100 here.
-    f->PvbOptPeriodicalRB->SetChecked(true);
-    f->PvbOptPeriodicalUnitCountEdit->SetFocus();
-    SetWindowTextA(f->PvbOptPeriodicalUnitCountEdit->Handle(), "150");
-    f->PvbOptAntiAliasCB->SetFocus();
+    f->ProverbOptionsPage->PvbOptPeriodicalRB->SetChecked(true);
+    f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->SetFocus();
+    SetWindowTextA(f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Handle(), "150");
+    f->ProverbOptionsPage->PvbOptAntiAliasCB->SetFocus();
     w.Pump(100);
-    EXPECT_EQ("100", f->PvbOptPeriodicalUnitCountEdit->Text());
+    EXPECT_EQ("100", f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Text());
 }
 
 // The sample proverb drawn at each of the nine places: the ink lies inside the
@@ -303,7 +307,8 @@ TEST(ProverbOptionsPageTest, PreviewByRegions) {
     o.ReservedBottomMargin = 60;
     Write(w, o);
     TMainForm* f = w.Open();
-    const classlib::TBitmap& sample = *f->ProverbSampleBitmap;
+    w.TurnTo(1, 1);
+    const classlib::TBitmap& sample = *f->ProverbOptionsPage->ProverbSampleBitmap;
     const int width = sample.Width(), height = sample.Height(), margin = 6, bottom = 2;
     const int slack = std::max(CharWidth(o.TextFont), CharWidth(o.OriginFont)) +
                       o.ProverbEffect.ShadowEffect.ShadowDistance;
@@ -313,7 +318,7 @@ TEST(ProverbOptionsPageTest, PreviewByRegions) {
     for (int place = 0; place < 9; ++place) {
         SCOPED_TRACE(place);
         ProverbPosition(f, place)->Click();
-        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+        const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
         ASSERT_EQ(width, shown.Width());
         ASSERT_EQ(height, shown.Height());
         const RECT ink = ChangedPixels(shown, sample);
@@ -360,13 +365,14 @@ TEST(ProverbOptionsPageTest, PreviewColours) {
     o.AntiAlias = false;
     Write(w, o);
     TMainForm* f = w.Open();
-    const classlib::TBitmap& sample = *f->ProverbSampleBitmap;
+    w.TurnTo(1, 1);
+    const classlib::TBitmap& sample = *f->ProverbOptionsPage->ProverbSampleBitmap;
     const std::set<std::uint32_t> drawn = {Rgb(o.TextFont.Color), Rgb(o.OriginFont.Color),
                                            Rgb(o.ProverbEffect.ShadowEffect.ShadowColor)};
     for (int effect : {1, 0}) {
         SCOPED_TRACE(effect);
-        f->PvbOptEffectTypeRG->SetItemIndex(effect);
-        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+        f->ProverbOptionsPage->PvbOptEffectTypeRG->SetItemIndex(effect);
+        const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
         int others = 0, shadow = 0, changed = 0;
         for (int y = 0; y < shown.Height(); ++y)
             for (int x = 0; x < shown.Width(); ++x) {
@@ -383,8 +389,8 @@ TEST(ProverbOptionsPageTest, PreviewColours) {
     // The origin goes with its switch.
     for (bool origin : {false, true}) {
         SCOPED_TRACE(origin);
-        f->PvbOptShowOriginCB->SetChecked(origin);
-        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+        f->ProverbOptionsPage->PvbOptShowOriginCB->SetChecked(origin);
+        const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
         int originInk = 0;
         for (int y = 0; y < shown.Height(); ++y)
             for (int x = 0; x < shown.Width(); ++x) originInk += (shown.Pixel32(x, y) & 0xFFFFFF) == Rgb(o.OriginFont.Color);
@@ -397,11 +403,12 @@ TEST(ProverbOptionsPageTest, PreviewColours) {
 TEST(ProverbOptionsPageTest, PreviewRedraws) {
     testsupport::SettingsWindow w;
     TMainForm* f = w.Open();
+    w.TurnTo(1, 1);
     f->MainPageControl->SetActivePageIndex(1);
     auto arrow = [&](classlib::TUpDown* upDown, bool up) { testsupport::ClickUpDownArrow(upDown->Handle(), up); };
     auto turn = [&](int tab) {
         f->ProverbsPageControl->SetActivePageIndex(tab);
-        f->ProverbsPageControlChange(f->ProverbsPageControl);
+        f->ProverbOptionsPage->Shown();
     };
     const struct {
         const char* what;
@@ -410,35 +417,36 @@ TEST(ProverbOptionsPageTest, PreviewRedraws) {
         int draws;
     } rows[] = {
         {"to the options tab", [&] { turn(1); }, {}, 1},
+        {"effect", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptEffectTypeRG->Button(0)); }, {}, 1},
+        {"effect back", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptEffectTypeRG->Button(1)); }, {}, 1},
+        {"shadow colour chosen", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptShadowColorPanel); }, {"OK"}, 1},
+        {"shadow colour cancelled", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptShadowColorPanel); }, {"Cancel"}, 0},
+        {"origin switch", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptShowOriginCB); }, {}, 1},
+        {"anti-alias switch", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptAntiAliasCB); }, {}, 1},
+        {"distance arrow", [&] { arrow(f->ProverbOptionsPage->PvbOptShadowDistanceUD, true); }, {}, 1},
+        {"margin arrow", [&] { arrow(f->ProverbOptionsPage->PvbOptMarginUD, false); }, {}, 1},
+        {"rect width arrow", [&] { arrow(f->ProverbOptionsPage->PvbOptRectWidthUD, true); }, {}, 0},
+        {"taskbar arrow", [&] { arrow(f->ProverbOptionsPage->PvbOptReservedBottomMarginUD, true); }, {}, 0},
+        {"position", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptPosCBtn); }, {}, 1},
+        {"typing", [&] { SendMessageA(f->ProverbOptionsPage->PvbOptMarginEdit->Handle(), WM_CHAR, '1', 1); }, {}, 0},
+        {"typing a proverb", [&] { SendMessageA(f->ProverbsPage->PvbTextMemo->Handle(), WM_CHAR, 'a', 1); }, {}, 0},
+        {"an alignment", [&] { testsupport::ClickOn(f->ProverbsPage->PvbTextAlignLeftBtn); }, {}, 0},
+        {"frequency", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptStartupRB); }, {}, 0},
+        {"sequence", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptChangeSequencyRG->Button(1)); }, {}, 0},
+        {"reset cancelled", [&] { f->ProverbOptionsPage->PvbOptResetToDefaultBtn->Click(); }, {"Cancel"}, 0},
+        // Last: the tab's controls are not on screen after it.
         {"to the first tab", [&] { turn(0); }, {}, 0},
-        {"effect", [&] { testsupport::ClickOn(f->PvbOptEffectTypeRG->Button(0)); }, {}, 1},
-        {"effect back", [&] { testsupport::ClickOn(f->PvbOptEffectTypeRG->Button(1)); }, {}, 1},
-        {"shadow colour chosen", [&] { testsupport::ClickOn(f->PvbOptShadowColorPanel); }, {"OK"}, 1},
-        {"shadow colour cancelled", [&] { testsupport::ClickOn(f->PvbOptShadowColorPanel); }, {"Cancel"}, 0},
-        {"origin switch", [&] { testsupport::ClickOn(f->PvbOptShowOriginCB); }, {}, 1},
-        {"anti-alias switch", [&] { testsupport::ClickOn(f->PvbOptAntiAliasCB); }, {}, 1},
-        {"distance arrow", [&] { arrow(f->PvbOptShadowDistanceUD, true); }, {}, 1},
-        {"margin arrow", [&] { arrow(f->PvbOptMarginUD, false); }, {}, 1},
-        {"rect width arrow", [&] { arrow(f->PvbOptRectWidthUD, true); }, {}, 0},
-        {"taskbar arrow", [&] { arrow(f->PvbOptReservedBottomMarginUD, true); }, {}, 0},
-        {"position", [&] { testsupport::ClickOn(f->PvbOptPosCBtn); }, {}, 1},
-        {"typing", [&] { SendMessageA(f->PvbOptMarginEdit->Handle(), WM_CHAR, '1', 1); }, {}, 0},
-        {"typing a proverb", [&] { SendMessageA(f->PvbTextMemo->Handle(), WM_CHAR, 'a', 1); }, {}, 0},
-        {"an alignment", [&] { testsupport::ClickOn(f->PvbTextAlignLeftBtn); }, {}, 0},
-        {"frequency", [&] { testsupport::ClickOn(f->PvbOptStartupRB); }, {}, 0},
-        {"sequence", [&] { testsupport::ClickOn(f->PvbOptChangeSequencyRG->Button(1)); }, {}, 0},
-        {"reset cancelled", [&] { f->PvbOptResetToDefaultBtn->Click(); }, {"Cancel"}, 0},
     };
     turn(1);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         testsupport::DialogAnswerer answerer(r.answers.empty() ? std::vector<testsupport::DialogAnswer>{"OK"}
                                                                : r.answers);
-        const int before = f->ProverbPreviewDraws;
+        const int before = f->ProverbOptionsPage->ProverbPreviewDraws;
         r.act();
         w.Pump(50);
         EXPECT_EQ(r.answers.size(), answerer.Count());
-        EXPECT_EQ(r.draws, f->ProverbPreviewDraws - before);
+        EXPECT_EQ(r.draws, f->ProverbOptionsPage->ProverbPreviewDraws - before);
     }
 }
 
@@ -447,30 +455,42 @@ TEST(ProverbOptionsPageTest, PreviewRedraws) {
 // the sample stays again.
 TEST(ProverbOptionsPageTest, FailingPreviewLeavesTheSample) {
     struct Failing {
-        Failing() { TMainForm::FailProverbPreviewForTesting(true); }
-        ~Failing() { TMainForm::FailProverbPreviewForTesting(false); }
+        Failing() { TProverbOptionsPage::FailProverbPreviewForTesting(true); }
+        ~Failing() { TProverbOptionsPage::FailProverbPreviewForTesting(false); }
     } failing;
     testsupport::SettingsWindow w;
     CProverbOptions o;
-    o.ProverbEffect.Type = CProverbEffect::peNone;  // the load's effect change draws
+    o.ProverbEffect.Type = CProverbEffect::peNone;  // a fill's effect change would draw
     Write(w, o);
     testsupport::DialogAnswerer answerer;
     TMainForm* f = w.Open();
     w.Pump(100);
+    // The window's load draws nothing for a page not shown, and says nothing.
     EXPECT_EQ(0u, answerer.Count());
-    EXPECT_GT(f->ProverbPreviewDraws, 0);
+    EXPECT_EQ(0, f->ProverbOptionsPage->ProverbPreviewDraws);
     auto isSample = [&] {
-        const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
-        const RECT ink = ChangedPixels(shown, *f->ProverbSampleBitmap);
-        return shown.Width() == f->ProverbSampleBitmap->Width() && ink.left >= ink.right;
+        const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
+        const RECT ink = ChangedPixels(shown, *f->ProverbOptionsPage->ProverbSampleBitmap);
+        return shown.Width() == f->ProverbOptionsPage->ProverbSampleBitmap->Width() && ink.left >= ink.right;
     };
-    EXPECT_TRUE(isSample());
-    testsupport::ClickOn(f->PvbOptEffectTypeRG->Button(1));
+    // The user's turn to the tab draws: the failure is shown, the sample stays.
+    w.TurnTo(1, 1);
     ASSERT_TRUE(answerer.WaitFor(1));
     EXPECT_NE(std::string::npos, answerer.Dialogs()[0].text.find("The preview could not be drawn"));
     EXPECT_TRUE(isSample());
+    // The page filled again while it shows: nothing is drawn, nothing said.
+    const int draws = f->ProverbOptionsPage->ProverbPreviewDraws;
+    proverbstest::LoadProverbOptions(f);
+    w.Pump(100);
+    EXPECT_EQ(1u, answerer.Count());
+    EXPECT_EQ(draws, f->ProverbOptionsPage->ProverbPreviewDraws);
+    EXPECT_TRUE(isSample());
+    testsupport::ClickOn(f->ProverbOptionsPage->PvbOptEffectTypeRG->Button(1));
+    ASSERT_TRUE(answerer.WaitFor(2));
+    EXPECT_NE(std::string::npos, answerer.Dialogs()[1].text.find("The preview could not be drawn"));
+    EXPECT_TRUE(isSample());
     EXPECT_FALSE(w.Ended());
-    EXPECT_TRUE(f->PvbOptShadowDistanceEdit->Enabled());  // the click's other work done
+    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptShadowDistanceEdit->Enabled());  // the click's other work done
 }
 
 // (proverb place clicked, calendar place or none, the two render boxes) -> the hint
@@ -489,6 +509,7 @@ TEST(ProverbOptionsPageTest, PositionConflictHint) {
         SCOPED_TRACE(testing::Message() << r.proverb << " " << r.calendar << " " << r.proverbDrawn << r.calendarDrawn);
         testsupport::SettingsWindow w;
         TMainForm* f = w.Open();
+        w.TurnTo(1, 1);
         if (r.calendar >= 0) PressCalendarPosition(f, r.calendar);
         f->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
         f->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
@@ -514,15 +535,16 @@ TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
     Write(w, o);
     testsupport::DialogAnswerer answerer;
     TMainForm* f = w.Open();
+    w.TurnTo(1, 1);
     w.Pump(100);
     ASSERT_TRUE(f->OptEnableWallpaperProverbRenderCB->Checked());
     ASSERT_TRUE(f->OptEnableWallpaperCalendarRenderCB->Checked());
     EXPECT_EQ(0u, answerer.Count());
-    EXPECT_TRUE(f->PvbOptPosRBBtn->Down());
-    f->PvbOptPosRBBtn->SetDown(false);
+    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPosRBBtn->Down());
+    f->ProverbOptionsPage->PvbOptPosRBBtn->SetDown(false);
     f->PvbAndCalPositionConfilictCheck(nullptr);
     EXPECT_EQ(0u, answerer.Count());
-    f->PvbOptPosRBBtn->SetDown(true);
+    f->ProverbOptionsPage->PvbOptPosRBBtn->SetDown(true);
     f->PvbAndCalPositionConfilictCheck(nullptr);
     EXPECT_TRUE(answerer.WaitFor(1));
 }
@@ -542,29 +564,30 @@ TEST(ProverbOptionsPageTest, ResetToDefault) {
         changed.TextFont.Name = "Liberation Mono";
         Write(w.Window(), changed);
         TMainForm* f = w.Open();
-        EXPECT_EQ(classlib::taLeftJustify, f->PvbTextMemo->Alignment());
+        w.TurnTo(1, 1);
+        EXPECT_EQ(classlib::taLeftJustify, f->ProverbsPage->PvbTextMemo->Alignment());
         {
             testsupport::DialogAnswerer answerer({"Cancel"});
-            f->PvbOptResetToDefaultBtn->Click();
+            f->ProverbOptionsPage->PvbOptResetToDefaultBtn->Click();
             ASSERT_EQ(1u, answerer.Count());
             EXPECT_EQ("Are you sure to reset all proverb options to default?", answerer.Dialogs()[0].text);
             EXPECT_EQ("Confirm", answerer.Dialogs()[0].caption);
-            EXPECT_EQ(0, f->PvbOptEffectTypeRG->ItemIndex());
+            EXPECT_EQ(0, f->ProverbOptionsPage->PvbOptEffectTypeRG->ItemIndex());
         }
         // An edit of the list, not saved.
-        f->PvbTextMemo->SetText("Added text");
-        f->PvbOriginMemo->SetText("me");
-        f->PvbAddBtn->Click();
+        f->ProverbsPage->PvbTextMemo->SetText("Added text");
+        f->ProverbsPage->PvbOriginMemo->SetText("me");
+        f->ProverbsPage->PvbAddBtn->Click();
         proverbstest::Proverbs edited = std::string(shown) == "Other" ? other : def;
         edited.push_back({"Added text", "me"});
         ASSERT_EQ(edited, w.List());
 
         testsupport::DialogAnswerer answerer({"Yes"});
-        const int draws = f->ProverbPreviewDraws;
-        f->PvbOptResetToDefaultBtn->Click();
+        const int draws = f->ProverbOptionsPage->ProverbPreviewDraws;
+        f->ProverbOptionsPage->PvbOptResetToDefaultBtn->Click();
         EXPECT_EQ(1u, answerer.Count());
-        EXPECT_GT(f->ProverbPreviewDraws, draws);
-        EXPECT_EQ("Default", f->PvbSchemeCB->Text());
+        EXPECT_GT(f->ProverbOptionsPage->ProverbPreviewDraws, draws);
+        EXPECT_EQ("Default", f->ProverbsPage->PvbSchemeCB->Text());
         if (std::string(shown) == "Other") {
             EXPECT_EQ(edited, w.SchemeOf("Other"));  // saved as it went
             EXPECT_EQ(def, w.List());
@@ -572,17 +595,17 @@ TEST(ProverbOptionsPageTest, ResetToDefault) {
             EXPECT_EQ(edited, w.List());  // kept, not loaded again
             EXPECT_EQ(def, w.SchemeOf("Default"));
         }
-        EXPECT_EQ(1, f->PvbOptEffectTypeRG->ItemIndex());
-        EXPECT_TRUE(f->PvbOptShadowDistanceEdit->Enabled());
-        EXPECT_TRUE(f->PvbOptSameAsImgRB->Checked());
-        EXPECT_TRUE(f->PvbOptPosRTBtn->Down());
-        EXPECT_EQ("440", f->PvbOptRectWidthEdit->Text());
-        EXPECT_TRUE(f->PvbOptShowOriginCB->Checked());
-        EXPECT_EQ(classlib::taCenter, f->PvbTextMemo->Alignment());
-        EXPECT_TRUE(f->PvbTextAlignCenterBtn->Down());
-        EXPECT_TRUE(f->Files.DefaultProverbOptions.TextFont == f->PvbTextMemo->Font());
-        EXPECT_TRUE(f->Files.DefaultProverbOptions.OriginFont == f->PvbOriginMemo->Font());
-        f->StoreProverbOptions();
+        EXPECT_EQ(1, f->ProverbOptionsPage->PvbOptEffectTypeRG->ItemIndex());
+        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptShadowDistanceEdit->Enabled());
+        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptSameAsImgRB->Checked());
+        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPosRTBtn->Down());
+        EXPECT_EQ("440", f->ProverbOptionsPage->PvbOptRectWidthEdit->Text());
+        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptShowOriginCB->Checked());
+        EXPECT_EQ(classlib::taCenter, f->ProverbsPage->PvbTextMemo->Alignment());
+        EXPECT_TRUE(f->ProverbsPage->PvbTextAlignCenterBtn->Down());
+        EXPECT_TRUE(f->Files.DefaultProverbOptions.TextFont == f->ProverbsPage->PvbTextMemo->Font());
+        EXPECT_TRUE(f->Files.DefaultProverbOptions.OriginFont == f->ProverbsPage->PvbOriginMemo->Font());
+        proverbstest::StoreProverbOptions(f);
         EXPECT_EQ(CProverbOptions().SaveToXMLString(), f->Files.CurrentProverbOptions.SaveToXMLString());
     }
 }
@@ -593,23 +616,24 @@ TEST(ProverbOptionsPageTest, ResetToDefault) {
 TEST(ProverbOptionsPageTest, FontsAndAlignmentsThroughTheButtons) {
     testsupport::SettingsWindow w;
     TMainForm* f = w.Open();
+    w.TurnTo(1, 1);
     f->MainPageControl->SetActivePageIndex(1);
     f->ProverbsPageControl->SetActivePageIndex(1);
-    f->ProverbsPageControlChange(f->ProverbsPageControl);
+    f->ProverbOptionsPage->Shown();
     classlib::TBitmap before;
-    before.Assign(f->PvbOptPreviewImage->Picture());
+    before.Assign(f->ProverbOptionsPage->PvbOptPreviewImage->Picture());
     f->ProverbsPageControl->SetActivePageIndex(0);
-    const int draws = f->ProverbPreviewDraws;
+    const int draws = f->ProverbOptionsPage->ProverbPreviewDraws;
 
     const struct {
         classlib::TSpeedButton* button;
         classlib::TMemo* memo;
         classlib::TAlignment alignment;
     } rows[] = {
-        {f->PvbTextAlignLeftBtn, f->PvbTextMemo, classlib::taLeftJustify},
-        {f->PvbTextAlignRightBtn, f->PvbTextMemo, classlib::taRightJustify},
-        {f->PvbOriginAlignCenterBtn, f->PvbOriginMemo, classlib::taCenter},
-        {f->PvbOriginAlignLeftBtn, f->PvbOriginMemo, classlib::taLeftJustify},
+        {f->ProverbsPage->PvbTextAlignLeftBtn, f->ProverbsPage->PvbTextMemo, classlib::taLeftJustify},
+        {f->ProverbsPage->PvbTextAlignRightBtn, f->ProverbsPage->PvbTextMemo, classlib::taRightJustify},
+        {f->ProverbsPage->PvbOriginAlignCenterBtn, f->ProverbsPage->PvbOriginMemo, classlib::taCenter},
+        {f->ProverbsPage->PvbOriginAlignLeftBtn, f->ProverbsPage->PvbOriginMemo, classlib::taLeftJustify},
     };
     for (const auto& r : rows) {
         testsupport::ClickOn(r.button);
@@ -623,35 +647,35 @@ TEST(ProverbOptionsPageTest, FontsAndAlignmentsThroughTheButtons) {
              testsupport::DialogAnswer::TypedInto(kSizeCombo, "20"),
              testsupport::DialogAnswer::Chosen(kColorCombo, "Red")},
             "OK")});
-        testsupport::ClickOn(f->PvbTextFontBtn);
+        testsupport::ClickOn(f->ProverbsPage->PvbTextFontBtn);
         ASSERT_EQ(1u, answerer.Count());
     }
-    EXPECT_EQ("Liberation Serif", f->PvbTextMemo->Font().Name);
-    EXPECT_EQ(20, f->PvbTextMemo->Font().Size);
-    EXPECT_EQ(classlib::clRed, f->PvbTextMemo->Font().Color);
+    EXPECT_EQ("Liberation Serif", f->ProverbsPage->PvbTextMemo->Font().Name);
+    EXPECT_EQ(20, f->ProverbsPage->PvbTextMemo->Font().Size);
+    EXPECT_EQ(classlib::clRed, f->ProverbsPage->PvbTextMemo->Font().Color);
     {
         testsupport::DialogAnswerer answerer({"Cancel"});
-        const classlib::TFont origin = f->PvbOriginMemo->Font();
-        testsupport::ClickOn(f->PvbOriginFontBtn);
+        const classlib::TFont origin = f->ProverbsPage->PvbOriginMemo->Font();
+        testsupport::ClickOn(f->ProverbsPage->PvbOriginFontBtn);
         ASSERT_EQ(1u, answerer.Count());
-        EXPECT_TRUE(origin == f->PvbOriginMemo->Font());
+        EXPECT_TRUE(origin == f->ProverbsPage->PvbOriginMemo->Font());
     }
-    EXPECT_EQ(draws, f->ProverbPreviewDraws);
+    EXPECT_EQ(draws, f->ProverbOptionsPage->ProverbPreviewDraws);
 
-    f->StoreProverbOptions();
+    proverbstest::StoreProverbOptions(f);
     const CProverbOptions& o = f->Files.CurrentProverbOptions;
     EXPECT_EQ(CRowAlignment::raRight, o.TextAlignment.Value);
     EXPECT_EQ(CRowAlignment::raLeft, o.OriginAlignment.Value);
-    EXPECT_TRUE(o.TextFont == f->PvbTextMemo->Font());
+    EXPECT_TRUE(o.TextFont == f->ProverbsPage->PvbTextMemo->Font());
 
     f->ProverbsPageControl->SetActivePageIndex(1);
-    f->ProverbsPageControlChange(f->ProverbsPageControl);
-    EXPECT_EQ(draws + 1, f->ProverbPreviewDraws);
+    f->ProverbOptionsPage->Shown();
+    EXPECT_EQ(draws + 1, f->ProverbOptionsPage->ProverbPreviewDraws);
     // Red, larger text at the right now: the picture changed where it was drawn.
-    const RECT changed = ChangedPixels(f->PvbOptPreviewImage->Picture(), before);
+    const RECT changed = ChangedPixels(f->ProverbOptionsPage->PvbOptPreviewImage->Picture(), before);
     EXPECT_LT(changed.left, changed.right);
     int red = 0;
-    const classlib::TBitmap& shown = f->PvbOptPreviewImage->Picture();
+    const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
     for (int y = 0; y < shown.Height(); ++y)
         for (int x = 0; x < shown.Width(); ++x) red += (shown.Pixel32(x, y) & 0xFFFFFF) == 0xFF0000;
     EXPECT_GT(red, 50);

@@ -24,6 +24,16 @@ using Proverb = std::pair<std::string, std::string>;  // text, origin
 using Proverbs = std::vector<Proverb>;
 using Schemes = std::map<std::string, Proverbs>;
 
+// Both tabs' parts of the proverb options into their controls, and back.
+inline void LoadProverbOptions(TMainForm* f) {
+    f->ProverbsPage->LoadProverbOptions();
+    f->ProverbOptionsPage->LoadProverbOptions();
+}
+inline void StoreProverbOptions(TMainForm* f) {
+    f->ProverbsPage->StoreProverbOptions();
+    f->ProverbOptionsPage->StoreProverbOptions();
+}
+
 class ProverbsWindow {
 public:
     // schemes: name -> proverbs; current: the options' SchemeName ("" leaves the
@@ -37,8 +47,14 @@ public:
         }
     }
 
-    TMainForm* Open() { return form_ = window_.Open(); }
+    // The window opened and turned to the "Proverbs" tab.
+    TMainForm* Open() {
+        form_ = window_.Open();
+        window_.TurnTo(1, 0);
+        return form_;
+    }
     testsupport::SettingsWindow& Window() { return window_; }
+    void TurnTo(int page, int tab) const { window_.TurnTo(page, tab); }
     const testsupport::TempInstallFolder& Install() const { return window_.Install(); }
 
     std::string SchemeFile(const std::string& name) const { return Install().Proverbs() + name + ".pbs"; }
@@ -65,31 +81,31 @@ public:
     // The list's records, and its column texts, in order.
     Proverbs List() const {
         Proverbs out;
-        for (int i = 0; i < form_->PvbListView->Items().Count(); ++i) {
-            const auto* record = static_cast<const CProverbRec*>(form_->PvbListView->Items()[i]->Data());
+        for (int i = 0; i < form_->ProverbsPage->PvbListView->Items().Count(); ++i) {
+            const auto* record = static_cast<const CProverbRec*>(form_->ProverbsPage->PvbListView->Items()[i]->Data());
             out.emplace_back(record->Text, record->Origin);
         }
         return out;
     }
     Proverbs Columns() const {
         Proverbs out;
-        for (int i = 0; i < form_->PvbListView->Items().Count(); ++i) {
-            const classlib::TListItem* item = form_->PvbListView->Items()[i];
+        for (int i = 0; i < form_->ProverbsPage->PvbListView->Items().Count(); ++i) {
+            const classlib::TListItem* item = form_->ProverbsPage->PvbListView->Items()[i];
             out.emplace_back(item->Caption(), item->SubItem(0));
         }
         return out;
     }
     int SelectedIndex() const {
-        const classlib::TListItem* item = form_->PvbListView->Selected();
+        const classlib::TListItem* item = form_->ProverbsPage->PvbListView->Selected();
         return item ? item->Index() : -1;
     }
-    void Select(int index) const { form_->PvbListView->Items()[index]->SetSelected(true); }
+    void Select(int index) const { form_->ProverbsPage->PvbListView->Items()[index]->SetSelected(true); }
     // What the two boxes hold.
-    Proverb Boxes() const { return {form_->PvbTextMemo->Text(), form_->PvbOriginMemo->Text()}; }
+    Proverb Boxes() const { return {form_->ProverbsPage->PvbTextMemo->Text(), form_->ProverbsPage->PvbOriginMemo->Text()}; }
     // The scheme box's entries, sorted.
-    std::vector<std::string> SchemeItems() const { return pagetests::SortedItems(form_->PvbSchemeCB); }
+    std::vector<std::string> SchemeItems() const { return pagetests::SortedItems(form_->ProverbsPage->PvbSchemeCB); }
     // Picks a scheme as the user does.
-    void ChooseScheme(const std::string& name) const { pagetests::ChooseItem(form_->PvbSchemeCB, name); }
+    void ChooseScheme(const std::string& name) const { pagetests::ChooseItem(form_->ProverbsPage->PvbSchemeCB, name); }
     // Types into a box as the keyboard does (the box then counts as changed).
     static void Type(classlib::TMemo* memo, const std::string& text) { testsupport::TypeChars(memo->Handle(), text); }
     // Replaces a box's text as the user would: all selected, then typed over.
