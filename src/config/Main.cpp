@@ -5,8 +5,10 @@
 #include <ctime>
 #include <utility>
 
+#include "Aboutpage.h"
 #include "Application.h"
 #include "Builtinpictures.h"
+#include "Calendarpage.h"
 #include "Commandlauncher.h"
 #include "Commandlist.h"
 #include "Dialogs.h"
@@ -16,6 +18,7 @@
 #include "Files.h"
 #include "Framelayout.h"
 #include "Functions.h"
+#include "Optionspage.h"
 #include "Prjenv.h"
 #include "Registry.h"
 #include "Schemename.h"
@@ -77,10 +80,10 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     CreateFrame();
     CreateImagesPage();
     CreateProverbsPage();
-    CreateCalendarPage();
+    CalendarPage = AddPage<TCalendarPage>(2);
     CreateMailPage();
-    CreateOptionsPage();
-    CreateAboutPage();
+    OptionsPage = AddPage<TOptionsPage>(4);
+    AboutPage = AddPage<TAboutPage>(5);
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
@@ -92,8 +95,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
         };
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
-                         &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap})
         bitmap->reset(new classlib::TBitmap());
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
@@ -216,7 +218,6 @@ void TMainForm::FormCreate(TObject*) {
     DragAcceptFiles(Handle(), TRUE);
     builtinpictures::DrawEffectSample(*EffectSampleBitmap);
     builtinpictures::DrawGlassPaneSample(*GlassPaneSampleBitmap);
-    builtinpictures::DrawCalendarSample(*CalendarSampleBitmap);
     builtinpictures::DrawProverbSample(*ProverbSampleBitmap);
     classlib::SetCurrentDir(CPrjEnv::GetInstance().GetInstallFolder());
     WriteInstallPath();
@@ -241,7 +242,8 @@ void TMainForm::FormCreate(TObject*) {
             version.dwMinorVersion > 0)
             DesktopOptionsUnavailable = true;
     }
-    if (DesktopOptionsUnavailable) ApplyDesktopOptionsLock();
+    // A page made later locks itself as it shows its options.
+    if (DesktopOptionsUnavailable && OptionsPage->Made()) OptionsPage->ApplyDesktopOptionsLock();
 
     for (classlib::TPageControl* pages :
          {ImgOptGlassPanePageControl, ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
@@ -269,8 +271,7 @@ void TMainForm::FormClose(TObject*, classlib::TCloseAction&) { DragAcceptFiles(H
 
 void TMainForm::FormDestroy(TObject*) {
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
-                         &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap})
         bitmap->reset();
 }
 
@@ -290,6 +291,10 @@ void TMainForm::PageImagesBtnClick(TObject* sender) {
     if (!button || button->Tag < 0 || button->Tag >= MainPageControl->PageCount()) return;
     MainPageControl->SetActivePageIndex(button->Tag);
     TitlePanel->SetCaption(MainPageControl->ActivePage()->Caption());
+    // The page objects now showing draw what they draw only while they show.
+    for (const TPlacedPage& placed : Pages)
+        if (placed.page == button->Tag && placed.object->Made() && placed.object->Sheet()->Visible())
+            placed.object->Shown();
 }
 
 void TMainForm::CancelBtnClick(TObject*) { Close(); }
@@ -316,10 +321,10 @@ void TMainForm::LoadAll() {
         // so that its boxes come once.
         LoadImageOptions();
         LoadProverbOptions();
-        LoadCalendarOptions();
+        CalendarPage->Load();
         LoadEmailAccountList();
         LoadEmailCheckOptions();
-        LoadProgramOptions();
+        OptionsPage->Load();
     }
     UpdateImagePreview();
 }
@@ -329,10 +334,10 @@ std::vector<std::string> TMainForm::SaveAll() {
     StoreImageList();
     StoreProverbOptions();
     StoreProverbList();
-    StoreCalendarOptions();
+    CalendarPage->Store();
     StoreEmailAccountList();
     StoreEmailCheckOptions();
-    StoreProgramOptions();
+    OptionsPage->Store();
 
     const std::vector<std::string> failures = Files.WriteAll();
     if (!failures.empty()) {
@@ -429,6 +434,12 @@ void TMainForm::ResetRunStateForTesting() {
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }
+
+// --- What the pages ask of the Calendar and Options pages.
+
+int TMainForm::CalendarPlace() const { return CalendarPage->Place(); }
+
+bool TMainForm::ProverbAndCalendarRendered() const { return OptionsPage->ProverbAndCalendarRendered(); }
 
 LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
 

@@ -16,6 +16,7 @@ class TComboBox;
 class TDeferredCalls;
 class TFontDialog;
 class TForm;
+class TObject;
 }  // namespace classlib
 
 class IPageHost {
@@ -45,6 +46,13 @@ public:
                                     bool addNone, const std::string& folder, bool withFolders = false) = 0;
 
     // --- Between pages (each answered from the page when made, else from the copies).
+
+    // The Calendar, Options and About pages.
+    // The proverb and calendar position hint, which the calendar's position buttons
+    // raise too.
+    virtual void PvbAndCalPositionConfilictCheck(classlib::TObject* sender) = 0;
+    // Windows XP and Server 2003: the Options page's desktop options stay locked.
+    virtual bool DesktopOptionsAreUnavailable() const = 0;
 
 protected:
     ~IPageHost() = default;

@@ -300,10 +300,9 @@ void TMainForm::PvbOptPosBtnsClick(TObject* sender) {
 
 void TMainForm::PvbAndCalPositionConfilictCheck(TObject*) {
     const int proverb = classlib::DownButtonTag(PvbOptPosLTBtn, kNoProverbPosition);
-    const int calendar = classlib::DownButtonTag(CldOptPosLTBtn, kNoCalendarPosition);
+    const int calendar = CalendarPage ? CalendarPlace() : kNoCalendarPosition;
     if (proverb != calendar) return;
-    if (!OptEnableWallpaperProverbRenderCB || !OptEnableWallpaperProverbRenderCB->Checked()) return;
-    if (!OptEnableWallpaperCalendarRenderCB || !OptEnableWallpaperCalendarRenderCB->Checked()) return;
+    if (!OptionsPage || !ProverbAndCalendarRendered()) return;
     MessageBeep(MB_ICONINFORMATION);
     classlib::MessageDlg("Position conflict between proverb and calendar.\n\nPlease choose another position.",
                          classlib::mtInformation, {classlib::mbOK}, 0);
