@@ -88,11 +88,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
     AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView})
-        view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
-                                        classlib::TCustomDrawState state, bool& defaultDraw) {
-            ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
-        };
+    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView}) ColourRows(view);
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
                          &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap})
@@ -416,6 +412,13 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
     }
     combo->OnChange = std::exchange(reattach.handler, nullptr);
     if (combo->OnChange) combo->OnChange(nullptr);
+}
+
+void TMainForm::ColourRows(classlib::TListView* view) {
+    view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
+                                    classlib::TCustomDrawState state, bool& defaultDraw) {
+        ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
+    };
 }
 
 void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,

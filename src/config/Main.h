@@ -209,6 +209,7 @@ public:
     classlib::TForm& Window() override { return *this; }
     classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
     classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
+    void ColourRows(classlib::TListView* view) override;
 
     // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
     classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
@@ -447,7 +448,7 @@ private:
     // LoadProverbOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default).
     void ShowProverbOptions(bool keepList);
-    TFrequencyControls ProverbFrequencyControls() const;
+    TFrequencyGroup ProverbFrequencyControls() const;
     // The shadow's controls enabled exactly while "Shadowed" is chosen.
     void EnableShadowControls();
     // The text boxes' fonts and alignments: shown from the options, read into them.
@@ -463,7 +464,7 @@ private:
     // once, at the end; ShowImageOptionsHeld fills the page with it held.
     void ShowImageOptions(bool keepList);
     void ShowImageOptionsHeld(bool keepList);
-    TFrequencyControls ImageFrequencyControls() const;
+    TFrequencyGroup ImageFrequencyControls() const;
     std::uint32_t ChosenWallpaperStyle() const;
     // Yes to the preview's question: Remove (with its reminder) for the item that
     // was selected when it was asked, if it still is.

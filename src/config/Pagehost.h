@@ -16,6 +16,7 @@ class TComboBox;
 class TDeferredCalls;
 class TFontDialog;
 class TForm;
+class TListView;
 class TObject;
 }  // namespace classlib
 
@@ -44,6 +45,9 @@ public:
     // withFolders, folders named so are listed too.
     virtual void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
                                     bool addNone, const std::string& folder, bool withFolders = false) = 0;
+
+    // The record list's rows in the window's alternating colours (its custom drawing).
+    virtual void ColourRows(classlib::TListView* view) = 0;
 
     // --- Between pages (each answered from the page when made, else from the copies).
 
