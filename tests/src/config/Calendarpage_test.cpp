@@ -1,7 +1,8 @@
 // The Calendar page in the settings window: every option shown, stored and saved, the
 // number boxes and the user's changes; the enabling by effect; Reset; the preview by
 // regions with a fixed today (None, Shadowed, the blend's ends, the intensity mask);
-// the counted redraws; and a calendar too large for any bitmap.
+// the counted redraws; a calendar too large for any bitmap; the preview waiting for
+// the page to show, and the place a page not made yet tells.
 #include "Calendarpage.h"
 
 #include <gtest/gtest.h>
@@ -560,4 +561,42 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
     EXPECT_EQ(CSquarePosition::spRightBottom, Saved().Position.Value);
+}
+
+// The preview's capture waits for the page: nothing is drawn at the opening, the
+// first turn draws once, a turn back to a preview still up to date draws nothing,
+// and a fill while the page is hidden is drawn at the next turn.
+TEST_F(CalendarPageTest, ThePreviewIsDrawnWhenThePageShows) {
+    form = window.Open();
+    page = form->CalendarPage;
+    EXPECT_EQ(0, page->CalendarPreviewsDrawn);
+    EXPECT_EQ(0, page->CalendarPictureBitmap->Width());
+    window.TurnTo(2);
+    EXPECT_EQ(1, page->CalendarPreviewsDrawn);
+    EXPECT_GT(Differences(*page->CalendarSampleBitmap, page->CldPreviewImage->Picture(), 0), 1000);
+    window.TurnTo(4);
+    window.TurnTo(2);
+    EXPECT_EQ(1, page->CalendarPreviewsDrawn);
+    window.TurnTo(0);
+    page->Load();
+    EXPECT_EQ(1, page->CalendarPreviewsDrawn);
+    window.TurnTo(2);
+    EXPECT_EQ(2, page->CalendarPreviewsDrawn);
+}
+
+// A page not made yet tells the position hint the place its buttons would show.
+TEST_F(CalendarPageTest, APageNotMadeAnswersFromTheCopies) {
+    form = window.Open();
+    TCalendarPage unmade(*form);
+    ASSERT_FALSE(unmade.Made());
+    const struct {
+        std::uint32_t stored;
+        int place;
+    } rows[] = {{CSquarePosition::spLeftTop, 0}, {CSquarePosition::spCenter, 4}, {CSquarePosition::spRightBottom, 8},
+                {42, 8}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.stored);
+        form->Files.CurrentCalendarOptions.Position.Value = r.stored;
+        EXPECT_EQ(r.place, unmade.Place());
+    }
 }

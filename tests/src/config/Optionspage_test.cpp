@@ -1,7 +1,7 @@
 // The Options page: the program options to its controls and back, the enabling
 // rules, the desktop-options lock (also in a real zelvocfg under an older Windows),
 // the desktop preview, the wait box, Apply Now! on the stand-in desktop, the hints
-// switch and the reset.
+// switch, the reset, and what a page not made yet answers.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -297,6 +297,26 @@ TEST_F(OptionsPageTest, ResetAsksThenTakesTheDefaults) {
     EXPECT_EQ("1 1 1 1 1 0 1 1 1 1 1 1 | 8 Second | 111111111111111", Shown(page_));
     EXPECT_EQ(CZelvoOptions().SaveToXMLString(), form_->Files.CurrentProgramOptions.SaveToXMLString());
     EXPECT_FALSE(window_.Install().Exists("config\\ZelvoOpts.xml"));
+}
+
+// A page not made yet: its load sets the window's hint switch from the options, and
+// the position hint reads the render switches from them.
+TEST_F(OptionsPageTest, APageNotMadeAnswersFromTheCopies) {
+    TOptionsPage unmade(*form_);
+    ASSERT_FALSE(unmade.Made());
+    const struct {
+        bool hints, proverb, calendar;
+    } rows[] = {{false, true, true}, {true, true, false}, {false, false, true}, {true, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.hints << r.proverb << r.calendar);
+        CZelvoOptions& o = form_->Files.CurrentProgramOptions;
+        o.ShowFlyHint = r.hints;
+        o.EnableProverbRender = r.proverb;
+        o.EnableCalendarRender = r.calendar;
+        unmade.Load();
+        EXPECT_EQ(r.hints, form_->ShowHint());
+        EXPECT_EQ(r.proverb && r.calendar, unmade.ProverbAndCalendarRendered());
+    }
 }
 
 namespace {
