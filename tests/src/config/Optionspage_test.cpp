@@ -359,6 +359,10 @@ TEST(OptionsPageLockTest, LockedOnXpAndServer2003Only) {
         ASSERT_NE(nullptr, buttons);
         outsidewindow::Click(buttons, at);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return ChildWithText(form, "Enable desktop") != nullptr; }, 30000));
+        // Its boxes exist before they show the options (and the lock): the window
+        // answers once the turn has ended.
+        DWORD_PTR answer = 0;
+        ASSERT_NE(0, SendMessageTimeoutA(form, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer));
         const HWND box = ChildWithText(form, "Enable desktop options (see below)");
         const HWND desktop = ChildWithText(form, "Enable desktop");
         ASSERT_TRUE(box && desktop);
