@@ -105,6 +105,8 @@ int InkSpan(const RECT& r, COLORREF background) {
 TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    // Every page made, as turning to each makes it.
+    for (int page : {1, 2, 3, 4, 5, 0}) w.TurnTo(page);
     // The day boxes hold up to 30 with a month.
     for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->PvbOptSpecifiedDayDateUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
@@ -170,6 +172,8 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
 TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    // Every page made, as turning to each makes it.
+    for (int page : {1, 2, 3, 4, 5, 0}) w.TurnTo(page);
     form->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
     form->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
     const std::map<std::string, std::vector<classlib::TControl*>> labelled = {
