@@ -1,13 +1,22 @@
-// The About page: the product's name, version and web address, and a button that
-// opens a new mail to the support address.
+#include "Aboutpage.h"
+
 #include "Builtinpictures.h"
+#include "ComCtrls.h"
 #include "Functions.h"
-#include "Main.h"
+#include "Pagelayout.h"
 #include "Prjenv.h"
+#include "Stagelog.h"
 
 using classlib::TObject;
 
 namespace {
+
+using Page = TAboutPage;
+using Layout = TPageLayout<TAboutPage>;
+
+// The title box's width; it and the lines under it are centred on the sheet.
+constexpr int kTitleWidth = 300;
+
 classlib::TFont ArialFont(int pixels, classlib::TFontStyles style, classlib::TColor color) {
     classlib::TFont font;
     font.Name = "Arial";
@@ -17,63 +26,101 @@ classlib::TFont ArialFont(int pixels, classlib::TFontStyles style, classlib::TCo
     return font;
 }
 
+// A label in its font, of its text's size.
+classlib::TLabel* FontLabel(classlib::TControl* parent, int left, int top, const std::string& caption,
+                            const classlib::TFont& font) {
+    auto* label = new classlib::TLabel(parent);
+    label->SetFont(font);
+    label->SetCaption(caption);
+    label->SetBounds(left, top, label->Width(), label->Height());
+    return label;
+}
+
 void PlaceLabel(classlib::TLabel* label, int left, int top) {
     label->SetBounds(left, top, label->Width(), label->Height());
 }
-}  // namespace
 
-void TMainForm::CreateAboutPage() {
-    const classlib::TStage stage("CreateAboutPage");
-    classlib::TTabSheet* page = TabSheet_About;
-    const int width = page->ClientWidth();
+// The left of the lines under the title box.
+int TextLeft(const classlib::TControl* sheet) { return (sheet->ClientWidth() - kTitleWidth) / 2 + 30; }
 
-    AbtTitlePanel = new classlib::TPanel(page);
-    AbtTitlePanel->SetBounds((width - 300) / 2, 56, 300, 80);
-    AbtTitlePanel->SetBevelOuter(classlib::bvLowered);
-    AbtProductLabel = new classlib::TLabel(AbtTitlePanel);
-    AbtProductLabel->SetFont(ArialFont(27, {classlib::fsBold, classlib::fsItalic}, classlib::clNavy));
-    AbtProductLabel->SetCaption("Zelvo!");
-    PlaceLabel(AbtProductLabel, (300 - AbtProductLabel->Width()) / 2, 10);
-    AbtSubtitleLabel = new classlib::TLabel(AbtTitlePanel);
-    AbtSubtitleLabel->SetFont(ArialFont(13, {classlib::fsBold}, classlib::clNavy));
-    AbtSubtitleLabel->SetCaption("wallpaper changer");
-    PlaceLabel(AbtSubtitleLabel, (300 - AbtSubtitleLabel->Width()) / 2, 14 + AbtProductLabel->Height());
-    AbtTitlePanel->SetEnabled(false);
-
-    const int left = (width - 300) / 2 + 30;
-    Label_Version = new classlib::TLabel(page);
-    classlib::TFont bold = Label_Version->Font();
-    bold.Style.Include(classlib::fsBold);
-    Label_Version->SetFont(bold);
-    Label_Version->SetCaption("Version:");
-    PlaceLabel(Label_Version, left, 170);
-    Label_VersionDetail = new classlib::TLabel(page);
-    Label_VersionDetail->SetCaption("3.1 Build 0118");
-    PlaceLabel(Label_VersionDetail, left + Label_Version->Width() + 8, 170);
-
-    Label_WebsiteAddress = new classlib::TLabel(page);
-    classlib::TFont link = Label_WebsiteAddress->Font();
-    link.Color = classlib::clBlue;
-    Label_WebsiteAddress->SetFont(link);
-    Label_WebsiteAddress->SetCaption(CPrjEnv::GetInstance().GetWebSiteAddress());
-    Label_WebsiteAddress->SetCursor(classlib::crHandPoint);
-    Label_WebsiteAddress->SetHint("Visit our website");
-    PlaceLabel(Label_WebsiteAddress, left, 196);
-
-    AbtSupportBtn = new classlib::TSpeedButton(page);
-    AbtSupportBtn->SetBounds(left - 4, 222, 110, 40);
-    AbtSupportBtn->SetFlat(true);
-    AbtSupportBtn->SetCaption("Support  ");
-    AbtSupportBtn->SetHint("Email for tech support");
-    classlib::TBitmap glyph;
-    builtinpictures::DrawPageGlyph(glyph, 3);
-    AbtSupportBtn->SetGlyph(glyph);
-
-    Label_WebsiteAddress->OnClick = [this](TObject* sender) { Label_WebsiteAddressClick(sender); };
-    AbtSupportBtn->OnClick = [this](TObject* sender) { AbtSupportBtnClick(sender); };
+classlib::TFont Bold(classlib::TFont font) {
+    font.Style.Include(classlib::fsBold);
+    return font;
 }
 
-void TMainForm::Label_WebsiteAddressClick(TObject*) {
+classlib::TFont Blue(classlib::TFont font) {
+    font.Color = classlib::clBlue;
+    return font;
+}
+
+}  // namespace
+
+void TAboutPage::Create(classlib::TTabSheet* sheet) {
+    const classlib::TStage stage("CreateAboutPage");
+    static const Layout layout{
+        Layout::Custom<classlib::TPanel>(&Page::AbtTitlePanel, Layout::Sheet(),
+                                         [](classlib::TControl* to) {
+                                             auto* panel = Placed(new classlib::TPanel(to),
+                                                                  (to->ClientWidth() - kTitleWidth) / 2, 56,
+                                                                  kTitleWidth, 80);
+                                             panel->SetBevelOuter(classlib::bvLowered);
+                                             return panel;
+                                         }),
+        // Centred in the box below, once their sizes are known.
+        Layout::Custom<classlib::TLabel>(&Page::AbtProductLabel, Layout::In(&Page::AbtTitlePanel),
+                                         [](classlib::TControl* to) {
+                                             return FontLabel(to, 0, 10, "Zelvo!",
+                                                              ArialFont(27, {classlib::fsBold, classlib::fsItalic},
+                                                                        classlib::clNavy));
+                                         }),
+        Layout::Custom<classlib::TLabel>(&Page::AbtSubtitleLabel, Layout::In(&Page::AbtTitlePanel),
+                                         [](classlib::TControl* to) {
+                                             return FontLabel(to, 0, 0, "wallpaper changer",
+                                                              ArialFont(13, {classlib::fsBold}, classlib::clNavy));
+                                         }),
+        Layout::Custom<classlib::TLabel>(&Page::Label_Version, Layout::Sheet(),
+                                         [](classlib::TControl* to) {
+                                             auto* label = new classlib::TLabel(to);
+                                             label->SetFont(Bold(label->Font()));
+                                             label->SetCaption("Version:");
+                                             PlaceLabel(label, TextLeft(to), 170);
+                                             return label;
+                                         }),
+        // Beside "Version:", once its width is known.
+        Layout::Label(&Page::Label_VersionDetail, Layout::Sheet(), 0, 170, "3.1 Build 0118"),
+        Layout::Custom<classlib::TLabel>(&Page::Label_WebsiteAddress, Layout::Sheet(),
+                                         [](classlib::TControl* to) {
+                                             auto* label = new classlib::TLabel(to);
+                                             label->SetFont(Blue(label->Font()));
+                                             label->SetCaption(CPrjEnv::GetInstance().GetWebSiteAddress());
+                                             label->SetCursor(classlib::crHandPoint);
+                                             label->SetHint("Visit our website");
+                                             PlaceLabel(label, TextLeft(to), 196);
+                                             return label;
+                                         }),
+        Layout::Custom<classlib::TSpeedButton>(&Page::AbtSupportBtn, Layout::Sheet(),
+                                               [](classlib::TControl* to) {
+                                                   auto* button = Placed(new classlib::TSpeedButton(to),
+                                                                         TextLeft(to) - 4, 222, 110, 40);
+                                                   button->SetFlat(true);
+                                                   button->SetCaption("Support  ");
+                                                   button->SetHint("Email for tech support");
+                                                   classlib::TBitmap glyph;
+                                                   builtinpictures::DrawPageGlyph(glyph, 3);
+                                                   button->SetGlyph(glyph);
+                                                   return button;
+                                               }),
+    };
+    layout.Make(*this, sheet);
+    PlaceLabel(AbtProductLabel, (kTitleWidth - AbtProductLabel->Width()) / 2, 10);
+    PlaceLabel(AbtSubtitleLabel, (kTitleWidth - AbtSubtitleLabel->Width()) / 2, 14 + AbtProductLabel->Height());
+    PlaceLabel(Label_VersionDetail, Label_Version->Left() + Label_Version->Width() + 8, 170);
+    AbtTitlePanel->SetEnabled(false);
+    Label_WebsiteAddress->OnClick = Layout::Bound(*this, &Page::Label_WebsiteAddressClick);
+    AbtSupportBtn->OnClick = Layout::Bound(*this, &Page::AbtSupportBtnClick);
+}
+
+void TAboutPage::Label_WebsiteAddressClick(TObject*) {
     for (classlib::TColor colour : {classlib::clBlue, classlib::clWhite, classlib::clBlue, classlib::clWhite,
                                     classlib::clBlue}) {
         classlib::TFont font = Label_WebsiteAddress->Font();
@@ -85,6 +132,6 @@ void TMainForm::Label_WebsiteAddressClick(TObject*) {
     OpenURL(CPrjEnv::GetInstance().GetWebSiteAddress(), nullptr);
 }
 
-void TMainForm::AbtSupportBtnClick(TObject*) {
+void TAboutPage::AbtSupportBtnClick(TObject*) {
     OpenMailTo("mailto:" + CPrjEnv::GetInstance().GetSupportMailAddress(), nullptr);
 }

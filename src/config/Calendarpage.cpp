@@ -1,218 +1,292 @@
-// The Calendar page: the calendar's place, font, colours and effect with a preview.
-// The preview takes the launcher renderer's own picture steps on the page's hidden
-// month calendar and puts the result at the centre of the sample desktop. Nothing
-// here writes a file.
+#include "Calendarpage.h"
+
 #include <cstdint>
 #include <exception>
 #include <string>
-#include <tuple>
 
 #include "Application.h"
 #include "Bmp32calendarrender.h"
 #include "Builtinpictures.h"
-#include "Buttons.h"
+#include "Calendaroptions.h"
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "Graphutils.h"
-#include "Main.h"
-#include "Numberbox.h"
-#include "Pagecontrols.h"
-#include "Strings.h"
+#include "Optionbindings.h"
+#include "Pagelayout.h"
+#include "Stagelog.h"
 #include "Zelvocfghelper.h"
 
 using classlib::TObject;
 
 namespace {
 
-const char kPositionHint[] = "Position of calendar to wallpaper image";
+using Page = TCalendarPage;
+using Layout = TPageLayout<TCalendarPage>;
 
-// A colour panel of the page: a small sunken swatch that opens the colour dialog.
-classlib::TPanel* ColorPanel(classlib::TControl* parent, int left, int top, const std::string& hint) {
-    auto* panel = Placed(new classlib::TPanel(parent), left, top, 60, 19);
-    panel->SetBevelOuter(classlib::bvLowered);
-    panel->SetHint(hint);
-    return panel;
+const char kPositionHint[] = "Position of calendar to wallpaper image";
+constexpr int kPositionGroupIndex = 1;
+constexpr int kNoPosition = CSquarePosition::spRightBottom;
+constexpr int kMarginMin = 0, kMarginMax = 99, kReservedMin = 0, kReservedMax = 90;
+constexpr int kDistanceMin = 1, kDistanceMax = 10;
+
+// A place button of the 3 x 3 grid.
+Layout::Row PositionButton(classlib::TSpeedButton* Page::*slot, int place) {
+    return Layout::Position(slot, Layout::In(&Page::CldPositionGB), 14 + (place % 3) * 26, 20 + (place / 3) * 26,
+                            kPositionGroupIndex, place, kPositionHint, &Page::PvbAndCalPositionConfilictCheck);
 }
 
-// A two-character number box with its up-down (which takes the right of its width).
-classlib::TEdit* NumberBox(classlib::TControl* parent, int left, int top, const std::string& hint, int min, int max,
-                           classlib::TUpDown*& upDown) {
-    classlib::TEdit* edit = nullptr;
-    std::tie(edit, upDown) = MakeNumberBox(parent, left, top, 40, 2, min, max, hint);
-    upDown->SetHint(hint);
-    return edit;
+// A colour panel of the page: a small sunken swatch that opens the colour dialog.
+Layout::Row ColorPanel(classlib::TPanel* Page::*slot, classlib::TGroupBox* Page::*group, int left, int top,
+                       const char* hint, Layout::Handler onClick) {
+    return Layout::Custom<classlib::TPanel>(
+        slot, Layout::In(group),
+        [=](classlib::TControl* to) {
+            auto* panel = Placed(new classlib::TPanel(to), left, top, 60, 19);
+            panel->SetBevelOuter(classlib::bvLowered);
+            panel->SetHint(hint);
+            return panel;
+        },
+        onClick, &classlib::TPanel::OnClick);
+}
+
+// A two-character number box with its up-down, both with the hint.
+Layout::Row NumberBox(classlib::TEdit* Page::*edit, classlib::TUpDown* Page::*upDown, classlib::TGroupBox* Page::*group,
+                      int left, int top, std::pair<int, int> range, const char* hint, Layout::Handler onExit) {
+    const Layout::Row box = Layout::Number(edit, upDown, Layout::In(group), left, top, 40, 2, range, hint, onExit);
+    return {[box, upDown, hint](Page& p, classlib::TControl* sheet) {
+        box.make(p, sheet);
+        (p.*upDown)->SetHint(hint);
+    }};
+}
+
+// A number whose stored value changes only for a position within the range (the
+// up-down keeps it so).
+TOptionBindings<Page, CCalendarOptions>::Field<int> Within(TOptionBindings<Page, CCalendarOptions>::Field<int> field,
+                                                         int min, int max) {
+    auto set = field.set;
+    field.set = [set, min, max](CCalendarOptions& o, int value) {
+        if (value >= min && value <= max) set(o, value);
+    };
+    return field;
 }
 
 }  // namespace
 
-void TMainForm::CreateCalendarPage() {
-    const classlib::TStage stage("CreateCalendarPage");
-    classlib::TTabSheet* page = TabSheet_Calendar;
-
-    CldPositionGB = MakeGroup(page, 8, 4, 100, 104, "&Position: ");
-    CldPositionGB->SetHint(kPositionHint);
-    classlib::TSpeedButton** positions[9] = {&CldOptPosLTBtn, &CldOptPosTCBtn, &CldOptPosRTBtn,
-                                             &CldOptPosLCBtn, &CldOptPosCBtn,  &CldOptPosRCBtn,
-                                             &CldOptPosLBBtn, &CldOptPosBCBtn, &CldOptPosRBBtn};
-    for (int tag = 0; tag < 9; ++tag) {
-        auto* button = Placed(new classlib::TSpeedButton(CldPositionGB), 14 + (tag % 3) * 26, 20 + (tag / 3) * 26, 24,
-                              24);
-        button->SetGroupIndex(1);
-        button->Tag = tag;
-        button->SetHint(kPositionHint);
-        classlib::TBitmap glyph;
-        builtinpictures::DrawPositionGlyph(glyph, tag);
-        button->SetGlyph(glyph);
-        // The place plays no part in the preview: the hint alone.
-        button->OnClick = [this](TObject* sender) { PvbAndCalPositionConfilictCheck(sender); };
-        *positions[tag] = button;
-    }
-    CldOptPosRBBtn->SetDown(true);
-
-    CldMarginGB = MakeGroup(page, 114, 4, 106, 104, "&Margin: ");
-    MakeLabel(CldMarginGB, 8, 22, "To Image:");
-    CldMarginToImageEdit =
-        NumberBox(CldMarginGB, 8, 38, "Margin of calendar to wallpaper image", 0, 99, CldMarginToImageUD);
-    MakeLabel(CldMarginGB, 8, 62, "To taskbar:");
-    CldReservedBottomMarginEdit =
-        NumberBox(CldMarginGB, 8, 78, "Margin reserved for system taskbar", 0, 90, CldReservedBottomMarginUD);
-
-    CldFontAndColorsGB = MakeGroup(page, 8, 112, 212, 232, "&Font && Colors: ");
-    CldTextFontBnt = MakeButton(CldFontAndColorsGB, 10, 18, 100, "Text font...", "Font in calendar");
-    const struct {
-        const char* label;
-        classlib::TPanel** panel;
-        const char* hint;
-    } colors[] = {
-        {"Text color:", &CldTextColorPanel, "Calendar text color"},
-        {"Title bkg color:", &CldTitleBkgColorPanel, "Calendar title background color"},
-        {"Title text color:", &CldTitleTextColorPanel, "Calendar title text color"},
-        {"Bkg color:", &CldBkgColorPanel, "Calendar bakground color"},
-        {"Trailing text color:", &CldTrailingTextColorPanel, "Calendar trailing text color"},
-    };
-    int top = 52;
-    for (const auto& c : colors) {
-        MakeLabel(CldFontAndColorsGB, 10, top + 3, c.label);
-        *c.panel = ColorPanel(CldFontAndColorsGB, 136, top, c.hint);
-        top += 24;
-    }
-    CldWeekNumCB = MakeCheckBox(CldFontAndColorsGB, 10, 174, 150, "Week numbers", false);
-    CldShowTodayCB = MakeCheckBox(CldFontAndColorsGB, 10, 192, 150, "Show today", true);
-    CldShowTodayCircleCB = MakeCheckBox(CldFontAndColorsGB, 10, 210, 150, "Show today circle", true);
-
-    CldResetToDefaultBtn =
-        MakeButton(page, 8, 352, 130, "&Reset to default", "Reset all calendar options to default");
-
-    CldEffectPreviewGB = MakeGroup(page, 228, 4, 316, 230, "Effect Preview: ");
-    CldPreviewImage = Placed(new classlib::TImage(CldEffectPreviewGB), 8, 16, 300, 210);
-    CldPreviewImage->SetCenter(true);
-    MonthCalendar = new classlib::TMonthCalendar(CldEffectPreviewGB);
-    MonthCalendar->SetAutoSize(true);
-
-    CldEffectRG = Placed(new classlib::TRadioGroup(page), 228, 238, 100, 84);
-    CldEffectRG->SetCaption("&Effect: ");
-    CldEffectRG->SetItems({"None", "Shadowed", "Blend"});
-    CldEffectRG->SetHint("Calendar render effect");
-
-    CldShadowEffectOptGB = MakeGroup(page, 334, 238, 210, 66, "S&hadow Effect Options: ");
-    CldShadowDistanceLabel = MakeLabel(CldShadowEffectOptGB, 10, 20, "Shadow distance:");
-    CldShadowDistanceEdit = NumberBox(CldShadowEffectOptGB, 110, 16, "Shadow distance of shadowed effect", 1, 10,
-                                      CldShadowDistanceUD);
-    CldShadowColorLabel = MakeLabel(CldShadowEffectOptGB, 10, 44, "Shadow color:");
-    CldShadowColorPanel = ColorPanel(CldShadowEffectOptGB, 110, 41, "Shadow color of shadowed effect");
-
-    CldBlendEffectOptGB = MakeGroup(page, 334, 306, 210, 84, "&Blend Effect Options: ");
-    CldBlendAlphaLabel = MakeLabel(CldBlendEffectOptGB, 10, 20, "Alpha: 0");
-    CldBlendTransparencyCB = MakeCheckBox(CldBlendEffectOptGB, 110, 18, 90, "Transparent", false);
-    CldBlendTransparencyCB->SetHint("Transparent of blend");
-    CldBlendAlphaTB = Placed(new classlib::TTrackBar(CldBlendEffectOptGB), 4, 38, 200, 40);
-    CldBlendAlphaTB->SetRange(0, 255);
-    CldBlendAlphaTB->SetPageSize(20);
-    CldBlendAlphaTB->SetFrequency(20);
-    CldBlendAlphaTB->SetHint("Alpha for blend effect");
-
-    auto bind = [this](void (TMainForm::*handler)(TObject*)) {
-        return [this, handler](TObject* sender) { (this->*handler)(sender); };
-    };
-    for (classlib::TPanel* panel :
-         {CldTextColorPanel, CldTitleBkgColorPanel, CldTitleTextColorPanel, CldBkgColorPanel, CldTrailingTextColorPanel})
-        panel->OnClick = bind(&TMainForm::CldColorPanelsClick);
-    CldTextFontBnt->OnClick = bind(&TMainForm::CldTextFontBntClick);
-    CldEffectRG->OnClick = bind(&TMainForm::CldEffectRGClick);
-    CldShadowColorPanel->OnClick = bind(&TMainForm::CldShadowColorPanelClick);
-    CldBlendAlphaTB->OnChange = bind(&TMainForm::CldBlendAlphaTBChange);
-    CldShadowDistanceEdit->OnChange = bind(&TMainForm::CldShowTodayCBClick_PreviewRefresh);
-    for (classlib::TCheckBox* box : {CldBlendTransparencyCB, CldShowTodayCB, CldShowTodayCircleCB, CldWeekNumCB})
-        box->OnClick = bind(&TMainForm::CldShowTodayCBClick_PreviewRefresh);
-    CldShadowDistanceEdit->OnExit = bind(&TMainForm::CldShadowDistanceEditExit);
-    CldMarginToImageEdit->OnExit = bind(&TMainForm::CldMarginToImageEditExit);
-    CldReservedBottomMarginEdit->OnExit = bind(&TMainForm::CldReservedBottomMarginEditExit);
-    CldResetToDefaultBtn->OnClick = bind(&TMainForm::CldResetToDefaultBtnClick);
+TCalendarPage::TCalendarPage(IPageHost& host) : TSettingsPage(host) {
+    for (auto* bitmap : {&CalendarSampleBitmap, &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+        bitmap->reset(new classlib::TBitmap());
 }
 
-void TMainForm::LoadCalendarOptions() {
+TCalendarPage::~TCalendarPage() = default;
+
+const TCalendarPage::Bindings& TCalendarPage::Table() {
+    using O = CCalendarOptions;
+    using B = Bindings;
+    static const Bindings table =
+        Bindings()
+            // None down leaves the place as stored.
+            .Custom([](Page& p, const O& o) { classlib::PressButtonWithTag(p.CldOptPosLTBtn, static_cast<int>(o.Position.Value)); },
+                    [](const Page& p, O& o) {
+                        const int place = classlib::DownButtonTag(p.CldOptPosLTBtn, -1);
+                        if (place >= 0) o.Position.Value = static_cast<std::uint32_t>(place);
+                    })
+            .Custom([](Page& p, const O& o) { p.CldTextColorPanel->SetFont(o.TextFont); },
+                    [](const Page& p, O& o) { o.TextFont.Assign(p.CldTextColorPanel->Font()); })
+            .Color(&Page::CldBkgColorPanel, &O::MonthBkgColor)
+            .Color(&Page::CldTextColorPanel, &O::TextColor)
+            .Color(&Page::CldTitleBkgColorPanel, &O::TitleBkgColor)
+            .Color(&Page::CldTitleTextColorPanel, &O::TitleTextColor)
+            .Color(&Page::CldTrailingTextColorPanel, &O::TrailingTextColor)
+            .Check(&Page::CldWeekNumCB, &O::ShowWeekNumber)
+            .Check(&Page::CldShowTodayCB, &O::ShowToday)
+            .Check(&Page::CldShowTodayCircleCB, &O::ShowTodayCircle)
+            .Number(&Page::CldMarginToImageEdit, &Page::CldMarginToImageUD,
+                    Within(B::Member<int>(&O::Margin), kMarginMin, kMarginMax), kMarginMin, kMarginMax)
+            .Number(&Page::CldReservedBottomMarginEdit, &Page::CldReservedBottomMarginUD,
+                    Within(B::Member<int>(&O::ReservedBottomMargin), kReservedMin, kReservedMax), kReservedMin,
+                    kReservedMax)
+            // The effect is stored whole: with no item chosen its type is the default.
+            .Radio(&Page::CldEffectRG,
+                   {[](const O& o) { return o.CalendarEffect.Type; },
+                    [](O& o, int type) {
+                        o.CalendarEffect.Type =
+                            type >= CCalendarEffect::ceNone && type <= CCalendarEffect::ceBlend ? type
+                                                                                                : CCalendarEffect().Type;
+                    }})
+            .Number(&Page::CldShadowDistanceEdit, &Page::CldShadowDistanceUD,
+                    {[](const O& o) { return o.CalendarEffect.ShadowEffect.ShadowDistance; },
+                     [](O& o, int v) { o.CalendarEffect.ShadowEffect.ShadowDistance = v; }},
+                    kDistanceMin, kDistanceMax)
+            .Color(&Page::CldShadowColorPanel,
+                   {[](const O& o) { return o.CalendarEffect.ShadowEffect.ShadowColor; },
+                    [](O& o, classlib::TColor c) { o.CalendarEffect.ShadowEffect.ShadowColor = c; }})
+            .Track(&Page::CldBlendAlphaTB, {[](const O& o) { return o.CalendarEffect.BlendEffect.Alpha; },
+                                            [](O& o, int v) { o.CalendarEffect.BlendEffect.Alpha = v; }})
+            .Custom(
+                [](Page& p, const O&) {
+                    p.CldBlendAlphaLabel->SetCaption("Alpha: " + std::to_string(p.CldBlendAlphaTB->Position()));
+                },
+                [](const Page&, O&) {})
+            .Check(&Page::CldBlendTransparencyCB,
+                   {[](const O& o) { return o.CalendarEffect.BlendEffect.Transparent; },
+                    [](O& o, bool v) { o.CalendarEffect.BlendEffect.Transparent = v; }});
+    return table;
+}
+
+void TCalendarPage::Create(classlib::TTabSheet* sheet) {
+    const classlib::TStage stage("CreateCalendarPage");
+    builtinpictures::DrawCalendarSample(*CalendarSampleBitmap);
+    static const Layout layout{
+        Layout::Group(&Page::CldPositionGB, Layout::Sheet(), {8, 4, 100, 104}, "&Position: "),
+        PositionButton(&Page::CldOptPosLTBtn, 0),
+        PositionButton(&Page::CldOptPosTCBtn, 1),
+        PositionButton(&Page::CldOptPosRTBtn, 2),
+        PositionButton(&Page::CldOptPosLCBtn, 3),
+        PositionButton(&Page::CldOptPosCBtn, 4),
+        PositionButton(&Page::CldOptPosRCBtn, 5),
+        PositionButton(&Page::CldOptPosLBBtn, 6),
+        PositionButton(&Page::CldOptPosBCBtn, 7),
+        PositionButton(&Page::CldOptPosRBBtn, 8),
+
+        Layout::Group(&Page::CldMarginGB, Layout::Sheet(), {114, 4, 106, 104}, "&Margin: "),
+        Layout::Label(nullptr, Layout::In(&Page::CldMarginGB), 8, 22, "To Image:"),
+        NumberBox(&Page::CldMarginToImageEdit, &Page::CldMarginToImageUD, &Page::CldMarginGB, 8, 38,
+                  Table().Range(&Page::CldMarginToImageEdit), "Margin of calendar to wallpaper image",
+                  &Page::CldMarginToImageEditExit),
+        Layout::Label(nullptr, Layout::In(&Page::CldMarginGB), 8, 62, "To taskbar:"),
+        NumberBox(&Page::CldReservedBottomMarginEdit, &Page::CldReservedBottomMarginUD, &Page::CldMarginGB, 8, 78,
+                  Table().Range(&Page::CldReservedBottomMarginEdit), "Margin reserved for system taskbar",
+                  &Page::CldReservedBottomMarginEditExit),
+
+        Layout::Group(&Page::CldFontAndColorsGB, Layout::Sheet(), {8, 112, 212, 232}, "&Font && Colors: "),
+        Layout::Button(&Page::CldTextFontBnt, Layout::In(&Page::CldFontAndColorsGB), 10, 18, 100, "Text font...",
+                       "Font in calendar", &Page::CldTextFontBntClick),
+        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 55, "Text color:"),
+        ColorPanel(&Page::CldTextColorPanel, &Page::CldFontAndColorsGB, 136, 52, "Calendar text color",
+                   &Page::CldColorPanelsClick),
+        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 79, "Title bkg color:"),
+        ColorPanel(&Page::CldTitleBkgColorPanel, &Page::CldFontAndColorsGB, 136, 76, "Calendar title background color",
+                   &Page::CldColorPanelsClick),
+        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 103, "Title text color:"),
+        ColorPanel(&Page::CldTitleTextColorPanel, &Page::CldFontAndColorsGB, 136, 100, "Calendar title text color",
+                   &Page::CldColorPanelsClick),
+        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 127, "Bkg color:"),
+        ColorPanel(&Page::CldBkgColorPanel, &Page::CldFontAndColorsGB, 136, 124, "Calendar bakground color",
+                   &Page::CldColorPanelsClick),
+        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 151, "Trailing text color:"),
+        ColorPanel(&Page::CldTrailingTextColorPanel, &Page::CldFontAndColorsGB, 136, 148,
+                   "Calendar trailing text color", &Page::CldColorPanelsClick),
+        Layout::Check(&Page::CldWeekNumCB, Layout::In(&Page::CldFontAndColorsGB), 10, 174, 150, "Week numbers", false,
+                      &Page::CldShowTodayCBClick_PreviewRefresh),
+        Layout::Check(&Page::CldShowTodayCB, Layout::In(&Page::CldFontAndColorsGB), 10, 192, 150, "Show today", true,
+                      &Page::CldShowTodayCBClick_PreviewRefresh),
+        Layout::Check(&Page::CldShowTodayCircleCB, Layout::In(&Page::CldFontAndColorsGB), 10, 210, 150,
+                      "Show today circle", true, &Page::CldShowTodayCBClick_PreviewRefresh),
+
+        Layout::Button(&Page::CldResetToDefaultBtn, Layout::Sheet(), 8, 352, 130, "&Reset to default",
+                       "Reset all calendar options to default", &Page::CldResetToDefaultBtnClick),
+
+        Layout::Group(&Page::CldEffectPreviewGB, Layout::Sheet(), {228, 4, 316, 230}, "Effect Preview: "),
+        Layout::Custom<classlib::TImage>(&Page::CldPreviewImage, Layout::In(&Page::CldEffectPreviewGB),
+                                         [](classlib::TControl* to) {
+                                             auto* image = Placed(new classlib::TImage(to), 8, 16, 300, 210);
+                                             image->SetCenter(true);
+                                             return image;
+                                         }),
+        Layout::Custom<classlib::TMonthCalendar>(&Page::MonthCalendar, Layout::In(&Page::CldEffectPreviewGB),
+                                                 [](classlib::TControl* to) {
+                                                     auto* calendar = new classlib::TMonthCalendar(to);
+                                                     calendar->SetAutoSize(true);
+                                                     return calendar;
+                                                 }),
+
+        Layout::Custom<classlib::TRadioGroup>(
+            &Page::CldEffectRG, Layout::Sheet(),
+            [](classlib::TControl* to) {
+                auto* group = Placed(new classlib::TRadioGroup(to), 228, 238, 100, 84);
+                group->SetCaption("&Effect: ");
+                group->SetItems({"None", "Shadowed", "Blend"});
+                group->SetHint("Calendar render effect");
+                return group;
+            },
+            &Page::CldEffectRGClick, &classlib::TRadioGroup::OnClick),
+
+        Layout::Group(&Page::CldShadowEffectOptGB, Layout::Sheet(), {334, 238, 210, 66}, "S&hadow Effect Options: "),
+        Layout::Label(&Page::CldShadowDistanceLabel, Layout::In(&Page::CldShadowEffectOptGB), 10, 20,
+                      "Shadow distance:"),
+        NumberBox(&Page::CldShadowDistanceEdit, &Page::CldShadowDistanceUD, &Page::CldShadowEffectOptGB, 110, 16,
+                  Table().Range(&Page::CldShadowDistanceEdit), "Shadow distance of shadowed effect",
+                  &Page::CldShadowDistanceEditExit),
+        Layout::Label(&Page::CldShadowColorLabel, Layout::In(&Page::CldShadowEffectOptGB), 10, 44, "Shadow color:"),
+        ColorPanel(&Page::CldShadowColorPanel, &Page::CldShadowEffectOptGB, 110, 41, "Shadow color of shadowed effect",
+                   &Page::CldShadowColorPanelClick),
+
+        Layout::Group(&Page::CldBlendEffectOptGB, Layout::Sheet(), {334, 306, 210, 84}, "&Blend Effect Options: "),
+        Layout::Label(&Page::CldBlendAlphaLabel, Layout::In(&Page::CldBlendEffectOptGB), 10, 20, "Alpha: 0"),
+        Layout::Check(&Page::CldBlendTransparencyCB, Layout::In(&Page::CldBlendEffectOptGB), 110, 18, 90,
+                      "Transparent", false, &Page::CldShowTodayCBClick_PreviewRefresh),
+        Layout::Custom<classlib::TTrackBar>(
+            &Page::CldBlendAlphaTB, Layout::In(&Page::CldBlendEffectOptGB),
+            [](classlib::TControl* to) {
+                auto* bar = Placed(new classlib::TTrackBar(to), 4, 38, 200, 40);
+                bar->SetRange(0, 255);
+                bar->SetPageSize(20);
+                bar->SetFrequency(20);
+                bar->SetHint("Alpha for blend effect");
+                return bar;
+            },
+            &Page::CldBlendAlphaTBChange, &classlib::TTrackBar::OnChange),
+    };
+    layout.Make(*this, sheet);
+    CldPositionGB->SetHint(kPositionHint);
+    CldOptPosRBBtn->SetDown(true);
+    CldBlendTransparencyCB->SetHint("Transparent of blend");
+    // A typed distance reaches the drawing through the up-down, which reads its box.
+    CldShadowDistanceEdit->OnChange = Layout::Bound(*this, &Page::CldShowTodayCBClick_PreviewRefresh);
+}
+
+void TCalendarPage::Show() {
+    const ScopedFlag quiet(CalendarPreviewQuiet, true);
+    LoadCalendarOptions();
+}
+
+void TCalendarPage::LoadCalendarOptions() {
     const classlib::TStage stage("LoadCalendarOptions");
-    const CCalendarOptions& o = Files.CurrentCalendarOptions;
     // The controls' own handlers run as they are set; the preview is drawn once, at
     // the end, from the complete settings.
     {
         const ScopedFlag held(CalendarPreviewHeld, true);
-        classlib::PressButtonWithTag(CldOptPosLTBtn, static_cast<int>(o.Position.Value));
-        CldTextColorPanel->SetFont(o.TextFont);
-        CldBkgColorPanel->SetColor(o.MonthBkgColor);
-        CldTextColorPanel->SetColor(o.TextColor);
-        CldTitleBkgColorPanel->SetColor(o.TitleBkgColor);
-        CldTitleTextColorPanel->SetColor(o.TitleTextColor);
-        CldTrailingTextColorPanel->SetColor(o.TrailingTextColor);
-        CldWeekNumCB->SetChecked(o.ShowWeekNumber);
-        CldShowTodayCB->SetChecked(o.ShowToday);
-        CldShowTodayCircleCB->SetChecked(o.ShowTodayCircle);
-        CldMarginToImageUD->SetPosition(o.Margin);
-        CldReservedBottomMarginUD->SetPosition(o.ReservedBottomMargin);
-        const CCalendarEffect& effect = o.CalendarEffect;
-        CldEffectRG->SetItemIndex(effect.Type);
-        CldShadowDistanceUD->SetPosition(effect.ShadowEffect.ShadowDistance);
-        CldShadowColorPanel->SetColor(effect.ShadowEffect.ShadowColor);
-        CldBlendAlphaTB->SetPosition(effect.BlendEffect.Alpha);
-        CldBlendAlphaLabel->SetCaption("Alpha: " + std::to_string(CldBlendAlphaTB->Position()));
-        CldBlendTransparencyCB->SetChecked(effect.BlendEffect.Transparent);
+        Table().Show(*this, Files.CurrentCalendarOptions);
     }
     CldEffectRGClick(nullptr);
 }
 
-void TMainForm::StoreCalendarOptions() {
-    CCalendarOptions& o = Files.CurrentCalendarOptions;
-    const int position = classlib::DownButtonTag(CldOptPosLTBtn, -1);
-    if (position >= 0) o.Position.Value = static_cast<std::uint32_t>(position);
-    o.TextFont.Assign(CldTextColorPanel->Font());
-    o.MonthBkgColor = CldBkgColorPanel->Color();
-    o.TextColor = CldTextColorPanel->Color();
-    o.TitleBkgColor = CldTitleBkgColorPanel->Color();
-    o.TitleTextColor = CldTitleTextColorPanel->Color();
-    o.TrailingTextColor = CldTrailingTextColorPanel->Color();
-    o.ShowWeekNumber = CldWeekNumCB->Checked();
-    o.ShowToday = CldShowTodayCB->Checked();
-    o.ShowTodayCircle = CldShowTodayCircleCB->Checked();
-    const int margin = CldMarginToImageUD->Position();
-    if (margin >= 0 && margin <= 99) o.Margin = margin;
-    const int reserved = CldReservedBottomMarginUD->Position();
-    if (reserved >= 0 && reserved <= 90) o.ReservedBottomMargin = reserved;
+void TCalendarPage::StoreCalendarOptions() { Table().Read(*this, Files.CurrentCalendarOptions); }
 
-    CCalendarEffect effect;
-    const int type = CldEffectRG->ItemIndex();
-    if (type >= 0 && type <= 2) effect.Type = type;
-    effect.ShadowEffect.ShadowDistance = CldShadowDistanceUD->Position();
-    effect.ShadowEffect.ShadowColor = CldShadowColorPanel->Color();
-    effect.BlendEffect.Alpha = CldBlendAlphaTB->Position();
-    effect.BlendEffect.Transparent = CldBlendTransparencyCB->Checked();
-    o.CalendarEffect.Assign(effect);
+int TCalendarPage::Place() const {
+    if (Made()) return classlib::DownButtonTag(CldOptPosLTBtn, kNoPosition);
+    // What the buttons would show: the stored place, or the one down from the start.
+    const std::uint32_t stored = Files.CurrentCalendarOptions.Position.Value;
+    return stored <= CSquarePosition::spRightBottom ? static_cast<int>(stored) : kNoPosition;
 }
 
-void TMainForm::RenderCalendarPreview() {
+void TCalendarPage::Shown() {
+    if (CalendarPreviewCurrent) return;
+    const ScopedFlag quiet(CalendarPreviewQuiet, true);
+    RenderCalendarPreview();
+}
+
+void TCalendarPage::RenderCalendarPreview() {
+    if (CalendarPreviewHeld || !Made()) return;
+    // The capture shows the month calendar: only for a page that shows.
+    if (!Sheet()->Visible()) {
+        CalendarPreviewCurrent = false;
+        return;
+    }
     const classlib::TStage stage("RenderCalendarPreview");
-    if (CalendarPreviewHeld || !CalendarSampleBitmap || CalendarSampleBitmap->Empty()) return;
     const int effect = CldEffectRG->ItemIndex();
     if (effect < CCalendarEffect::ceNone || effect > CCalendarEffect::ceBlend) return;
+    CalendarPreviewCurrent = true;
     ++CalendarPreviewsDrawn;
     const classlib::TBitmap& sample = *CalendarSampleBitmap;
     classlib::TBitmap preview;
@@ -261,7 +335,7 @@ void TMainForm::RenderCalendarPreview() {
         MonthCalendar->SetVisible(false);
         CldPreviewImage->SetPicture(sample);
         CldPreviewImage->Repaint();
-        if (Ready) classlib::Application->HandleException();
+        if (Host.IsReady() && !CalendarPreviewQuiet) classlib::Application->HandleException();
         return;
     }
     CldPreviewImage->SetPicture(preview);
@@ -270,52 +344,56 @@ void TMainForm::RenderCalendarPreview() {
 
 // --- Handlers.
 
-void TMainForm::CldEffectRGClick(TObject*) {
+void TCalendarPage::PvbAndCalPositionConfilictCheck(TObject* sender) {
+    // The place plays no part in the preview: the hint alone.
+    Host.PvbAndCalPositionConfilictCheck(sender);
+}
+
+void TCalendarPage::CldEffectRGClick(TObject*) {
     const int item = CldEffectRG->ItemIndex();
     CldShadowEffectOptGB->SetGroupEnabled(item == CCalendarEffect::ceShadow);
     CldBlendEffectOptGB->SetGroupEnabled(item == CCalendarEffect::ceBlend);
     RenderCalendarPreview();
 }
 
-void TMainForm::CldBlendAlphaTBChange(TObject*) {
+void TCalendarPage::CldBlendAlphaTBChange(TObject*) {
     CldBlendAlphaLabel->SetCaption("Alpha: " + std::to_string(CldBlendAlphaTB->Position()));
     RenderCalendarPreview();
 }
 
-// A typed distance reaches the drawing through the up-down, which reads its box.
-void TMainForm::CldShowTodayCBClick_PreviewRefresh(TObject*) { RenderCalendarPreview(); }
+void TCalendarPage::CldShowTodayCBClick_PreviewRefresh(TObject*) { RenderCalendarPreview(); }
 
-void TMainForm::CldTextFontBntClick(TObject*) {
-    FontDialog->Font = CldTextColorPanel->Font();
-    if (!FontDialog->Execute()) return;
-    CldTextColorPanel->SetFont(FontDialog->Font);
+void TCalendarPage::CldTextFontBntClick(TObject*) {
+    classlib::TFontDialog& dialog = Host.WindowFontDialog();
+    dialog.Font = CldTextColorPanel->Font();
+    if (!dialog.Execute()) return;
+    CldTextColorPanel->SetFont(dialog.Font);
     RenderCalendarPreview();
 }
 
-void TMainForm::CldColorPanelsClick(TObject* sender) {
+void TCalendarPage::CldColorPanelsClick(TObject* sender) {
     auto* panel = dynamic_cast<classlib::TControl*>(sender);
     if (panel && ChooseControlColor(panel)) RenderCalendarPreview();
 }
 
-void TMainForm::CldShadowColorPanelClick(TObject*) {
+void TCalendarPage::CldShadowColorPanelClick(TObject*) {
     if (ChooseControlColor(CldShadowColorPanel) && CldEffectRG->ItemIndex() == CCalendarEffect::ceShadow)
         RenderCalendarPreview();
 }
 
-void TMainForm::CldShadowDistanceEditExit(TObject*) {
-    CheckNumberBox(CldShadowDistanceEdit, CldShadowDistanceUD,
-                   Files.CurrentCalendarOptions.CalendarEffect.ShadowEffect.ShadowDistance);
+void TCalendarPage::CldShadowDistanceEditExit(TObject*) {
+    Table().CheckNumber(*this, CldShadowDistanceEdit, Files.CurrentCalendarOptions);
 }
 
-void TMainForm::CldMarginToImageEditExit(TObject*) {
-    CheckNumberBox(CldMarginToImageEdit, CldMarginToImageUD, Files.CurrentCalendarOptions.Margin);
+void TCalendarPage::CldMarginToImageEditExit(TObject*) {
+    Table().CheckNumber(*this, CldMarginToImageEdit, Files.CurrentCalendarOptions);
 }
 
-void TMainForm::CldReservedBottomMarginEditExit(TObject*) {
-    CheckNumberBox(CldReservedBottomMarginEdit, CldReservedBottomMarginUD, Files.CurrentCalendarOptions.ReservedBottomMargin);
+void TCalendarPage::CldReservedBottomMarginEditExit(TObject*) {
+    Table().CheckNumber(*this, CldReservedBottomMarginEdit, Files.CurrentCalendarOptions);
 }
 
-void TMainForm::CldResetToDefaultBtnClick(TObject*) {
+void TCalendarPage::CldResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all calendar options to default?")) return;
     Files.CurrentCalendarOptions.Assign(Files.DefaultCalendarOptions);
     LoadCalendarOptions();

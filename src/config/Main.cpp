@@ -6,8 +6,10 @@
 #include <ctime>
 #include <utility>
 
+#include "Aboutpage.h"
 #include "Application.h"
 #include "Builtinpictures.h"
+#include "Calendarpage.h"
 #include "Commandlauncher.h"
 #include "Commandlist.h"
 #include "Dialogs.h"
@@ -19,6 +21,7 @@
 #include "Pagecontrols.h"
 #include "Installsetup.h"
 #include "Functions.h"
+#include "Optionspage.h"
 #include "Prjenv.h"
 #include "Schemename.h"
 #include "Shellutils.h"
@@ -64,19 +67,18 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     FontDialog = new classlib::TFontDialog(this);
     ProverbsPage = AddPage<TProverbsPage>(1, 0);
     ProverbOptionsPage = AddPage<TProverbOptionsPage>(1, 1);
-    CreateCalendarPage();
+    CalendarPage = AddPage<TCalendarPage>(2);
     MailAccountsPage = AddPage<TMailAccountsPage>(3, 0);
     MailOptionsPage = AddPage<TMailOptionsPage>(3, 1);
-    CreateOptionsPage();
-    CreateAboutPage();
+    OptionsPage = AddPage<TOptionsPage>(4);
+    AboutPage = AddPage<TAboutPage>(5);
     TakeSubPageControlChanges();
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     for (classlib::TListView* view : {ImgListView}) ColourRows(view);
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &CalendarSampleBitmap,
-                         &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+                         &GlassPaneSampleBitmap})
         bitmap->reset(new classlib::TBitmap());
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
@@ -227,7 +229,6 @@ void TMainForm::FormCreate(TObject*) {
     DragAcceptFiles(Handle(), TRUE);
     builtinpictures::DrawEffectSample(*EffectSampleBitmap);
     builtinpictures::DrawGlassPaneSample(*GlassPaneSampleBitmap);
-    builtinpictures::DrawCalendarSample(*CalendarSampleBitmap);
     classlib::SetCurrentDir(CPrjEnv::GetInstance().GetInstallFolder());
     WriteInstallPath();
     CheckStartupShortcut();
@@ -251,7 +252,8 @@ void TMainForm::FormCreate(TObject*) {
             version.dwMinorVersion > 0)
             DesktopOptionsUnavailable = true;
     }
-    if (DesktopOptionsUnavailable) ApplyDesktopOptionsLock();
+    // A page made later locks itself as it shows its options.
+    if (DesktopOptionsUnavailable && OptionsPage->Made()) OptionsPage->ApplyDesktopOptionsLock();
 
     for (classlib::TPageControl* pages :
          {ImgOptGlassPanePageControl, ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
@@ -281,8 +283,7 @@ void TMainForm::FormClose(TObject*, classlib::TCloseAction&) { DragAcceptFiles(H
 
 void TMainForm::FormDestroy(TObject*) {
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &CalendarSampleBitmap,
-                         &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+                         &GlassPaneSampleBitmap})
         bitmap->reset();
 }
 
@@ -335,10 +336,10 @@ void TMainForm::LoadAll() {
         LoadImageOptions();
         ProverbsPage->Load();
         ProverbOptionsPage->Load();
-        LoadCalendarOptions();
+        CalendarPage->Load();
         MailAccountsPage->Load();
         MailOptionsPage->Load();
-        LoadProgramOptions();
+        OptionsPage->Load();
     }
     UpdateImagePreview();
 }
@@ -348,10 +349,10 @@ std::vector<std::string> TMainForm::SaveAll() {
     StoreImageList();
     ProverbsPage->Store();
     ProverbOptionsPage->Store();
-    StoreCalendarOptions();
+    CalendarPage->Store();
     MailAccountsPage->Store();
     MailOptionsPage->Store();
-    StoreProgramOptions();
+    OptionsPage->Store();
 
     const std::vector<std::string> failures = Files.WriteAll();
     if (!failures.empty()) {
@@ -456,7 +457,7 @@ void TMainForm::ResetRunStateForTesting() {
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }
 
-// --- Between pages: the Proverbs page's.
+// --- Between pages.
 
 namespace {
 
@@ -469,15 +470,7 @@ void TMainForm::PvbAndCalPositionConfilictCheck(TObject*) {
     // A page without its buttons shows what its copy holds.
     const int proverb = ProverbOptionsPage->Made() ? ProverbOptionsPage->ShownPosition()
                                                    : PlaceOr(Files.CurrentProverbOptions.Position.Value, 2);
-    const int calendar =
-        CldOptPosLTBtn ? classlib::DownButtonTag(CldOptPosLTBtn, 8) : PlaceOr(Files.CurrentCalendarOptions.Position.Value, 8);
-    if (proverb != calendar) return;
-    const CZelvoOptions& program = Files.CurrentProgramOptions;
-    if (!(OptEnableWallpaperProverbRenderCB ? OptEnableWallpaperProverbRenderCB->Checked() : program.EnableProverbRender))
-        return;
-    if (!(OptEnableWallpaperCalendarRenderCB ? OptEnableWallpaperCalendarRenderCB->Checked()
-                                             : program.EnableCalendarRender))
-        return;
+    if (proverb != CalendarPlace() || !ProverbAndCalendarRendered()) return;
     MessageBeep(MB_ICONINFORMATION);
     classlib::MessageDlg("Position conflict between proverb and calendar.\n\nPlease choose another position.",
                          classlib::mtInformation, {classlib::mbOK}, 0);
@@ -501,6 +494,10 @@ void TMainForm::ProverbOptionsReset() {
     else
         ProverbsPage->ResetUnmade();
 }
+
+int TMainForm::CalendarPlace() const { return CalendarPage->Place(); }
+
+bool TMainForm::ProverbAndCalendarRendered() const { return OptionsPage->ProverbAndCalendarRendered(); }
 
 LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
 

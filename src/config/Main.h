@@ -56,6 +56,10 @@
 
 class CCommandObject;
 
+class TAboutPage;
+class TCalendarPage;
+class TOptionsPage;
+
 class TMainForm : public classlib::TForm, public IPageHost {
 public:
     explicit TMainForm(classlib::TComponent* owner);
@@ -67,8 +71,7 @@ public:
     kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
     // Work bitmaps of the previews, made empty here and freed by FormDestroy.
     std::unique_ptr<classlib::TBitmap> PreviewSourceBitmap, PreviewCanvasBitmap, EffectSampleBitmap,
-        GlassPaneWorkBitmap, GlassPaneSampleBitmap, CalendarSampleBitmap,
-        CalendarPictureBitmap, CalendarEffectBitmap, CalendarBlendBitmap;
+        GlassPaneWorkBitmap, GlassPaneSampleBitmap;
     // Off while the first load runs.
     bool Ready = false;
     // Windows XP and Server 2003 (NT 5.1, 5.2): the desktop options are locked.
@@ -136,69 +139,14 @@ public:
     // The window's font dialog (the Proverbs page's font buttons, the Calendar page's).
     classlib::TFontDialog* FontDialog = nullptr;
 
-    // --- Calendar page.
-    // The calendar's place (tags 0..8, row by row); the position hint reads them.
-    classlib::TSpeedButton *CldOptPosLTBtn = nullptr, *CldOptPosTCBtn = nullptr, *CldOptPosRTBtn = nullptr,
-                           *CldOptPosLCBtn = nullptr, *CldOptPosCBtn = nullptr, *CldOptPosRCBtn = nullptr,
-                           *CldOptPosLBBtn = nullptr, *CldOptPosBCBtn = nullptr, *CldOptPosRBBtn = nullptr;
-    classlib::TGroupBox *CldPositionGB = nullptr, *CldMarginGB = nullptr, *CldFontAndColorsGB = nullptr,
-                        *CldShadowEffectOptGB = nullptr, *CldBlendEffectOptGB = nullptr, *CldEffectPreviewGB = nullptr;
-    classlib::TBitBtn *CldTextFontBnt = nullptr, *CldResetToDefaultBtn = nullptr;
-    // The text colour panel also carries the calendar's font (it shows no text).
-    classlib::TPanel *CldTextColorPanel = nullptr, *CldTitleBkgColorPanel = nullptr, *CldTitleTextColorPanel = nullptr,
-                     *CldBkgColorPanel = nullptr, *CldTrailingTextColorPanel = nullptr, *CldShadowColorPanel = nullptr;
-    classlib::TCheckBox *CldWeekNumCB = nullptr, *CldShowTodayCB = nullptr, *CldShowTodayCircleCB = nullptr,
-                        *CldBlendTransparencyCB = nullptr;
-    classlib::TEdit *CldMarginToImageEdit = nullptr, *CldReservedBottomMarginEdit = nullptr,
-                    *CldShadowDistanceEdit = nullptr;
-    classlib::TUpDown *CldMarginToImageUD = nullptr, *CldReservedBottomMarginUD = nullptr,
-                      *CldShadowDistanceUD = nullptr;
-    classlib::TRadioGroup* CldEffectRG = nullptr;
-    classlib::TLabel *CldShadowDistanceLabel = nullptr, *CldShadowColorLabel = nullptr, *CldBlendAlphaLabel = nullptr;
-    classlib::TTrackBar* CldBlendAlphaTB = nullptr;
-    classlib::TImage* CldPreviewImage = nullptr;
-    // Hidden, just outside the preview group: it paints the preview's calendar.
-    classlib::TMonthCalendar* MonthCalendar = nullptr;
-    // Tests only: how many times the calendar preview was drawn.
-    int CalendarPreviewsDrawn = 0;
-
     // --- Mail page: its two tabs.
     TMailAccountsPage* MailAccountsPage = nullptr;
     TMailOptionsPage* MailOptionsPage = nullptr;
 
-    // --- Options page.
-    classlib::TGroupBox* OptEnableDisableGB = nullptr;
-    classlib::TCheckBox *OptEnableWallpaperChangerCB = nullptr, *OptEnableWallpaperProverbRenderCB = nullptr,
-                        *OptEnableWallpaperCalendarRenderCB = nullptr, *OptEnableEMailCheckerCB = nullptr,
-                        *OptEnableDesktopOptionsCB = nullptr;
-    classlib::TGroupBox* OptChgerOptionsGB = nullptr;
-    classlib::TCheckBox *OptChangerHideOnRunCB = nullptr, *OptHideChangerWhenCheckEMailCB = nullptr;
-    classlib::TGroupBox* OptMiscOptionsGB = nullptr;
-    classlib::TCheckBox *OptMinimizeAllWhenPreviewCB = nullptr, *OptMiscShowFlyHintCB = nullptr;
-    classlib::TGroupBox* OptDesktopOptionsGB = nullptr;
-    classlib::TCheckBox *OptHideAllIconsCB = nullptr, *OptEnableDesktopCB = nullptr;
-    classlib::TGroupBox* OptIconTextColorsGB = nullptr;
-    classlib::TLabel *OptDesktopIconForColorTextLabel = nullptr, *OptDesktopIconBkgColorTextLabel = nullptr;
-    classlib::TPanel *OptIconTxtForColorPanel = nullptr, *OptIconTxtBkgColorPanel = nullptr;
-    classlib::TCheckBox* OptTransparentIconTextCB = nullptr;
-    classlib::TLabel* OptTransparentNoteLabel = nullptr;
-    classlib::TPanel* OptDesktopPreviewPanel = nullptr;
-    classlib::TImage *OptDesktopBackImage = nullptr, *OptDesktopIconImage = nullptr;
-    classlib::TLabel *OptDesktopMyDocumentLabel = nullptr, *OptDesktopMyComputerLabel = nullptr;
-    classlib::TBitBtn* OptDesktopOptionsApplyNowBtn = nullptr;
-    classlib::TGroupBox *ScreenSaverOptionsGB = nullptr, *OptScrImageOptionsGB = nullptr,
-                        *OptScrTransitionsGB = nullptr;
-    classlib::TEdit* OptScrWaitTimeEdit = nullptr;
-    classlib::TUpDown* OptScrWaitTimeUD = nullptr;
-    classlib::TComboBox* OptScrWaitTimeUnitCB = nullptr;
-    classlib::TCheckListBox* OptScrTransitionCLB = nullptr;
-    classlib::TBitBtn* OptResetToDefaultBtn = nullptr;
-
-    // --- About page.
-    classlib::TPanel* AbtTitlePanel = nullptr;
-    classlib::TLabel *AbtProductLabel = nullptr, *AbtSubtitleLabel = nullptr, *Label_Version = nullptr,
-                    *Label_VersionDetail = nullptr, *Label_WebsiteAddress = nullptr;
-    classlib::TSpeedButton* AbtSupportBtn = nullptr;
+    // --- The Calendar, Options and About pages.
+    TCalendarPage* CalendarPage = nullptr;
+    TOptionsPage* OptionsPage = nullptr;
+    TAboutPage* AboutPage = nullptr;
 
     // --- The frame's members.
     // IPageHost.
@@ -213,6 +161,11 @@ public:
     void PvbAndCalPositionConfilictCheck(classlib::TObject* sender) override;
     void ShownProverbLook(CProverbOptions& options) override;
     void ProverbOptionsReset() override;
+    bool DesktopOptionsAreUnavailable() const override { return DesktopOptionsUnavailable; }
+    // What the position hint reads of them: the calendar's place and whether both the
+    // proverb and the calendar are drawn (from the copies for a page not made).
+    int CalendarPlace() const;
+    bool ProverbAndCalendarRendered() const;
 
     // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
     classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
@@ -279,12 +232,8 @@ public:
 
     // --- The pages' load and store members, in LoadAll's and SaveAll's order.
     void LoadImageOptions();
-    void LoadCalendarOptions();
-    void LoadProgramOptions();
     void StoreImageOptions();
     void StoreImageList();
-    void StoreCalendarOptions();
-    void StoreProgramOptions();
 
     // --- Handlers (public, as the form binds them, so that tests drive them too).
     void FormCreate(classlib::TObject* sender);
@@ -330,33 +279,6 @@ public:
     void ImgOptBrowseDefaultImageFolderBtnClick(classlib::TObject* sender);
     void ImgOptResetToDefaultBtnClick(classlib::TObject* sender);
 
-    // --- The Calendar page's members and handlers.
-    // The calendar with the page's settings at the centre of the sample desktop, by
-    // the launcher renderer's own steps; a calendar that cannot be drawn leaves the
-    // sample alone (with the error box when the user's change caused it).
-    void RenderCalendarPreview();
-    void CldTextFontBntClick(classlib::TObject* sender);
-    void CldColorPanelsClick(classlib::TObject* sender);
-    void CldEffectRGClick(classlib::TObject* sender);
-    void CldShadowColorPanelClick(classlib::TObject* sender);
-    void CldBlendAlphaTBChange(classlib::TObject* sender);
-    void CldShowTodayCBClick_PreviewRefresh(classlib::TObject* sender);
-    void CldShadowDistanceEditExit(classlib::TObject* sender);
-    void CldMarginToImageEditExit(classlib::TObject* sender);
-    void CldReservedBottomMarginEditExit(classlib::TObject* sender);
-    void CldResetToDefaultBtnClick(classlib::TObject* sender);
-
-    void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);
-    void OptEnableDesktopOptionsCBClick(classlib::TObject* sender);
-    void OptHideAllIconsCBClick(classlib::TObject* sender);
-    void OptIconTextColorPanelsClick(classlib::TObject* sender);
-    void OptTransparentIconTextCBClick(classlib::TObject* sender);
-    void OptDesktopOptionsApplyNowBtnClick(classlib::TObject* sender);
-    void OptScrWaitTimeEditExit(classlib::TObject* sender);
-    void OptMiscShowFlyHintCBClick(classlib::TObject* sender);
-    void OptResetToDefaultBtnClick(classlib::TObject* sender);
-    void Label_WebsiteAddressClick(classlib::TObject* sender);
-    void AbtSupportBtnClick(classlib::TObject* sender);
 
     // Work run after the message being handled (the pages' keepers and questions
     // that must not run inside a list's notification). Owned by the form.
@@ -384,9 +306,6 @@ private:
     // The tab controls' OnChange: the frame's, then any a page set itself.
     void TakeSubPageControlChanges();
     void CreateImagesPage();
-    void CreateCalendarPage();
-    void CreateOptionsPage();
-    void CreateAboutPage();
     void CreateImageOptionsTab();
     // The pages' state kept for the process's life, back at its start.
     static void ResetImagesRunState();
@@ -402,13 +321,6 @@ private:
     // was selected when it was asked, if it still is.
     void RemoveMissingImage(const void* record, const std::string& question, UINT beep);
     void ShowLoadWarnings();
-    // The Options page's enabling, the desktop-options lock and the preview's
-    // visibility as the boxes now stand (no box changes state).
-    void ApplyProgramOptionsEnabling();
-    void ApplyDesktopOptionsLock();
-    void UpdateDesktopPreviewLabels();
-    // The Calendar page: whether its preview waits (while the page is filled).
-    bool CalendarPreviewHeld = false;
     // The Images page: whether its preview waits (while the window loads and while
     // the image options are shown), so that it is drawn, and its questions asked,
     // once at the end rather than again after an answer given inside a fill.

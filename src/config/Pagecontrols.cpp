@@ -48,6 +48,18 @@ classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, in
     return button;
 }
 
+classlib::TSpeedButton* MakePositionButton(classlib::TControl* parent, int left, int top, int groupIndex, int place,
+                                           const std::string& hint) {
+    auto* button = Placed(new classlib::TSpeedButton(parent), left, top, 24, 24);
+    button->SetGroupIndex(groupIndex);
+    button->Tag = place;
+    button->SetHint(hint);
+    classlib::TBitmap glyph;
+    builtinpictures::DrawPositionGlyph(glyph, place);
+    button->SetGlyph(glyph);
+    return button;
+}
+
 namespace {
 
 // The width in pixels of the widest text of length characters that the box can hold:

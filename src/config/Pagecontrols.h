@@ -35,6 +35,10 @@ classlib::TBitBtn* MakeButton(classlib::TControl* parent, int left, int top, int
 // A list's Up or Down speed button, 26 x 25, with its arrow glyph.
 classlib::TSpeedButton* MakeArrowButton(classlib::TControl* parent, int left, int top, bool up,
                                         const std::string& hint);
+// One of a group's nine place buttons, 24 x 24, with the place's glyph; its Tag is
+// the place (0..8, row by row).
+classlib::TSpeedButton* MakePositionButton(classlib::TControl* parent, int left, int top, int groupIndex, int place,
+                                           const std::string& hint);
 // A number box: the edit (at most maxLength characters; no hint for "") with its
 // up-down at its right, holding min..max. The edit grows to the right where its
 // width beside the up-down would not show maxLength digits whole.

@@ -63,6 +63,9 @@ public:
     // Reset to default on the "Proverb Options" tab: the "Proverbs" tab shows its part
     // of the options again, its list kept unless the scheme changes.
     virtual void ProverbOptionsReset() = 0;
+    // The Options page.
+    // Windows XP and Server 2003: the Options page's desktop options stay locked.
+    virtual bool DesktopOptionsAreUnavailable() const = 0;
 
 protected:
     ~IPageHost() = default;

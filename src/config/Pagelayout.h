@@ -68,6 +68,13 @@ public:
         return Made(slot, parent, [=](classlib::TControl* to) { return MakeArrowButton(to, left, top, up, hint); },
                     onClick, &classlib::TSpeedButton::OnClick);
     }
+    // One of a group's nine place buttons (Pagecontrols.h), its Tag the place.
+    static Row Position(classlib::TSpeedButton* Page::*slot, Parent parent, int left, int top, int groupIndex,
+                        int place, const std::string& hint, Handler onClick = nullptr) {
+        return Made(slot, parent,
+                    [=](classlib::TControl* to) { return MakePositionButton(to, left, top, groupIndex, place, hint); },
+                    onClick, &classlib::TSpeedButton::OnClick);
+    }
     // A number box (Pagecontrols.h); its range is the binding table's, set when a
     // value is shown; onExit is the edit's.
     static Row Number(classlib::TEdit* Page::*edit, classlib::TUpDown* Page::*upDown, Parent parent, int left, int top,
@@ -108,6 +115,12 @@ public:
     template <class T>
     static Row Custom(T* Page::*slot, Parent parent, std::function<T*(classlib::TControl* parent)> make) {
         return Made(slot, parent, std::move(make));
+    }
+    // The same with the page's handler for one of its events (&TTrackBar::OnChange, say).
+    template <class T, class E>
+    static Row Custom(T* Page::*slot, Parent parent, std::function<T*(classlib::TControl* parent)> make,
+                      Handler handler, classlib::TNotifyEvent E::*event) {
+        return Made<T, std::function<T*(classlib::TControl*)>, E>(slot, parent, std::move(make), handler, event);
     }
 
     // The page's handler as the control's event.

@@ -2,6 +2,7 @@
 // the system's web and mail handlers (here a recorder).
 #include <gtest/gtest.h>
 
+#include "Aboutpage.h"
 #include "Main.h"
 #include "Mouse.h"
 #include "Prjenv.h"
@@ -12,17 +13,18 @@
 TEST(AboutPageTest, ShowsTheProductAndOpensItsAddresses) {
     testsupport::SettingsWindow window;
     TMainForm* form = window.Open();
-    form->SpeedButton3->Click();
+    window.TurnTo(5);
     EXPECT_EQ("About", form->TitlePanel->Caption());
-    EXPECT_EQ("Zelvo!", form->AbtProductLabel->Caption());
-    EXPECT_EQ("wallpaper changer", form->AbtSubtitleLabel->Caption());
-    EXPECT_EQ("3.1 Build 0118", form->Label_VersionDetail->Caption());
-    EXPECT_EQ(CPrjEnv::GetInstance().GetWebSiteAddress(), form->Label_WebsiteAddress->Caption());
-    EXPECT_EQ(classlib::clBlue, form->Label_WebsiteAddress->Font().Color);
-    EXPECT_EQ(classlib::crHandPoint, form->Label_WebsiteAddress->Cursor());
-    EXPECT_EQ("Visit our website", form->Label_WebsiteAddress->Hint());
-    EXPECT_EQ("Support  ", form->AbtSupportBtn->Caption());
-    EXPECT_EQ("Email for tech support", form->AbtSupportBtn->Hint());
+    const TAboutPage* about = form->AboutPage;
+    EXPECT_EQ("Zelvo!", about->AbtProductLabel->Caption());
+    EXPECT_EQ("wallpaper changer", about->AbtSubtitleLabel->Caption());
+    EXPECT_EQ("3.1 Build 0118", about->Label_VersionDetail->Caption());
+    EXPECT_EQ(CPrjEnv::GetInstance().GetWebSiteAddress(), about->Label_WebsiteAddress->Caption());
+    EXPECT_EQ(classlib::clBlue, about->Label_WebsiteAddress->Font().Color);
+    EXPECT_EQ(classlib::crHandPoint, about->Label_WebsiteAddress->Cursor());
+    EXPECT_EQ("Visit our website", about->Label_WebsiteAddress->Hint());
+    EXPECT_EQ("Support  ", about->AbtSupportBtn->Caption());
+    EXPECT_EQ("Email for tech support", about->AbtSupportBtn->Hint());
 
     testsupport::ScratchDir dir;
     testsupport::ScopedEnvironment record(testsupport::kRecorderFileVariable, dir.File("opened.txt"));
@@ -38,13 +40,13 @@ TEST(AboutPageTest, ShowsTheProductAndOpensItsAddresses) {
             return std::string();
         }
     };
-    testsupport::ClickOn(form->Label_WebsiteAddress);
+    testsupport::ClickOn(about->Label_WebsiteAddress);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !recorded().empty(); }, 10000));
     EXPECT_NE(std::string::npos, recorded().find(CPrjEnv::GetInstance().GetWebSiteAddress())) << recorded();
-    EXPECT_EQ(classlib::clBlue, form->Label_WebsiteAddress->Font().Color);  // after its blinking
+    EXPECT_EQ(classlib::clBlue, about->Label_WebsiteAddress->Font().Color);  // after its blinking
 
     const size_t before = recorded().size();
-    testsupport::ClickOn(form->AbtSupportBtn);
+    testsupport::ClickOn(about->AbtSupportBtn);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return recorded().size() > before; }, 10000));
     EXPECT_NE(std::string::npos, recorded().find("mailto:" + CPrjEnv::GetInstance().GetSupportMailAddress()))
         << recorded();

@@ -1,8 +1,9 @@
 // The Calendar page in the settings window: every option shown, stored and saved, the
 // number boxes and the user's changes; the enabling by effect; Reset; the preview by
 // regions with a fixed today (None, Shadowed, the blend's ends, the intensity mask);
-// the counted redraws; and a calendar too large for any bitmap.
-#include "Main.h"
+// the counted redraws; a calendar too large for any bitmap; the preview waiting for
+// the page to show, and the place a page not made yet tells.
+#include "Calendarpage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include "Buttons.h"
 #include "DialogWatch.h"
+#include "Main.h"
+#include "Optionspage.h"
 #include "Mouse.h"
 #include "Processes.h"
 #include "Settingswindow.h"
@@ -36,8 +39,8 @@ protected:
             EXPECT_TRUE(file.SaveToXMLFile(File()));
         }
         form = window.Open();
-        form->MainPageControl->SetActivePageIndex(2);
-        window.Pump();
+        window.TurnTo(2);
+        page = form->CalendarPage;
         return form;
     }
     std::string File() const { return window.Install().Config() + "CldOpts.xml"; }
@@ -51,15 +54,15 @@ protected:
         edit->SetFocus();
         SetWindowTextA(edit->Handle(), text);
         DialogAnswerer answerer({"OK"});
-        form->CldWeekNumCB->SetFocus();
+        page->CldWeekNumCB->SetFocus();
         window.Pump(100);
         return answerer.Count();
     }
     // The colour dialog on a panel, its red typed: the colour it then should have.
-    classlib::TColor ChooseRed(classlib::TPanel* panel, int red, void (TMainForm::*click)(classlib::TObject*)) {
+    classlib::TColor ChooseRed(classlib::TPanel* panel, int red, void (TCalendarPage::*click)(classlib::TObject*)) {
         DialogAnswerer answerer({DialogAnswer::Typing(std::to_string(red), "OK", kRedBox)});
         const classlib::TColor expected = (panel->Color() & 0xFFFF00) | static_cast<classlib::TColor>(red);
-        (form->*click)(panel);
+        (page->*click)(panel);
         EXPECT_EQ(1u, answerer.Count());
         return expected;
     }
@@ -67,6 +70,7 @@ protected:
     testsupport::ScopedClock clock{classlib::EncodeDate(2024, 2, 14) + 0.5};
     testsupport::SettingsWindow window;
     TMainForm* form = nullptr;
+    TCalendarPage* page = nullptr;
 };
 
 CCalendarOptions EveryMemberChanged() {
@@ -95,9 +99,9 @@ CCalendarOptions EveryMemberChanged() {
 }
 
 // A copy of what the preview shows now.
-std::unique_ptr<classlib::TBitmap> Shown(const TMainForm* form) {
+std::unique_ptr<classlib::TBitmap> Shown(const TCalendarPage* page) {
     auto copy = std::make_unique<classlib::TBitmap>();
-    copy->Assign(form->CldPreviewImage->Picture());
+    copy->Assign(page->CldPreviewImage->Picture());
     return copy;
 }
 
@@ -145,35 +149,35 @@ int Differences(const classlib::TBitmap& a, const classlib::TBitmap& b, int slac
 TEST_F(CalendarPageTest, EveryOptionShownAndSavedFromTheControls) {
     const CCalendarOptions stored = EveryMemberChanged();
     Open(&stored);
-    EXPECT_TRUE(form->CldOptPosLCBtn->Down());
-    EXPECT_FALSE(form->CldOptPosRBBtn->Down());
-    EXPECT_TRUE(form->CldTextColorPanel->Font() == stored.TextFont);
-    EXPECT_EQ("", form->CldTextColorPanel->Caption());  // it carries the font, shows no text
+    EXPECT_TRUE(page->CldOptPosLCBtn->Down());
+    EXPECT_FALSE(page->CldOptPosRBBtn->Down());
+    EXPECT_TRUE(page->CldTextColorPanel->Font() == stored.TextFont);
+    EXPECT_EQ("", page->CldTextColorPanel->Caption());  // it carries the font, shows no text
     const struct {
         classlib::TPanel* panel;
         classlib::TColor color;
-    } panels[] = {{form->CldBkgColorPanel, stored.MonthBkgColor},
-                  {form->CldTextColorPanel, stored.TextColor},
-                  {form->CldTitleBkgColorPanel, stored.TitleBkgColor},
-                  {form->CldTitleTextColorPanel, stored.TitleTextColor},
-                  {form->CldTrailingTextColorPanel, stored.TrailingTextColor},
-                  {form->CldShadowColorPanel, stored.CalendarEffect.ShadowEffect.ShadowColor}};
+    } panels[] = {{page->CldBkgColorPanel, stored.MonthBkgColor},
+                  {page->CldTextColorPanel, stored.TextColor},
+                  {page->CldTitleBkgColorPanel, stored.TitleBkgColor},
+                  {page->CldTitleTextColorPanel, stored.TitleTextColor},
+                  {page->CldTrailingTextColorPanel, stored.TrailingTextColor},
+                  {page->CldShadowColorPanel, stored.CalendarEffect.ShadowEffect.ShadowColor}};
     for (const auto& p : panels) EXPECT_EQ(p.color, p.panel->Color()) << p.panel->Hint();
-    EXPECT_TRUE(form->CldWeekNumCB->Checked());
-    EXPECT_FALSE(form->CldShowTodayCB->Checked());
-    EXPECT_FALSE(form->CldShowTodayCircleCB->Checked());
-    EXPECT_EQ("42", form->CldMarginToImageEdit->Text());
-    EXPECT_EQ("17", form->CldReservedBottomMarginEdit->Text());
-    EXPECT_EQ(1, form->CldEffectRG->ItemIndex());
-    EXPECT_EQ("7", form->CldShadowDistanceEdit->Text());
-    EXPECT_EQ(77, form->CldBlendAlphaTB->Position());
-    EXPECT_EQ("Alpha: 77", form->CldBlendAlphaLabel->Caption());
-    EXPECT_TRUE(form->CldBlendTransparencyCB->Checked());
+    EXPECT_TRUE(page->CldWeekNumCB->Checked());
+    EXPECT_FALSE(page->CldShowTodayCB->Checked());
+    EXPECT_FALSE(page->CldShowTodayCircleCB->Checked());
+    EXPECT_EQ("42", page->CldMarginToImageEdit->Text());
+    EXPECT_EQ("17", page->CldReservedBottomMarginEdit->Text());
+    EXPECT_EQ(1, page->CldEffectRG->ItemIndex());
+    EXPECT_EQ("7", page->CldShadowDistanceEdit->Text());
+    EXPECT_EQ(77, page->CldBlendAlphaTB->Position());
+    EXPECT_EQ("Alpha: 77", page->CldBlendAlphaLabel->Caption());
+    EXPECT_TRUE(page->CldBlendTransparencyCB->Checked());
     // The page's calendar took the options when the preview was drawn.
-    EXPECT_TRUE(form->MonthCalendar->WeekNumbers());
-    EXPECT_FALSE(form->MonthCalendar->ShowToday());
-    EXPECT_EQ(stored.TitleBkgColor, form->MonthCalendar->CalColor(classlib::ccTitleBackColor));
-    EXPECT_FALSE(form->MonthCalendar->Visible());
+    EXPECT_TRUE(page->MonthCalendar->WeekNumbers());
+    EXPECT_FALSE(page->MonthCalendar->ShowToday());
+    EXPECT_EQ(stored.TitleBkgColor, page->MonthCalendar->CalColor(classlib::ccTitleBackColor));
+    EXPECT_FALSE(page->MonthCalendar->Visible());
 
     const std::string before = window.Install().Read("config\\CldOpts.xml");
     form->Files.CurrentCalendarOptions.Assign(CCalendarOptions());
@@ -192,15 +196,15 @@ TEST_F(CalendarPageTest, UsersChangesAreSaved) {
     const struct {
         classlib::TPanel* panel;
         classlib::TColor* member;
-        void (TMainForm::*click)(classlib::TObject*);
+        void (TCalendarPage::*click)(classlib::TObject*);
     } colors[] = {
-        {form->CldTextColorPanel, &expected.TextColor, &TMainForm::CldColorPanelsClick},
-        {form->CldTitleBkgColorPanel, &expected.TitleBkgColor, &TMainForm::CldColorPanelsClick},
-        {form->CldTitleTextColorPanel, &expected.TitleTextColor, &TMainForm::CldColorPanelsClick},
-        {form->CldBkgColorPanel, &expected.MonthBkgColor, &TMainForm::CldColorPanelsClick},
-        {form->CldTrailingTextColorPanel, &expected.TrailingTextColor, &TMainForm::CldColorPanelsClick},
-        {form->CldShadowColorPanel, &expected.CalendarEffect.ShadowEffect.ShadowColor,
-         &TMainForm::CldShadowColorPanelClick},
+        {page->CldTextColorPanel, &expected.TextColor, &TCalendarPage::CldColorPanelsClick},
+        {page->CldTitleBkgColorPanel, &expected.TitleBkgColor, &TCalendarPage::CldColorPanelsClick},
+        {page->CldTitleTextColorPanel, &expected.TitleTextColor, &TCalendarPage::CldColorPanelsClick},
+        {page->CldBkgColorPanel, &expected.MonthBkgColor, &TCalendarPage::CldColorPanelsClick},
+        {page->CldTrailingTextColorPanel, &expected.TrailingTextColor, &TCalendarPage::CldColorPanelsClick},
+        {page->CldShadowColorPanel, &expected.CalendarEffect.ShadowEffect.ShadowColor,
+         &TCalendarPage::CldShadowColorPanelClick},
     };
     for (const auto& c : colors) *c.member = ChooseRed(c.panel, red += 30, c.click);
     {
@@ -208,34 +212,34 @@ TEST_F(CalendarPageTest, UsersChangesAreSaved) {
             {DialogAnswer::TypedInto(kFaceCombo, "Liberation Serif"), DialogAnswer::TypedInto(kSizeCombo, "14"),
              DialogAnswer::Chosen(kColorCombo, "Red")},
             "OK")});
-        const int drawn = form->CalendarPreviewsDrawn;
-        form->CldTextFontBnt->Click();
+        const int drawn = page->CalendarPreviewsDrawn;
+        page->CldTextFontBnt->Click();
         ASSERT_EQ(1u, answerer.Count());
-        EXPECT_EQ(drawn + 1, form->CalendarPreviewsDrawn);
-        EXPECT_EQ("Liberation Serif", form->MonthCalendar->Font().Name);
+        EXPECT_EQ(drawn + 1, page->CalendarPreviewsDrawn);
+        EXPECT_EQ("Liberation Serif", page->MonthCalendar->Font().Name);
     }
     expected.TextFont.Name = "Liberation Serif";
     expected.TextFont.Size = 14;
     expected.TextFont.Color = classlib::clRed;
     {
         DialogAnswerer answerer({DialogAnswer::Filling({DialogAnswer::TypedInto(kSizeCombo, "30")}, "Cancel")});
-        const int drawn = form->CalendarPreviewsDrawn;
-        form->CldTextFontBnt->Click();
+        const int drawn = page->CalendarPreviewsDrawn;
+        page->CldTextFontBnt->Click();
         ASSERT_EQ(1u, answerer.Count());
-        EXPECT_EQ(drawn, form->CalendarPreviewsDrawn);
-        EXPECT_EQ(14, form->CldTextColorPanel->Font().Size);
+        EXPECT_EQ(drawn, page->CalendarPreviewsDrawn);
+        EXPECT_EQ(14, page->CldTextColorPanel->Font().Size);
     }
 
-    form->CldEffectRG->SetItemIndex(1);  // the distance box takes the focus only then
+    page->CldEffectRG->SetItemIndex(1);  // the distance box takes the focus only then
     const struct {
         classlib::TEdit* edit;
         const char* typed;
         const char* shown;
         bool error;
     } boxes[] = {
-        {form->CldReservedBottomMarginEdit, "95", "90", false}, {form->CldShadowDistanceEdit, "0", "1", false},
-        {form->CldMarginToImageEdit, "ab", "6", true},          {form->CldShadowDistanceEdit, "x", "2", true},
-        {form->CldMarginToImageEdit, "0", "0", false},          {form->CldShadowDistanceEdit, "10", "10", false},
+        {page->CldReservedBottomMarginEdit, "95", "90", false}, {page->CldShadowDistanceEdit, "0", "1", false},
+        {page->CldMarginToImageEdit, "ab", "6", true},          {page->CldShadowDistanceEdit, "x", "2", true},
+        {page->CldMarginToImageEdit, "0", "0", false},          {page->CldShadowDistanceEdit, "10", "10", false},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(std::string(b.edit->Hint()) + " " + b.typed);
@@ -248,15 +252,15 @@ TEST_F(CalendarPageTest, UsersChangesAreSaved) {
     expected.Margin = 0;
     expected.CalendarEffect.ShadowEffect.ShadowDistance = 10;
 
-    form->CldEffectRG->SetItemIndex(0);
-    form->CldBlendAlphaTB->SetPosition(33);
-    form->CldBlendTransparencyCB->SetChecked(true);
-    form->CldWeekNumCB->SetChecked(true);
-    form->CldShowTodayCircleCB->SetChecked(false);
-    testsupport::ClickOn(form->CldOptPosTCBtn);
+    page->CldEffectRG->SetItemIndex(0);
+    page->CldBlendAlphaTB->SetPosition(33);
+    page->CldBlendTransparencyCB->SetChecked(true);
+    page->CldWeekNumCB->SetChecked(true);
+    page->CldShowTodayCircleCB->SetChecked(false);
+    testsupport::ClickOn(page->CldOptPosTCBtn);
     window.Pump();
-    EXPECT_TRUE(form->CldOptPosTCBtn->Down());
-    EXPECT_FALSE(form->CldOptPosRBBtn->Down());
+    EXPECT_TRUE(page->CldOptPosTCBtn->Down());
+    EXPECT_FALSE(page->CldOptPosRBBtn->Down());
     expected.CalendarEffect.Type = CCalendarEffect::ceNone;
     expected.CalendarEffect.BlendEffect.Alpha = 33;
     expected.CalendarEffect.BlendEffect.Transparent = true;
@@ -273,29 +277,29 @@ TEST_F(CalendarPageTest, UsersChangesAreSaved) {
 // effect enables its own group, and each choice draws the preview once.
 TEST_F(CalendarPageTest, EffectEnablesItsGroup) {
     Open();
-    EXPECT_EQ(2, form->CldEffectRG->ItemIndex());
-    EXPECT_EQ("Alpha: 180", form->CldBlendAlphaLabel->Caption());
-    EXPECT_EQ(180, form->CldBlendAlphaTB->Position());
-    EXPECT_TRUE(form->CldOptPosRBBtn->Down());
-    EXPECT_EQ("6", form->CldMarginToImageEdit->Text());
-    EXPECT_EQ("30", form->CldReservedBottomMarginEdit->Text());
-    const std::vector<classlib::TControl*> shadow = {form->CldShadowEffectOptGB, form->CldShadowDistanceLabel,
-                                                     form->CldShadowDistanceEdit, form->CldShadowDistanceUD,
-                                                     form->CldShadowColorLabel, form->CldShadowColorPanel};
-    const std::vector<classlib::TControl*> blend = {form->CldBlendEffectOptGB, form->CldBlendAlphaLabel,
-                                                    form->CldBlendAlphaTB, form->CldBlendTransparencyCB};
+    EXPECT_EQ(2, page->CldEffectRG->ItemIndex());
+    EXPECT_EQ("Alpha: 180", page->CldBlendAlphaLabel->Caption());
+    EXPECT_EQ(180, page->CldBlendAlphaTB->Position());
+    EXPECT_TRUE(page->CldOptPosRBBtn->Down());
+    EXPECT_EQ("6", page->CldMarginToImageEdit->Text());
+    EXPECT_EQ("30", page->CldReservedBottomMarginEdit->Text());
+    const std::vector<classlib::TControl*> shadow = {page->CldShadowEffectOptGB, page->CldShadowDistanceLabel,
+                                                     page->CldShadowDistanceEdit, page->CldShadowDistanceUD,
+                                                     page->CldShadowColorLabel, page->CldShadowColorPanel};
+    const std::vector<classlib::TControl*> blend = {page->CldBlendEffectOptGB, page->CldBlendAlphaLabel,
+                                                    page->CldBlendAlphaTB, page->CldBlendTransparencyCB};
     for (int item : {2, 1, 0, 2}) {
         SCOPED_TRACE(item);
-        const int drawn = form->CalendarPreviewsDrawn;
-        if (form->CldEffectRG->ItemIndex() != item) {
-            form->CldEffectRG->SetItemIndex(item);
-            EXPECT_EQ(drawn + 1, form->CalendarPreviewsDrawn);
+        const int drawn = page->CalendarPreviewsDrawn;
+        if (page->CldEffectRG->ItemIndex() != item) {
+            page->CldEffectRG->SetItemIndex(item);
+            EXPECT_EQ(drawn + 1, page->CalendarPreviewsDrawn);
         }
         for (classlib::TControl* c : shadow) EXPECT_EQ(item == 1, c->Enabled()) << c->Caption() << c->Hint();
         for (classlib::TControl* c : blend) EXPECT_EQ(item == 2, c->Enabled()) << c->Caption() << c->Hint();
     }
-    form->CldBlendAlphaTB->SetPosition(20);
-    EXPECT_EQ("Alpha: 20", form->CldBlendAlphaLabel->Caption());
+    page->CldBlendAlphaTB->SetPosition(20);
+    EXPECT_EQ("Alpha: 20", page->CldBlendAlphaLabel->Caption());
 }
 
 // Reset asks first; Cancel keeps the page, Yes shows the defaults; nothing is written,
@@ -306,28 +310,28 @@ TEST_F(CalendarPageTest, ResetShowsTheDefaultsAndWritesNothing) {
     const testsupport::FolderState before = window.State();
     {
         DialogAnswerer answerer({"Cancel"});
-        form->CldResetToDefaultBtn->Click();
+        page->CldResetToDefaultBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Are you sure to reset all calendar options to default?", answerer.Dialogs()[0].text);
         EXPECT_EQ((std::vector<std::string>{"&Yes", "Cancel"}), answerer.Dialogs()[0].buttons);
-        EXPECT_EQ(1, form->CldEffectRG->ItemIndex());
-        EXPECT_TRUE(form->CldOptPosLCBtn->Down());
+        EXPECT_EQ(1, page->CldEffectRG->ItemIndex());
+        EXPECT_TRUE(page->CldOptPosLCBtn->Down());
     }
     {
         DialogAnswerer answerer({"Yes"});
-        form->CldResetToDefaultBtn->Click();
+        page->CldResetToDefaultBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
     }
     const CCalendarOptions defaults;
-    EXPECT_EQ(2, form->CldEffectRG->ItemIndex());
-    EXPECT_TRUE(form->CldOptPosRBBtn->Down());
-    EXPECT_FALSE(form->CldOptPosLCBtn->Down());
-    EXPECT_TRUE(form->CldTextColorPanel->Font() == defaults.TextFont);
-    EXPECT_EQ(defaults.MonthBkgColor, form->CldBkgColorPanel->Color());
-    EXPECT_EQ("Alpha: 180", form->CldBlendAlphaLabel->Caption());
-    EXPECT_EQ("2", form->CldShadowDistanceEdit->Text());
-    EXPECT_TRUE(form->CldBlendEffectOptGB->Enabled());
-    EXPECT_FALSE(form->CldShadowEffectOptGB->Enabled());
+    EXPECT_EQ(2, page->CldEffectRG->ItemIndex());
+    EXPECT_TRUE(page->CldOptPosRBBtn->Down());
+    EXPECT_FALSE(page->CldOptPosLCBtn->Down());
+    EXPECT_TRUE(page->CldTextColorPanel->Font() == defaults.TextFont);
+    EXPECT_EQ(defaults.MonthBkgColor, page->CldBkgColorPanel->Color());
+    EXPECT_EQ("Alpha: 180", page->CldBlendAlphaLabel->Caption());
+    EXPECT_EQ("2", page->CldShadowDistanceEdit->Text());
+    EXPECT_TRUE(page->CldBlendEffectOptGB->Enabled());
+    EXPECT_FALSE(page->CldShadowEffectOptGB->Enabled());
     form->CancelBtn->Click();
     EXPECT_TRUE(window.Ended());
     EXPECT_EQ("", testsupport::DescribeChanges(before, window.State()));
@@ -338,17 +342,17 @@ TEST_F(CalendarPageTest, ResetShowsTheDefaultsAndWritesNothing) {
 // the shadow in the right and bottom strips and the sample in the two free corners.
 TEST_F(CalendarPageTest, PreviewNoneAndShadowed) {
     Open();
-    const classlib::TBitmap& sample = *form->CalendarSampleBitmap;
+    const classlib::TBitmap& sample = *page->CalendarSampleBitmap;
     ASSERT_EQ(300, sample.Width());
-    form->CldEffectRG->SetItemIndex(0);
-    const classlib::TBitmap& captured = *form->CalendarPictureBitmap;
+    page->CldEffectRG->SetItemIndex(0);
+    const classlib::TBitmap& captured = *page->CalendarPictureBitmap;
     const int w = captured.Width(), h = captured.Height();
-    EXPECT_EQ(form->MonthCalendar->Width(), w);
-    EXPECT_EQ(form->MonthCalendar->Height(), h);
+    EXPECT_EQ(page->MonthCalendar->Width(), w);
+    EXPECT_EQ(page->MonthCalendar->Height(), h);
     ASSERT_GT(w, 100);
     ASSERT_GT(h, 80);
     ASSERT_LT(w, sample.Width());
-    const auto shownNone = Shown(form);
+    const auto shownNone = Shown(page);
     const classlib::TBitmap& none = *shownNone;
     ASSERT_EQ(sample.Width(), none.Width());
     ASSERT_EQ(sample.Height(), none.Height());
@@ -359,18 +363,18 @@ TEST_F(CalendarPageTest, PreviewNoneAndShadowed) {
         for (int i = 0; i < w; ++i) wrong += none.Pixel32(x + i, y + j) != captured.Pixel32(i, j);
     EXPECT_EQ(0, wrong);
     // Outside the group's client area, hidden again.
-    EXPECT_EQ(form->CldEffectPreviewGB->Width() + 2, form->MonthCalendar->Left());
-    EXPECT_EQ(form->CldEffectPreviewGB->Height() + 2, form->MonthCalendar->Top());
-    EXPECT_FALSE(form->MonthCalendar->Visible());
-    EXPECT_EQ(classlib::EncodeDate(2024, 2, 14), form->MonthCalendar->Today());
+    EXPECT_EQ(page->CldEffectPreviewGB->Width() + 2, page->MonthCalendar->Left());
+    EXPECT_EQ(page->CldEffectPreviewGB->Height() + 2, page->MonthCalendar->Top());
+    EXPECT_FALSE(page->MonthCalendar->Visible());
+    EXPECT_EQ(classlib::EncodeDate(2024, 2, 14), page->MonthCalendar->Today());
 
-    form->CldShadowColorPanel->SetColor(0x0000FF);  // red
-    form->CldEffectRG->SetItemIndex(1);
-    form->CldShadowDistanceUD->SetPosition(3);
-    const auto shownShadowed = Shown(form);
+    page->CldShadowColorPanel->SetColor(0x0000FF);  // red
+    page->CldEffectRG->SetItemIndex(1);
+    page->CldShadowDistanceUD->SetPosition(3);
+    const auto shownShadowed = Shown(page);
     const classlib::TBitmap& shadowed = *shownShadowed;
-    EXPECT_EQ(w + 3, form->CalendarEffectBitmap->Width());
-    EXPECT_EQ(h + 3, form->CalendarEffectBitmap->Height());
+    EXPECT_EQ(w + 3, page->CalendarEffectBitmap->Width());
+    EXPECT_EQ(h + 3, page->CalendarEffectBitmap->Height());
     x = (sample.Width() - w - 3) / 2;
     y = (sample.Height() - h - 3) / 2;
     EXPECT_EQ(Box(RECT{x, y, x + w + 3, y + h + 3}), Box(ChangedBox(sample, shadowed)));
@@ -391,24 +395,24 @@ TEST_F(CalendarPageTest, PreviewNoneAndShadowed) {
 // through the calendar's white and keeps its black.
 TEST_F(CalendarPageTest, PreviewBlendEnds) {
     Open();
-    const classlib::TBitmap& sample = *form->CalendarSampleBitmap;
-    form->CldEffectRG->SetItemIndex(0);
-    const auto none = Shown(form);
-    form->CldEffectRG->SetItemIndex(2);
-    form->CldBlendAlphaTB->SetPosition(0);
-    EXPECT_EQ(0, Differences(sample, form->CldPreviewImage->Picture(), 1));
-    form->CldBlendAlphaTB->SetPosition(255);
-    EXPECT_EQ(0, Differences(*none, form->CldPreviewImage->Picture(), 1));
-    form->CldBlendAlphaTB->SetPosition(128);
-    EXPECT_GT(Differences(*none, form->CldPreviewImage->Picture(), 8), 1000);
-    EXPECT_GT(Differences(sample, form->CldPreviewImage->Picture(), 8), 1000);
+    const classlib::TBitmap& sample = *page->CalendarSampleBitmap;
+    page->CldEffectRG->SetItemIndex(0);
+    const auto none = Shown(page);
+    page->CldEffectRG->SetItemIndex(2);
+    page->CldBlendAlphaTB->SetPosition(0);
+    EXPECT_EQ(0, Differences(sample, page->CldPreviewImage->Picture(), 1));
+    page->CldBlendAlphaTB->SetPosition(255);
+    EXPECT_EQ(0, Differences(*none, page->CldPreviewImage->Picture(), 1));
+    page->CldBlendAlphaTB->SetPosition(128);
+    EXPECT_GT(Differences(*none, page->CldPreviewImage->Picture(), 8), 1000);
+    EXPECT_GT(Differences(sample, page->CldPreviewImage->Picture(), 8), 1000);
 
-    form->CldBlendAlphaTB->SetPosition(255);
-    form->CldBkgColorPanel->SetColor(classlib::clWhite);
-    form->CldTitleBkgColorPanel->SetColor(classlib::clBlack);
-    form->CldBlendTransparencyCB->SetChecked(true);
-    const classlib::TBitmap& captured = *form->CalendarEffectBitmap;  // the calendar itself, not blended
-    const classlib::TBitmap& shown = form->CldPreviewImage->Picture();
+    page->CldBlendAlphaTB->SetPosition(255);
+    page->CldBkgColorPanel->SetColor(classlib::clWhite);
+    page->CldTitleBkgColorPanel->SetColor(classlib::clBlack);
+    page->CldBlendTransparencyCB->SetChecked(true);
+    const classlib::TBitmap& captured = *page->CalendarEffectBitmap;  // the calendar itself, not blended
+    const classlib::TBitmap& shown = page->CldPreviewImage->Picture();
     const int x = (sample.Width() - captured.Width()) / 2, y = (sample.Height() - captured.Height()) / 2;
     int white = 0, black = 0, wrong = 0;
     for (int j = 0; j < captured.Height(); ++j)
@@ -431,32 +435,32 @@ TEST_F(CalendarPageTest, PreviewBlendEnds) {
 // each text typed into the distance box (the up-down following a number in range).
 TEST_F(CalendarPageTest, WhatRedrawsThePreview) {
     Open();
-    const int drawn = form->CalendarPreviewsDrawn;
-    const classlib::TColor chosen = ChooseRed(form->CldShadowColorPanel, 200, &TMainForm::CldShadowColorPanelClick);
-    EXPECT_EQ(chosen, form->CldShadowColorPanel->Color());
-    EXPECT_EQ(drawn, form->CalendarPreviewsDrawn);
+    const int drawn = page->CalendarPreviewsDrawn;
+    const classlib::TColor chosen = ChooseRed(page->CldShadowColorPanel, 200, &TCalendarPage::CldShadowColorPanelClick);
+    EXPECT_EQ(chosen, page->CldShadowColorPanel->Color());
+    EXPECT_EQ(drawn, page->CalendarPreviewsDrawn);
     {
         DialogAnswerer answerer({"OK"});
-        for (classlib::TSpeedButton* b : {form->CldOptPosLTBtn, form->CldOptPosCBtn, form->CldOptPosRBBtn}) {
+        for (classlib::TSpeedButton* b : {page->CldOptPosLTBtn, page->CldOptPosCBtn, page->CldOptPosRBBtn}) {
             testsupport::ClickOn(b);
             window.Pump();
             EXPECT_TRUE(b->Down());
         }
     }
-    EXPECT_EQ(drawn, form->CalendarPreviewsDrawn);
+    EXPECT_EQ(drawn, page->CalendarPreviewsDrawn);
 
-    form->CldEffectRG->SetItemIndex(1);
+    page->CldEffectRG->SetItemIndex(1);
     const struct {
         const char* typed;
         int distance;
     } rows[] = {{"5", 5}, {"", 5}, {"1", 1}, {"12", 1}, {"9", 9}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
-        const int before = form->CalendarPreviewsDrawn;
-        SetWindowTextA(form->CldShadowDistanceEdit->Handle(), r.typed);
-        EXPECT_EQ(before + 1, form->CalendarPreviewsDrawn);
-        EXPECT_EQ(r.distance, form->CldShadowDistanceUD->Position());
-        EXPECT_EQ(form->CalendarPictureBitmap->Width() + r.distance, form->CalendarEffectBitmap->Width());
+        const int before = page->CalendarPreviewsDrawn;
+        SetWindowTextA(page->CldShadowDistanceEdit->Handle(), r.typed);
+        EXPECT_EQ(before + 1, page->CalendarPreviewsDrawn);
+        EXPECT_EQ(r.distance, page->CldShadowDistanceUD->Position());
+        EXPECT_EQ(page->CalendarPictureBitmap->Width() + r.distance, page->CalendarEffectBitmap->Width());
     }
 }
 
@@ -472,17 +476,17 @@ TEST_F(CalendarPageTest, CalendarTooLargeForABitmapInTheFile) {
         window.Pump(100);
         EXPECT_EQ(0u, answerer.Count());
     }
-    EXPECT_EQ(1000, form->CldTextColorPanel->Font().Size);
-    EXPECT_EQ(0, Differences(*form->CalendarSampleBitmap, form->CldPreviewImage->Picture(), 0));
-    EXPECT_FALSE(form->MonthCalendar->Visible());
+    EXPECT_EQ(1000, page->CldTextColorPanel->Font().Size);
+    EXPECT_EQ(0, Differences(*page->CalendarSampleBitmap, page->CldPreviewImage->Picture(), 0));
+    EXPECT_FALSE(page->MonthCalendar->Visible());
     {
         DialogAnswerer answerer({"OK"});
-        form->CldWeekNumCB->SetChecked(true);
+        page->CldWeekNumCB->SetChecked(true);
         window.Pump(100);
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_NE(std::string::npos, answerer.Dialogs()[0].text.find("Invalid bitmap size")) << answerer.Dialogs()[0].text;
     }
-    EXPECT_EQ(0, Differences(*form->CalendarSampleBitmap, form->CldPreviewImage->Picture(), 0));
+    EXPECT_EQ(0, Differences(*page->CalendarSampleBitmap, page->CldPreviewImage->Picture(), 0));
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
     stored.ShowWeekNumber = true;
@@ -495,21 +499,21 @@ TEST_F(CalendarPageTest, CalendarTooLargeForABitmapFromTheDialog) {
     Open();
     {
         DialogAnswerer answerer({DialogAnswer::Filling({DialogAnswer::TypedInto(kSizeCombo, "5000")}, "OK"), "OK"});
-        form->CldTextFontBnt->Click();
+        page->CldTextFontBnt->Click();
         window.Pump(100);
         ASSERT_EQ(2u, answerer.Count());
         EXPECT_NE(std::string::npos, answerer.Dialogs()[1].text.find("Invalid bitmap size")) << answerer.Dialogs()[1].text;
     }
-    EXPECT_EQ(5000, form->CldTextColorPanel->Font().Size);
-    EXPECT_EQ(0, Differences(*form->CalendarSampleBitmap, form->CldPreviewImage->Picture(), 0));
+    EXPECT_EQ(5000, page->CldTextColorPanel->Font().Size);
+    EXPECT_EQ(0, Differences(*page->CalendarSampleBitmap, page->CldPreviewImage->Picture(), 0));
     {
         DialogAnswerer answerer({DialogAnswer::Filling({DialogAnswer::TypedInto(kSizeCombo, "9")}, "OK"), "OK"});
-        form->CldTextFontBnt->Click();
+        page->CldTextFontBnt->Click();
         window.Pump(100);
         EXPECT_EQ(1u, answerer.Count());
     }
-    EXPECT_EQ(9, form->CldTextColorPanel->Font().Size);
-    EXPECT_GT(Differences(*form->CalendarSampleBitmap, form->CldPreviewImage->Picture(), 0), 1000);
+    EXPECT_EQ(9, page->CldTextColorPanel->Font().Size);
+    EXPECT_GT(Differences(*page->CalendarSampleBitmap, page->CldPreviewImage->Picture(), 0), 1000);
 }
 
 // The position hint from the Calendar page's buttons: a box for each click on the
@@ -521,16 +525,18 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
     {
         DialogAnswerer answerer;
         Open(&stored);
-        window.TurnTo(1, 1);  // the proverb's place
+        // The other pages the hint reads, made as the user makes them.
+        window.TurnTo(1, 1);
+        window.TurnTo(4);
         window.TurnTo(2);
         ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, 2));
-        form->CldResetToDefaultBtn->Click();  // answered OK: not Yes, nothing reset
+        page->CldResetToDefaultBtn->Click();  // answered OK: not Yes, nothing reset
         window.Pump(100);
         EXPECT_EQ(1u, answerer.Count());
     }
-    classlib::TSpeedButton* calendar[] = {form->CldOptPosLTBtn, form->CldOptPosTCBtn, form->CldOptPosRTBtn,
-                                          form->CldOptPosLCBtn, form->CldOptPosCBtn,  form->CldOptPosRCBtn,
-                                          form->CldOptPosLBBtn, form->CldOptPosBCBtn, form->CldOptPosRBBtn};
+    classlib::TSpeedButton* calendar[] = {page->CldOptPosLTBtn, page->CldOptPosTCBtn, page->CldOptPosRTBtn,
+                                          page->CldOptPosLCBtn, page->CldOptPosCBtn,  page->CldOptPosRCBtn,
+                                          page->CldOptPosLBBtn, page->CldOptPosBCBtn, page->CldOptPosRBBtn};
     const struct {
         int calendar, proverb;
         bool proverbDrawn, calendarDrawn, hint;
@@ -541,18 +547,56 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.calendar << " " << r.proverb << " " << r.proverbDrawn << r.calendarDrawn);
         ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, r.proverb));
-        form->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
-        form->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
+        form->OptionsPage->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
+        form->OptionsPage->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
         DialogAnswerer answerer;
-        const int drawn = form->CalendarPreviewsDrawn;
+        const int drawn = page->CalendarPreviewsDrawn;
         testsupport::ClickOn(calendar[r.calendar]);
         window.Pump(100);
         EXPECT_TRUE(calendar[r.calendar]->Down());
-        EXPECT_EQ(drawn, form->CalendarPreviewsDrawn);
+        EXPECT_EQ(drawn, page->CalendarPreviewsDrawn);
         ASSERT_EQ(r.hint ? 1u : 0u, answerer.Count());
         if (r.hint) { EXPECT_EQ(kConflictText, answerer.Dialogs()[0].text); }
     }
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
     EXPECT_EQ(CSquarePosition::spRightBottom, Saved().Position.Value);
+}
+
+// The preview's capture waits for the page: nothing is drawn at the opening, the
+// first turn draws once, a turn back to a preview still up to date draws nothing,
+// and a fill while the page is hidden is drawn at the next turn.
+TEST_F(CalendarPageTest, ThePreviewIsDrawnWhenThePageShows) {
+    form = window.Open();
+    page = form->CalendarPage;
+    EXPECT_EQ(0, page->CalendarPreviewsDrawn);
+    EXPECT_EQ(0, page->CalendarPictureBitmap->Width());
+    window.TurnTo(2);
+    EXPECT_EQ(1, page->CalendarPreviewsDrawn);
+    EXPECT_GT(Differences(*page->CalendarSampleBitmap, page->CldPreviewImage->Picture(), 0), 1000);
+    window.TurnTo(4);
+    window.TurnTo(2);
+    EXPECT_EQ(1, page->CalendarPreviewsDrawn);
+    window.TurnTo(0);
+    page->Load();
+    EXPECT_EQ(1, page->CalendarPreviewsDrawn);
+    window.TurnTo(2);
+    EXPECT_EQ(2, page->CalendarPreviewsDrawn);
+}
+
+// A page not made yet tells the position hint the place its buttons would show.
+TEST_F(CalendarPageTest, APageNotMadeAnswersFromTheCopies) {
+    form = window.Open();
+    TCalendarPage unmade(*form);
+    ASSERT_FALSE(unmade.Made());
+    const struct {
+        std::uint32_t stored;
+        int place;
+    } rows[] = {{CSquarePosition::spLeftTop, 0}, {CSquarePosition::spCenter, 4}, {CSquarePosition::spRightBottom, 8},
+                {42, 8}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.stored);
+        form->Files.CurrentCalendarOptions.Position.Value = r.stored;
+        EXPECT_EQ(r.place, unmade.Place());
+    }
 }

@@ -2,6 +2,7 @@
 // loading every file), saving every file, the ways to close it, Save & Preview run
 // in process, page switching and the routines its pages share.
 #include "Main.h"
+#include "Optionspage.h"
 
 #include <gtest/gtest.h>
 
@@ -426,7 +427,9 @@ TEST(SettingsWindowTest, ClosingWithoutSaveChangesNothing) {
         const testsupport::FolderState before = window.State();
         TMainForm* form = window.Open();
         EXPECT_TRUE(GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
-        form->OptEnableEMailCheckerCB->SetChecked(!form->OptEnableEMailCheckerCB->Checked());
+        window.TurnTo(4);
+        TOptionsPage* options = form->OptionsPage;
+        options->OptEnableEMailCheckerCB->SetChecked(!options->OptEnableEMailCheckerCB->Checked());
         w.close(form);
         window.Pump(100);
         EXPECT_TRUE(window.Ended());
@@ -441,7 +444,8 @@ TEST(SettingsWindowTest, FilesThatCannotBeWrittenAreListedAndTheWindowStays) {
     WriteOptionFiles(window.Install(), true);
     const std::string held = window.Install().Config() + "ZelvoOpts.xml";
     TMainForm* form = window.Open();
-    form->OptEnableEMailCheckerCB->SetChecked(false);
+    window.TurnTo(4);
+    form->OptionsPage->OptEnableEMailCheckerCB->SetChecked(false);
     {
         classlib::FileHandle open(CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(open);
@@ -603,8 +607,9 @@ TEST(SettingsWindowTest, SaveAndPreviewRunsTheLauncherInProcess) {
     for (int i = 0; i < 4; ++i) state.Value(i).Remove();
     classlib::DeleteFile(wallpaper.Target());
     TMainForm* form = window.Open();
-    form->OptMinimizeAllWhenPreviewCB->SetChecked(false);
-    form->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // saved first, then used
+    window.TurnTo(4);
+    form->OptionsPage->OptMinimizeAllWhenPreviewCB->SetChecked(false);
+    form->OptionsPage->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // saved first, then used
     form->SaveAndPreviewBtn->Click();
     EXPECT_FALSE(window.Ended());
     EXPECT_TRUE(form->Visible());

@@ -1,7 +1,7 @@
 // The Options page: the program options to its controls and back, the enabling
 // rules, the desktop-options lock (also in a real zelvocfg under an older Windows),
 // the desktop preview, the wait box, Apply Now! on the stand-in desktop, the hints
-// switch and the reset.
+// switch, the reset, and what a page not made yet answers.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,7 +15,10 @@
 #include "Desktopctrl.h"
 #include "DialogWatch.h"
 #include "Fakedesktop.h"
+#include "Aboutpage.h"
 #include "Main.h"
+#include "Optionspage.h"
+#include "Outsidewindow.h"
 #include "Processes.h"
 #include "Registryguard.h"
 #include "Settingswindow.h"
@@ -26,7 +29,7 @@ namespace {
 const bool kFakeDesktopRegistered = testsupport::FakeDesktopEnvironment::Register();
 
 // The page's controls as a text, one field each, so that a table row shows them all.
-std::string Shown(TMainForm* f) {
+std::string Shown(const TOptionsPage* f) {
     std::string s;
     auto box = [&](classlib::TCheckBox* b) { s += std::string(b->Checked() ? "1" : "0") + (b->Enabled() ? "" : "x") + " "; };
     for (auto* b : {f->OptEnableWallpaperChangerCB, f->OptEnableWallpaperProverbRenderCB,
@@ -41,17 +44,23 @@ std::string Shown(TMainForm* f) {
 
 class OptionsPageTest : public ::testing::Test {
 protected:
-    void SetUp() override { form_ = window_.Open(); }
+    // The window on the Options page.
+    void SetUp() override {
+        form_ = window_.Open();
+        window_.TurnTo(4);
+        page_ = form_->OptionsPage;
+    }
     // Loads the options into the page and stores the page back into them.
     CZelvoOptions RoundTrip(const CZelvoOptions& options) {
         form_->Files.CurrentProgramOptions.Assign(options);
-        form_->LoadProgramOptions();
-        shown_ = Shown(form_);
-        form_->StoreProgramOptions();
+        page_->LoadProgramOptions();
+        shown_ = Shown(page_);
+        page_->StoreProgramOptions();
         return form_->Files.CurrentProgramOptions;
     }
     testsupport::SettingsWindow window_;
     TMainForm* form_ = nullptr;
+    TOptionsPage* page_ = nullptr;
     std::string shown_;
 };
 
@@ -123,47 +132,47 @@ TEST_F(OptionsPageTest, OptionsToControlsAndBack) {
         const CZelvoOptions stored = RoundTrip(options);
         EXPECT_EQ(r.shown, shown_);
         EXPECT_EQ(expected.SaveToXMLString(), stored.SaveToXMLString());
-        EXPECT_EQ(0x00102030, form_->OptIconTxtForColorPanel->Color());
-        EXPECT_EQ(0x00102030, form_->OptDesktopMyDocumentLabel->Font().Color);
-        EXPECT_EQ(0x00405060, form_->OptDesktopMyComputerLabel->Color());
+        EXPECT_EQ(0x00102030, page_->OptIconTxtForColorPanel->Color());
+        EXPECT_EQ(0x00102030, page_->OptDesktopMyDocumentLabel->Font().Color);
+        EXPECT_EQ(0x00405060, page_->OptDesktopMyComputerLabel->Color());
     }
 }
 
 TEST_F(OptionsPageTest, BoxesFollowTheirMasterBoxes) {
     RoundTrip(CZelvoOptions());
     auto click = [](classlib::TCheckBox* box) { SendMessageA(box->Handle(), BM_CLICK, 0, 0); };
-    click(form_->OptEnableWallpaperChangerCB);
-    EXPECT_EQ("0 0x 0x ", Shown(form_).substr(0, 8));
-    click(form_->OptEnableWallpaperChangerCB);
-    EXPECT_EQ("1 0 0 ", Shown(form_).substr(0, 6));  // enabled again, still off
+    click(page_->OptEnableWallpaperChangerCB);
+    EXPECT_EQ("0 0x 0x ", Shown(page_).substr(0, 8));
+    click(page_->OptEnableWallpaperChangerCB);
+    EXPECT_EQ("1 0 0 ", Shown(page_).substr(0, 6));  // enabled again, still off
 
-    click(form_->OptEnableDesktopOptionsCB);
+    click(page_->OptEnableDesktopOptionsCB);
     for (classlib::TControl* c : std::vector<classlib::TControl*>{
-             form_->OptHideAllIconsCB, form_->OptEnableDesktopCB, form_->OptIconTxtForColorPanel,
-             form_->OptIconTxtBkgColorPanel, form_->OptDesktopIconForColorTextLabel,
-             form_->OptDesktopIconBkgColorTextLabel, form_->OptTransparentIconTextCB,
-             form_->OptDesktopOptionsApplyNowBtn})
+             page_->OptHideAllIconsCB, page_->OptEnableDesktopCB, page_->OptIconTxtForColorPanel,
+             page_->OptIconTxtBkgColorPanel, page_->OptDesktopIconForColorTextLabel,
+             page_->OptDesktopIconBkgColorTextLabel, page_->OptTransparentIconTextCB,
+             page_->OptDesktopOptionsApplyNowBtn})
         EXPECT_FALSE(c->Enabled());
-    EXPECT_TRUE(form_->OptDesktopIconImage->Visible());  // the preview stays
-    click(form_->OptEnableDesktopOptionsCB);
-    EXPECT_TRUE(form_->OptIconTxtForColorPanel->Enabled());
-    EXPECT_TRUE(form_->OptDesktopOptionsApplyNowBtn->Enabled());
+    EXPECT_TRUE(page_->OptDesktopIconImage->Visible());  // the preview stays
+    click(page_->OptEnableDesktopOptionsCB);
+    EXPECT_TRUE(page_->OptIconTxtForColorPanel->Enabled());
+    EXPECT_TRUE(page_->OptDesktopOptionsApplyNowBtn->Enabled());
 
     // The preview's icons show only with icons on and the desktop enabled.
     const struct {
         bool hide, desktop, shown;
     } icons[] = {{false, true, true}, {true, true, false}, {false, false, false}, {true, false, false}};
     for (const auto& i : icons) {
-        form_->OptHideAllIconsCB->SetChecked(i.hide);
-        form_->OptEnableDesktopCB->SetChecked(i.desktop);
-        EXPECT_EQ(i.shown, form_->OptDesktopIconImage->Visible());
-        EXPECT_EQ(i.shown, form_->OptDesktopMyDocumentLabel->Visible());
-        EXPECT_EQ(i.shown, form_->OptDesktopMyComputerLabel->Visible());
+        page_->OptHideAllIconsCB->SetChecked(i.hide);
+        page_->OptEnableDesktopCB->SetChecked(i.desktop);
+        EXPECT_EQ(i.shown, page_->OptDesktopIconImage->Visible());
+        EXPECT_EQ(i.shown, page_->OptDesktopMyDocumentLabel->Visible());
+        EXPECT_EQ(i.shown, page_->OptDesktopMyComputerLabel->Visible());
     }
     for (bool transparent : {false, true}) {
-        form_->OptTransparentIconTextCB->SetChecked(transparent);
-        EXPECT_EQ(transparent, form_->OptDesktopMyDocumentLabel->Transparent());
-        EXPECT_EQ(transparent, form_->OptDesktopMyComputerLabel->Transparent());
+        page_->OptTransparentIconTextCB->SetChecked(transparent);
+        EXPECT_EQ(transparent, page_->OptDesktopMyDocumentLabel->Transparent());
+        EXPECT_EQ(transparent, page_->OptDesktopMyComputerLabel->Transparent());
     }
 }
 
@@ -173,25 +182,25 @@ TEST_F(OptionsPageTest, TheLockKeepsTheDesktopOptionsOff) {
     options.HideDesktopIcons = true;
     options.IconTextForColor = 0x00112233;
     const CZelvoOptions stored = RoundTrip(options);
-    EXPECT_EQ("0x 0x 1x 1x", Shown(form_).substr(8, 11));  // desktop options, hide icons, enable desktop, transparent
-    EXPECT_EQ("N/A", form_->OptIconTxtForColorPanel->Caption());
-    EXPECT_EQ("N/A", form_->OptIconTxtBkgColorPanel->Caption());
-    EXPECT_FALSE(form_->OptIconTextColorsGB->Enabled());
-    EXPECT_FALSE(form_->OptDesktopOptionsApplyNowBtn->Enabled());
+    EXPECT_EQ("0x 0x 1x 1x", Shown(page_).substr(8, 11));  // desktop options, hide icons, enable desktop, transparent
+    EXPECT_EQ("N/A", page_->OptIconTxtForColorPanel->Caption());
+    EXPECT_EQ("N/A", page_->OptIconTxtBkgColorPanel->Caption());
+    EXPECT_FALSE(page_->OptIconTextColorsGB->Enabled());
+    EXPECT_FALSE(page_->OptDesktopOptionsApplyNowBtn->Enabled());
     EXPECT_FALSE(stored.EnableDesktopOptions);
     EXPECT_FALSE(stored.HideDesktopIcons);
     EXPECT_TRUE(stored.EnableDesktop);
     EXPECT_EQ(0x00112233, stored.IconTextForColor);
     // A reset reloads the boxes; the lock comes again.
     testsupport::DialogAnswerer answerer({"Yes"});
-    form_->OptResetToDefaultBtn->Click();
-    EXPECT_FALSE(form_->OptEnableDesktopOptionsCB->Checked());
-    EXPECT_FALSE(form_->OptEnableDesktopOptionsCB->Enabled());
+    page_->OptResetToDefaultBtn->Click();
+    EXPECT_FALSE(page_->OptEnableDesktopOptionsCB->Checked());
+    EXPECT_FALSE(page_->OptEnableDesktopOptionsCB->Enabled());
 }
 
 TEST_F(OptionsPageTest, TheWaitBoxIsCheckedWhenLeft) {
     form_->SpeedButton2->Click();
-    form_->OptScrWaitTimeUD->SetPosition(20);
+    page_->OptScrWaitTimeUD->SetPosition(20);
     const struct {
         const char* typed;
         bool error;
@@ -205,19 +214,19 @@ TEST_F(OptionsPageTest, TheWaitBoxIsCheckedWhenLeft) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
         form_->Files.CurrentProgramOptions.ScrWaitTime.Amount = r.stored;
-        form_->OptScrWaitTimeEdit->SetFocus();
-        form_->OptScrWaitTimeEdit->SetText(r.typed);
+        page_->OptScrWaitTimeEdit->SetFocus();
+        page_->OptScrWaitTimeEdit->SetText(r.typed);
         testsupport::DialogAnswerer answerer({"OK"});
-        form_->OptMiscShowFlyHintCB->SetFocus();  // leaving the box
+        page_->OptMiscShowFlyHintCB->SetFocus();  // leaving the box
         window_.Pump(100);
         ASSERT_EQ(r.error ? 1u : 0u, answerer.Count());
         if (r.error) {
             EXPECT_EQ("Error", answerer.Dialogs()[0].caption);
             EXPECT_EQ("Invalid input, please try again.", answerer.Dialogs()[0].text);
         }
-        EXPECT_EQ(r.shown, form_->OptScrWaitTimeEdit->Text());
-        EXPECT_EQ(r.position, form_->OptScrWaitTimeUD->Position());
-        EXPECT_EQ(r.error, form_->OptScrWaitTimeEdit->Focused());
+        EXPECT_EQ(r.shown, page_->OptScrWaitTimeEdit->Text());
+        EXPECT_EQ(r.position, page_->OptScrWaitTimeUD->Position());
+        EXPECT_EQ(r.error, page_->OptScrWaitTimeEdit->Focused());
     }
 }
 
@@ -232,17 +241,17 @@ TEST_F(OptionsPageTest, ApplyNowSetsTheDesktopFromTheControls) {
     options.IconTextBkgColor = 0x00ABCDEF;
     options.TransparentIconText = false;
     RoundTrip(options);
-    form_->OptDesktopOptionsApplyNowBtn->Click();
+    page_->OptDesktopOptionsApplyNowBtn->Click();
     EXPECT_FALSE(IsWindowVisible(icons));
     EXPECT_FALSE(IsWindowVisible(desktop->ProgmanWindow()));
     EXPECT_EQ(0x00123456u, static_cast<COLORREF>(SendMessageA(icons, LVM_GETTEXTCOLOR, 0, 0)));
     EXPECT_EQ(0x00ABCDEFu, static_cast<COLORREF>(SendMessageA(icons, LVM_GETTEXTBKCOLOR, 0, 0)));
 
     // From the controls, not the options: nothing was saved meanwhile.
-    form_->OptHideAllIconsCB->SetChecked(false);
-    form_->OptEnableDesktopCB->SetChecked(true);
-    form_->OptTransparentIconTextCB->SetChecked(true);
-    form_->OptDesktopOptionsApplyNowBtn->Click();
+    page_->OptHideAllIconsCB->SetChecked(false);
+    page_->OptEnableDesktopCB->SetChecked(true);
+    page_->OptTransparentIconTextCB->SetChecked(true);
+    page_->OptDesktopOptionsApplyNowBtn->Click();
     EXPECT_TRUE(IsWindowVisible(desktop->ProgmanWindow()));
     EXPECT_TRUE(IsWindowVisible(icons));
     EXPECT_EQ(CLR_NONE, static_cast<COLORREF>(SendMessageA(icons, LVM_GETTEXTBKCOLOR, 0, 0)));
@@ -251,10 +260,13 @@ TEST_F(OptionsPageTest, ApplyNowSetsTheDesktopFromTheControls) {
 }
 
 TEST_F(OptionsPageTest, FlyHintsFollowTheBox) {
-    const std::vector<classlib::TControl*> hinted{form_->CancelBtn, form_->OptResetToDefaultBtn,
-                                                  form_->Label_WebsiteAddress, form_->AbtSupportBtn};
+    window_.TurnTo(5);  // the About page's controls, made
+    window_.TurnTo(4);
+    const std::vector<classlib::TControl*> hinted{form_->CancelBtn, page_->OptResetToDefaultBtn,
+                                                  form_->AboutPage->Label_WebsiteAddress,
+                                                  form_->AboutPage->AbtSupportBtn};
     for (classlib::TControl* c : hinted) EXPECT_TRUE(c->HintActive()) << c->Hint();
-    SendMessageA(form_->OptMiscShowFlyHintCB->Handle(), BM_CLICK, 0, 0);
+    SendMessageA(page_->OptMiscShowFlyHintCB->Handle(), BM_CLICK, 0, 0);
     EXPECT_FALSE(form_->ShowHint());
     for (classlib::TControl* c : hinted) EXPECT_FALSE(c->HintActive()) << c->Hint();
     CZelvoOptions options;
@@ -268,23 +280,43 @@ TEST_F(OptionsPageTest, ResetAsksThenTakesTheDefaults) {
     changed.ScrWaitTime.Assign(CTimePeriod(30, CTimeUnit::tuMinute));
     changed.ScrTransitionEffectSwitches = "000000000000000";
     RoundTrip(changed);
-    const std::string before = Shown(form_);
+    const std::string before = Shown(page_);
     {
         testsupport::DialogAnswerer answerer({"Cancel"});
-        form_->OptResetToDefaultBtn->Click();
+        page_->OptResetToDefaultBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Confirm", answerer.Dialogs()[0].caption);
         EXPECT_EQ("Are you sure to reset all program options (in this page) to default?", answerer.Dialogs()[0].text);
         EXPECT_EQ((std::vector<std::string>{"&Yes", "Cancel"}), answerer.Dialogs()[0].buttons);
     }
-    EXPECT_EQ(before, Shown(form_));
+    EXPECT_EQ(before, Shown(page_));
     {
         testsupport::DialogAnswerer answerer({"Yes"});
-        form_->OptResetToDefaultBtn->Click();
+        page_->OptResetToDefaultBtn->Click();
     }
-    EXPECT_EQ("1 1 1 1 1 0 1 1 1 1 1 1 | 8 Second | 111111111111111", Shown(form_));
+    EXPECT_EQ("1 1 1 1 1 0 1 1 1 1 1 1 | 8 Second | 111111111111111", Shown(page_));
     EXPECT_EQ(CZelvoOptions().SaveToXMLString(), form_->Files.CurrentProgramOptions.SaveToXMLString());
     EXPECT_FALSE(window_.Install().Exists("config\\ZelvoOpts.xml"));
+}
+
+// A page not made yet: its load sets the window's hint switch from the options, and
+// the position hint reads the render switches from them.
+TEST_F(OptionsPageTest, APageNotMadeAnswersFromTheCopies) {
+    TOptionsPage unmade(*form_);
+    ASSERT_FALSE(unmade.Made());
+    const struct {
+        bool hints, proverb, calendar;
+    } rows[] = {{false, true, true}, {true, true, false}, {false, false, true}, {true, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.hints << r.proverb << r.calendar);
+        CZelvoOptions& o = form_->Files.CurrentProgramOptions;
+        o.ShowFlyHint = r.hints;
+        o.EnableProverbRender = r.proverb;
+        o.EnableCalendarRender = r.calendar;
+        unmade.Load();
+        EXPECT_EQ(r.hints, form_->ShowHint());
+        EXPECT_EQ(r.proverb && r.calendar, unmade.ProverbAndCalendarRendered());
+    }
 }
 
 namespace {
@@ -321,6 +353,16 @@ TEST(OptionsPageLockTest, LockedOnXpAndServer2003Only) {
         ASSERT_NE(nullptr, form);
         // Shown once made and loaded.
         ASSERT_TRUE(testsupport::PumpUntil([&] { return IsWindowVisible(form) != 0; }, 30000));
+        // The Options page, turned to as the user does.
+        POINT at;
+        const HWND buttons = outsidewindow::PageButtonTarget(form, 4, at);
+        ASSERT_NE(nullptr, buttons);
+        outsidewindow::Click(buttons, at);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return ChildWithText(form, "Enable desktop") != nullptr; }, 30000));
+        // Its boxes exist before they show the options (and the lock): the window
+        // answers once the turn has ended.
+        DWORD_PTR answer = 0;
+        ASSERT_NE(0, SendMessageTimeoutA(form, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer));
         const HWND box = ChildWithText(form, "Enable desktop options (see below)");
         const HWND desktop = ChildWithText(form, "Enable desktop");
         ASSERT_TRUE(box && desktop);

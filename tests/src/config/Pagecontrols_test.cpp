@@ -105,7 +105,9 @@ int InkSpan(const RECT& r, COLORREF background) {
 TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
-    w.TurnTo(3, 1);  // the Mail options' time-out box, made on the tab's first turn
+    // Every page and tab made, as turning to each makes it.
+    for (int page : {1, 2, 3, 4, 5}) w.TurnTo(page);
+    w.TurnTo(3, 1);
     w.TurnTo(1, 1);
     w.TurnTo(0, 0);
     // The day boxes hold up to 30 with a month.
@@ -173,6 +175,8 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
 TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    // Every page and tab made, as turning to each makes it.
+    for (int page : {1, 2, 4, 5}) w.TurnTo(page);
     w.TurnTo(3, 0);
     w.TurnTo(3, 1);
     w.TurnTo(1, 1);

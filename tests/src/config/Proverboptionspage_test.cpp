@@ -2,7 +2,9 @@
 // Save & Exit), the number boxes, the preview by regions and its redraw rules, the
 // failing preview, the position hint shared with the Calendar page, and Reset to
 // default.
+#include "Calendarpage.h"
 #include "Main.h"
+#include "Optionspage.h"
 
 #include <gtest/gtest.h>
 
@@ -30,22 +32,16 @@ classlib::TSpeedButton* ProverbPosition(TMainForm* f, int tag) {
     return buttons[tag];
 }
 
-// The calendar's nine buttons: the page's own once it has them, else a group of the
-// test's on the calendar sheet under the form's names.
+// The calendar's nine buttons: the Calendar page's, made as a turn to it makes them.
 void PressCalendarPosition(TMainForm* f, int tag) {
-    if (!f->CldOptPosLTBtn) {
-        auto* panel = new classlib::TPanel(f->TabSheet_Calendar);
-        classlib::TSpeedButton** names[] = {&f->CldOptPosLTBtn, &f->CldOptPosTCBtn, &f->CldOptPosRTBtn,
-                                            &f->CldOptPosLCBtn, &f->CldOptPosCBtn,  &f->CldOptPosRCBtn,
-                                            &f->CldOptPosLBBtn, &f->CldOptPosBCBtn, &f->CldOptPosRBBtn};
-        for (int i = 0; i < 9; ++i) {
-            auto* button = new classlib::TSpeedButton(panel);
-            button->SetGroupIndex(1);
-            button->Tag = i;
-            *names[i] = button;
-        }
-    }
-    ASSERT_TRUE(classlib::PressButtonWithTag(f->CldOptPosLTBtn, tag));
+    f->CalendarPage->Make(f->SheetOf(2));
+    ASSERT_TRUE(classlib::PressButtonWithTag(f->CalendarPage->CldOptPosLTBtn, tag));
+}
+
+// The Options page, with its render boxes, made as a turn to it makes it.
+TOptionsPage* OptionsOf(TMainForm* f) {
+    f->OptionsPage->Make(f->SheetOf(4));
+    return f->OptionsPage;
 }
 
 // Every member this tab shows, away from its default; out-of-range numbers as a
@@ -313,7 +309,7 @@ TEST(ProverbOptionsPageTest, PreviewByRegions) {
     const int slack = std::max(CharWidth(o.TextFont), CharWidth(o.OriginFont)) +
                       o.ProverbEffect.ShadowEffect.ShadowDistance;
     int lastWidth = 0;
-    f->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // no position hint
+    OptionsOf(f)->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // no position hint
     testsupport::DialogAnswerer answerer;
     for (int place = 0; place < 9; ++place) {
         SCOPED_TRACE(place);
@@ -511,8 +507,8 @@ TEST(ProverbOptionsPageTest, PositionConflictHint) {
         TMainForm* f = w.Open();
         w.TurnTo(1, 1);
         if (r.calendar >= 0) PressCalendarPosition(f, r.calendar);
-        f->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
-        f->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
+        OptionsOf(f)->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
+        OptionsOf(f)->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
         testsupport::DialogAnswerer answerer;
         testsupport::ClickOn(ProverbPosition(f, r.proverb));
         w.Pump(100);
@@ -537,8 +533,8 @@ TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
     TMainForm* f = w.Open();
     w.TurnTo(1, 1);
     w.Pump(100);
-    ASSERT_TRUE(f->OptEnableWallpaperProverbRenderCB->Checked());
-    ASSERT_TRUE(f->OptEnableWallpaperCalendarRenderCB->Checked());
+    ASSERT_TRUE(OptionsOf(f)->OptEnableWallpaperProverbRenderCB->Checked());
+    ASSERT_TRUE(OptionsOf(f)->OptEnableWallpaperCalendarRenderCB->Checked());
     EXPECT_EQ(0u, answerer.Count());
     EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPosRBBtn->Down());
     f->ProverbOptionsPage->PvbOptPosRBBtn->SetDown(false);
