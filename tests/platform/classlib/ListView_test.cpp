@@ -42,9 +42,10 @@ protected:
         return s;
     }
     testsupport::ScopedApplication app_;
+    // Before the form: the view tells of its items' deletions at its end.
+    std::vector<std::string> log_;
     Owned<TForm> form_;
     TListView* view_ = nullptr;
-    std::vector<std::string> log_;
 };
 }  // namespace
 
