@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "Exceptions.h"
 
@@ -53,15 +54,11 @@ void TListItem::ClearSubItems() {
 
 bool TListItem::Checked() const { return checked_; }
 
-// Through the control, as a click on the box goes: the view's OnChange hears of it
-// and the row is drawn again.
 void TListItem::SetChecked(bool checked) {
+    if (checked_ == checked) return;
     checked_ = checked;
-    LVITEMA item{};
-    item.stateMask = LVIS_STATEIMAGEMASK;
-    item.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
-    Send(view_->Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(Row()), reinterpret_cast<LPARAM>(&item));
     Redraw();
+    if (view_->OnChange && !view_->quiet_) view_->OnChange(view_, this, ctState);
 }
 
 bool TListItem::Selected() const {
@@ -307,6 +304,24 @@ LRESULT TListView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (key == 0) return 0;
         wParam = key;
     }
+    if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) && checkBoxes_) {
+        // The control turns no mark it does not hold: a click on a row's box turns
+        // the item's.
+        LVHITTESTINFO hit{};
+        hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        Send(Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        if ((hit.flags & LVHT_ONITEMSTATEICON) && items_.Item(hit.iItem)) {
+            TListItem* item = items_.Item(hit.iItem);
+            item->SetChecked(!item->Checked());
+            return 0;
+        }
+    }
+    if (message == WM_KEYDOWN && wParam == VK_SPACE && checkBoxes_) {
+        if (TListItem* item = items_.Item(static_cast<int>(
+                Send(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED))))
+            item->SetChecked(!item->Checked());
+        return 0;
+    }
     const LRESULT result = TControl::WndProc(message, wParam, lParam);
     if (message == WM_SIZE) FitColumns();
     // The control keeps no data of a row: each row's data is its item, answered here
@@ -345,10 +360,17 @@ bool TListView::AnswerDispInfo(NMHDR* header) {
 
 // A typed prefix: the next row from the start whose caption begins with it, case
 // blind, going round when asked.
-int TListView::FindCaption(LPARAM findItem) const {
-    const NMLVFINDITEMA& find = *reinterpret_cast<const NMLVFINDITEMA*>(findItem);
+int TListView::FindCaption(LPARAM findItem, bool wide) const {
+    const NMLVFINDITEMA& find = *reinterpret_cast<const NMLVFINDITEMA*>(findItem);  // W: the same layout
     if (!(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
-    const std::string wanted = find.lvfi.psz;
+    std::string wanted = find.lvfi.psz;
+    if (wide) {
+        const auto* text = reinterpret_cast<const wchar_t*>(find.lvfi.psz);
+        const int size = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+        wanted.assign(static_cast<size_t>(std::max(size, 1)), '\0');
+        WideCharToMultiByte(CP_ACP, 0, text, -1, &wanted[0], size, nullptr, nullptr);
+        wanted.resize(std::strlen(wanted.c_str()));
+    }
     const bool partial = (find.lvfi.flags & LVFI_PARTIAL) != 0;
     const int count = items_.Count();
     const int start = find.iStart >= 0 && find.iStart < count ? find.iStart : 0;
@@ -376,7 +398,8 @@ bool TListView::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         result = 0;
         return AnswerDispInfo(const_cast<NMHDR*>(header));
     case LVN_ODFINDITEMA:
-        result = FindCaption(lParam);
+    case LVN_ODFINDITEMW:
+        result = FindCaption(lParam, header->code == LVN_ODFINDITEMW);
         return true;
     case LVN_ODSTATECHANGED: {
         const auto* change = reinterpret_cast<const NMLVODSTATECHANGE*>(lParam);

@@ -193,7 +193,7 @@ private:
     void FitColumns();
     int FillWidth() const;
     bool AnswerDispInfo(NMHDR* header);
-    int FindCaption(LPARAM findItem) const;  // an NMLVFINDITEMA
+    int FindCaption(LPARAM findItem, bool wide) const;  // an NMLVFINDITEMA or W
     void SetRowState(int row, UINT state, UINT mask);
 
     TListItems items_{this};
