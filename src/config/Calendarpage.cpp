@@ -152,7 +152,7 @@ void TMainForm::CreateCalendarPage() {
 
 void TMainForm::LoadCalendarOptions() {
     const classlib::TStage stage("LoadCalendarOptions");
-    const CCalendarOptions& o = CurrentCalendarOptions;
+    const CCalendarOptions& o = Files.CurrentCalendarOptions;
     // The controls' own handlers run as they are set; the preview is drawn once, at
     // the end, from the complete settings.
     {
@@ -181,7 +181,7 @@ void TMainForm::LoadCalendarOptions() {
 }
 
 void TMainForm::StoreCalendarOptions() {
-    CCalendarOptions& o = CurrentCalendarOptions;
+    CCalendarOptions& o = Files.CurrentCalendarOptions;
     const int position = classlib::DownButtonTag(CldOptPosLTBtn, -1);
     if (position >= 0) o.Position.Value = static_cast<std::uint32_t>(position);
     o.TextFont.Assign(CldTextColorPanel->Font());
@@ -304,19 +304,19 @@ void TMainForm::CldShadowColorPanelClick(TObject*) {
 
 void TMainForm::CldShadowDistanceEditExit(TObject*) {
     CheckNumberBox(CldShadowDistanceEdit, CldShadowDistanceUD,
-                   CurrentCalendarOptions.CalendarEffect.ShadowEffect.ShadowDistance);
+                   Files.CurrentCalendarOptions.CalendarEffect.ShadowEffect.ShadowDistance);
 }
 
 void TMainForm::CldMarginToImageEditExit(TObject*) {
-    CheckNumberBox(CldMarginToImageEdit, CldMarginToImageUD, CurrentCalendarOptions.Margin);
+    CheckNumberBox(CldMarginToImageEdit, CldMarginToImageUD, Files.CurrentCalendarOptions.Margin);
 }
 
 void TMainForm::CldReservedBottomMarginEditExit(TObject*) {
-    CheckNumberBox(CldReservedBottomMarginEdit, CldReservedBottomMarginUD, CurrentCalendarOptions.ReservedBottomMargin);
+    CheckNumberBox(CldReservedBottomMarginEdit, CldReservedBottomMarginUD, Files.CurrentCalendarOptions.ReservedBottomMargin);
 }
 
 void TMainForm::CldResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all calendar options to default?")) return;
-    CurrentCalendarOptions.Assign(DefaultCalendarOptions);
+    Files.CurrentCalendarOptions.Assign(Files.DefaultCalendarOptions);
     LoadCalendarOptions();
 }

@@ -54,8 +54,8 @@ void TMainForm::CreateImageOptionsTab() {
     ImgOptChgOdrRG->SetItems({"Sequential", "Random"});
     ImgOptChgOdrRG->SetHint("Change sequence of wallpaper images");
 
-    const TFrequencyControls frequency = MakeFrequencyControls(
-        tab, classlib::Bounds(8, 74, 322, 92), "Change frequency of wallpaper images", 999, "");
+    TFrequencyGroup frequency;
+    frequency.Make(tab, classlib::Bounds(8, 74, 322, 92), "Change frequency of wallpaper images", 999, "");
     ImgOptChgFreqGB = frequency.Group;
     ImgOptStartupRB = frequency.StartupRB;
     ImgOptPeriodicalRB = frequency.PeriodicalRB;
@@ -138,8 +138,8 @@ void TMainForm::CreateImageOptionsTab() {
 
 void TMainForm::ResetImageOptionsRunState() { browseStartFolder.clear(); }
 
-TFrequencyControls TMainForm::ImageFrequencyControls() const {
-    TFrequencyControls c;
+TFrequencyGroup TMainForm::ImageFrequencyControls() const {
+    TFrequencyGroup c;
     c.Group = ImgOptChgFreqGB;
     c.StartupRB = ImgOptStartupRB;
     c.PeriodicalRB = ImgOptPeriodicalRB;
@@ -165,7 +165,7 @@ void TMainForm::ShowImageOptions(bool keepList) {
 
 void TMainForm::ShowImageOptionsHeld(bool keepList) {
     const ScopedFlag held(ImagePreviewHeld, true);
-    const CImageOptions& o = CurrentImageOptions;
+    const CImageOptions& o = Files.CurrentImageOptions;
     const CPrjEnv& env = CPrjEnv::GetInstance();
     if (keepList)
         ImageSchemes->FillKeepingList(o.SchemeName);
@@ -194,11 +194,11 @@ void TMainForm::ShowImageOptionsHeld(bool keepList) {
     ImgOptAlphaTBChange(nullptr);
     FillComboWithFiles(ImgOptGlassPaneCB, env.GetGlassPaneExt(), o.GlassPaneName, true, env.GetGlassPaneFolder());
 
-    ShowFrequency(ImageFrequencyControls(), o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
+    ImageFrequencyControls().Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 void TMainForm::StoreImageOptions() {
-    CImageOptions& o = CurrentImageOptions;
+    CImageOptions& o = Files.CurrentImageOptions;
     o.SchemeName = ImgSchemeCB->Count() > 0 && !ImgSchemeCB->Text().empty() ? ImgSchemeCB->Text() : "(NoName)";
     o.WallpaperStyle.Value = ChosenWallpaperStyle();
     o.BkgColor = ImgBkgColorPanel->Color();
@@ -208,23 +208,23 @@ void TMainForm::StoreImageOptions() {
     const int alpha = ImgOptAlphaTB->Position();
     if (alpha >= 0 && alpha <= 255) o.Alpha = alpha;
     o.GlassPaneName = ImgOptGlassPaneCB->Text().empty() ? "(None)" : ImgOptGlassPaneCB->Text();
-    ReadFrequency(ImageFrequencyControls(), o.ChangeFrequency);
+    ImageFrequencyControls().Read(o.ChangeFrequency);
 }
 
 // --- Change frequency.
 
-void TMainForm::ImgOptChgFreqRBsClick(TObject*) { EnableFrequencyControls(ImageFrequencyControls()); }
+void TMainForm::ImgOptChgFreqRBsClick(TObject*) { ImageFrequencyControls().Enable(); }
 
 void TMainForm::ImgOptPeriodicalUnitCountEditExit(TObject*) {
-    CheckFrequencyCount(ImageFrequencyControls(), CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
+    ImageFrequencyControls().CheckCount(Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
 }
 
 void TMainForm::ImgOptSpecifiedDayDateUnitCBChange(TObject*) {
-    FrequencyDayUnitChanged(ImageFrequencyControls(), CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    ImageFrequencyControls().DayUnitChanged(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 void TMainForm::ImgOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    CheckFrequencyDay(ImageFrequencyControls(), CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    ImageFrequencyControls().CheckDay(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Glass pane and grey.
@@ -324,7 +324,7 @@ void TMainForm::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
 
 void TMainForm::ImgOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all image options to default?")) return;
-    CurrentImageOptions.Assign(DefaultImageOptions);
+    Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
     // The list shown is kept when its scheme stays, and saved when it goes.
     ShowImageOptions(true);
 }

@@ -72,9 +72,6 @@ bool IsSupportedImageFile(const std::string& fileName) {
 
 void TMainForm::CreateImagesPage() {
     const classlib::TStage stage("CreateImagesPage");
-    ImagesPageControl = MakeSubPageControl(TabSheet_Images, {"Images", "Image Options"});
-    ImagesTabSheet = ImagesPageControl->Pages(0);
-    ImageOptionsTabSheet = ImagesPageControl->Pages(1);
     classlib::TTabSheet* tab = ImagesTabSheet;
 
     MakeLabel(tab, 8, 12, "Sche&me:");
@@ -167,14 +164,14 @@ void TMainForm::CreateImagesPage() {
     schemes.Folder = env.GetImageSchemeFolder();
     schemes.Ext = env.GetImageSchemeExt();
     schemes.Noun = "image";
-    schemes.Set = &CurrentImageSet;
-    schemes.ClearSet = [this] { CurrentImageSet.Clear(); };
+    schemes.Set = &Files.CurrentImageSet;
+    schemes.ClearSet = [this] { Files.CurrentImageSet.Clear(); };
     schemes.FillList = [this] {
         LoadImageList();
-        return CurrentImageSet.Count() - ImgListView->Items().Count();
+        return Files.CurrentImageSet.Count() - ImgListView->Items().Count();
     };
     schemes.StoreList = [this] { StoreImageList(); };
-    schemes.Touched = &ImageSetTouched;
+    schemes.Touched = &Files.ImageSetTouched;
     schemes.Previous = &state.previousScheme;
     ImageSchemes.reset(new CSchemeController(*this, std::move(schemes)));
 
@@ -194,9 +191,9 @@ void TMainForm::LoadImageList() {
     const std::string installFolder = CPrjEnv::GetInstance().GetInstallFolder();
     std::vector<std::string> batch;
     bool missing = false;
-    for (int i = 0; i < CurrentImageSet.Count(); ++i) {
+    for (int i = 0; i < Files.CurrentImageSet.Count(); ++i) {
         std::string candidate;
-        if (!FindExistingOrInInstallFolder(CurrentImageSet.ItemAt(i)->ImageFileName, installFolder, candidate)) {
+        if (!FindExistingOrInInstallFolder(Files.CurrentImageSet.ItemAt(i)->ImageFileName, installFolder, candidate)) {
             missing = true;
             continue;
         }
@@ -215,10 +212,10 @@ void TMainForm::LoadImageList() {
 }
 
 void TMainForm::StoreImageList() {
-    CurrentImageSet.Clear();
+    Files.CurrentImageSet.Clear();
     for (int i = 0; i < ImgListView->Items().Count(); ++i) {
         const CImageRec* record = RecordOf(ImgListView->Items()[i]);
-        if (record && !record->ImageFileName.empty()) CurrentImageSet.AddOwned(std::make_unique<CImageRec>(*record));
+        if (record && !record->ImageFileName.empty()) Files.CurrentImageSet.AddOwned(std::make_unique<CImageRec>(*record));
     }
 }
 
@@ -265,7 +262,7 @@ void TMainForm::OnDropFiles(HDROP drop) {
     }
     const int before = ImgListView->Items().Count();
     AddImageFiles(images);
-    if (ImgListView->Items().Count() != before) ImageSetTouched = true;
+    if (ImgListView->Items().Count() != before) Files.ImageSetTouched = true;
 }
 
 // --- Schemes.
@@ -322,7 +319,7 @@ void TMainForm::ImgRemoveBtnClick(TObject*) {
     if (!RemoveSelectedListItem(ImgListView, state.removeReminderShown,
                                 "Remove current selected image from the list?\n\n(This reminder will show only once)"))
         return;
-    ImageSetTouched = true;
+    Files.ImageSetTouched = true;
     if (ImgListView->Items().Count() == 0) PreviewImage->SetVisible(false);
 }
 
@@ -335,18 +332,18 @@ void TMainForm::ImgRemoveAllBtnClick(TObject*) {
     HeldChange held(ImgListView);
     ImgListView->Items().Clear();
     ImgListView->ClearSelection();
-    ImageSetTouched = true;
+    Files.ImageSetTouched = true;
     PreviewImage->SetVisible(false);
 }
 
 void TMainForm::ImgUpBtnClick(TObject*) {
     if (!ImgListView->Selected()) return ShowSelectionHint("Hint:\nPlease select an image in the list!");
-    if (MoveListItemUp(ImgListView)) ImageSetTouched = true;
+    if (MoveListItemUp(ImgListView)) Files.ImageSetTouched = true;
 }
 
 void TMainForm::ImgDownBtnClick(TObject*) {
     if (!ImgListView->Selected()) return ShowSelectionHint("Hint:\nPlease select an image in the list!");
-    if (MoveListItemDown(ImgListView)) ImageSetTouched = true;
+    if (MoveListItemDown(ImgListView)) Files.ImageSetTouched = true;
 }
 
 void TMainForm::ImgAddBtnClick(TObject*) {
@@ -368,7 +365,7 @@ void TMainForm::ImgAddBtnClick(TObject*) {
         if (IsSupportedImageFile(file)) images.push_back(file);
     const int before = ImgListView->Items().Count();
     AddImageFiles(images);
-    if (ImgListView->Items().Count() != before) ImageSetTouched = true;
+    if (ImgListView->Items().Count() != before) Files.ImageSetTouched = true;
 }
 
 // --- Preview.

@@ -80,9 +80,6 @@ std::string AsCommandLine(const std::string& path) {
 
 void TMainForm::CreateMailPage() {
     const classlib::TStage stage("CreateMailPage");
-    EMChkPageControl = MakeSubPageControl(TabSheet_EMailCHK, {"EMail Accounts", "EMail CHK Options"});
-    EMChkAccountsTabSheet = EMChkPageControl->Pages(0);
-    EMChkOptionsTabSheet = EMChkPageControl->Pages(1);
 
     // --- "EMail Accounts".
     classlib::TTabSheet* tab = EMChkAccountsTabSheet;
@@ -194,8 +191,8 @@ void TMainForm::LoadEmailAccountList() {
     HeldChange held(EMCListView);
     classlib::TListItemsUpdate update(EMCListView->Items());
     EMCListView->Items().Clear();
-    for (int i = 0; i < CurrentAccountSet.Count(); ++i) {
-        std::unique_ptr<CEmailAcntRec> copy = CurrentAccountSet.CopyItemAt(i);
+    for (int i = 0; i < Files.CurrentAccountSet.Count(); ++i) {
+        std::unique_ptr<CEmailAcntRec> copy = Files.CurrentAccountSet.CopyItemAt(i);
         const bool enabled = copy->Enabled;
         AccountListManager->AddItem(copy.release())->SetChecked(enabled);
     }
@@ -204,13 +201,13 @@ void TMainForm::LoadEmailAccountList() {
 }
 
 void TMainForm::StoreEmailAccountList() {
-    CurrentAccountSet.Clear();
+    Files.CurrentAccountSet.Clear();
     for (int i = 0; i < EMCListView->Items().Count(); ++i) {
         const classlib::TListItem* item = EMCListView->Items()[i];
         auto record = std::make_unique<CEmailAcntRec>();
         if (const CEmailAcntRec* shown = RecordOf(item)) record->Assign(*shown);
         record->Enabled = item->Checked();
-        CurrentAccountSet.AddOwned(std::move(record));
+        Files.CurrentAccountSet.AddOwned(std::move(record));
     }
 }
 
@@ -397,7 +394,7 @@ void TMainForm::EMCModifyBtnClick(TObject*) {
 
 void TMainForm::LoadEmailCheckOptions() {
     const classlib::TStage stage("LoadEmailCheckOptions");
-    const CEmailChkOptions& o = CurrentEmailChkOptions;
+    const CEmailChkOptions& o = Files.CurrentEmailChkOptions;
     const CPrjEnv& env = CPrjEnv::GetInstance();
     EMCOptTimeOutUD->SetPosition(o.TimeOut);
     EMCOptMethodOfCheckGB->SetItemIndex(static_cast<int>(o.CheckMethod.Value));
@@ -413,7 +410,7 @@ void TMainForm::LoadEmailCheckOptions() {
 }
 
 void TMainForm::StoreEmailCheckOptions() {
-    CEmailChkOptions& o = CurrentEmailChkOptions;
+    CEmailChkOptions& o = Files.CurrentEmailChkOptions;
     const int timeOut = EMCOptTimeOutUD->Position();
     if (timeOut >= 30 && timeOut <= 900) o.TimeOut = timeOut;
     o.CheckMethod.Value = static_cast<std::uint32_t>(std::max(EMCOptMethodOfCheckGB->ItemIndex(), 0));
@@ -428,7 +425,7 @@ void TMainForm::StoreEmailCheckOptions() {
 }
 
 void TMainForm::EMCOptTimeOutEditExit(TObject*) {
-    CheckNumberBox(EMCOptTimeOutEdit, EMCOptTimeOutUD, CurrentEmailChkOptions.TimeOut);
+    CheckNumberBox(EMCOptTimeOutEdit, EMCOptTimeOutUD, Files.CurrentEmailChkOptions.TimeOut);
 }
 
 void TMainForm::EMCOptMethodOfCheckGBClick(TObject*) {
@@ -480,7 +477,7 @@ void TMainForm::EMCOptSoundCBChange(TObject*) {
 
 void TMainForm::EMCOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all email checker options to default?")) return;
-    CurrentEmailChkOptions.Assign(DefaultEmailChkOptions);
+    Files.CurrentEmailChkOptions.Assign(Files.DefaultEmailChkOptions);
     const ScopedFlag filling(Ready, false);
     LoadEmailCheckOptions();
 }

@@ -47,13 +47,6 @@ classlib::TFont FontOf(const char* name, int pixels, classlib::TFontStyles style
 int silentSelectionHints = 0;
 bool addImagesHintShown = false;
 
-// A file of the window, loaded and saved through the guard.
-struct SavedFile {
-    AXMLSerializable& object;
-    std::string path;
-    bool touched;
-};
-
 }  // namespace
 
 classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs) {
@@ -92,11 +85,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
     AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView})
-        view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
-                                        classlib::TCustomDrawState state, bool& defaultDraw) {
-            ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
-        };
+    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView}) ColourRows(view);
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
                          &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
@@ -159,6 +148,23 @@ void TMainForm::CreateFrame() {
         (*sheets[page])->SetCaption(kPageCaptions[page]);
     }
 
+    // The tabs of the pages that have them.
+    const struct {
+        int page;
+        classlib::TPageControl** control;
+        classlib::TTabSheet **first, **second;
+        const char *firstCaption, *secondCaption;
+    } tabbed[] = {
+        {0, &ImagesPageControl, &ImagesTabSheet, &ImageOptionsTabSheet, "Images", "Image Options"},
+        {1, &ProverbsPageControl, &ProverbsTabSheet, &ProverbOptionsTabSheet, "Proverbs", "Proverb Options"},
+        {3, &EMChkPageControl, &EMChkAccountsTabSheet, &EMChkOptionsTabSheet, "EMail Accounts", "EMail CHK Options"},
+    };
+    for (const auto& t : tabbed) {
+        *t.control = MakeSubPageControl(MainPageControl->Pages(t.page), {t.firstCaption, t.secondCaption});
+        *t.first = (*t.control)->Pages(0);
+        *t.second = (*t.control)->Pages(1);
+    }
+
     MainCtrlBtnPanel = new classlib::TPanel(this);
     MainCtrlBtnPanel->SetBounds(0, contentHeight, kClientWidth, kBottomStripHeight);
     MainCtrlBtnPanel->SetBevelOuter(classlib::bvLowered);
@@ -190,6 +196,14 @@ void TMainForm::CreateFrame() {
         *b.button = button;
         left += 108;
     }
+}
+
+classlib::TTabSheet* TMainForm::SheetOf(int page, int tab) const {
+    if (page < 0 || page >= MainPageControl->PageCount()) return nullptr;
+    for (classlib::TPageControl* tabs : {ImagesPageControl, ProverbsPageControl, EMChkPageControl})
+        if (tabs && tabs->Parent() == MainPageControl->Pages(page))
+            return tab >= 0 && tab < tabs->PageCount() ? tabs->Pages(tab) : nullptr;
+    return tab == 0 ? MainPageControl->Pages(page) : nullptr;
 }
 
 void TMainForm::FormCreate(TObject*) {
@@ -228,7 +242,7 @@ void TMainForm::FormCreate(TObject*) {
     for (classlib::TPageControl* pages :
          {ImgOptGlassPanePageControl, ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
         pages->SetActivePageIndex(0);
-    if (!FileGuard.Noted(CFileGuard::fkOption).empty()) PostMessageA(Handle(), CM_SHOWLOADWARNINGS, 0, 0);
+    if (!Files.FileGuard.Noted(CFileGuard::fkOption).empty()) PostMessageA(Handle(), CM_SHOWLOADWARNINGS, 0, 0);
 }
 
 void TMainForm::FormActivate(TObject*) {
@@ -257,7 +271,7 @@ void TMainForm::FormDestroy(TObject*) {
 }
 
 void TMainForm::ShowLoadWarnings() {
-    const auto noted = FileGuard.Noted(CFileGuard::fkOption);
+    const auto noted = Files.FileGuard.Noted(CFileGuard::fkOption);
     if (noted.empty()) return;
     std::string text = "These option files could not be read; their pages show the default settings:\n";
     for (const auto& file : noted) text += "\n" + file.FileName + "\n    " + file.Error + "\n";
@@ -289,23 +303,7 @@ void TMainForm::SaveAndPreviewBtnClick(TObject*) {
 
 void TMainForm::LoadAll() {
     const classlib::TStage stage("LoadAll");
-    const CPrjEnv& env = CPrjEnv::GetInstance();
-    FileGuard.Load(CurrentImageOptions, env.GetImageOptionsFile(), CFileGuard::fkOption);
-    // A scheme name is a file name only when it names a plain file in its folder.
-    if (IsValidSchemeName(CurrentImageOptions.SchemeName))
-        FileGuard.Load(CurrentImageSet,
-                       env.GetImageSchemeFolder() + CurrentImageOptions.SchemeName + env.GetImageSchemeExt(),
-                       CFileGuard::fkScheme);
-    FileGuard.Load(CurrentProverbOptions, env.GetProverbOptionsFile(), CFileGuard::fkOption);
-    if (IsValidSchemeName(CurrentProverbOptions.SchemeName))
-        FileGuard.Load(CurrentProverbSet,
-                       env.GetProverbSchemeFolder() + CurrentProverbOptions.SchemeName + env.GetProverbSchemeExt(),
-                       CFileGuard::fkScheme);
-    FileGuard.Load(CurrentCalendarOptions, env.GetCalendarOptionsFile(), CFileGuard::fkOption);
-    FileGuard.Load(CurrentAccountSet, env.GetEmailAccountsFile(), CFileGuard::fkOption);
-    FileGuard.Load(CurrentEmailChkOptions, env.GetEmailCheckOptionsFile(), CFileGuard::fkOption);
-    FileGuard.Load(CurrentProgramOptions, env.GetZelvoOptionsFile(), CFileGuard::fkOption);
-
+    Files.ReadAll();
     {
         // The image preview is drawn once the whole window is filled: the other
         // pages' fills pump messages, and its questions come once, after them.
@@ -332,29 +330,7 @@ std::vector<std::string> TMainForm::SaveAll() {
     StoreEmailCheckOptions();
     StoreProgramOptions();
 
-    const CPrjEnv& env = CPrjEnv::GetInstance();
-    std::vector<std::string> failures;
-    for (const std::string& folder : {env.GetConfigFolder(), env.GetProverbSchemeFolder()})
-        if (!classlib::ForceDirectories(folder)) failures.push_back(folder + "\n    The folder could not be made.");
-    std::vector<SavedFile> files{{CurrentImageOptions, env.GetImageOptionsFile(), true}};
-    if (IsValidSchemeName(CurrentImageOptions.SchemeName))
-        files.push_back({CurrentImageSet,
-                         env.GetImageSchemeFolder() + CurrentImageOptions.SchemeName + env.GetImageSchemeExt(),
-                         ImageSetTouched});
-    files.push_back({CurrentProverbOptions, env.GetProverbOptionsFile(), true});
-    if (IsValidSchemeName(CurrentProverbOptions.SchemeName))
-        files.push_back({CurrentProverbSet,
-                         env.GetProverbSchemeFolder() + CurrentProverbOptions.SchemeName + env.GetProverbSchemeExt(),
-                         ProverbSetTouched});
-    files.push_back({CurrentCalendarOptions, env.GetCalendarOptionsFile(), true});
-    files.push_back({CurrentAccountSet, env.GetEmailAccountsFile(), true});
-    files.push_back({CurrentEmailChkOptions, env.GetEmailCheckOptionsFile(), true});
-    files.push_back({CurrentProgramOptions, env.GetZelvoOptionsFile(), true});
-    for (const SavedFile& file : files) {
-        std::string error;
-        if (!FileGuard.Save(file.object, file.path, error, file.touched))
-            failures.push_back(file.path + "\n    " + error);
-    }
+    const std::vector<std::string> failures = Files.WriteAll();
     if (!failures.empty()) {
         std::string text = "These files could not be saved:\n";
         for (const std::string& failure : failures) text += "\n" + failure + "\n";
@@ -369,7 +345,7 @@ void TMainForm::RunLauncherCommand(const CCommandObject& command) {
     // Freed whether or not the commands raise; an exception goes on to the handler's
     // report and the window stays.
     auto launcher = classlib::MakeOwned<TCommandLauncherForm>(classlib::Application);
-    if (classlib::SameText(command.Command, "ChangePreview") && CurrentProgramOptions.MinimizeAllWhenPreview)
+    if (classlib::SameText(command.Command, "ChangePreview") && Files.CurrentProgramOptions.MinimizeAllWhenPreview)
         kx::win::CShellUtils::GetInstance().MinimizeAllWindows();
     launcher->RunCommands(list);
 }
@@ -431,6 +407,13 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
     }
     combo->OnChange = std::exchange(reattach.handler, nullptr);
     if (combo->OnChange) combo->OnChange(nullptr);
+}
+
+void TMainForm::ColourRows(classlib::TListView* view) {
+    view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
+                                    classlib::TCustomDrawState state, bool& defaultDraw) {
+        ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
+    };
 }
 
 void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,

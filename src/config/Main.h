@@ -41,6 +41,8 @@
 #include "Proverbset.h"
 #include "RadioButton.h"
 #include "Schemecontroller.h"
+#include "Settingsfiles.h"
+#include "Settingspage.h"
 #include "Stagelog.h"
 #include "StdCtrls.h"
 #include "TrackBar.h"
@@ -48,20 +50,13 @@
 
 class CCommandObject;
 
-class TMainForm : public classlib::TForm {
+class TMainForm : public classlib::TForm, public IPageHost {
 public:
     explicit TMainForm(classlib::TComponent* owner);
     ~TMainForm() override;
 
-    // --- What the window edits.
-    CImageSet CurrentImageSet;
-    CImageOptions CurrentImageOptions, DefaultImageOptions;
-    CProverbSet CurrentProverbSet;
-    CProverbOptions CurrentProverbOptions, DefaultProverbOptions;
-    CCalendarOptions CurrentCalendarOptions, DefaultCalendarOptions;
-    CEmailAcntSet CurrentAccountSet;
-    CEmailChkOptions CurrentEmailChkOptions, DefaultEmailChkOptions;
-    CZelvoOptions CurrentProgramOptions, DefaultProgramOptions;
+    // --- What the window edits: the copies of the files.
+    TSettingsFiles Files;
     // Owned by their list views.
     kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
     kx::vcl::ListViewManager<CProverbRec>* ProverbListManager = nullptr;
@@ -74,13 +69,6 @@ public:
     bool Ready = false;
     // Windows XP and Server 2003 (NT 5.1, 5.2): the desktop options are locked.
     bool DesktopOptionsUnavailable = false;
-    // Files that exist but did not load, and their backups (every page loads and
-    // saves through it).
-    CFileGuard FileGuard;
-    // Whether the user changed the image or proverb list since its scheme was
-    // loaded: a scheme file that did not load is written only then.
-    bool ImageSetTouched = false;
-    bool ProverbSetTouched = false;
 
     // --- The frame.
     classlib::TPanel* MainPageBtnsPanel = nullptr;
@@ -90,13 +78,16 @@ public:
     classlib::TPageControl* MainPageControl = nullptr;
     classlib::TTabSheet *TabSheet_Images = nullptr, *TabSheet_Proverbs = nullptr, *TabSheet_Calendar = nullptr,
                         *TabSheet_EMailCHK = nullptr, *TabSheet_Options = nullptr, *TabSheet_About = nullptr;
+    // The pages with tabs: their page controls, made by the frame (Images, Proverbs, Mail).
+    classlib::TPageControl *ImagesPageControl = nullptr, *ProverbsPageControl = nullptr, *EMChkPageControl = nullptr;
+    classlib::TTabSheet *ImagesTabSheet = nullptr, *ImageOptionsTabSheet = nullptr;
+    classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
+    classlib::TTabSheet *EMChkAccountsTabSheet = nullptr, *EMChkOptionsTabSheet = nullptr;
     classlib::TPanel* MainCtrlBtnPanel = nullptr;
     classlib::TLabel* MainCtrlProductLabel = nullptr;
     classlib::TBitBtn *CancelBtn = nullptr, *SaveAndPreviewBtn = nullptr, *SaveAndExitBtn = nullptr;
 
     // --- Images page: the "Images" tab.
-    classlib::TPageControl* ImagesPageControl = nullptr;
-    classlib::TTabSheet *ImagesTabSheet = nullptr, *ImageOptionsTabSheet = nullptr;
     classlib::TComboBox* ImgSchemeCB = nullptr;
     classlib::TBitBtn *ImgSchemeNewBtn = nullptr, *ImgSchemeSaveBtn = nullptr, *ImgSchemeDeleteBtn = nullptr;
     classlib::TListView* ImgListView = nullptr;
@@ -136,8 +127,6 @@ public:
     classlib::TBitBtn* ImgOptResetToDefaultBtn = nullptr;
 
     // --- Proverbs page.
-    classlib::TPageControl* ProverbsPageControl = nullptr;
-    classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
     classlib::TComboBox* PvbSchemeCB = nullptr;
     classlib::TBitBtn *PvbSchemeNewBtn = nullptr, *PvbSchemeSaveBtn = nullptr, *PvbSchemeDeleteBtn = nullptr;
     classlib::TListView* PvbListView = nullptr;
@@ -215,8 +204,6 @@ public:
     int CalendarPreviewsDrawn = 0;
 
     // --- Mail page.
-    classlib::TPageControl* EMChkPageControl = nullptr;
-    classlib::TTabSheet *EMChkAccountsTabSheet = nullptr, *EMChkOptionsTabSheet = nullptr;
     classlib::TListView* EMCListView = nullptr;
     classlib::TEdit *EMCPOP3ServerEdit = nullptr, *EMCUserIDEdit = nullptr, *EMCPasswordEdit = nullptr,
                     *EMCTitleEdit = nullptr, *EMCPortEdit = nullptr;
@@ -275,6 +262,31 @@ public:
     classlib::TSpeedButton* AbtSupportBtn = nullptr;
 
     // --- The frame's members.
+    // IPageHost.
+    TSettingsFiles& SettingsFiles() override { return Files; }
+    bool IsReady() const override { return Ready; }
+    classlib::TForm& Window() override { return *this; }
+    classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
+    classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
+    void ColourRows(classlib::TListView* view) override;
+
+    // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
+    classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
+    // The page objects, each on its sheet, in the order they were added.
+    struct TPlacedPage {
+        int page, tab;
+        std::unique_ptr<TSettingsPage> object;
+    };
+    std::vector<TPlacedPage> Pages;
+    // Adds the page object for a sheet and makes its controls.
+    template <class P>
+    P* AddPage(int page, int tab = 0) {
+        auto object = std::make_unique<P>(static_cast<IPageHost&>(*this));
+        P* added = object.get();
+        Pages.push_back({page, tab, std::move(object)});
+        added->Make(SheetOf(page, tab));
+        return added;
+    }
     // Reads every file into the members and fills every page. A file that exists but
     // does not load is noted in FileGuard; missing files leave the defaults.
     void LoadAll();
@@ -283,18 +295,18 @@ public:
     // written, with its reason (empty when all were).
     std::vector<std::string> SaveAll();
     // Runs a one-command list through a launcher form in this process.
-    void RunLauncherCommand(const CCommandObject& command);
+    void RunLauncherCommand(const CCommandObject& command) override;
     // An information box, then the button's caption flashes red three times.
-    void ShowHintAndFlash(classlib::TBitBtn* button, const std::string& text);
+    void ShowHintAndFlash(classlib::TBitBtn* button, const std::string& text) override;
     // The please-select-first hint; the first three calls of a run show nothing.
-    void ShowSelectionHint(const std::string& text);
+    void ShowSelectionHint(const std::string& text) override;
     // Fills the combo with the names (without extension) of the files of one
     // extension in the folder, "(None)" first when asked, selects name (or the first
     // item) and runs the combo's change handler once with no sender. With
     // withFolders, folders named so are listed too (a scheme box: choosing one tells
     // of the folder in the file's place).
     void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
-                            bool addNone, const std::string& folder, bool withFolders = false);
+                            bool addNone, const std::string& folder, bool withFolders = false) override;
 
     // --- The Images page's members.
     // Fills ImgListView from the image set: each record's file (as named, else in the
@@ -520,7 +532,7 @@ private:
     // LoadProverbOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default).
     void ShowProverbOptions(bool keepList);
-    TFrequencyControls ProverbFrequencyControls() const;
+    TFrequencyGroup ProverbFrequencyControls() const;
     // The shadow's controls enabled exactly while "Shadowed" is chosen.
     void EnableShadowControls();
     // The text boxes' fonts and alignments: shown from the options, read into them.
@@ -536,7 +548,7 @@ private:
     // once, at the end; ShowImageOptionsHeld fills the page with it held.
     void ShowImageOptions(bool keepList);
     void ShowImageOptionsHeld(bool keepList);
-    TFrequencyControls ImageFrequencyControls() const;
+    TFrequencyGroup ImageFrequencyControls() const;
     std::uint32_t ChosenWallpaperStyle() const;
     // Yes to the preview's question: Remove (with its reminder) for the item that
     // was selected when it was asked, if it still is.

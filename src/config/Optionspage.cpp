@@ -165,7 +165,7 @@ void TMainForm::UpdateDesktopPreviewLabels() {
 
 void TMainForm::LoadProgramOptions() {
     const classlib::TStage stage("LoadProgramOptions");
-    const CZelvoOptions& o = CurrentProgramOptions;
+    const CZelvoOptions& o = Files.CurrentProgramOptions;
     // Each box raises its handler when its state changes: the dependent enabling,
     // the preview and the hint setting follow the values in this order.
     OptEnableWallpaperChangerCB->SetChecked(o.EnableWallpaperChanger);
@@ -200,7 +200,7 @@ void TMainForm::LoadProgramOptions() {
 }
 
 void TMainForm::StoreProgramOptions() {
-    CZelvoOptions& o = CurrentProgramOptions;
+    CZelvoOptions& o = Files.CurrentProgramOptions;
     o.EnableWallpaperChanger = OptEnableWallpaperChangerCB->Checked();
     o.EnableProverbRender = OptEnableWallpaperProverbRenderCB->Checked();
     o.EnableCalendarRender = OptEnableWallpaperCalendarRenderCB->Checked();
@@ -294,13 +294,13 @@ void TMainForm::OptDesktopOptionsApplyNowBtnClick(TObject*) {
 }
 
 void TMainForm::OptScrWaitTimeEditExit(TObject*) {
-    CheckNumberBox(OptScrWaitTimeEdit, OptScrWaitTimeUD, CurrentProgramOptions.ScrWaitTime.Amount);
+    CheckNumberBox(OptScrWaitTimeEdit, OptScrWaitTimeUD, Files.CurrentProgramOptions.ScrWaitTime.Amount);
 }
 
 void TMainForm::OptMiscShowFlyHintCBClick(TObject*) { SetShowHint(OptMiscShowFlyHintCB->Checked()); }
 
 void TMainForm::OptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all program options (in this page) to default?")) return;
-    CurrentProgramOptions.Assign(DefaultProgramOptions);
+    Files.CurrentProgramOptions.Assign(Files.DefaultProgramOptions);
     LoadProgramOptions();
 }

@@ -88,9 +88,9 @@ void TMainForm::CreateProverbOptionsTab() {
     PvbOptShadowColorPanel->SetColor(classlib::clBlack);
     PvbOptShadowColorPanel->SetHint("Shadow color of shadowed effect");
 
-    const TFrequencyControls frequency =
-        MakeFrequencyControls(tab, classlib::Bounds(214, 4, 320, 116), "Change frequency of proverbs",
-                              kMaxFrequencyCount, "Change whenever image changes.");
+    TFrequencyGroup frequency;
+    frequency.Make(tab, classlib::Bounds(214, 4, 320, 116), "Change frequency of proverbs",
+                   kMaxFrequencyCount, "Change whenever image changes.");
     PvbOptChgFreqGB = frequency.Group;
     PvbOptStartupRB = frequency.StartupRB;
     PvbOptPeriodicalRB = frequency.PeriodicalRB;
@@ -156,13 +156,13 @@ void TMainForm::CreateProverbOptionsTab() {
     PvbOriginAlignRightBtn->OnClick = bind(&TMainForm::PvbOriginAlignRightBtnClick);
     PvbTextFontBtn->OnClick = bind(&TMainForm::PvbTextFontBtnClick);
     PvbOriginFontBtn->OnClick = bind(&TMainForm::PvbOriginFontBtnClick);
-    EnableFrequencyControls(ProverbFrequencyControls());
+    ProverbFrequencyControls().Enable();
 }
 
 void TMainForm::FailProverbPreviewForTesting(bool fail) { previewFailsForTesting = fail; }
 
-TFrequencyControls TMainForm::ProverbFrequencyControls() const {
-    TFrequencyControls c;
+TFrequencyGroup TMainForm::ProverbFrequencyControls() const {
+    TFrequencyGroup c;
     c.Group = PvbOptChgFreqGB;
     c.StartupRB = PvbOptStartupRB;
     c.PeriodicalRB = PvbOptPeriodicalRB;
@@ -183,7 +183,7 @@ void TMainForm::LoadProverbOptions() { ShowProverbOptions(false); }
 
 void TMainForm::ShowProverbOptions(bool keepList) {
     const classlib::TStage stage("ShowProverbOptions");
-    const CProverbOptions& o = CurrentProverbOptions;
+    const CProverbOptions& o = Files.CurrentProverbOptions;
     if (keepList)
         ProverbSchemes->FillKeepingList(o.SchemeName);
     else
@@ -197,7 +197,7 @@ void TMainForm::ShowProverbOptions(bool keepList) {
     ShowProverbLook(o);
     PvbOptChangeSequencyRG->SetItemIndex(static_cast<int>(o.ChangeOrder.Value));
     classlib::PressButtonWithTag(PvbOptPosLTBtn, static_cast<int>(o.Position.Value));
-    ShowFrequency(ProverbFrequencyControls(), o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
+    ProverbFrequencyControls().Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
     PvbOptEffectTypeRG->SetItemIndex(o.ProverbEffect.Type == CProverbEffect::peNone ? 0 : 1);
     PvbOptShadowDistanceUD->SetPosition(o.ProverbEffect.ShadowEffect.ShadowDistance);
     PvbOptShadowColorPanel->SetColor(o.ProverbEffect.ShadowEffect.ShadowColor);
@@ -211,13 +211,13 @@ void TMainForm::ShowProverbOptions(bool keepList) {
 }
 
 void TMainForm::StoreProverbOptions() {
-    CProverbOptions& o = CurrentProverbOptions;
+    CProverbOptions& o = Files.CurrentProverbOptions;
     o.SchemeName = PvbSchemeCB->Count() > 0 && !PvbSchemeCB->Text().empty() ? PvbSchemeCB->Text() : "(NoName)";
     ReadProverbLook(o);
     o.ChangeOrder.Value = static_cast<std::uint32_t>(std::max(PvbOptChangeSequencyRG->ItemIndex(), 0));
     o.Position.Value = static_cast<std::uint32_t>(
         classlib::DownButtonTag(PvbOptPosLTBtn, static_cast<int>(o.Position.Value)));
-    ReadFrequency(ProverbFrequencyControls(), o.ChangeFrequency);
+    ProverbFrequencyControls().Read(o.ChangeFrequency);
     CProverbEffect effect;
     effect.Type = PvbOptEffectTypeRG->ItemIndex() == 0 ? CProverbEffect::peNone : CProverbEffect::peShadow;
     effect.ShadowEffect.ShadowDistance = PvbOptShadowDistanceUD->Position();
@@ -313,41 +313,41 @@ void TMainForm::PvbAndCalPositionConfilictCheck(TObject*) {
 
 void TMainForm::PvbOptShadowDistanceEditExit(TObject*) {
     CheckNumberBox(PvbOptShadowDistanceEdit, PvbOptShadowDistanceUD,
-                   CurrentProverbOptions.ProverbEffect.ShadowEffect.ShadowDistance);
+                   Files.CurrentProverbOptions.ProverbEffect.ShadowEffect.ShadowDistance);
 }
 
 void TMainForm::PvbOptRectWidthEditExit(TObject*) {
-    CheckNumberBox(PvbOptRectWidthEdit, PvbOptRectWidthUD, CurrentProverbOptions.RectWidth);
+    CheckNumberBox(PvbOptRectWidthEdit, PvbOptRectWidthUD, Files.CurrentProverbOptions.RectWidth);
 }
 
 void TMainForm::PvbOptMarginEditExit(TObject*) {
-    CheckNumberBox(PvbOptMarginEdit, PvbOptMarginUD, CurrentProverbOptions.Margin);
+    CheckNumberBox(PvbOptMarginEdit, PvbOptMarginUD, Files.CurrentProverbOptions.Margin);
 }
 
 void TMainForm::PvbOptReservedBottomMarginEditExit(TObject*) {
     CheckNumberBox(PvbOptReservedBottomMarginEdit, PvbOptReservedBottomMarginUD,
-                   CurrentProverbOptions.ReservedBottomMargin);
+                   Files.CurrentProverbOptions.ReservedBottomMargin);
 }
 
-void TMainForm::PvbOptChgFreqRadioButtonEnabledCheck(TObject*) { EnableFrequencyControls(ProverbFrequencyControls()); }
+void TMainForm::PvbOptChgFreqRadioButtonEnabledCheck(TObject*) { ProverbFrequencyControls().Enable(); }
 
 void TMainForm::PvbOptPeriodicalUnitCountEditExit(TObject*) {
-    CheckFrequencyCount(ProverbFrequencyControls(), CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
+    ProverbFrequencyControls().CheckCount(Files.CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
 }
 
 void TMainForm::PvbOptSpecifiedDayDateUnitCBChange(TObject*) {
-    FrequencyDayUnitChanged(ProverbFrequencyControls(), CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    ProverbFrequencyControls().DayUnitChanged(Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 void TMainForm::PvbOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    CheckFrequencyDay(ProverbFrequencyControls(), CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    ProverbFrequencyControls().CheckDay(Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Reset to default.
 
 void TMainForm::PvbOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all proverb options to default?")) return;
-    CurrentProverbOptions.Assign(DefaultProverbOptions);
+    Files.CurrentProverbOptions.Assign(Files.DefaultProverbOptions);
     // The list shown is kept when its scheme stays, and saved when it goes.
     ShowProverbOptions(true);
     RenderProverbPreview();

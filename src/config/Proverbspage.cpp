@@ -94,9 +94,6 @@ classlib::TMemo* MakeEditingMemo(classlib::TControl* parent, const RECT& place, 
 
 void TMainForm::CreateProverbsPage() {
     const classlib::TStage stage("CreateProverbsPage");
-    ProverbsPageControl = MakeSubPageControl(TabSheet_Proverbs, {"Proverbs", "Proverb Options"});
-    ProverbsTabSheet = ProverbsPageControl->Pages(0);
-    ProverbOptionsTabSheet = ProverbsPageControl->Pages(1);
     classlib::TTabSheet* tab = ProverbsTabSheet;
 
     MakeLabel(tab, 8, 12, "Sche&me:");
@@ -157,14 +154,14 @@ void TMainForm::CreateProverbsPage() {
     schemes.Ext = env.GetProverbSchemeExt();
     schemes.Noun = "proverb";
     schemes.RefuseNoneOnNew = true;
-    schemes.Set = &CurrentProverbSet;
-    schemes.ClearSet = [this] { CurrentProverbSet.Clear(); };
+    schemes.Set = &Files.CurrentProverbSet;
+    schemes.ClearSet = [this] { Files.CurrentProverbSet.Clear(); };
     schemes.FillList = [this] {
         LoadProverbList();
-        return CurrentProverbSet.Count() - PvbListView->Items().Count();
+        return Files.CurrentProverbSet.Count() - PvbListView->Items().Count();
     };
     schemes.StoreList = [this] { StoreProverbList(); };
-    schemes.Touched = &ProverbSetTouched;
+    schemes.Touched = &Files.ProverbSetTouched;
     schemes.Previous = &state.previousScheme;
     ProverbSchemes.reset(new CSchemeController(*this, std::move(schemes)));
 
@@ -180,7 +177,7 @@ void TMainForm::LoadProverbList() {
     HeldChange held(PvbListView);
     classlib::TListItemsUpdate update(PvbListView->Items());
     PvbListView->Items().Clear();
-    for (int i = 0; i < CurrentProverbSet.Count(); ++i) ProverbListManager->AddItem(CurrentProverbSet.CopyItemAt(i).release());
+    for (int i = 0; i < Files.CurrentProverbSet.Count(); ++i) ProverbListManager->AddItem(Files.CurrentProverbSet.CopyItemAt(i).release());
     ClearProverbFields();
     if (PvbListView->Items().Count() > 0) {
         PvbListView->Items()[0]->SetSelected(true);
@@ -189,10 +186,10 @@ void TMainForm::LoadProverbList() {
 }
 
 void TMainForm::StoreProverbList() {
-    CurrentProverbSet.Clear();
+    Files.CurrentProverbSet.Clear();
     for (int i = 0; i < PvbListView->Items().Count(); ++i)
         if (const CProverbRec* record = RecordOf(PvbListView->Items()[i]))
-            CurrentProverbSet.AddOwned(std::make_unique<CProverbRec>(*record));
+            Files.CurrentProverbSet.AddOwned(std::make_unique<CProverbRec>(*record));
 }
 
 // --- The two text boxes.
@@ -297,7 +294,7 @@ void TMainForm::PvbAddBtnClick(TObject*) {
         PvbListView->Items()[last]->SetSelected(true);
         state.rememberedIndex = last;
     }
-    ProverbSetTouched = true;
+    Files.ProverbSetTouched = true;
     PvbResetBtnClick(PvbAddBtn);
 }
 
@@ -320,7 +317,7 @@ void TMainForm::PvbModifyBtnClick(TObject*) {
     if (textTyped) record->SetText(text);
     if (originTyped) record->SetOrigin(origin);
     ProverbListManager->RefreshItem(selected);
-    ProverbSetTouched = true;
+    Files.ProverbSetTouched = true;
     ShowSelectedProverb();
 }
 
@@ -331,7 +328,7 @@ void TMainForm::PvbRemoveBtnClick(TObject*) {
     if (!RemoveSelectedListItem(PvbListView, state.removeReminderShown,
                                 "Remove current selected proverb from the list?\n\n(This reminder will show only once)"))
         return;
-    ProverbSetTouched = true;
+    Files.ProverbSetTouched = true;
     if (PvbListView->Items().Count() == 0) ClearProverbFields();
 }
 
@@ -344,17 +341,17 @@ void TMainForm::PvbRemoveAllBtnClick(TObject*) {
     HeldChange held(PvbListView);
     PvbListView->Items().Clear();
     PvbListView->ClearSelection();
-    ProverbSetTouched = true;
+    Files.ProverbSetTouched = true;
     ClearProverbFields();
 }
 
 void TMainForm::PvbUpBtnClick(TObject*) {
     if (!PvbListView->Selected()) return ShowSelectionHint(kSelectFirst);
-    if (MoveListItemUp(PvbListView)) ProverbSetTouched = true;
+    if (MoveListItemUp(PvbListView)) Files.ProverbSetTouched = true;
 }
 
 void TMainForm::PvbDownBtnClick(TObject*) {
     if (!PvbListView->Selected()) return ShowSelectionHint(kSelectFirst);
-    if (MoveListItemDown(PvbListView)) ProverbSetTouched = true;
+    if (MoveListItemDown(PvbListView)) Files.ProverbSetTouched = true;
 }
 

@@ -44,7 +44,7 @@ bool CSchemeController::Change(classlib::TObject* sender) {
 }
 
 void CSchemeController::FillListFrom(const std::string& name) {
-    if (page_.FillList() > 0 && !name.empty()) form_.FileGuard.NoteDroppedEntries(FileOf(name));
+    if (page_.FillList() > 0 && !name.empty()) form_.Files.FileGuard.NoteDroppedEntries(FileOf(name));
 }
 
 void CSchemeController::Fill(const std::string& name) {
@@ -80,7 +80,7 @@ bool CSchemeController::Save(const std::string& name, bool touched) {
     // The folder as Save & Exit makes it: an install folder may come without it.
     if (!classlib::ForceDirectories(page_.Folder))
         error = "The folder \"" + page_.Folder + "\" could not be made.";
-    else if (form_.FileGuard.Save(*page_.Set, FileOf(name), error, touched))
+    else if (form_.Files.FileGuard.Save(*page_.Set, FileOf(name), error, touched))
         return true;
     ShowErrorMessage("The scheme \"" + name + "\" could not be saved to\n" + FileOf(name) + "\n\n" + error);
     return false;
@@ -88,7 +88,7 @@ bool CSchemeController::Save(const std::string& name, bool touched) {
 
 void CSchemeController::Load(const std::string& name) {
     std::string error;
-    if (form_.FileGuard.Load(*page_.Set, FileOf(name), CFileGuard::fkScheme, &error)) return;
+    if (form_.Files.FileGuard.Load(*page_.Set, FileOf(name), CFileGuard::fkScheme, &error)) return;
     ShowErrorBox("The scheme \"" + name + "\" could not be loaded from\n" + FileOf(name) + "\n\n" + error, false);
     // Whatever the set kept from before belongs to another scheme.
     page_.ClearSet();
@@ -160,7 +160,7 @@ void CSchemeController::Delete(bool listHasItems) {
     std::string error;
     if (classlib::DirectoryExists(file)) {
         error = CFileGuard::kFolderInPlace;  // not a scheme's to remove
-    } else if (form_.FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
+    } else if (form_.Files.FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
         const DWORD code = GetLastError();
         if (classlib::FileExists(file)) {  // one already gone is no failure
             const std::string reason = classlib::SystemErrorMessage(code);
@@ -171,6 +171,6 @@ void CSchemeController::Delete(bool listHasItems) {
         ShowErrorMessage("The scheme \"" + name + "\" could not be deleted:\n" + file + "\n\n" + error);
         return;
     }
-    form_.FileGuard.Forget(file);
+    form_.Files.FileGuard.Forget(file);
     Fill(before);
 }

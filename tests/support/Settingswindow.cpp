@@ -1,6 +1,9 @@
 #include "Settingswindow.h"
 
+#include <commctrl.h>
+
 #include "Application.h"
+#include "ComCtrls.h"
 #include "Defaultdata.h"
 #include "Files.h"
 #include "Main.h"
@@ -35,6 +38,26 @@ TMainForm* SettingsWindow::Open() {
     form_->Show();
     Pump();
     return form_;
+}
+
+void SettingsWindow::TurnTo(int page, int tab) const {
+    for (classlib::TSpeedButton* button : {form_->SpeedButton1, form_->SpeedButton4, form_->SpeedButton6,
+                                           form_->SpeedButton5, form_->SpeedButton2, form_->SpeedButton3})
+        if (button->Tag == page) {
+            button->SetDown(true);
+            form_->PageImagesBtnClick(button);
+        }
+    if (tab >= 0) {
+        classlib::TTabSheet* sheet = form_->SheetOf(page, tab);
+        auto* tabs = sheet ? dynamic_cast<classlib::TPageControl*>(sheet->Parent()) : nullptr;
+        if (tabs) {
+            const HWND control = tabs->Handle();
+            SendMessageA(control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+            NMHDR header{control, static_cast<UINT_PTR>(GetDlgCtrlID(control)), static_cast<UINT>(TCN_SELCHANGE)};
+            SendMessageA(GetParent(control), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+        }
+    }
+    Pump();
 }
 
 void SettingsWindow::Pump(DWORD milliseconds) const {

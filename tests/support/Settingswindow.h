@@ -38,6 +38,10 @@ public:
     // messages that showing it brings.
     TMainForm* Open();
     TMainForm* Form() const { return form_; }
+    // Turns to a page (0..5, the page buttons' order) as its button's click does and,
+    // for a tab of it (0 or 1), picks the tab as a click on it does; then handles the
+    // messages that brings.
+    void TurnTo(int page, int tab = -1) const;
     // Handles this thread's messages for the milliseconds given.
     void Pump(DWORD milliseconds = 30) const;
     // Whether the window was closed (it ends the application).

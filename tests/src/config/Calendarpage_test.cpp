@@ -176,7 +176,7 @@ TEST_F(CalendarPageTest, EveryOptionShownAndSavedFromTheControls) {
     EXPECT_FALSE(form->MonthCalendar->Visible());
 
     const std::string before = window.Install().Read("config\\CldOpts.xml");
-    form->CurrentCalendarOptions.Assign(CCalendarOptions());
+    form->Files.CurrentCalendarOptions.Assign(CCalendarOptions());
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());
     EXPECT_EQ(before, window.Install().Read("config\\CldOpts.xml"));

@@ -65,9 +65,9 @@ TEST(ImageOptionsPageTest, OptionsShownAndStored) {
     EXPECT_EQ(6, form->ImgOptSpecifiedDaySpecifiedDayUD->Position());
     EXPECT_TRUE(form->ImgOptSpecifiedDaySpecifiedDayEdit->Enabled());
     EXPECT_FALSE(form->ImgOptPeriodicalUnitCountEdit->Enabled());
-    form->CurrentImageOptions.ResetToDefault();
+    form->Files.CurrentImageOptions.ResetToDefault();
     form->StoreImageOptions();
-    EXPECT_EQ(stored.SaveToXMLString(), form->CurrentImageOptions.SaveToXMLString());
+    EXPECT_EQ(stored.SaveToXMLString(), form->Files.CurrentImageOptions.SaveToXMLString());
 }
 
 // Without a scheme the name stored is "(NoName)"; a stored day 31 under Month shows
@@ -101,10 +101,10 @@ TEST(ImageOptionsPageTest, NoSchemeAndTheNumberBoxes) {
         EXPECT_EQ(r.error, form->ImgOptPeriodicalUnitCountEdit->Focused());
     }
     form->StoreImageOptions();
-    EXPECT_EQ("(NoName)", form->CurrentImageOptions.SchemeName);
-    EXPECT_EQ(77, form->CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
-    EXPECT_EQ(30, form->CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
-    EXPECT_EQ(CTimeUnit::tuMonth, form->CurrentImageOptions.ChangeFrequency.SpecifiedDay.Unit.Value);
+    EXPECT_EQ("(NoName)", form->Files.CurrentImageOptions.SchemeName);
+    EXPECT_EQ(77, form->Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
+    EXPECT_EQ(30, form->Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    EXPECT_EQ(CTimeUnit::tuMonth, form->Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.Unit.Value);
 }
 
 // The glass pane laid over the sample as the launcher lays it over the wallpaper: a
@@ -146,7 +146,7 @@ TEST(ImageOptionsPageTest, GlassPanePreview) {
     }
     EXPECT_EQ("(None)", form->ImgOptGlassPaneNonePanel->Caption());
     form->StoreImageOptions();
-    EXPECT_EQ("(None)", form->CurrentImageOptions.GlassPaneName);
+    EXPECT_EQ("(None)", form->Files.CurrentImageOptions.GlassPaneName);
 
     // Previous before the first is the last, Next after the last the first.
     classlib::TComboBox* box = form->ImgOptGlassPaneCB;

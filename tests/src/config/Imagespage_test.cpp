@@ -196,7 +196,7 @@ TEST(ImagesPageTest, AddByTheFileDialog) {
     EXPECT_EQ(w.Images({"red.bmp", "green.jpg", "blue.bmp"}), w.ListFiles());
     EXPECT_EQ(2, w.SelectedIndex());
     EXPECT_EQ(folder, classlib::GetCurrentDir());
-    EXPECT_TRUE(form->ImageSetTouched);
+    EXPECT_TRUE(form->Files.ImageSetTouched);
     // The folder edit no longer moves the start; Insert in the list opens the dialog too.
     form->ImgOptDefaultImageFolderEdit->SetText(w.Install().Config());
     {
@@ -224,7 +224,7 @@ TEST(ImagesPageTest, DroppedFiles) {
     EXPECT_EQ((std::vector<std::string>{w.Image("red.bmp"), longName, w.Image("green.jpg"), w.Image("blue.bmp")}),
               w.ListFiles());
     EXPECT_EQ(0u, GlobalSize(drop));  // released
-    EXPECT_TRUE(form->ImageSetTouched);
+    EXPECT_TRUE(form->Files.ImageSetTouched);
 }
 
 // Remove, Up, Down and the keys, with the selection after each; the reminder once;
@@ -246,7 +246,7 @@ TEST(ImagesPageTest, RemovingAndMoving) {
         EXPECT_EQ(1u, answerer.Count());
     }
     w.ChooseScheme("P");
-    form->ImageSetTouched = false;
+    form->Files.ImageSetTouched = false;
     const struct {
         const char* what;
         std::function<void()> act;
@@ -280,7 +280,7 @@ TEST(ImagesPageTest, RemovingAndMoving) {
         EXPECT_EQ(s.selected, w.SelectedIndex());
         EXPECT_EQ(!s.list.empty(), form->PreviewImage->Visible());
     }
-    EXPECT_TRUE(form->ImageSetTouched);
+    EXPECT_TRUE(form->Files.ImageSetTouched);
     // Remove all asks; Cancel keeps, Yes empties.
     w.ChooseScheme("E");  // saves the emptied list into P
     w.WriteScheme("P", {"images\\red.bmp", "images\\green.jpg"});
@@ -528,7 +528,7 @@ TEST(ImagesPageTest, TenThousandEntries) {
     }
     EXPECT_EQ(once, w.ListFiles());
     EXPECT_EQ(saved, w.Install().Read("config\\All.ims"));
-    form->ImageSetTouched = true;
+    form->Files.ImageSetTouched = true;
     form->SaveAndExitBtn->Click();
     EXPECT_EQ(once, w.SchemeOf("Repeats"));
 }

@@ -199,15 +199,15 @@ TEST(MailPageTest, AddingAccounts) {
         }
     }
     form->StoreEmailAccountList();
-    ASSERT_EQ(3, form->CurrentAccountSet.Count());
-    const CEmailAcntRec& first = *form->CurrentAccountSet.ItemAt(0);
+    ASSERT_EQ(3, form->Files.CurrentAccountSet.Count());
+    const CEmailAcntRec& first = *form->Files.CurrentAccountSet.ItemAt(0);
     EXPECT_EQ("Home", first.Title);
     EXPECT_EQ("pop.a", first.POP3Server);
     EXPECT_EQ("me", first.UserID);
     EXPECT_TRUE(first.Password == "p w");
     EXPECT_EQ(65535, first.Port);
     EXPECT_TRUE(first.Enabled);
-    EXPECT_EQ("POP.A", form->CurrentAccountSet.ItemAt(2)->POP3Server);
+    EXPECT_EQ("POP.A", form->Files.CurrentAccountSet.ItemAt(2)->POP3Server);
 }
 
 // The port box left holding letters: the box and "110"; holding 0: kept here. The
@@ -295,9 +295,9 @@ TEST(MailPageTest, ChangingTheList) {
     EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo", "Alpha"}), Titles(form));
     EXPECT_EQ((std::vector<bool>{true, true, false}), Marks(form));
     form->StoreEmailAccountList();
-    ASSERT_EQ(3, form->CurrentAccountSet.Count());
-    EXPECT_EQ("Charlie", form->CurrentAccountSet.ItemAt(0)->Title);
-    EXPECT_FALSE(form->CurrentAccountSet.ItemAt(2)->Enabled);
+    ASSERT_EQ(3, form->Files.CurrentAccountSet.Count());
+    EXPECT_EQ("Charlie", form->Files.CurrentAccountSet.ItemAt(0)->Title);
+    EXPECT_FALSE(form->Files.CurrentAccountSet.ItemAt(2)->Enabled);
 
     // Modify of the unchecked one: values trimmed, the mark kept, no duplicate check.
     Select(form, 2);

@@ -457,7 +457,7 @@ TEST(SettingsWindowTest, SchemeNamesThatAreNoPlainFileNamesAreNeitherReadNorWrit
     ASSERT_TRUE(WriteSchemeNames(window.Install(), "..\\outside", "NUL"));
     ASSERT_TRUE(window.Install().Write("outside.ims", "<ImageSet Version=\"1\"><ImageRec ImageFileName=\"x.jpg\" /></ImageSet>"));
     TMainForm* form = window.Open();
-    EXPECT_EQ(0, form->CurrentImageSet.Count());
+    EXPECT_EQ(0, form->Files.CurrentImageSet.Count());
     const testsupport::FolderState before = window.State();
     form->SaveAndExitBtn->Click();
     EXPECT_TRUE(window.Ended());

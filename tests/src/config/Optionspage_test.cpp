@@ -44,11 +44,11 @@ protected:
     void SetUp() override { form_ = window_.Open(); }
     // Loads the options into the page and stores the page back into them.
     CZelvoOptions RoundTrip(const CZelvoOptions& options) {
-        form_->CurrentProgramOptions.Assign(options);
+        form_->Files.CurrentProgramOptions.Assign(options);
         form_->LoadProgramOptions();
         shown_ = Shown(form_);
         form_->StoreProgramOptions();
-        return form_->CurrentProgramOptions;
+        return form_->Files.CurrentProgramOptions;
     }
     testsupport::SettingsWindow window_;
     TMainForm* form_ = nullptr;
@@ -204,7 +204,7 @@ TEST_F(OptionsPageTest, TheWaitBoxIsCheckedWhenLeft) {
                 {"x", true, "60", 60, 75}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
-        form_->CurrentProgramOptions.ScrWaitTime.Amount = r.stored;
+        form_->Files.CurrentProgramOptions.ScrWaitTime.Amount = r.stored;
         form_->OptScrWaitTimeEdit->SetFocus();
         form_->OptScrWaitTimeEdit->SetText(r.typed);
         testsupport::DialogAnswerer answerer({"OK"});
@@ -283,7 +283,7 @@ TEST_F(OptionsPageTest, ResetAsksThenTakesTheDefaults) {
         form_->OptResetToDefaultBtn->Click();
     }
     EXPECT_EQ("1 1 1 1 1 0 1 1 1 1 1 1 | 8 Second | 111111111111111", Shown(form_));
-    EXPECT_EQ(CZelvoOptions().SaveToXMLString(), form_->CurrentProgramOptions.SaveToXMLString());
+    EXPECT_EQ(CZelvoOptions().SaveToXMLString(), form_->Files.CurrentProgramOptions.SaveToXMLString());
     EXPECT_FALSE(window_.Install().Exists("config\\ZelvoOpts.xml"));
 }
 

@@ -146,9 +146,9 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     expected.RectWidth = 800;
     expected.ReservedBottomMargin = 90;
     expected.SchemeName = "(NoName)";  // no scheme file: the box is empty
-    f->CurrentProverbOptions.ResetToDefault();
+    f->Files.CurrentProverbOptions.ResetToDefault();
     f->StoreProverbOptions();
-    EXPECT_EQ(expected.SaveToXMLString(), f->CurrentProverbOptions.SaveToXMLString());
+    EXPECT_EQ(expected.SaveToXMLString(), f->Files.CurrentProverbOptions.SaveToXMLString());
 
     // Changed through the controls and written.
     f->PvbOptEffectTypeRG->SetItemIndex(1);
@@ -170,7 +170,7 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
 TEST(ProverbOptionsPageTest, PlacesAndAlignmentsLoadedAndStored) {
     testsupport::SettingsWindow w;
     TMainForm* f = w.Open();
-    CProverbOptions& o = f->CurrentProverbOptions;
+    CProverbOptions& o = f->Files.CurrentProverbOptions;
     for (int tag = 0; tag < 9; ++tag) {
         SCOPED_TRACE(tag);
         o.Position.Value = static_cast<std::uint32_t>(tag);
@@ -232,7 +232,7 @@ TEST(ProverbOptionsPageTest, FrequencyButtons) {
         EXPECT_TRUE(f->PvbOptPeriodicalUnitCountEdit->Enabled());
         EXPECT_FALSE(f->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
         f->StoreProverbOptions();
-        EXPECT_EQ(F::cfPeriodical, f->CurrentProverbOptions.ChangeFrequency.Type);
+        EXPECT_EQ(F::cfPeriodical, f->Files.CurrentProverbOptions.ChangeFrequency.Type);
     }
 }
 
@@ -580,10 +580,10 @@ TEST(ProverbOptionsPageTest, ResetToDefault) {
         EXPECT_TRUE(f->PvbOptShowOriginCB->Checked());
         EXPECT_EQ(classlib::taCenter, f->PvbTextMemo->Alignment());
         EXPECT_TRUE(f->PvbTextAlignCenterBtn->Down());
-        EXPECT_TRUE(f->DefaultProverbOptions.TextFont == f->PvbTextMemo->Font());
-        EXPECT_TRUE(f->DefaultProverbOptions.OriginFont == f->PvbOriginMemo->Font());
+        EXPECT_TRUE(f->Files.DefaultProverbOptions.TextFont == f->PvbTextMemo->Font());
+        EXPECT_TRUE(f->Files.DefaultProverbOptions.OriginFont == f->PvbOriginMemo->Font());
         f->StoreProverbOptions();
-        EXPECT_EQ(CProverbOptions().SaveToXMLString(), f->CurrentProverbOptions.SaveToXMLString());
+        EXPECT_EQ(CProverbOptions().SaveToXMLString(), f->Files.CurrentProverbOptions.SaveToXMLString());
     }
 }
 
@@ -639,7 +639,7 @@ TEST(ProverbOptionsPageTest, FontsAndAlignmentsThroughTheButtons) {
     EXPECT_EQ(draws, f->ProverbPreviewDraws);
 
     f->StoreProverbOptions();
-    const CProverbOptions& o = f->CurrentProverbOptions;
+    const CProverbOptions& o = f->Files.CurrentProverbOptions;
     EXPECT_EQ(CRowAlignment::raRight, o.TextAlignment.Value);
     EXPECT_EQ(CRowAlignment::raLeft, o.OriginAlignment.Value);
     EXPECT_TRUE(o.TextFont == f->PvbTextMemo->Font());

@@ -52,7 +52,7 @@ public:
     void Restart() {
         for (const std::string& name : w_.SchemeItems()) DeleteFileA(w_.SchemeFile(name).c_str());
         ASSERT_TRUE(w_.Install().Write("proverbs\\P.pbs", p_) && w_.Install().Write("proverbs\\N.pbs", n_));
-        form_->CurrentProverbOptions.SchemeName = "P";
+        form_->Files.CurrentProverbOptions.SchemeName = "P";
         form_->LoadProverbOptions();
         ASSERT_EQ(kP, w_.List());
         ASSERT_EQ(0, w_.SelectedIndex());

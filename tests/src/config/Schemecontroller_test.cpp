@@ -167,7 +167,7 @@ TEST(SchemeControllerTest, SchemeActions) {
         // the window's load shows it.
         for (const std::string& name : w.SchemeItems()) DeleteFileA(w.SchemeFile(name).c_str());
         ASSERT_TRUE(w.Install().Write("config\\P.ims", p) && w.Install().Write("config\\N.ims", n));
-        form->CurrentImageOptions.SchemeName = "P";
+        form->Files.CurrentImageOptions.SchemeName = "P";
         form->LoadImageOptions();
         ASSERT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
         testsupport::DialogAnswerer answerer(r.answers);
@@ -290,7 +290,7 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
         }
         TMainForm* form = w.Open();
         form->AddImageFiles({w.Image("red.bmp"), w.Image("green.jpg")});
-        form->ImageSetTouched = true;
+        form->Files.ImageSetTouched = true;
         testsupport::DialogAnswerer answerer({DialogAnswer::Typing("Mine", "OK"), "OK"});
         (r.saveAs ? form->ImgSchemeSaveBtn : form->ImgSchemeNewBtn)->Click();
         w.Window().Pump(30);
@@ -313,7 +313,7 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
         TMainForm* form = w.Open();
         testsupport::RemoveTree(w.Install().Config());
         form->AddImageFiles({w.Image("blue.bmp")});
-        form->ImageSetTouched = true;
+        form->Files.ImageSetTouched = true;
         testsupport::DialogAnswerer answerer({"OK"});
         w.ChooseScheme("N");
         w.Window().Pump(30);

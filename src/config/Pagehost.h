@@ -1,0 +1,55 @@
+#pragma once
+// IPageHost: what a page of the settings window may ask of the window that holds it.
+// Pages know the window only through this, never through its class, so that no page
+// depends on the window or on another page; what one page needs of another goes
+// through here too, and the window answers from the other page when it has been made,
+// else from the copies of the files.
+#include <string>
+
+#include "Settingsfiles.h"
+
+class CCommandObject;
+
+namespace classlib {
+class TBitBtn;
+class TComboBox;
+class TDeferredCalls;
+class TFontDialog;
+class TForm;
+class TListView;
+}  // namespace classlib
+
+class IPageHost {
+public:
+    // The copies of the files the pages edit.
+    virtual TSettingsFiles& SettingsFiles() = 0;
+    // Off while the first load runs (a page's fill then reports nothing).
+    virtual bool IsReady() const = 0;
+    // The window itself (a parent for boxes, its hint switch).
+    virtual classlib::TForm& Window() = 0;
+    // Work run after the message being handled.
+    virtual classlib::TDeferredCalls& Deferred() = 0;
+    // The window's one font dialog.
+    virtual classlib::TFontDialog& WindowFontDialog() = 0;
+
+    // Runs a one-command list through a launcher form in this process.
+    virtual void RunLauncherCommand(const CCommandObject& command) = 0;
+    // An information box, then the button's caption flashes red three times.
+    virtual void ShowHintAndFlash(classlib::TBitBtn* button, const std::string& text) = 0;
+    // The please-select-first hint; the first three calls of a run show nothing.
+    virtual void ShowSelectionHint(const std::string& text) = 0;
+    // Fills the combo with the names (without extension) of the files of one
+    // extension in the folder, "(None)" first when asked, selects name (or the first
+    // item) and runs the combo's change handler once with no sender. With
+    // withFolders, folders named so are listed too.
+    virtual void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
+                                    bool addNone, const std::string& folder, bool withFolders = false) = 0;
+
+    // The record list's rows in the window's alternating colours (its custom drawing).
+    virtual void ColourRows(classlib::TListView* view) = 0;
+
+    // --- Between pages (each answered from the page when made, else from the copies).
+
+protected:
+    ~IPageHost() = default;
+};
