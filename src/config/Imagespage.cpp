@@ -163,6 +163,7 @@ void TMainForm::CreateImagesPage() {
     schemes.Combo = ImgSchemeCB;
     schemes.Folder = env.GetImageSchemeFolder();
     schemes.Ext = env.GetImageSchemeExt();
+    schemes.File = &CPrjEnv::GetImageSchemeFile;
     schemes.Noun = "image";
     schemes.Set = &Files.CurrentImageSet;
     schemes.ClearSet = [this] { Files.CurrentImageSet.Clear(); };

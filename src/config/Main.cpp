@@ -15,17 +15,15 @@
 #include "Filelist.h"
 #include "Files.h"
 #include "Framelayout.h"
+#include "Installsetup.h"
 #include "Functions.h"
 #include "Prjenv.h"
-#include "Registry.h"
 #include "Schemename.h"
 #include "Shellutils.h"
 #include "Xgraphics.h"
 #include "Zelvocfghelper.h"
 
 using classlib::TObject;
-
-const char* const kStartupShortcutName = "Zelvo! changer.lnk";
 
 namespace {
 
@@ -49,21 +47,6 @@ bool addImagesHintShown = false;
 
 }  // namespace
 
-classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs) {
-    auto* pages = new classlib::TPageControl(parent);
-    pages->SetBounds(4, 4, parent->ClientWidth() - 8, parent->ClientHeight() - 8);
-    for (const std::string& tab : tabs) (new classlib::TTabSheet(pages))->SetCaption(tab);
-    return pages;
-}
-
-classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
-                                    const std::vector<std::pair<std::string, int>>& columns) {
-    auto* view = new classlib::TListView(parent);
-    view->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
-    for (const auto& column : columns) view->AddColumn(column.first, column.second);
-    return view;
-}
-
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
     const classlib::TStage stage("TMainForm constructor");
     SetCaption("Zelvo! config");
@@ -81,6 +64,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     CreateMailPage();
     CreateOptionsPage();
     CreateAboutPage();
+    TakeSubPageControlChanges();
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
@@ -206,6 +190,34 @@ classlib::TTabSheet* TMainForm::SheetOf(int page, int tab) const {
     return tab == 0 ? MainPageControl->Pages(page) : nullptr;
 }
 
+void TMainForm::TakeSubPageControlChanges() {
+    for (classlib::TPageControl* tabs : {ImagesPageControl, ProverbsPageControl, EMChkPageControl}) {
+        classlib::TNotifyEvent own = std::move(tabs->OnChange);
+        tabs->OnChange = [this, own](TObject* sender) {
+            SubPageControlChange(sender);
+            if (own) own(sender);
+        };
+    }
+}
+
+TSettingsPage* TMainForm::PageOn(int page, int tab) const {
+    for (const TPlacedPage& placed : Pages)
+        if (placed.page == page && placed.tab == tab) return placed.object.get();
+    return nullptr;
+}
+
+void TMainForm::MakeShownPage() {
+    const int page = MainPageControl->ActivePageIndex();
+    int tab = 0;
+    for (classlib::TPageControl* tabs : {ImagesPageControl, ProverbsPageControl, EMChkPageControl})
+        if (tabs->Parent() == MainPageControl->ActivePage()) tab = tabs->ActivePageIndex();
+    for (const TPlacedPage& placed : Pages)
+        if (placed.page == page && placed.tab == tab) {
+            placed.object->Make(SheetOf(page, tab));
+            placed.object->Shown();
+        }
+}
+
 void TMainForm::FormCreate(TObject*) {
     const classlib::TStage stage("FormCreate");
     MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
@@ -241,7 +253,9 @@ void TMainForm::FormCreate(TObject*) {
 
     for (classlib::TPageControl* pages :
          {ImgOptGlassPanePageControl, ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
-        pages->SetActivePageIndex(0);
+        if (pages) pages->SetActivePageIndex(0);
+    // The page the window opens on is shown: its previews are drawn.
+    MakeShownPage();
     if (!Files.FileGuard.Noted(CFileGuard::fkOption).empty()) PostMessageA(Handle(), CM_SHOWLOADWARNINGS, 0, 0);
 }
 
@@ -286,6 +300,12 @@ void TMainForm::PageImagesBtnClick(TObject* sender) {
     if (!button || button->Tag < 0 || button->Tag >= MainPageControl->PageCount()) return;
     MainPageControl->SetActivePageIndex(button->Tag);
     TitlePanel->SetCaption(MainPageControl->ActivePage()->Caption());
+    MakeShownPage();
+}
+
+void TMainForm::SubPageControlChange(TObject*) {
+    const classlib::TStage stage("SubPageControlChange");
+    MakeShownPage();
 }
 
 void TMainForm::CancelBtnClick(TObject*) { Close(); }
@@ -446,39 +466,4 @@ LRESULT TMainForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return TForm::WndProc(message, wParam, lParam);
     }
-}
-
-
-bool WriteInstallPath() {
-    const classlib::TStage stage("WriteInstallPath");
-    try {
-        classlib::TRegistry registry;
-        registry.SetRootKey(HKEY_LOCAL_MACHINE);
-        if (!registry.OpenKey("Software\\Brenlow\\Zelvo", true)) return false;
-        registry.WriteString("InstallPath", CPrjEnv::GetInstance().GetProgramFolder());
-        return true;
-    } catch (const classlib::Exception&) {
-        return false;
-    }
-}
-
-void CheckStartupShortcut() { CheckStartupShortcut(GetStartupFolder(), GetCommonStartupFolder()); }
-
-void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder) {
-    const classlib::TStage stage("CheckStartupShortcut");
-    // A folder that came back "" would make the name a relative one, found (or not)
-    // in whatever the current folder is.
-    if (!commonFolder.empty() && classlib::FileExists(commonFolder + kStartupShortcutName)) return;
-    if (userFolder.empty()) return;
-    const std::string link = userFolder + kStartupShortcutName;
-    if (classlib::FileExists(link)) return;
-    MessageBeep(MB_ICONQUESTION);
-    if (classlib::MessageDlg("There is no shortcut for \"Zelvo! changer\" in the startup menu,\n"
-                             "this will make \"Zelvo! changer\" have no chance to execute and\n"
-                             "change your desktop wallpaper at windows startup.\n\n"
-                             "Do you wish to add the shortcut and fix this problem now?",
-                             classlib::mtWarning, {classlib::mbYes, classlib::mbNo}, 0) != classlib::mrYes)
-        return;
-    if (!CreateShortcut(CPrjEnv::GetInstance().GetChangerExePath(), link, "Zelvo! changer"))
-        ShowErrorBox("The shortcut \"" + link + "\" could not be created.", true);
 }
