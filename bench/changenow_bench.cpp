@@ -12,7 +12,8 @@
 //     CreateProcess to its end, each run beside a start of an empty program
 //     (bench_empty.exe) so that the launcher's own share shows. The desktop is the
 //     screen's. With --stages, the launcher's stage log (ZELVO_STAGE_LOG) of the
-//     runs: when each stage came after the process was created, and what it took.
+//     runs: when each stage came after the process was created, what it took and the
+//     process's peak working set by then.
 //   --entries N (either way) makes the image scheme N entries long, each the photo,
 //     so that a long scheme's share shows beside the same drawing (default 1).
 //   changenow_bench --make-photo WxH FILE
@@ -324,7 +325,7 @@ public:
         for (size_t i = 0; i < lines.size(); ++i) {
             const bench::TStageLine& line = lines[i];
             Row row{line.name + (line.detail.empty() ? "" : "  " + bench::ShortFileName(line.detail)), line.depth, line.mark, line.start,
-                    line.duration, -1};
+                    line.duration, -1, line.peakMiB};
             if (line.mark) {
                 size_t next = i + 1;
                 while (next < lines.size() && !lines[next].mark) ++next;
@@ -350,12 +351,13 @@ public:
             values_[i].begins.push_back(rows[i].begins);
             values_[i].lasts.push_back(rows[i].lasts);
             values_[i].cpu.push_back(rows[i].cpu);
+            values_[i].peak.push_back(rows[i].peak);
         }
     }
 
     void Print() const {
-        std::printf("\n%-44s %10s %10s %10s   (the launcher's stage log, medians of %d runs)\n",
-                    "stage of zelvocfg -f", "begins ms", "lasts ms", "cpu ms", runs_);
+        std::printf("\n%-44s %10s %10s %10s %9s   (the launcher's stage log, medians of %d runs)\n",
+                    "stage of zelvocfg -f", "begins ms", "lasts ms", "cpu ms", "peak MiB", runs_);
         if (first_.empty()) return;
         std::printf("%-44s %10.1f %10.1f %10.1f\n", "(process made, program loading)", 0.0,
                     Median(values_.front().begins), Median(loadingCpu_));
@@ -364,9 +366,10 @@ public:
             const std::string name = std::string(static_cast<size_t>(row.depth + (row.mark ? 0 : 1)) * 2, ' ') + row.name;
             std::printf("%-44s %10.1f %10.1f", name.c_str(), Median(values_[i].begins), Median(values_[i].lasts));
             if (row.mark)
-                std::printf(" %10.1f\n", Median(values_[i].cpu));
+                std::printf(" %10.1f", Median(values_[i].cpu));
             else
-                std::printf(" %10s\n", "-");
+                std::printf(" %10s", "-");
+            std::printf(" %9.1f\n", Median(values_[i].peak));
         }
     }
 
@@ -376,9 +379,10 @@ private:
         int depth;
         bool mark;
         double begins, lasts, cpu;  // cpu: marks only
+        double peak;                // the process's peak working set when the line was written
     };
     struct Values {
-        std::vector<double> begins, lasts, cpu;
+        std::vector<double> begins, lasts, cpu, peak;
     };
     int runs_ = 0;
     std::vector<Row> first_;

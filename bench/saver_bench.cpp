@@ -36,6 +36,18 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The processor time this thread has taken (user and kernel), in ms: on a busy
+// machine steadier than the clock, though under Wine counted in ticks of 10 ms (a
+// mean of many runs evens them out).
+double ThreadCpuMs() {
+    FILETIME created, ended, kernel, user;
+    if (!GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user)) return 0;
+    const auto ms = [](const FILETIME& t) {
+        return (static_cast<unsigned long long>(t.dwHighDateTime) << 32 | t.dwLowDateTime) / 10000.0;
+    };
+    return ms(kernel) + ms(user);
+}
+
 struct StepTimes {
     int steps = 0;
     double mean = 0, worst = 0, total = 0;
@@ -142,18 +154,24 @@ int main(int argc, char** argv) {
         kernel.ScreenBitmap->SetSize(W, H);
         // The kernel's step first, so that the peak is the saver's own: the photo
         // fitted straight from its file, as a paint does it.
-        double bestReady = 1e300;
+        double bestReady = 1e300, firstReady = 0, cpuTotal = 0;
         for (int run = 0; run < repeats; ++run) {
+            const double cpuStart = ThreadCpuMs();
             const auto start = Clock::now();
             if (!kernel.LoadNextImage()) {
                 std::fprintf(stderr, "the kernel found no picture: %s\n", kernel.LoadError.c_str());
                 return 1;
             }
-            bestReady = std::min(bestReady, Ms(Clock::now() - start));
+            const double ms = Ms(Clock::now() - start);
+            if (run == 0) firstReady = ms;
+            bestReady = std::min(bestReady, ms);
+            cpuTotal += ThreadCpuMs() - cpuStart;
         }
         const double peak = bench::PeakWorkingSet() / (1024.0 * 1024.0);
-        std::printf("picture ready, 4000x3000 JPEG to %d x %d (best of %d): the kernel's whole step %.0f ms\n", W, H,
-                    repeats, bestReady);
+        // The first picture of a run also has the memory of its frame to fault in.
+        std::printf("picture ready, 4000x3000 JPEG to %d x %d (best of %d): the kernel's whole step %.0f ms "
+                    "(the first %.0f ms; processor time, mean of the runs: %.0f ms)\n",
+                    W, H, repeats, bestReady, firstReady, cpuTotal / repeats);
         std::printf("peak working set: %.1f MiB\n", peak);
         // For comparison, the whole picture loaded first and fitted afterwards (its
         // memory comes after the peak above).

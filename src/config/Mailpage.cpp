@@ -1,24 +1,25 @@
-// The Mail page. "EMail Accounts": the POP3 accounts in a list with check marks for
-// the accounts that are on, and the boxes of one account (the selected one, or one
-// being typed for Add); the list is the working copy until a save. "EMail CHK
-// Options": the time-out, the method of check and the actions on mail arrival, with
-// the trial of the arrival sound. Nothing here writes a file.
-//
-// A password is plain only in the list's records and the masked box: no column,
+// The Mail page's two tabs. A password is plain only in the list's records and the
+// masked box (a password box, which answers no other thread or program): no column,
 // hint or other box shows it.
-#include "Main.h"
+#include "Mailpage.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
-#include <tuple>
+#include <string>
 
 #include "Builtinpictures.h"
+#include "Columntexts.h"
 #include "Dialogs.h"
 #include "Emailcheck.h"
+#include "Emailchkoptions.h"
+#include "Forms.h"
 #include "Listkeeper.h"
-#include "Numberbox.h"
+#include "Optionbindings.h"
 #include "Pagecontrols.h"
+#include "Pagelayout.h"
 #include "Prjenv.h"
+#include "Stagelog.h"
 #include "Strings.h"
 #include "Zelvocfghelper.h"
 
@@ -30,38 +31,11 @@ const char kSelectAccountHint[] = "Hint:\nPlease select an email account in the 
 const char kDefaultPort[] = "110";
 constexpr int kHighestPort = 65535;
 
-// Kept for the process's life (put back by ResetRunStateForTesting).
-struct MailRunState {
-    bool removeReminderShown = false;
-    int rememberedIndex = -1;
-};
-MailRunState state;
+// Kept for the process's life (put back by ResetRunState).
+TRecordList::TRunState state;
 
 CEmailAcntRec* RecordOf(const classlib::TListItem* item) {
     return item ? static_cast<CEmailAcntRec*>(item->Data()) : nullptr;
-}
-
-classlib::TEdit* LabelledEdit(classlib::TControl* parent, int left, int top, int width, const char* caption,
-                              int maxLength) {
-    MakeLabel(parent, left, top + 4, caption);
-    auto* edit = Placed(new classlib::TEdit(parent), left + 76, top, width, 21);
-    edit->SetMaxLength(maxLength);
-    return edit;
-}
-
-enum class Arrow { Up, Down, Left, Right };
-
-classlib::TSpeedButton* ArrowButton(classlib::TControl* parent, int left, int top, int width, int height,
-                                    Arrow arrow, const char* hint) {
-    auto* button = Placed(new classlib::TSpeedButton(parent), left, top, width, height);
-    classlib::TBitmap glyph;
-    if (arrow == Arrow::Up || arrow == Arrow::Down)
-        builtinpictures::DrawArrowGlyph(glyph, arrow == Arrow::Up);
-    else
-        builtinpictures::DrawSideArrowGlyph(glyph, arrow == Arrow::Left);
-    button->SetGlyph(glyph);
-    button->SetHint(hint);
-    return button;
 }
 
 // A port the socket layer can take: a whole number in 1..65535.
@@ -76,117 +50,137 @@ std::string AsCommandLine(const std::string& path) {
     return "\"" + path + "\"";
 }
 
+// The rows of the two tabs' layouts that only this page has: an edit box, a small
+// side-arrow button (left or right) and a control made whole by a function of the
+// page; each with its handlers bound where it is made.
+template <class Page>
+struct MailRows {
+    using Layout = TPageLayout<Page>;
+    using Row = typename Layout::Row;
+    using Handler = typename Layout::Handler;
+    using Parent = typename Layout::Parent;
+
+    static classlib::TControl* ParentOf(const Parent& parent, Page& p, classlib::TControl* sheet) {
+        return parent ? parent(p, sheet) : sheet;
+    }
+    // An edit at its place, at most maxLength characters (0: no limit set);
+    // setup, when given, finishes it.
+    static Row Edit(classlib::TEdit* Page::*slot, Parent parent, TPlace place, int maxLength,
+                    std::function<void(classlib::TEdit*)> setup = nullptr, Handler onEnter = nullptr,
+                    Handler onExit = nullptr) {
+        return {[=](Page& p, classlib::TControl* sheet) {
+            auto* edit = Placed(new classlib::TEdit(ParentOf(parent, p, sheet)), place.left, place.top, place.width,
+                                place.height);
+            if (maxLength > 0) edit->SetMaxLength(maxLength);
+            if (setup) setup(edit);
+            if (onEnter) edit->OnEnter = Layout::Bound(p, onEnter);
+            if (onExit) edit->OnExit = Layout::Bound(p, onExit);
+            p.*slot = edit;
+        }};
+    }
+    static Row SideArrow(classlib::TSpeedButton* Page::*slot, Parent parent, TPlace place, bool left,
+                         const std::string& hint, Handler onClick = nullptr, bool toggle = false) {
+        return {[=](Page& p, classlib::TControl* sheet) {
+            auto* button = Placed(new classlib::TSpeedButton(ParentOf(parent, p, sheet)), place.left, place.top,
+                                  place.width, place.height);
+            classlib::TBitmap glyph;
+            builtinpictures::DrawSideArrowGlyph(glyph, left);
+            button->SetGlyph(glyph);
+            button->SetHint(hint);
+            if (toggle) {
+                button->SetGroupIndex(1);  // alone in its group: a toggle
+                button->SetAllowAllUp(true);
+            }
+            if (onClick) button->OnClick = Layout::Bound(p, onClick);
+            p.*slot = button;
+        }};
+    }
+    static Row Made(std::function<void(Page&, classlib::TControl* parent)> make, Parent parent = nullptr) {
+        return {[=](Page& p, classlib::TControl* sheet) { make(p, ParentOf(parent, p, sheet)); }};
+    }
+};
+
 }  // namespace
 
-void TMainForm::CreateMailPage() {
-    const classlib::TStage stage("CreateMailPage");
+// --- "EMail Accounts".
 
-    // --- "EMail Accounts".
-    classlib::TTabSheet* tab = EMChkAccountsTabSheet;
-    EMCListView = MakeRecordList(tab, classlib::Bounds(8, 8, 528, 150),
-                                 {{"Title", -1}, {"POP3 Server", 110}, {"User ID", 80}});
-    EMCListView->SetCheckBoxes(true);
-    EMCUpBtn = ArrowButton(tab, 8, 164, 26, 25, Arrow::Up, "Move selected item up");
-    EMCDownBtn = ArrowButton(tab, 36, 164, 26, 25, Arrow::Down, "Move selected item down");
+namespace {
 
-    EMCPOP3ServerEdit = LabelledEdit(tab, 8, 200, 186, "POP3 Ser&ver:", kAccountServerLimit);
-    EMCUserIDEdit = LabelledEdit(tab, 284, 200, 176, "User &ID:", kAccountUserLimit);
-    EMCTitleEdit = LabelledEdit(tab, 8, 230, 186, "&Title:", kAccountTitleLimit);
-    EMCPasswordEdit = LabelledEdit(tab, 284, 230, 176, "Pass&word:", kAccountPasswordLimit);
-    EMCPasswordEdit->SetPasswordChar('*');
+using AccountRows = MailRows<TMailAccountsPage>;
+using AccountLayout = TPageLayout<TMailAccountsPage>;
+using A = TMailAccountsPage;
 
-    EMCShowAdvancedOptionsBtn = ArrowButton(tab, 8, 266, 22, 22, Arrow::Right, "Advanced options");
-    EMCShowAdvancedOptionsBtn->SetGroupIndex(1);  // alone in its group: a toggle
-    EMCShowAdvancedOptionsBtn->SetAllowAllUp(true);
-    EMCAdvancedOptionsGB = MakeGroup(tab, 36, 258, 160, 48, "Advanced: ");
-    MakeLabel(EMCAdvancedOptionsGB, 10, 22, "P&ort:");
-    EMCPortEdit = Placed(new classlib::TEdit(EMCAdvancedOptionsGB), 48, 18, 60, 21);
-    EMCPortEdit->SetMaxLength(10);
-    EMCPortEdit->SetText(kDefaultPort);
-    EMCAdvancedOptionsGB->SetVisible(false);
-
-    EMCRemoveBtn = MakeButton(tab, 212, 312, 78, "&Remove", "Remove selected email account");
-    EMCResetBtn = MakeButton(tab, 294, 312, 78, "Re&set", "Reset for adding new email account");
-    EMCAddBtn = MakeButton(tab, 376, 312, 78, "&Add", "Add new email account");
-    EMCModifyBtn = MakeButton(tab, 458, 312, 78, "&Modify", "Confirm modification to selected email account");
-
-    // --- "EMail CHK Options".
-    tab = EMChkOptionsTabSheet;
-    EMCOptNetwordOptionsGB = MakeGroup(tab, 8, 4, 528, 50, "&Network options: ");
-    MakeLabel(EMCOptNetwordOptionsGB, 10, 22, "Time Out (sec):");
-    std::tie(EMCOptTimeOutEdit, EMCOptTimeOutUD) = MakeNumberBox(EMCOptNetwordOptionsGB, 100, 18, 44, 3, 30, 900, "");
-
-    EMCOptMethodOfCheckGB = Placed(new classlib::TRadioGroup(tab), 8, 58, 528, 62);
-    EMCOptMethodOfCheckGB->SetCaption("&Method of check: ");
-    EMCOptMethodOfCheckGB->SetItems({"Don't check but launch default email client directly.",
-                                     "Check and take some action on email arrival. (see below)"});
-
-    EMCOptActionsGB = MakeGroup(tab, 8, 124, 528, 128, "&Actions on email arrival: ");
-    EMCOptLaunchEmailClientCB = MakeCheckBox(EMCOptActionsGB, 10, 20, 300, "Launch default email client.", false);
-    EMCOptLaunchSpecifiedProgramCB = MakeCheckBox(EMCOptActionsGB, 10, 46, 160, "Lauch specified program.", false);
-    EMCOptSpecifiedProgramEdit = Placed(new classlib::TEdit(EMCOptActionsGB), 172, 44, 314, 21);
-    EMCOptBrowseSpecifiedProgramBtn = Placed(new classlib::TBitBtn(EMCOptActionsGB), 490, 43, 28, 23);
-    EMCOptBrowseSpecifiedProgramBtn->SetCaption("&...");
-    classlib::TFont bold = EMCOptBrowseSpecifiedProgramBtn->Font();
-    bold.Style.Include(classlib::fsBold);
-    EMCOptBrowseSpecifiedProgramBtn->SetFont(bold);
-    EMCOptPlaySoundCB = MakeCheckBox(EMCOptActionsGB, 10, 74, 160, "Play a sound.", false);
-    EMCOptSoundPrevBtn = ArrowButton(EMCOptActionsGB, 172, 72, 22, 22, Arrow::Left, "");
-    EMCOptSoundCB = Placed(new classlib::TComboBox(EMCOptActionsGB), 196, 72, 200, 200);
-    EMCOptSoundNextBtn = ArrowButton(EMCOptActionsGB, 398, 72, 22, 22, Arrow::Right, "");
-    EMCOptPlaySoundBtn = MakeButton(EMCOptActionsGB, 428, 71, 58, " P&lay ", "");
-    EMCOptPopUpMessageDialogCB = MakeCheckBox(EMCOptActionsGB, 10, 102, 300, "Pop up message dialog.", false);
-    for (classlib::TControl* c : std::initializer_list<classlib::TControl*>{
-             EMCOptSpecifiedProgramEdit, EMCOptBrowseSpecifiedProgramBtn, EMCOptSoundPrevBtn, EMCOptSoundCB,
-             EMCOptSoundNextBtn, EMCOptPlaySoundBtn})
-        c->SetEnabled(false);
-
-    EMCOptResetToDefaultBtn =
-        MakeButton(tab, 8, 312, 130, "&Reset to default", "Reset all Email Checker options to default");
-
-    OpenDialog = new classlib::TOpenDialog(this);
-    OpenDialog->Filter = "Exectable file (*.exe)|*.exe|All files (*.*)|*.*";
-    // The current folder stays the install folder, against which relative paths resolve.
-    OpenDialog->Options = classlib::ofHideReadOnly | classlib::ofEnableSizing | classlib::ofNoChangeDir;
-
-    auto bind = [this](void (TMainForm::*handler)(TObject*)) {
-        return [this, handler](TObject* sender) { (this->*handler)(sender); };
+void MakeAccountList(A& p, classlib::TControl* parent) {
+    p.EMCListView = MakeRecordList(parent, classlib::Bounds(8, 8, 528, 150),
+                                   {{"Title", -1}, {"POP3 Server", 110}, {"User ID", 80}});
+    p.EMCListView->SetCheckBoxes(true);
+    p.AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(p.EMCListView);
+    A* page = &p;
+    p.EMCListView->OnSelectItem = [page](TObject* sender, classlib::TListItem* item, bool selected) {
+        page->EMCListViewSelectItem(sender, item, selected);
     };
-    EMCListView->OnSelectItem = [this](TObject* sender, classlib::TListItem* item, bool selected) {
-        EMCListViewSelectItem(sender, item, selected);
+    p.EMCListView->OnChange = [page](TObject* sender, classlib::TListItem* item, classlib::TItemChange change) {
+        page->EMCListViewChange(sender, item, change);
     };
-    EMCListView->OnChange = [this](TObject* sender, classlib::TListItem* item, classlib::TItemChange change) {
-        EMCListViewChange(sender, item, change);
+    p.EMCListView->OnKeyUp = [page](TObject* sender, WORD& key, classlib::TShiftState shift) {
+        page->EMCListViewKeyUp(sender, key, shift);
     };
-    EMCListView->OnKeyUp = [this](TObject* sender, WORD& key, classlib::TShiftState shift) {
-        EMCListViewKeyUp(sender, key, shift);
-    };
-    EMCUpBtn->OnClick = bind(&TMainForm::EMCUpBtnClick);
-    EMCDownBtn->OnClick = bind(&TMainForm::EMCDownBtnClick);
-    EMCRemoveBtn->OnClick = bind(&TMainForm::EMCRemoveBtnClick);
-    EMCResetBtn->OnClick = bind(&TMainForm::EMCResetBtnClick);
-    EMCAddBtn->OnClick = bind(&TMainForm::EMCAddBtnClick);
-    EMCModifyBtn->OnClick = bind(&TMainForm::EMCModifyBtnClick);
-    EMCShowAdvancedOptionsBtn->OnClick = bind(&TMainForm::EMCShowAdvancedOptionsBtnClick);
-    EMCTitleEdit->OnEnter = bind(&TMainForm::EMCTitleEditEnter);
-    EMCPortEdit->OnExit = bind(&TMainForm::EMCPortEditExit);
-    EMCOptTimeOutEdit->OnExit = bind(&TMainForm::EMCOptTimeOutEditExit);
-    EMCOptMethodOfCheckGB->OnClick = bind(&TMainForm::EMCOptMethodOfCheckGBClick);
-    EMCOptLaunchSpecifiedProgramCB->OnClick = bind(&TMainForm::EMCOptActionsEnableCheck);
-    EMCOptPlaySoundCB->OnClick = bind(&TMainForm::EMCOptActionsEnableCheck);
-    EMCOptBrowseSpecifiedProgramBtn->OnClick = bind(&TMainForm::EMCOptBrowseSpecifiedProgramBtnClick);
-    EMCOptPlaySoundBtn->OnClick = bind(&TMainForm::EMCOptPlaySoundBtnClick);
-    EMCOptSoundPrevBtn->OnClick = bind(&TMainForm::EMCOptSoundPrevBtnClick);
-    EMCOptSoundNextBtn->OnClick = bind(&TMainForm::EMCOptSoundNextBtnClick);
-    EMCOptSoundCB->OnChange = bind(&TMainForm::EMCOptSoundCBChange);
-    EMCOptResetToDefaultBtn->OnClick = bind(&TMainForm::EMCOptResetToDefaultBtnClick);
 }
 
-void TMainForm::ResetMailRunState() { state = MailRunState(); }
+const AccountLayout& AccountsLayout() {
+    using L = AccountLayout;
+    using R = AccountRows;
+    static const L layout{
+        R::Made(MakeAccountList),
+        L::Arrow(&A::EMCUpBtn, L::Sheet(), 8, 164, true, "Move selected item up", &A::EMCUpBtnClick),
+        L::Arrow(&A::EMCDownBtn, L::Sheet(), 36, 164, false, "Move selected item down", &A::EMCDownBtnClick),
+        // Each box 76 right of its label, the label 4 lower.
+        L::Label(nullptr, L::Sheet(), 8, 204, "POP3 Ser&ver:"),
+        R::Edit(&A::EMCPOP3ServerEdit, L::Sheet(), {84, 200, 186, 21}, kAccountServerLimit),
+        L::Label(nullptr, L::Sheet(), 284, 204, "User &ID:"),
+        R::Edit(&A::EMCUserIDEdit, L::Sheet(), {360, 200, 176, 21}, kAccountUserLimit),
+        L::Label(nullptr, L::Sheet(), 8, 234, "&Title:"),
+        R::Edit(&A::EMCTitleEdit, L::Sheet(), {84, 230, 186, 21}, kAccountTitleLimit, nullptr,
+                &A::EMCTitleEditEnter),
+        L::Label(nullptr, L::Sheet(), 284, 234, "Pass&word:"),
+        R::Edit(&A::EMCPasswordEdit, L::Sheet(), {360, 230, 176, 21}, kAccountPasswordLimit,
+                [](classlib::TEdit* edit) { edit->SetPasswordChar('*'); }),
+        R::SideArrow(&A::EMCShowAdvancedOptionsBtn, L::Sheet(), {8, 266, 22, 22}, false, "Advanced options",
+                     &A::EMCShowAdvancedOptionsBtnClick, true),
+        L::Group(&A::EMCAdvancedOptionsGB, L::Sheet(), {36, 258, 160, 48}, "Advanced: "),
+        L::Label(nullptr, L::In(&A::EMCAdvancedOptionsGB), 10, 22, "P&ort:"),
+        R::Edit(&A::EMCPortEdit, L::In(&A::EMCAdvancedOptionsGB), {48, 18, 60, 21}, 10,
+                [](classlib::TEdit* edit) { edit->SetText(kDefaultPort); }, nullptr, &A::EMCPortEditExit),
+        L::Button(&A::EMCRemoveBtn, L::Sheet(), 212, 312, 78, "&Remove", "Remove selected email account",
+                  &A::EMCRemoveBtnClick),
+        L::Button(&A::EMCResetBtn, L::Sheet(), 294, 312, 78, "Re&set", "Reset for adding new email account",
+                  &A::EMCResetBtnClick),
+        L::Button(&A::EMCAddBtn, L::Sheet(), 376, 312, 78, "&Add", "Add new email account", &A::EMCAddBtnClick),
+        L::Button(&A::EMCModifyBtn, L::Sheet(), 458, 312, 78, "&Modify",
+                  "Confirm modification to selected email account", &A::EMCModifyBtnClick),
+    };
+    return layout;
+}
+
+}  // namespace
+
+void TMailAccountsPage::Create(classlib::TTabSheet* sheet) {
+    const classlib::TStage stage("CreateMailAccountsPage");
+    AccountsLayout().Make(*this, sheet);
+    TRecordList::TUse use;
+    use.SelectFirstHint = kSelectAccountHint;
+    use.RemoveQuestion = "Remove current selected email account from the list?\n\n(This reminder will show only once)";
+    use.ShowSelected = [this] { ShowSelectedEmailAccount(); };
+    use.Emptied = [this] { ClearEmailAccountFields(); };
+    AccountList = std::make_unique<TRecordList>(Host, EMCListView, state, std::move(use));
+    EMCShowAdvancedOptionsBtnClick(nullptr);  // the button is up: the group hidden
+}
+
+void TMailAccountsPage::ResetRunState() { state = TRecordList::TRunState(); }
 
 // --- The accounts: load and store.
 
-void TMainForm::LoadEmailAccountList() {
+void TMailAccountsPage::LoadEmailAccountList() {
     const classlib::TStage stage("LoadEmailAccountList");
     HeldChange held(EMCListView);
     classlib::TListItemsUpdate update(EMCListView->Items());
@@ -200,7 +194,7 @@ void TMainForm::LoadEmailAccountList() {
     if (EMCListView->Items().Count() > 0) EMCListView->Items()[0]->SetSelected(true);
 }
 
-void TMainForm::StoreEmailAccountList() {
+void TMailAccountsPage::StoreEmailAccountList() {
     Files.CurrentAccountSet.Clear();
     for (int i = 0; i < EMCListView->Items().Count(); ++i) {
         const classlib::TListItem* item = EMCListView->Items()[i];
@@ -213,13 +207,13 @@ void TMainForm::StoreEmailAccountList() {
 
 // --- The account boxes.
 
-void TMainForm::ClearEmailAccountFields() {
+void TMailAccountsPage::ClearEmailAccountFields() {
     for (classlib::TEdit* edit : {EMCPOP3ServerEdit, EMCUserIDEdit, EMCPasswordEdit, EMCTitleEdit})
         edit->SetText("");
     EMCPortEdit->SetText(kDefaultPort);
 }
 
-void TMainForm::ShowSelectedEmailAccount() {
+void TMailAccountsPage::ShowSelectedEmailAccount() {
     const CEmailAcntRec* record = RecordOf(EMCListView->Selected());
     if (!record) return ClearEmailAccountFields();
     EMCPOP3ServerEdit->SetText(record->POP3Server);
@@ -229,7 +223,7 @@ void TMainForm::ShowSelectedEmailAccount() {
     EMCPortEdit->SetText(std::to_string(record->Port));
 }
 
-int TMainForm::ValidateEmailAccountFields() {
+int TMailAccountsPage::ValidateEmailAccountFields() {
     const std::string title = classlib::Trim(EMCTitleEdit->Text());
     const std::string server = classlib::Trim(EMCPOP3ServerEdit->Text());
     const std::string user = classlib::Trim(EMCUserIDEdit->Text());
@@ -254,7 +248,7 @@ int TMainForm::ValidateEmailAccountFields() {
     return 0;
 }
 
-void TMainForm::EMCTitleEditEnter(TObject*) {
+void TMailAccountsPage::EMCTitleEditEnter(TObject*) {
     if (!EMCTitleEdit->Text().empty()) return;
     const std::string user = classlib::Trim(EMCUserIDEdit->Text());
     const std::string server = classlib::Trim(EMCPOP3ServerEdit->Text());
@@ -263,7 +257,7 @@ void TMainForm::EMCTitleEditEnter(TObject*) {
     EMCTitleEdit->SelectAll();
 }
 
-void TMainForm::EMCPortEditExit(TObject*) {
+void TMailAccountsPage::EMCPortEditExit(TObject*) {
     int port = 0;
     if (classlib::TryStrToInt(EMCPortEdit->Text(), port)) return;
     ShowErrorMessage("Invalid input, please try again.");
@@ -271,54 +265,39 @@ void TMainForm::EMCPortEditExit(TObject*) {
     EMCPortEdit->SetFocus();
 }
 
-void TMainForm::EMCShowAdvancedOptionsBtnClick(TObject*) {
+void TMailAccountsPage::EMCShowAdvancedOptionsBtnClick(TObject*) {
     EMCAdvancedOptionsGB->SetVisible(EMCShowAdvancedOptionsBtn->Down());
 }
 
 // --- Selection.
 
-void TMainForm::EMCListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
-    if (!selected) return;
-    DeselectOthers(EMCListView, item);
-    ShowSelectedEmailAccount();
+void TMailAccountsPage::EMCListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
+    AccountList->SelectItem(item, selected);
 }
 
-void TMainForm::EMCListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    KeepListSelection(EMCListView, state.rememberedIndex, *DeferredCalls);
+void TMailAccountsPage::EMCListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
+    AccountList->Change();
 }
 
-void TMainForm::EMCListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
+void TMailAccountsPage::EMCListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
     if (key == VK_INSERT) EMCResetBtnClick(EMCListView);
     if (key == VK_DELETE) EMCRemoveBtnClick(EMCListView);
 }
 
 // --- Up, Down, Remove, Reset, Add, Modify.
 
-void TMainForm::EMCUpBtnClick(TObject*) {
-    if (!EMCListView->Selected()) return ShowSelectionHint(kSelectAccountHint);
-    MoveListItemUp(EMCListView);
-}
+void TMailAccountsPage::EMCUpBtnClick(TObject*) { AccountList->Up(); }
 
-void TMainForm::EMCDownBtnClick(TObject*) {
-    if (!EMCListView->Selected()) return ShowSelectionHint(kSelectAccountHint);
-    MoveListItemDown(EMCListView);
-}
+void TMailAccountsPage::EMCDownBtnClick(TObject*) { AccountList->Down(); }
 
-void TMainForm::EMCRemoveBtnClick(TObject*) {
-    if (!EMCListView->Selected()) return ShowSelectionHint(kSelectAccountHint);
-    if (!RemoveSelectedListItem(EMCListView, state.removeReminderShown,
-                                "Remove current selected email account from the list?\n\n(This reminder will show "
-                                "only once)"))
-        return;
-    if (EMCListView->Items().Count() == 0) ClearEmailAccountFields();
-}
+void TMailAccountsPage::EMCRemoveBtnClick(TObject*) { AccountList->Remove(); }
 
-void TMainForm::EMCResetBtnClick(TObject*) {
+void TMailAccountsPage::EMCResetBtnClick(TObject*) {
     ClearEmailAccountFields();
     EMCPOP3ServerEdit->SetFocus();
 }
 
-void TMainForm::EMCAddBtnClick(TObject*) {
+void TMailAccountsPage::EMCAddBtnClick(TObject*) {
     switch (ValidateEmailAccountFields()) {
     case 0: break;
     case 1:
@@ -339,11 +318,11 @@ void TMainForm::EMCAddBtnClick(TObject*) {
         const CEmailAcntRec* r = RecordOf(EMCListView->Items()[i]);
         if (r && r->Title == typed.Title && r->POP3Server == typed.POP3Server && r->UserID == typed.UserID &&
             r->Password == typed.Password && r->Port == typed.Port) {
-            ShowHintAndFlash(EMCResetBtn,
-                             "Email account already exists in the list.\n\nIf you want to add a new email account, "
-                             "please follow these steps:\n  (1) Press \"Reset\" button to clear content.\n  (2) Input "
-                             "information for your email account.\n  (3) Press \"Add\" button to add the new account "
-                             "to the list.\n");
+            Host.ShowHintAndFlash(EMCResetBtn,
+                                  "Email account already exists in the list.\n\nIf you want to add a new email "
+                                  "account, please follow these steps:\n  (1) Press \"Reset\" button to clear "
+                                  "content.\n  (2) Input information for your email account.\n  (3) Press \"Add\" "
+                                  "button to add the new account to the list.\n");
             EMCListView->Items()[i]->SetSelected(true);
             return;
         }
@@ -356,7 +335,7 @@ void TMainForm::EMCAddBtnClick(TObject*) {
     EMCResetBtnClick(EMCAddBtn);
 }
 
-void TMainForm::EMCModifyBtnClick(TObject*) {
+void TMailAccountsPage::EMCModifyBtnClick(TObject*) {
     const classlib::TEdit* boxes[] = {EMCPOP3ServerEdit, EMCUserIDEdit, EMCPasswordEdit, EMCTitleEdit, EMCPortEdit};
     if (std::none_of(std::begin(boxes), std::end(boxes), [](const classlib::TEdit* e) { return e->Modified(); })) {
         MessageBeep(MB_OK);
@@ -390,49 +369,140 @@ void TMainForm::EMCModifyBtnClick(TObject*) {
     ShowSelectedEmailAccount();
 }
 
+// --- "EMail CHK Options".
+
+namespace {
+
+using OptionRows = MailRows<TMailOptionsPage>;
+using OptionLayout = TPageLayout<TMailOptionsPage>;
+using O = TMailOptionsPage;
+
+const char kSpecifiedProgramFilter[] = "Exectable file (*.exe)|*.exe|All files (*.*)|*.*";
+
+void MakeMethodOfCheck(O& p, classlib::TControl* parent) {
+    p.EMCOptMethodOfCheckGB = Placed(new classlib::TRadioGroup(parent), 8, 58, 528, 62);
+    p.EMCOptMethodOfCheckGB->SetCaption("&Method of check: ");
+    p.EMCOptMethodOfCheckGB->SetItems({"Don't check but launch default email client directly.",
+                                       "Check and take some action on email arrival. (see below)"});
+    p.EMCOptMethodOfCheckGB->OnClick = OptionLayout::Bound(p, &O::EMCOptMethodOfCheckGBClick);
+}
+
+void MakeBrowseButton(O& p, classlib::TControl* parent) {
+    p.EMCOptBrowseSpecifiedProgramBtn = Placed(new classlib::TBitBtn(parent), 490, 43, 28, 23);
+    p.EMCOptBrowseSpecifiedProgramBtn->SetCaption("&...");
+    classlib::TFont bold = p.EMCOptBrowseSpecifiedProgramBtn->Font();
+    bold.Style.Include(classlib::fsBold);
+    p.EMCOptBrowseSpecifiedProgramBtn->SetFont(bold);
+    p.EMCOptBrowseSpecifiedProgramBtn->OnClick = OptionLayout::Bound(p, &O::EMCOptBrowseSpecifiedProgramBtnClick);
+}
+
+const OptionLayout& OptionsLayout() {
+    using L = OptionLayout;
+    using R = OptionRows;
+    const auto actions = L::In(&O::EMCOptActionsGB);
+    static const L layout{
+        L::Group(&O::EMCOptNetwordOptionsGB, L::Sheet(), {8, 4, 528, 50}, "&Network options: "),
+        L::Label(nullptr, L::In(&O::EMCOptNetwordOptionsGB), 10, 22, "Time Out (sec):"),
+        L::Number(&O::EMCOptTimeOutEdit, &O::EMCOptTimeOutUD, L::In(&O::EMCOptNetwordOptionsGB), 100, 18, 44, 3,
+                  O::Bindings().Range(&O::EMCOptTimeOutEdit), "", &O::EMCOptTimeOutEditExit),
+        R::Made(MakeMethodOfCheck),
+        L::Group(&O::EMCOptActionsGB, L::Sheet(), {8, 124, 528, 128}, "&Actions on email arrival: "),
+        L::Check(&O::EMCOptLaunchEmailClientCB, actions, 10, 20, 300, "Launch default email client.", false),
+        L::Check(&O::EMCOptLaunchSpecifiedProgramCB, actions, 10, 46, 160, "Lauch specified program.", false,
+                 &O::EMCOptActionsEnableCheck),
+        R::Edit(&O::EMCOptSpecifiedProgramEdit, actions, {172, 44, 314, 21}, 0),
+        R::Made(MakeBrowseButton, actions),
+        L::Check(&O::EMCOptPlaySoundCB, actions, 10, 74, 160, "Play a sound.", false, &O::EMCOptActionsEnableCheck),
+        R::SideArrow(&O::EMCOptSoundPrevBtn, actions, {172, 72, 22, 22}, true, "", &O::EMCOptSoundPrevBtnClick),
+        L::Combo(&O::EMCOptSoundCB, actions, {196, 72, 200, 200}, {}, &O::EMCOptSoundCBChange),
+        R::SideArrow(&O::EMCOptSoundNextBtn, actions, {398, 72, 22, 22}, false, "", &O::EMCOptSoundNextBtnClick),
+        L::Button(&O::EMCOptPlaySoundBtn, actions, 428, 71, 58, " P&lay ", "", &O::EMCOptPlaySoundBtnClick),
+        L::Check(&O::EMCOptPopUpMessageDialogCB, actions, 10, 102, 300, "Pop up message dialog.", false),
+        L::Button(&O::EMCOptResetToDefaultBtn, L::Sheet(), 8, 312, 130, "&Reset to default",
+                  "Reset all Email Checker options to default", &O::EMCOptResetToDefaultBtnClick),
+    };
+    return layout;
+}
+
+}  // namespace
+
+const TOptionBindings<TMailOptionsPage, CEmailChkOptions>& TMailOptionsPage::Bindings() {
+    using B = TOptionBindings<O, CEmailChkOptions>;
+    static const B table = [] {
+        B b;
+        b.Number(&O::EMCOptTimeOutEdit, &O::EMCOptTimeOutUD, &CEmailChkOptions::TimeOut, 30, 900)
+            .Radio(&O::EMCOptMethodOfCheckGB,
+                   B::Field<int>{[](const CEmailChkOptions& o) { return static_cast<int>(o.CheckMethod.Value); },
+                                 [](CEmailChkOptions& o, int item) {
+                                     o.CheckMethod.Value = static_cast<std::uint32_t>(std::max(item, 0));
+                                 }})
+            .Check(&O::EMCOptLaunchEmailClientCB, &CEmailChkOptions::EnableLaunchDefaultEmailClient)
+            .Check(&O::EMCOptLaunchSpecifiedProgramCB, &CEmailChkOptions::EnableLaunchSpecifiedProgram)
+            .Check(&O::EMCOptPlaySoundCB, &CEmailChkOptions::EnablePlaySound)
+            .Check(&O::EMCOptPopUpMessageDialogCB, &CEmailChkOptions::EnablePopupMessageDialog)
+            // The boxes' handlers ran only for the boxes that changed state.
+            .Custom(
+                [](O& p, const CEmailChkOptions&) {
+                    p.EMCOptMethodOfCheckGBClick(nullptr);
+                    p.EMCOptActionsEnableCheck(nullptr);
+                },
+                [](const O&, CEmailChkOptions&) {})
+            .Custom([](O& p, const CEmailChkOptions& o) { p.EMCOptSpecifiedProgramEdit->SetText(o.SpecifiedProgram); },
+                    [](const O& p, CEmailChkOptions& o) { o.SpecifiedProgram = p.EMCOptSpecifiedProgramEdit->Text(); })
+            .Custom(
+                [](O& p, const CEmailChkOptions& o) {
+                    const CPrjEnv& env = CPrjEnv::GetInstance();
+                    p.Host.FillComboWithFiles(p.EMCOptSoundCB, env.GetSoundExt(), o.SoundName, false,
+                                              env.GetSoundFolder());
+                },
+                // Without any sound file the name stays: a sound folder that is
+                // missing for a while does not lose the choice.
+                [](const O& p, CEmailChkOptions& o) {
+                    if (p.EMCOptSoundCB->Count() > 0) o.SoundName = p.EMCOptSoundCB->Text();
+                });
+        return b;
+    }();
+    return table;
+}
+
+void TMailOptionsPage::Create(classlib::TTabSheet* sheet) {
+    const classlib::TStage stage("CreateMailOptionsPage");
+    OptionsLayout().Make(*this, sheet);
+    EMCOptActionsEnableCheck(nullptr);  // the boxes are off: their controls disabled
+
+    OpenDialog = new classlib::TOpenDialog(&Host.Window());
+    OpenDialog->Filter = kSpecifiedProgramFilter;
+    // The current folder stays the install folder, against which relative paths resolve.
+    OpenDialog->Options = classlib::ofHideReadOnly | classlib::ofEnableSizing | classlib::ofNoChangeDir;
+}
+
+void TMailOptionsPage::LoadUnmade() {
+    // The time-out's up-down holds it in its range, and the tab stores it so.
+    const std::pair<int, int> range = Bindings().Range(&O::EMCOptTimeOutEdit);
+    int& timeOut = Files.CurrentEmailChkOptions.TimeOut;
+    timeOut = std::clamp(timeOut, range.first, range.second);
+}
+
 // --- The check options.
 
-void TMainForm::LoadEmailCheckOptions() {
+void TMailOptionsPage::LoadEmailCheckOptions() {
     const classlib::TStage stage("LoadEmailCheckOptions");
-    const CEmailChkOptions& o = Files.CurrentEmailChkOptions;
-    const CPrjEnv& env = CPrjEnv::GetInstance();
-    EMCOptTimeOutUD->SetPosition(o.TimeOut);
-    EMCOptMethodOfCheckGB->SetItemIndex(static_cast<int>(o.CheckMethod.Value));
-    EMCOptLaunchEmailClientCB->SetChecked(o.EnableLaunchDefaultEmailClient);
-    EMCOptLaunchSpecifiedProgramCB->SetChecked(o.EnableLaunchSpecifiedProgram);
-    EMCOptPlaySoundCB->SetChecked(o.EnablePlaySound);
-    EMCOptPopUpMessageDialogCB->SetChecked(o.EnablePopupMessageDialog);
-    // Also when the boxes kept their state.
-    EMCOptMethodOfCheckGBClick(nullptr);
-    EMCOptActionsEnableCheck(nullptr);
-    EMCOptSpecifiedProgramEdit->SetText(o.SpecifiedProgram);
-    FillComboWithFiles(EMCOptSoundCB, env.GetSoundExt(), o.SoundName, false, env.GetSoundFolder());
+    // The sound box's fill runs its change, which plays nothing now.
+    const ScopedFlag filling(filling_, true);
+    Bindings().Show(*this, Files.CurrentEmailChkOptions);
 }
 
-void TMainForm::StoreEmailCheckOptions() {
-    CEmailChkOptions& o = Files.CurrentEmailChkOptions;
-    const int timeOut = EMCOptTimeOutUD->Position();
-    if (timeOut >= 30 && timeOut <= 900) o.TimeOut = timeOut;
-    o.CheckMethod.Value = static_cast<std::uint32_t>(std::max(EMCOptMethodOfCheckGB->ItemIndex(), 0));
-    o.EnableLaunchDefaultEmailClient = EMCOptLaunchEmailClientCB->Checked();
-    o.EnableLaunchSpecifiedProgram = EMCOptLaunchSpecifiedProgramCB->Checked();
-    o.EnablePlaySound = EMCOptPlaySoundCB->Checked();
-    o.EnablePopupMessageDialog = EMCOptPopUpMessageDialogCB->Checked();
-    o.SpecifiedProgram = EMCOptSpecifiedProgramEdit->Text();
-    // Without any sound file the name stays: a sound folder that is missing for a
-    // while does not lose the choice.
-    if (EMCOptSoundCB->Count() > 0) o.SoundName = EMCOptSoundCB->Text();
+void TMailOptionsPage::StoreEmailCheckOptions() { Bindings().Read(*this, Files.CurrentEmailChkOptions); }
+
+void TMailOptionsPage::EMCOptTimeOutEditExit(TObject*) {
+    Bindings().CheckNumber(*this, EMCOptTimeOutEdit, Files.CurrentEmailChkOptions);
 }
 
-void TMainForm::EMCOptTimeOutEditExit(TObject*) {
-    CheckNumberBox(EMCOptTimeOutEdit, EMCOptTimeOutUD, Files.CurrentEmailChkOptions.TimeOut);
-}
-
-void TMainForm::EMCOptMethodOfCheckGBClick(TObject*) {
+void TMailOptionsPage::EMCOptMethodOfCheckGBClick(TObject*) {
     EMCOptActionsGB->SetVisible(EMCOptMethodOfCheckGB->ItemIndex() == 1);
 }
 
-void TMainForm::EMCOptActionsEnableCheck(TObject*) {
+void TMailOptionsPage::EMCOptActionsEnableCheck(TObject*) {
     const bool program = EMCOptLaunchSpecifiedProgramCB->Checked();
     EMCOptSpecifiedProgramEdit->SetEnabled(program);
     EMCOptBrowseSpecifiedProgramBtn->SetEnabled(program);
@@ -442,7 +512,7 @@ void TMainForm::EMCOptActionsEnableCheck(TObject*) {
         c->SetEnabled(sound);
 }
 
-void TMainForm::EMCOptBrowseSpecifiedProgramBtnClick(TObject*) {
+void TMailOptionsPage::EMCOptBrowseSpecifiedProgramBtnClick(TObject*) {
     OpenDialog->FileName.clear();
     try {
         if (!OpenDialog->Execute()) return;
@@ -455,29 +525,28 @@ void TMainForm::EMCOptBrowseSpecifiedProgramBtnClick(TObject*) {
     EMCOptSpecifiedProgramEdit->SetText(AsCommandLine(OpenDialog->FileName));
 }
 
-void TMainForm::EMCOptPlaySoundBtnClick(TObject*) {
-    if (!Ready || EMCOptSoundCB->Count() == 0) return;
+void TMailOptionsPage::EMCOptPlaySoundBtnClick(TObject*) {
+    if (!Host.IsReady() || filling_ || EMCOptSoundCB->Count() == 0) return;
     const std::string name = EMCOptSoundCB->Text();
     if (name.empty()) return;
     const CPrjEnv& env = CPrjEnv::GetInstance();
     PlayArrivalSound(env.GetSoundFolder() + name + env.GetSoundExt());
 }
 
-void TMainForm::EMCOptSoundPrevBtnClick(TObject*) {
+void TMailOptionsPage::EMCOptSoundPrevBtnClick(TObject*) {
     if (StepComboItem(EMCOptSoundCB, false)) EMCOptSoundCBChange(nullptr);
 }
 
-void TMainForm::EMCOptSoundNextBtnClick(TObject*) {
+void TMailOptionsPage::EMCOptSoundNextBtnClick(TObject*) {
     if (StepComboItem(EMCOptSoundCB, true)) EMCOptSoundCBChange(nullptr);
 }
 
-void TMainForm::EMCOptSoundCBChange(TObject*) {
+void TMailOptionsPage::EMCOptSoundCBChange(TObject*) {
     if (EMCOptPlaySoundBtn->Enabled()) EMCOptPlaySoundBtnClick(nullptr);
 }
 
-void TMainForm::EMCOptResetToDefaultBtnClick(TObject*) {
+void TMailOptionsPage::EMCOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all email checker options to default?")) return;
     Files.CurrentEmailChkOptions.Assign(Files.DefaultEmailChkOptions);
-    const ScopedFlag filling(Ready, false);
-    LoadEmailCheckOptions();
+    LoadEmailCheckOptions();  // silently: no sound plays
 }

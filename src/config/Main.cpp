@@ -61,15 +61,15 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     CreateImagesPage();
     CreateProverbsPage();
     CreateCalendarPage();
-    CreateMailPage();
+    MailAccountsPage = AddPage<TMailAccountsPage>(3, 0);
+    MailOptionsPage = AddPage<TMailOptionsPage>(3, 1);
     CreateOptionsPage();
     CreateAboutPage();
     TakeSubPageControlChanges();
 
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
-    AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView}) ColourRows(view);
+    for (classlib::TListView* view : {ImgListView, PvbListView}) ColourRows(view);
 
     for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
                          &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
@@ -333,8 +333,8 @@ void TMainForm::LoadAll() {
         LoadImageOptions();
         LoadProverbOptions();
         LoadCalendarOptions();
-        LoadEmailAccountList();
-        LoadEmailCheckOptions();
+        MailAccountsPage->Load();
+        MailOptionsPage->Load();
         LoadProgramOptions();
     }
     UpdateImagePreview();
@@ -346,8 +346,8 @@ std::vector<std::string> TMainForm::SaveAll() {
     StoreProverbOptions();
     StoreProverbList();
     StoreCalendarOptions();
-    StoreEmailAccountList();
-    StoreEmailCheckOptions();
+    MailAccountsPage->Store();
+    MailOptionsPage->Store();
     StoreProgramOptions();
 
     const std::vector<std::string> failures = Files.WriteAll();
@@ -448,7 +448,7 @@ void TMainForm::ResetRunStateForTesting() {
     ResetImagesRunState();
     ResetImageOptionsRunState();
     ResetProverbsRunState();
-    ResetMailRunState();
+    TMailAccountsPage::ResetRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }

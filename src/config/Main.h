@@ -35,6 +35,7 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "ListView.h"
+#include "Mailpage.h"
 #include "Memo.h"
 #include "Listviewmanager.h"
 #include "MonthCalendar.h"
@@ -63,12 +64,11 @@ public:
     // Owned by their list views.
     kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
     kx::vcl::ListViewManager<CProverbRec>* ProverbListManager = nullptr;
-    kx::vcl::ListViewManager<CEmailAcntRec>* AccountListManager = nullptr;
     // Work bitmaps of the previews, made empty here and freed by FormDestroy.
     std::unique_ptr<classlib::TBitmap> PreviewSourceBitmap, PreviewCanvasBitmap, EffectSampleBitmap,
         GlassPaneWorkBitmap, GlassPaneSampleBitmap, ProverbSampleBitmap, ProverbWorkBitmap, CalendarSampleBitmap,
         CalendarPictureBitmap, CalendarEffectBitmap, CalendarBlendBitmap;
-    // Off while the first load runs (and while the mail check options are reset).
+    // Off while the first load runs.
     bool Ready = false;
     // Windows XP and Server 2003 (NT 5.1, 5.2): the desktop options are locked.
     bool DesktopOptionsUnavailable = false;
@@ -206,29 +206,9 @@ public:
     // Tests only: how many times the calendar preview was drawn.
     int CalendarPreviewsDrawn = 0;
 
-    // --- Mail page.
-    classlib::TListView* EMCListView = nullptr;
-    classlib::TEdit *EMCPOP3ServerEdit = nullptr, *EMCUserIDEdit = nullptr, *EMCPasswordEdit = nullptr,
-                    *EMCTitleEdit = nullptr, *EMCPortEdit = nullptr;
-    classlib::TSpeedButton* EMCShowAdvancedOptionsBtn = nullptr;
-    classlib::TGroupBox* EMCAdvancedOptionsGB = nullptr;
-    classlib::TSpeedButton *EMCUpBtn = nullptr, *EMCDownBtn = nullptr;
-    classlib::TBitBtn *EMCRemoveBtn = nullptr, *EMCResetBtn = nullptr, *EMCAddBtn = nullptr,
-                      *EMCModifyBtn = nullptr;
-    classlib::TGroupBox* EMCOptNetwordOptionsGB = nullptr;
-    classlib::TEdit* EMCOptTimeOutEdit = nullptr;
-    classlib::TUpDown* EMCOptTimeOutUD = nullptr;
-    classlib::TRadioGroup* EMCOptMethodOfCheckGB = nullptr;
-    classlib::TGroupBox* EMCOptActionsGB = nullptr;
-    classlib::TCheckBox *EMCOptLaunchEmailClientCB = nullptr, *EMCOptLaunchSpecifiedProgramCB = nullptr,
-                        *EMCOptPlaySoundCB = nullptr, *EMCOptPopUpMessageDialogCB = nullptr;
-    classlib::TEdit* EMCOptSpecifiedProgramEdit = nullptr;
-    classlib::TBitBtn* EMCOptBrowseSpecifiedProgramBtn = nullptr;
-    classlib::TSpeedButton *EMCOptSoundPrevBtn = nullptr, *EMCOptSoundNextBtn = nullptr;
-    classlib::TComboBox* EMCOptSoundCB = nullptr;
-    classlib::TBitBtn *EMCOptPlaySoundBtn = nullptr, *EMCOptResetToDefaultBtn = nullptr;
-    // The window's file dialog (the program to launch on mail arrival).
-    classlib::TOpenDialog* OpenDialog = nullptr;
+    // --- Mail page: its two tabs.
+    TMailAccountsPage* MailAccountsPage = nullptr;
+    TMailOptionsPage* MailOptionsPage = nullptr;
 
     // --- Options page.
     classlib::TGroupBox* OptEnableDisableGB = nullptr;
@@ -351,16 +331,12 @@ public:
     void LoadImageOptions();
     void LoadProverbOptions();
     void LoadCalendarOptions();
-    void LoadEmailAccountList();
-    void LoadEmailCheckOptions();
     void LoadProgramOptions();
     void StoreImageOptions();
     void StoreImageList();
     void StoreProverbOptions();
     void StoreProverbList();
     void StoreCalendarOptions();
-    void StoreEmailAccountList();
-    void StoreEmailCheckOptions();
     void StoreProgramOptions();
 
     // --- Handlers (public, as the form binds them, so that tests drive them too).
@@ -438,34 +414,6 @@ public:
     void CldReservedBottomMarginEditExit(classlib::TObject* sender);
     void CldResetToDefaultBtnClick(classlib::TObject* sender);
 
-    // --- The Mail page's members and handlers.
-    void ClearEmailAccountFields();
-    void ShowSelectedEmailAccount();
-    // 0: the boxes hold a valid account; 1: the four text boxes are empty (nothing
-    // shown); 2: an error was shown and the box at fault has the focus.
-    int ValidateEmailAccountFields();
-    void EMCListViewSelectItem(classlib::TObject* sender, classlib::TListItem* item, bool selected);
-    void EMCListViewChange(classlib::TObject* sender, classlib::TListItem* item, classlib::TItemChange change);
-    void EMCListViewKeyUp(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
-    void EMCUpBtnClick(classlib::TObject* sender);
-    void EMCDownBtnClick(classlib::TObject* sender);
-    void EMCRemoveBtnClick(classlib::TObject* sender);
-    void EMCResetBtnClick(classlib::TObject* sender);
-    void EMCAddBtnClick(classlib::TObject* sender);
-    void EMCModifyBtnClick(classlib::TObject* sender);
-    void EMCShowAdvancedOptionsBtnClick(classlib::TObject* sender);
-    void EMCTitleEditEnter(classlib::TObject* sender);
-    void EMCPortEditExit(classlib::TObject* sender);
-    void EMCOptTimeOutEditExit(classlib::TObject* sender);
-    void EMCOptMethodOfCheckGBClick(classlib::TObject* sender);
-    void EMCOptActionsEnableCheck(classlib::TObject* sender);
-    void EMCOptBrowseSpecifiedProgramBtnClick(classlib::TObject* sender);
-    void EMCOptPlaySoundBtnClick(classlib::TObject* sender);
-    void EMCOptSoundPrevBtnClick(classlib::TObject* sender);
-    void EMCOptSoundNextBtnClick(classlib::TObject* sender);
-    void EMCOptSoundCBChange(classlib::TObject* sender);
-    void EMCOptResetToDefaultBtnClick(classlib::TObject* sender);
-
     void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);
     void OptEnableDesktopOptionsCBClick(classlib::TObject* sender);
     void OptHideAllIconsCBClick(classlib::TObject* sender);
@@ -542,7 +490,6 @@ private:
     void CreateImagesPage();
     void CreateProverbsPage();
     void CreateCalendarPage();
-    void CreateMailPage();
     void CreateOptionsPage();
     void CreateAboutPage();
     void CreateImageOptionsTab();
@@ -560,7 +507,6 @@ private:
     static void ResetImagesRunState();
     static void ResetImageOptionsRunState();
     static void ResetProverbsRunState();
-    static void ResetMailRunState();
     // LoadImageOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default). The preview is drawn
     // once, at the end; ShowImageOptionsHeld fills the page with it held.

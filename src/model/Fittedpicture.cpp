@@ -8,6 +8,7 @@
 #include "Gr32utils.h"
 #include "Imagefilekind.h"
 #include "JpegImage.h"
+#include "Stagelog.h"
 #include "Wallpaperlayout.h"
 
 namespace {
@@ -86,6 +87,7 @@ bool FitWholePicture(bitmap32::TBitmap32& picture, bitmap32::TColor32 background
 
 bool FitPictureFile(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
                     SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason, bool bestQuality) {
+    const classlib::TStage stage("FitPictureFile", fileName);
     reason.clear();
     switch (BuildFittedJpeg(fileName, background, style, frameSize, frame, &reason, bestQuality)) {
         case TFittedBuild::Built: return true;

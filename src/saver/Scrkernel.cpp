@@ -121,24 +121,23 @@ bool CScrKernel::DrawImageByStyle(classlib::TBitmap& bitmap, const std::string& 
     LoadError.clear();
     if (bitmap.Empty()) return true;  // nothing to draw into
     // Composed apart, so that a picture that breaks off leaves the screen bitmap as it was.
-    bitmap32::TBitmap32 frame;
     if (!FitPictureFile(pictureFile, bitmap32::Color32(ImageOptions.BkgColor), ImageOptions.WallpaperStyle.Value,
-                        SIZE{bitmap.Width(), bitmap.Height()}, frame, LoadError, true))
+                        SIZE{bitmap.Width(), bitmap.Height()}, frame_, LoadError, true))
         return false;
-    PutFrame(frame, bitmap);
+    PutFrame(frame_, bitmap);
     return true;
 }
 
 void CScrKernel::DrawImageByStyle(classlib::TBitmap& bitmap, bitmap32::TBitmap32& picture) {
     if (bitmap.Empty()) return;
     const bitmap32::TColor32 background = bitmap32::Color32(ImageOptions.BkgColor);
-    bitmap32::TBitmap32 frame(bitmap.Width(), bitmap.Height());
+    frame_.SetSize(bitmap.Width(), bitmap.Height());
     std::string reason;
     // A picture without a size leaves the background alone.
-    if (!FitWholePicture(picture, background, ImageOptions.WallpaperStyle.Value, SIZE{frame.Width(), frame.Height()},
-                         frame, reason))
-        frame.Clear(background);
-    PutFrame(frame, bitmap);
+    if (!FitWholePicture(picture, background, ImageOptions.WallpaperStyle.Value, SIZE{frame_.Width(), frame_.Height()},
+                         frame_, reason))
+        frame_.Clear(background);
+    PutFrame(frame_, bitmap);
 }
 
 void CScrKernel::PaintNext(HWND window, const TTransitionStep& step) {

@@ -82,5 +82,9 @@ private:
     // thread's drawing would otherwise wait for the window's thread to flush it.
     void CopyToWindow(HDC window) const;
 
+    // Where each picture is composed before it goes onto the screen bitmap; kept from
+    // picture to picture, so that its memory is had once rather than fresh for each
+    // (fresh memory costs a fault per page at its first touch).
+    bitmap32::TBitmap32 frame_;
     bool comInitialized_ = false;
 };

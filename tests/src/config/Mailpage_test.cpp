@@ -48,9 +48,8 @@ public:
 
     TMainForm* Open() {
         TMainForm* form = window_.Open();
-        form->SpeedButton5->Click();
-        form->EMChkPageControl->SetActivePageIndex(0);
-        form->EMCShowAdvancedOptionsBtn->Click();
+        window_.TurnTo(3, 0);
+        form->MailAccountsPage->EMCShowAdvancedOptionsBtn->Click();
         window_.Pump();
         return form;
     }
@@ -82,29 +81,29 @@ struct Typed {
 
 // Each box given a text is typed into; the title only when given (entering it may
 // fill it), the port last, so that Add comes while the port box has the focus.
-void TypeAccount(TMainForm* form, const Typed& t) {
-    if (!t.server.empty()) Type(form->EMCPOP3ServerEdit, t.server);
-    if (!t.user.empty()) Type(form->EMCUserIDEdit, t.user);
-    if (!t.password.empty()) Type(form->EMCPasswordEdit, t.password);
-    if (!t.title.empty()) Type(form->EMCTitleEdit, t.title);
-    if (!t.port.empty()) Type(form->EMCPortEdit, t.port);
+void TypeAccount(TMailAccountsPage* page, const Typed& t) {
+    if (!t.server.empty()) Type(page->EMCPOP3ServerEdit, t.server);
+    if (!t.user.empty()) Type(page->EMCUserIDEdit, t.user);
+    if (!t.password.empty()) Type(page->EMCPasswordEdit, t.password);
+    if (!t.title.empty()) Type(page->EMCTitleEdit, t.title);
+    if (!t.port.empty()) Type(page->EMCPortEdit, t.port);
 }
 
-std::vector<std::string> Titles(TMainForm* form) {
+std::vector<std::string> Titles(TMailAccountsPage* page) {
     std::vector<std::string> titles;
-    for (int i = 0; i < form->EMCListView->Items().Count(); ++i)
-        titles.push_back(form->EMCListView->Items()[i]->Caption());
+    for (int i = 0; i < page->EMCListView->Items().Count(); ++i)
+        titles.push_back(page->EMCListView->Items()[i]->Caption());
     return titles;
 }
 
-std::vector<bool> Marks(TMainForm* form) {
+std::vector<bool> Marks(TMailAccountsPage* page) {
     std::vector<bool> marks;
-    for (int i = 0; i < form->EMCListView->Items().Count(); ++i)
-        marks.push_back(form->EMCListView->Items()[i]->Checked());
+    for (int i = 0; i < page->EMCListView->Items().Count(); ++i)
+        marks.push_back(page->EMCListView->Items()[i]->Checked());
     return marks;
 }
 
-void Select(TMainForm* form, int index) { form->EMCListView->Items()[index]->SetSelected(true); }
+void Select(TMailAccountsPage* page, int index) { page->EMCListView->Items()[index]->SetSelected(true); }
 
 const char kEmptyAccount[] =
     "Can't add empty email account.\n\nPlease provide all necessary information for your email account\nbefore "
@@ -145,60 +144,61 @@ std::string ReadAll(const std::string& path) {
 TEST(MailPageTest, AddingAccounts) {
     MailWindow w;
     TMainForm* form = w.Open();
+    TMailAccountsPage* page = form->MailAccountsPage;
     const struct {
         const char* name;
         Typed typed;
         const char* box;            // the text of the one box, "" for none
-        classlib::TEdit* TMainForm::*focus;  // where the focus ends (null: not checked)
+        classlib::TEdit* TMailAccountsPage::*focus;  // where the focus ends (null: not checked)
         int count;                  // accounts in the list after
     } rows[] = {
-        {"blanks only", {"  ", " ", "  ", "   ", ""}, kEmptyAccount, &TMainForm::EMCPOP3ServerEdit, 0},
-        {"only the port", {"", "", "", "", "995"}, kEmptyAccount, &TMainForm::EMCPOP3ServerEdit, 0},
+        {"blanks only", {"  ", " ", "  ", "   ", ""}, kEmptyAccount, &TMailAccountsPage::EMCPOP3ServerEdit, 0},
+        {"only the port", {"", "", "", "", "995"}, kEmptyAccount, &TMailAccountsPage::EMCPOP3ServerEdit, 0},
         {"'>' in the title", {"pop.a", "me", "pw", "a>b", "110"}, "You can not use '<' or '>' in all these fields.",
          nullptr, 0},
         {"'<' before a missing server", {"", "me", "pw", "<t", ""}, "You can not use '<' or '>' in all these fields.",
          nullptr, 0},
-        {"no server", {"", "me", "pw", "t", ""}, "POP3 server is missing.", &TMainForm::EMCPOP3ServerEdit, 0},
-        {"no user", {"pop.a", "", "pw", "t", ""}, "User ID is missing.", &TMainForm::EMCUserIDEdit, 0},
-        {"no password", {"pop.a", "me", " ", "t", ""}, "Password is missing.", &TMainForm::EMCPasswordEdit, 0},
-        {"no title", {"pop.a", "me", "pw", "", ""}, "Title is missing.", &TMainForm::EMCTitleEdit, 0},
-        {"port 0", {"pop.a", "me", "pw", "t", "0"}, "Invalid port number.", &TMainForm::EMCPortEdit, 0},
-        {"port -5", {"pop.a", "me", "pw", "t", "-5"}, "Invalid port number.", &TMainForm::EMCPortEdit, 0},
-        {"port abc by Alt+A", {"pop.a", "me", "pw", "t", "abc"}, "Invalid port number.", &TMainForm::EMCPortEdit, 0},
-        {"port 65536", {"pop.a", "me", "pw", "t", "65536"}, "Invalid port number.", &TMainForm::EMCPortEdit, 0},
-        {"trimmed", {" pop.a ", " me ", " p w ", " Home ", "65535"}, "", &TMainForm::EMCPOP3ServerEdit, 1},
+        {"no server", {"", "me", "pw", "t", ""}, "POP3 server is missing.", &TMailAccountsPage::EMCPOP3ServerEdit, 0},
+        {"no user", {"pop.a", "", "pw", "t", ""}, "User ID is missing.", &TMailAccountsPage::EMCUserIDEdit, 0},
+        {"no password", {"pop.a", "me", " ", "t", ""}, "Password is missing.", &TMailAccountsPage::EMCPasswordEdit, 0},
+        {"no title", {"pop.a", "me", "pw", "", ""}, "Title is missing.", &TMailAccountsPage::EMCTitleEdit, 0},
+        {"port 0", {"pop.a", "me", "pw", "t", "0"}, "Invalid port number.", &TMailAccountsPage::EMCPortEdit, 0},
+        {"port -5", {"pop.a", "me", "pw", "t", "-5"}, "Invalid port number.", &TMailAccountsPage::EMCPortEdit, 0},
+        {"port abc by Alt+A", {"pop.a", "me", "pw", "t", "abc"}, "Invalid port number.", &TMailAccountsPage::EMCPortEdit, 0},
+        {"port 65536", {"pop.a", "me", "pw", "t", "65536"}, "Invalid port number.", &TMailAccountsPage::EMCPortEdit, 0},
+        {"trimmed", {" pop.a ", " me ", " p w ", " Home ", "65535"}, "", &TMailAccountsPage::EMCPOP3ServerEdit, 1},
         {"exact duplicate", {"pop.a", "me", "p w", "Home", "65535"}, kAlreadyExists, nullptr, 1},
-        {"other port", {"pop.a", "me", "p w", "Home", "110"}, "", &TMainForm::EMCPOP3ServerEdit, 2},
-        {"case variant", {"POP.A", "me", "p w", "Home", "65535"}, "", &TMainForm::EMCPOP3ServerEdit, 3},
+        {"other port", {"pop.a", "me", "p w", "Home", "110"}, "", &TMailAccountsPage::EMCPOP3ServerEdit, 2},
+        {"case variant", {"POP.A", "me", "p w", "Home", "65535"}, "", &TMailAccountsPage::EMCPOP3ServerEdit, 3},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        form->EMCResetBtnClick(nullptr);
+        page->EMCResetBtnClick(nullptr);
         w.Window().Pump();
-        TypeAccount(form, r.typed);
+        TypeAccount(page, r.typed);
         DialogAnswerer answerer({"OK"});
-        form->EMCAddBtn->Click();
+        page->EMCAddBtn->Click();
         w.Window().Pump();
         ASSERT_EQ(r.box[0] ? 1u : 0u, answerer.Count());
         if (r.box[0]) { EXPECT_EQ(0u, answerer.Dialogs()[0].text.find(r.box)) << answerer.Dialogs()[0].text; }
-        if (r.focus) { EXPECT_TRUE((form->*r.focus)->Focused()); }
-        EXPECT_EQ(r.count, form->EMCListView->Items().Count());
-        if (r.box == kEmptyAccount) { EXPECT_EQ("Input POP3 server address here.", form->EMCPOP3ServerEdit->Text()); }
+        if (r.focus) { EXPECT_TRUE((page->*r.focus)->Focused()); }
+        EXPECT_EQ(r.count, page->EMCListView->Items().Count());
+        if (r.box == kEmptyAccount) { EXPECT_EQ("Input POP3 server address here.", page->EMCPOP3ServerEdit->Text()); }
         if (r.box[0] == 0) {
             // Added last, selected, and the boxes ready for the next.
-            EXPECT_EQ(r.count - 1, form->EMCListView->Selected()->Index());
-            EXPECT_TRUE(form->EMCListView->Items()[r.count - 1]->Checked());
-            for (classlib::TEdit* e : {form->EMCPOP3ServerEdit, form->EMCUserIDEdit, form->EMCPasswordEdit,
-                                       form->EMCTitleEdit})
+            EXPECT_EQ(r.count - 1, page->EMCListView->Selected()->Index());
+            EXPECT_TRUE(page->EMCListView->Items()[r.count - 1]->Checked());
+            for (classlib::TEdit* e : {page->EMCPOP3ServerEdit, page->EMCUserIDEdit, page->EMCPasswordEdit,
+                                       page->EMCTitleEdit})
                 EXPECT_EQ("", e->Text());
-            EXPECT_EQ("110", form->EMCPortEdit->Text());
+            EXPECT_EQ("110", page->EMCPortEdit->Text());
         }
         if (r.box == kAlreadyExists) {
-            EXPECT_EQ(0, form->EMCListView->Selected()->Index());
-            EXPECT_TRUE(form->EMCResetBtn->Focused());
+            EXPECT_EQ(0, page->EMCListView->Selected()->Index());
+            EXPECT_TRUE(page->EMCResetBtn->Focused());
         }
     }
-    form->StoreEmailAccountList();
+    page->StoreEmailAccountList();
     ASSERT_EQ(3, form->Files.CurrentAccountSet.Count());
     const CEmailAcntRec& first = *form->Files.CurrentAccountSet.ItemAt(0);
     EXPECT_EQ("Home", first.Title);
@@ -216,6 +216,7 @@ TEST(MailPageTest, AddingAccounts) {
 TEST(MailPageTest, PortAndTitleBoxes) {
     MailWindow w;
     TMainForm* form = w.Open();
+    TMailAccountsPage* page = form->MailAccountsPage;
     const struct {
         const char* typed;
         const char* after;
@@ -223,37 +224,37 @@ TEST(MailPageTest, PortAndTitleBoxes) {
     } ports[] = {{"abc", "110", 1}, {"0", "0", 0}, {"12x", "110", 1}, {"995", "995", 0}};
     for (const auto& p : ports) {
         SCOPED_TRACE(p.typed);
-        Type(form->EMCPortEdit, p.typed);
+        Type(page->EMCPortEdit, p.typed);
         DialogAnswerer answerer({"OK"});
-        form->EMCPOP3ServerEdit->SetFocus();
+        page->EMCPOP3ServerEdit->SetFocus();
         w.Window().Pump(100);
         ASSERT_EQ(p.boxes, answerer.Count());
         if (p.boxes) { EXPECT_EQ("Invalid input, please try again.", answerer.Dialogs()[0].text); }
-        EXPECT_EQ(p.after, form->EMCPortEdit->Text());
-        EXPECT_EQ(p.boxes == 1, form->EMCPortEdit->Focused());
+        EXPECT_EQ(p.after, page->EMCPortEdit->Text());
+        EXPECT_EQ(p.boxes == 1, page->EMCPortEdit->Focused());
     }
 
-    Type(form->EMCPOP3ServerEdit, " pop.b ");
-    Type(form->EMCUserIDEdit, "me");
-    form->EMCTitleEdit->SetFocus();
+    Type(page->EMCPOP3ServerEdit, " pop.b ");
+    Type(page->EMCUserIDEdit, "me");
+    page->EMCTitleEdit->SetFocus();
     w.Window().Pump();
-    EXPECT_EQ("me - pop.b", form->EMCTitleEdit->Text());
+    EXPECT_EQ("me - pop.b", page->EMCTitleEdit->Text());
     DWORD start = 0, end = 0;
-    SendMessageA(form->EMCTitleEdit->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    SendMessageA(page->EMCTitleEdit->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(0u, start);
     EXPECT_EQ(10u, end);
-    Type(form->EMCTitleEdit, " ");
-    form->EMCUserIDEdit->SetFocus();
-    form->EMCTitleEdit->SetFocus();
+    Type(page->EMCTitleEdit, " ");
+    page->EMCUserIDEdit->SetFocus();
+    page->EMCTitleEdit->SetFocus();
     w.Window().Pump();
-    EXPECT_EQ(" ", form->EMCTitleEdit->Text());
-    form->EMCTitleEdit->SetText("");
-    form->EMCUserIDEdit->SetText(" ");
-    form->EMCUserIDEdit->SetFocus();
-    form->EMCTitleEdit->SetFocus();
+    EXPECT_EQ(" ", page->EMCTitleEdit->Text());
+    page->EMCTitleEdit->SetText("");
+    page->EMCUserIDEdit->SetText(" ");
+    page->EMCUserIDEdit->SetFocus();
+    page->EMCTitleEdit->SetFocus();
     w.Window().Pump();
-    EXPECT_EQ("", form->EMCTitleEdit->Text());
+    EXPECT_EQ("", page->EMCTitleEdit->Text());
 }
 
 // Selection shows an account; Up and Down carry the marks along; a sort changes
@@ -265,98 +266,99 @@ TEST(MailPageTest, ChangingTheList) {
                   CEmailAcntRec("Alpha", "pop.a", "a", "pa", 995, false),
                   CEmailAcntRec("Charlie", "pop.c", "c", "pc", 110, true)});
     TMainForm* form = w.Open();
-    EXPECT_EQ((std::vector<std::string>{"Bravo", "Alpha", "Charlie"}), Titles(form));
-    EXPECT_EQ((std::vector<bool>{true, false, true}), Marks(form));
-    EXPECT_EQ(0, form->EMCListView->Selected()->Index());
-    EXPECT_EQ("pop.b", form->EMCPOP3ServerEdit->Text());
-    EXPECT_TRUE(form->EMCPasswordEdit->Text() == "pb");
-    Select(form, 1);
-    EXPECT_EQ("995", form->EMCPortEdit->Text());
-    EXPECT_EQ("Alpha", form->EMCTitleEdit->Text());
+    TMailAccountsPage* page = form->MailAccountsPage;
+    EXPECT_EQ((std::vector<std::string>{"Bravo", "Alpha", "Charlie"}), Titles(page));
+    EXPECT_EQ((std::vector<bool>{true, false, true}), Marks(page));
+    EXPECT_EQ(0, page->EMCListView->Selected()->Index());
+    EXPECT_EQ("pop.b", page->EMCPOP3ServerEdit->Text());
+    EXPECT_TRUE(page->EMCPasswordEdit->Text() == "pb");
+    Select(page, 1);
+    EXPECT_EQ("995", page->EMCPortEdit->Text());
+    EXPECT_EQ("Alpha", page->EMCTitleEdit->Text());
 
     {
         DialogAnswerer answerer({"OK"});
-        form->EMCModifyBtn->Click();
+        page->EMCModifyBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ(0u, answerer.Dialogs()[0].text.find("Please modify current email account above first"));
     }
-    form->EMCUpBtn->Click();
-    EXPECT_EQ((std::vector<std::string>{"Alpha", "Bravo", "Charlie"}), Titles(form));
-    EXPECT_EQ((std::vector<bool>{false, true, true}), Marks(form));
-    form->EMCUpBtn->Click();  // already first
-    EXPECT_EQ((std::vector<std::string>{"Alpha", "Bravo", "Charlie"}), Titles(form));
-    Select(form, 2);
-    form->EMCDownBtn->Click();  // already last
-    EXPECT_EQ(2, form->EMCListView->Selected()->Index());
+    page->EMCUpBtn->Click();
+    EXPECT_EQ((std::vector<std::string>{"Alpha", "Bravo", "Charlie"}), Titles(page));
+    EXPECT_EQ((std::vector<bool>{false, true, true}), Marks(page));
+    page->EMCUpBtn->Click();  // already first
+    EXPECT_EQ((std::vector<std::string>{"Alpha", "Bravo", "Charlie"}), Titles(page));
+    Select(page, 2);
+    page->EMCDownBtn->Click();  // already last
+    EXPECT_EQ(2, page->EMCListView->Selected()->Index());
 
     // A header click sorts by that column, down by the second click; the order stored.
-    form->EMCListView->OnColumnClick(form->EMCListView, form->EMCListView->Column(0));
-    form->EMCListView->OnColumnClick(form->EMCListView, form->EMCListView->Column(0));
-    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo", "Alpha"}), Titles(form));
-    EXPECT_EQ((std::vector<bool>{true, true, false}), Marks(form));
-    form->StoreEmailAccountList();
+    page->EMCListView->OnColumnClick(page->EMCListView, page->EMCListView->Column(0));
+    page->EMCListView->OnColumnClick(page->EMCListView, page->EMCListView->Column(0));
+    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo", "Alpha"}), Titles(page));
+    EXPECT_EQ((std::vector<bool>{true, true, false}), Marks(page));
+    page->StoreEmailAccountList();
     ASSERT_EQ(3, form->Files.CurrentAccountSet.Count());
     EXPECT_EQ("Charlie", form->Files.CurrentAccountSet.ItemAt(0)->Title);
     EXPECT_FALSE(form->Files.CurrentAccountSet.ItemAt(2)->Enabled);
 
     // Modify of the unchecked one: values trimmed, the mark kept, no duplicate check.
-    Select(form, 2);
-    Type(form->EMCTitleEdit, " Bravo ");
-    Type(form->EMCPortEdit, "110");
-    Type(form->EMCPOP3ServerEdit, "pop.b");
-    Type(form->EMCUserIDEdit, "b");
-    Type(form->EMCPasswordEdit, "pb");
-    form->EMCModifyBtn->Click();
-    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo", "Bravo"}), Titles(form));
-    EXPECT_EQ("pop.b", form->EMCListView->Items()[2]->SubItem(0));
-    EXPECT_FALSE(form->EMCListView->Items()[2]->Checked());
-    EXPECT_EQ("Bravo", form->EMCTitleEdit->Text());
-    EXPECT_FALSE(form->EMCTitleEdit->Modified());
+    Select(page, 2);
+    Type(page->EMCTitleEdit, " Bravo ");
+    Type(page->EMCPortEdit, "110");
+    Type(page->EMCPOP3ServerEdit, "pop.b");
+    Type(page->EMCUserIDEdit, "b");
+    Type(page->EMCPasswordEdit, "pb");
+    page->EMCModifyBtn->Click();
+    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo", "Bravo"}), Titles(page));
+    EXPECT_EQ("pop.b", page->EMCListView->Items()[2]->SubItem(0));
+    EXPECT_FALSE(page->EMCListView->Items()[2]->Checked());
+    EXPECT_EQ("Bravo", page->EMCTitleEdit->Text());
+    EXPECT_FALSE(page->EMCTitleEdit->Modified());
 
     // Remove with the reminder (Cancel: kept), then without it.
     {
         DialogAnswerer answerer({"Cancel"});
-        form->EMCRemoveBtn->Click();
+        page->EMCRemoveBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Remove current selected email account from the list?\n\n(This reminder will show only once)",
                   answerer.Dialogs()[0].text);
     }
-    EXPECT_EQ(3, form->EMCListView->Items().Count());
+    EXPECT_EQ(3, page->EMCListView->Items().Count());
     {
         DialogAnswerer answerer({"OK"});
-        form->EMCRemoveBtn->Click();
+        page->EMCRemoveBtn->Click();
         EXPECT_EQ(0u, answerer.Count());
     }
-    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo"}), Titles(form));
-    EXPECT_EQ(1, form->EMCListView->Selected()->Index());  // the new last
-    EXPECT_EQ("Bravo", form->EMCTitleEdit->Text());
+    EXPECT_EQ((std::vector<std::string>{"Charlie", "Bravo"}), Titles(page));
+    EXPECT_EQ(1, page->EMCListView->Selected()->Index());  // the new last
+    EXPECT_EQ("Bravo", page->EMCTitleEdit->Text());
 
     // Modify of emptied boxes: the question; No keeps, Yes removes.
     for (const char* answer : {"No", "Yes"}) {
         SCOPED_TRACE(answer);
         for (classlib::TEdit* e :
-             {form->EMCPOP3ServerEdit, form->EMCUserIDEdit, form->EMCPasswordEdit, form->EMCTitleEdit})
+             {page->EMCPOP3ServerEdit, page->EMCUserIDEdit, page->EMCPasswordEdit, page->EMCTitleEdit})
             Type(e, "");
         DialogAnswerer answerer({answer});
-        form->EMCModifyBtn->Click();
+        page->EMCModifyBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ(0u, answerer.Dialogs()[0].text.find("You inputed nothing, and this \"Modify\" operation"));
-        EXPECT_TRUE(form->EMCPOP3ServerEdit->Focused());
+        EXPECT_TRUE(page->EMCPOP3ServerEdit->Focused());
     }
-    EXPECT_EQ((std::vector<std::string>{"Charlie"}), Titles(form));
+    EXPECT_EQ((std::vector<std::string>{"Charlie"}), Titles(page));
     // Insert in the list acts as Reset, Delete as Remove.
-    PressKey(form->EMCListView, VK_INSERT);
+    PressKey(page->EMCListView, VK_INSERT);
     w.Window().Pump();
-    EXPECT_EQ("", form->EMCTitleEdit->Text());
-    EXPECT_TRUE(form->EMCPOP3ServerEdit->Focused());
-    EXPECT_EQ(0, form->EMCListView->Selected()->Index());
-    PressKey(form->EMCListView, VK_DELETE);
+    EXPECT_EQ("", page->EMCTitleEdit->Text());
+    EXPECT_TRUE(page->EMCPOP3ServerEdit->Focused());
+    EXPECT_EQ(0, page->EMCListView->Selected()->Index());
+    PressKey(page->EMCListView, VK_DELETE);
     w.Window().Pump();
-    EXPECT_EQ(0, form->EMCListView->Items().Count());
-    EXPECT_EQ("", form->EMCPOP3ServerEdit->Text());
-    EXPECT_EQ("110", form->EMCPortEdit->Text());
+    EXPECT_EQ(0, page->EMCListView->Items().Count());
+    EXPECT_EQ("", page->EMCPOP3ServerEdit->Text());
+    EXPECT_EQ("110", page->EMCPortEdit->Text());
     w.Window().Pump();
-    EXPECT_EQ(nullptr, form->EMCListView->Selected());
+    EXPECT_EQ(nullptr, page->EMCListView->Selected());
 }
 
 // The password: scrambled in the file ("QVX01" and a group of three per character)
@@ -368,32 +370,33 @@ TEST(MailPageTest, PasswordsStayHidden) {
     ASSERT_EQ(30u, longPassword.size());
     MailWindow w({CEmailAcntRec("Long", "pop.l", "l", longPassword, 110, true)});
     TMainForm* form = w.Open();
-    EXPECT_EQ('*', form->EMCPasswordEdit->PasswordChar());
-    EXPECT_TRUE(form->EMCPasswordEdit->Text() == longPassword);
-    Type(form->EMCTitleEdit, "Longer");
-    form->EMCModifyBtn->Click();
+    TMailAccountsPage* page = form->MailAccountsPage;
+    EXPECT_EQ('*', page->EMCPasswordEdit->PasswordChar());
+    EXPECT_TRUE(page->EMCPasswordEdit->Text() == longPassword);
+    Type(page->EMCTitleEdit, "Longer");
+    page->EMCModifyBtn->Click();
 
     const std::string password = "Pl41n Secret";
-    TypeAccount(form, {"pop.s", "s", password, "Short", ""});
-    form->EMCAddBtn->Click();
-    ASSERT_EQ(2, form->EMCListView->Items().Count());
+    TypeAccount(page, {"pop.s", "s", password, "Short", ""});
+    page->EMCAddBtn->Click();
+    ASSERT_EQ(2, page->EMCListView->Items().Count());
     std::vector<const classlib::TControl*> pending = {form->TabSheet_EMailCHK};
     while (!pending.empty()) {
         const classlib::TControl* c = pending.back();
         pending.pop_back();
         EXPECT_EQ(std::string::npos, c->Hint().find(password));
         EXPECT_EQ(std::string::npos, c->Caption().find(password));
-        if (c != form->EMCPasswordEdit) {
+        if (c != page->EMCPasswordEdit) {
             char text[256] = "";
             if (c->Handle()) GetWindowTextA(c->Handle(), text, sizeof text);
             EXPECT_EQ(std::string::npos, std::string(text).find(password));
         }
         for (int i = 0; i < c->ControlCount(); ++i) pending.push_back(c->Controls(i));
     }
-    for (int i = 0; i < form->EMCListView->Items().Count(); ++i) {
-        const classlib::TListItem* item = form->EMCListView->Items()[i];
+    for (int i = 0; i < page->EMCListView->Items().Count(); ++i) {
+        const classlib::TListItem* item = page->EMCListView->Items()[i];
         EXPECT_EQ(std::string::npos, item->Caption().find(password));
-        for (int s = 0; s < form->EMCListView->ColumnCount() - 1; ++s)
+        for (int s = 0; s < page->EMCListView->ColumnCount() - 1; ++s)
             EXPECT_EQ(std::string::npos, item->SubItem(s).find(password));
     }
 
@@ -430,6 +433,7 @@ TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
     const std::string stored = "St0red-secret", typed = "Typ3d secret";
     MailWindow w({CEmailAcntRec("Home", "pop.home", "me", stored, 110, true)});
     TMainForm* form = w.Open();
+    TMailAccountsPage* page = form->MailAccountsPage;
     testsupport::ScratchDir scratch;
     auto readFromOutside = [&](classlib::TEdit* edit) {
         const std::string out = scratch.File("read.txt");
@@ -463,19 +467,19 @@ TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
     } rows[] = {{"stored, shown at the start", stored, false}, {"while typed", typed, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.when);
-        if (r.type) Type(form->EMCPasswordEdit, r.password);
-        ASSERT_TRUE(form->EMCPasswordEdit->Text() == r.password);
-        EXPECT_EQ("length=0\ntext=\nline=\nwindow=\n", readFromOutside(form->EMCPasswordEdit));
-        EXPECT_EQ("length=0\ntext=\n", readFromThread(form->EMCPasswordEdit));
-        EXPECT_EQ('*', static_cast<char>(SendMessageA(form->EMCPasswordEdit->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
-        EXPECT_TRUE(form->EMCPasswordEdit->Text() == r.password);
+        if (r.type) Type(page->EMCPasswordEdit, r.password);
+        ASSERT_TRUE(page->EMCPasswordEdit->Text() == r.password);
+        EXPECT_EQ("length=0\ntext=\nline=\nwindow=\n", readFromOutside(page->EMCPasswordEdit));
+        EXPECT_EQ("length=0\ntext=\n", readFromThread(page->EMCPasswordEdit));
+        EXPECT_EQ('*', static_cast<char>(SendMessageA(page->EMCPasswordEdit->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
+        EXPECT_TRUE(page->EMCPasswordEdit->Text() == r.password);
     }
     // The reader works: a plain box tells it its text (its window text, as Wine's
     // edit keeps none apart, reads empty from outside either way).
-    EXPECT_EQ(0u, readFromOutside(form->EMCPOP3ServerEdit).find("length=8\ntext=pop.home\nline=pop.home\n"));
+    EXPECT_EQ(0u, readFromOutside(page->EMCPOP3ServerEdit).find("length=8\ntext=pop.home\nline=pop.home\n"));
     // What the page does with it is unchanged: Modify keeps the typed password.
-    form->EMCModifyBtn->Click();
-    const auto* record = static_cast<const CEmailAcntRec*>(form->EMCListView->Selected()->Data());
+    page->EMCModifyBtn->Click();
+    const auto* record = static_cast<const CEmailAcntRec*>(page->EMCListView->Selected()->Data());
     EXPECT_TRUE(record->Password == typed);
 }
 
@@ -486,27 +490,28 @@ TEST(MailPageTest, LongTextsFromTheFileShowCutAndGoBackWhole) {
     const std::string title(1 << 20, 't'), server(200000, 's'), user(5000, 'u'), password(3000, 'w');
     MailWindow w({CEmailAcntRec(title, server, user, password, 110, true)});
     TMainForm* form = w.Open();
+    TMailAccountsPage* page = form->MailAccountsPage;
     const struct {
         classlib::TEdit* edit;
         int limit;
         const std::string& whole;
-    } boxes[] = {{form->EMCTitleEdit, kAccountTitleLimit, title},
-                 {form->EMCPOP3ServerEdit, kAccountServerLimit, server},
-                 {form->EMCUserIDEdit, kAccountUserLimit, user},
-                 {form->EMCPasswordEdit, kAccountPasswordLimit, password}};
+    } boxes[] = {{page->EMCTitleEdit, kAccountTitleLimit, title},
+                 {page->EMCPOP3ServerEdit, kAccountServerLimit, server},
+                 {page->EMCUserIDEdit, kAccountUserLimit, user},
+                 {page->EMCPasswordEdit, kAccountPasswordLimit, password}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.limit);
         EXPECT_EQ(b.limit, GetWindowTextLengthA(b.edit->Handle()));
         EXPECT_TRUE(b.edit->ShowsCut());
         EXPECT_TRUE(b.edit->Text() == b.whole);
     }
-    const classlib::TListItem* row = form->EMCListView->Items()[0];
+    const classlib::TListItem* row = page->EMCListView->Items()[0];
     EXPECT_EQ("[1048576 characters, cut] " + title.substr(0, kAccountTitleLimit), row->Caption());
     EXPECT_EQ("[200000 characters, cut] " + server.substr(0, kAccountServerLimit), row->SubItem(0));
     EXPECT_EQ("[5000 characters, cut] " + user.substr(0, kAccountUserLimit), row->SubItem(1));
 
-    Type(form->EMCPortEdit, "995");
-    form->EMCModifyBtn->Click();
+    Type(page->EMCPortEdit, "995");
+    page->EMCModifyBtn->Click();
     form->SaveAndExitBtn->Click();
     ASSERT_TRUE(w.Window().Ended());
     CEmailAcntSet back;
@@ -535,31 +540,32 @@ TEST(MailPageTest, CheckOptions) {
     ASSERT_TRUE(w.Install().Write("sound\\Other.wav", Wav({1, 2, 3})));
     ASSERT_TRUE(w.Install().Write("sound\\YouHaveMail.wav", Wav({4, 5, 6})));
     TMainForm* form = w.Open();
-    form->EMChkPageControl->SetActivePageIndex(1);
-    EXPECT_EQ(30, form->EMCOptTimeOutUD->Position());
-    EXPECT_EQ("30", form->EMCOptTimeOutEdit->Text());
-    EXPECT_EQ(0, form->EMCOptMethodOfCheckGB->ItemIndex());
-    EXPECT_FALSE(form->EMCOptActionsGB->Visible());
-    EXPECT_FALSE(form->EMCOptLaunchEmailClientCB->Checked());
-    EXPECT_TRUE(form->EMCOptLaunchSpecifiedProgramCB->Checked());
-    EXPECT_TRUE(form->EMCOptSpecifiedProgramEdit->Enabled());
-    EXPECT_TRUE(form->EMCOptBrowseSpecifiedProgramBtn->Enabled());
-    EXPECT_FALSE(form->EMCOptPlaySoundCB->Checked());
+    w.Window().TurnTo(3, 1);
+    TMailOptionsPage* opts = form->MailOptionsPage;
+    EXPECT_EQ(30, opts->EMCOptTimeOutUD->Position());
+    EXPECT_EQ("30", opts->EMCOptTimeOutEdit->Text());
+    EXPECT_EQ(0, opts->EMCOptMethodOfCheckGB->ItemIndex());
+    EXPECT_FALSE(opts->EMCOptActionsGB->Visible());
+    EXPECT_FALSE(opts->EMCOptLaunchEmailClientCB->Checked());
+    EXPECT_TRUE(opts->EMCOptLaunchSpecifiedProgramCB->Checked());
+    EXPECT_TRUE(opts->EMCOptSpecifiedProgramEdit->Enabled());
+    EXPECT_TRUE(opts->EMCOptBrowseSpecifiedProgramBtn->Enabled());
+    EXPECT_FALSE(opts->EMCOptPlaySoundCB->Checked());
     for (const classlib::TControl* c : std::initializer_list<const classlib::TControl*>{
-             form->EMCOptSoundPrevBtn, form->EMCOptSoundCB, form->EMCOptSoundNextBtn, form->EMCOptPlaySoundBtn})
+             opts->EMCOptSoundPrevBtn, opts->EMCOptSoundCB, opts->EMCOptSoundNextBtn, opts->EMCOptPlaySoundBtn})
         EXPECT_FALSE(c->Enabled());
-    EXPECT_TRUE(form->EMCOptPopUpMessageDialogCB->Checked());
-    EXPECT_EQ("notepad.exe", form->EMCOptSpecifiedProgramEdit->Text());
-    EXPECT_EQ("Other", form->EMCOptSoundCB->Text());
+    EXPECT_TRUE(opts->EMCOptPopUpMessageDialogCB->Checked());
+    EXPECT_EQ("notepad.exe", opts->EMCOptSpecifiedProgramEdit->Text());
+    EXPECT_EQ("Other", opts->EMCOptSoundCB->Text());
 
-    form->EMCOptMethodOfCheckGB->SetItemIndex(1);
-    EXPECT_TRUE(form->EMCOptActionsGB->Visible());
-    form->EMCOptPlaySoundCB->SetChecked(true);
-    EXPECT_TRUE(form->EMCOptPlaySoundBtn->Enabled());
-    form->EMCOptLaunchSpecifiedProgramCB->SetChecked(false);
-    EXPECT_FALSE(form->EMCOptSpecifiedProgramEdit->Enabled());
-    form->EMCOptMethodOfCheckGB->SetItemIndex(0);
-    EXPECT_FALSE(form->EMCOptActionsGB->Visible());
+    opts->EMCOptMethodOfCheckGB->SetItemIndex(1);
+    EXPECT_TRUE(opts->EMCOptActionsGB->Visible());
+    opts->EMCOptPlaySoundCB->SetChecked(true);
+    EXPECT_TRUE(opts->EMCOptPlaySoundBtn->Enabled());
+    opts->EMCOptLaunchSpecifiedProgramCB->SetChecked(false);
+    EXPECT_FALSE(opts->EMCOptSpecifiedProgramEdit->Enabled());
+    opts->EMCOptMethodOfCheckGB->SetItemIndex(0);
+    EXPECT_FALSE(opts->EMCOptActionsGB->Visible());
 
     const struct {
         const char* typed;
@@ -568,13 +574,13 @@ TEST(MailPageTest, CheckOptions) {
     } rows[] = {{"10", "30", 0}, {"999", "900", 0}, {"x", "30", 1}, {"45", "45", 0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
-        form->EMCOptTimeOutEdit->SetFocus();
-        SetWindowTextA(form->EMCOptTimeOutEdit->Handle(), r.typed);
+        opts->EMCOptTimeOutEdit->SetFocus();
+        SetWindowTextA(opts->EMCOptTimeOutEdit->Handle(), r.typed);
         DialogAnswerer answerer({"OK"});
-        form->EMCOptLaunchEmailClientCB->SetFocus();
+        opts->EMCOptLaunchEmailClientCB->SetFocus();
         w.Window().Pump(100);
         EXPECT_EQ(r.boxes, answerer.Count());
-        EXPECT_EQ(r.shown, form->EMCOptTimeOutEdit->Text());
+        EXPECT_EQ(r.shown, opts->EMCOptTimeOutEdit->Text());
     }
 
     form->SaveAndExitBtn->Click();
@@ -590,21 +596,28 @@ TEST(MailPageTest, CheckOptions) {
 }
 
 // Nothing touched: a time-out of 5 is written back as 30; with no sound file at all
-// the sound's name stays as it was.
+// the sound's name stays as it was. The same whether the options tab was shown or
+// never turned to.
 TEST(MailPageTest, UntouchedOptionsAreSavedAsShown) {
-    MailWindow w;
-    CEmailChkOptions stored;
-    stored.TimeOut = 5;
-    stored.SoundName = "Chime";
-    ASSERT_TRUE(stored.SaveToXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
-    TMainForm* form = w.Open();
-    EXPECT_EQ(0, form->EMCOptSoundCB->Count());
-    form->SaveAndExitBtn->Click();
-    ASSERT_TRUE(w.Window().Ended());
-    CEmailChkOptions back;
-    ASSERT_TRUE(back.LoadFromXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
-    EXPECT_EQ(30, back.TimeOut);
-    EXPECT_EQ("Chime", back.SoundName);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "tab shown" : "tab never shown");
+        MailWindow w;
+        CEmailChkOptions stored;
+        stored.TimeOut = 5;
+        stored.SoundName = "Chime";
+        ASSERT_TRUE(stored.SaveToXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
+        TMainForm* form = w.Open();
+        if (shown) {
+            w.Window().TurnTo(3, 1);
+            EXPECT_EQ(0, form->MailOptionsPage->EMCOptSoundCB->Count());
+        }
+        form->SaveAndExitBtn->Click();
+        ASSERT_TRUE(w.Window().Ended());
+        CEmailChkOptions back;
+        ASSERT_TRUE(back.LoadFromXMLFile(w.Install().Config() + "EmlChkOpts.xml"));
+        EXPECT_EQ(30, back.TimeOut);
+        EXPECT_EQ("Chime", back.SoundName);
+    }
 }
 
 // The program by the real file dialog: a path with a blank is quoted (the launcher
@@ -614,7 +627,8 @@ TEST(MailPageTest, BrowsingForTheProgram) {
     ASSERT_TRUE(w.Install().Write("Program Files\\Mail Tool\\tool.exe", "MZ"));
     ASSERT_TRUE(w.Install().Write("bin\\tool.exe", "MZ"));
     TMainForm* form = w.Open();
-    form->EMChkPageControl->SetActivePageIndex(1);
+    w.Window().TurnTo(3, 1);
+    TMailOptionsPage* opts = form->MailOptionsPage;
     const std::string spaced = w.Install().File("Program Files\\Mail Tool\\tool.exe");
     const std::string plain = w.Install().File("bin\\tool.exe");
     const struct {
@@ -626,9 +640,9 @@ TEST(MailPageTest, BrowsingForTheProgram) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.after);
         DialogAnswerer answerer({r.answer});
-        form->EMCOptBrowseSpecifiedProgramBtnClick(nullptr);
+        opts->EMCOptBrowseSpecifiedProgramBtnClick(nullptr);
         EXPECT_EQ(1u, answerer.Count());
-        EXPECT_EQ(r.after, form->EMCOptSpecifiedProgramEdit->Text());
+        EXPECT_EQ(r.after, opts->EMCOptSpecifiedProgramEdit->Text());
     }
 }
 
@@ -655,7 +669,8 @@ TEST(MailPageTest, TheArrivalSoundThroughTheSeam) {
     for (const char* name : {"Bell", "Chime", "YouHaveMail"})
         ASSERT_TRUE(w.Install().Write(std::string("sound\\") + name + ".wav", Wav({1, 2, 3})));
     TMainForm* form = w.Open();
-    form->EMChkPageControl->SetActivePageIndex(1);
+    w.Window().TurnTo(3, 1);
+    TMailOptionsPage* opts = form->MailOptionsPage;
     EXPECT_TRUE(seam.played.empty());
     const std::string folder = w.Install().File("sound\\");
     const struct {
@@ -663,28 +678,28 @@ TEST(MailPageTest, TheArrivalSoundThroughTheSeam) {
         std::function<void()> act;
         const char* sound;  // "" for none
     } rows[] = {
-        {"Play", [&] { form->EMCOptPlaySoundBtn->Click(); }, "YouHaveMail"},
-        {"Next from the last", [&] { form->EMCOptSoundNextBtn->Click(); }, "Bell"},
-        {"Previous from the first", [&] { form->EMCOptSoundPrevBtn->Click(); }, "YouHaveMail"},
-        {"Previous", [&] { form->EMCOptSoundPrevBtn->Click(); }, "Chime"},
+        {"Play", [&] { opts->EMCOptPlaySoundBtn->Click(); }, "YouHaveMail"},
+        {"Next from the last", [&] { opts->EMCOptSoundNextBtn->Click(); }, "Bell"},
+        {"Previous from the first", [&] { opts->EMCOptSoundPrevBtn->Click(); }, "YouHaveMail"},
+        {"Previous", [&] { opts->EMCOptSoundPrevBtn->Click(); }, "Chime"},
         {"a choice in the box",
          [&] {
-             form->EMCOptSoundCB->SetItemIndex(0);
-             SendMessageA(form->EMCOptActionsGB->Handle(), WM_COMMAND,
-                          MAKEWPARAM(GetDlgCtrlID(form->EMCOptSoundCB->Handle()), CBN_SELCHANGE),
-                          reinterpret_cast<LPARAM>(form->EMCOptSoundCB->Handle()));
+             opts->EMCOptSoundCB->SetItemIndex(0);
+             SendMessageA(opts->EMCOptActionsGB->Handle(), WM_COMMAND,
+                          MAKEWPARAM(GetDlgCtrlID(opts->EMCOptSoundCB->Handle()), CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(opts->EMCOptSoundCB->Handle()));
          },
          "Bell"},
         {"reset to default",
          [&] {
              DialogAnswerer answerer({"Yes"});
-             form->EMCOptResetToDefaultBtn->Click();
+             opts->EMCOptResetToDefaultBtn->Click();
              EXPECT_EQ(1u, answerer.Count());
          },
          ""},
         {"sound off, Next", [&] {
-             form->EMCOptPlaySoundCB->SetChecked(false);
-             form->EMCOptSoundNextBtn->Click();
+             opts->EMCOptPlaySoundCB->SetChecked(false);
+             opts->EMCOptSoundNextBtn->Click();
          },
          ""},
     };
@@ -700,7 +715,7 @@ TEST(MailPageTest, TheArrivalSoundThroughTheSeam) {
         EXPECT_EQ(folder + r.sound + ".wav", seam.played[0].first);
         EXPECT_EQ(static_cast<unsigned>(SND_FILENAME | SND_ASYNC), seam.played[0].second);
     }
-    EXPECT_EQ("Bell", form->EMCOptSoundCB->Text());  // Next moved on from the reset's sound, silently
+    EXPECT_EQ("Bell", opts->EMCOptSoundCB->Text());  // Next moved on from the reset's sound, silently
 }
 
 // For real, where the test program's sound output is a file (ZELVO_SOUND_SINK_FILE,
@@ -717,15 +732,16 @@ TEST(MailPageTest, TheArrivalSoundIsHeard) {
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<short>((i * 997) % 20000) - 10000;
     ASSERT_TRUE(w.Install().Write("sound\\Zed.wav", Wav(samples)));
     TMainForm* form = w.Open();
-    form->EMChkPageControl->SetActivePageIndex(1);
-    ASSERT_EQ("YouHaveMail", form->EMCOptSoundCB->Text());
+    w.Window().TurnTo(3, 1);
+    TMailOptionsPage* opts = form->MailOptionsPage;
+    ASSERT_EQ("YouHaveMail", opts->EMCOptSoundCB->Text());
     const struct {
         const char* step;
         std::function<void()> act;
         std::string expected;
-    } rows[] = {{"Play", [&] { form->EMCOptPlaySoundBtn->Click(); },
+    } rows[] = {{"Play", [&] { opts->EMCOptPlaySoundBtn->Click(); },
                  DataChunk(w.Install().Read("sound\\YouHaveMail.wav"))},
-                {"Next", [&] { form->EMCOptSoundNextBtn->Click(); }, DataChunk(Wav(samples))}};
+                {"Next", [&] { opts->EMCOptSoundNextBtn->Click(); }, DataChunk(Wav(samples))}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.step);
         ASSERT_FALSE(r.expected.empty());

@@ -772,14 +772,17 @@ TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     // No selection keepers: the rows show their own colours.
     form->ImgListView->OnChange = nullptr;
     form->PvbListView->OnChange = nullptr;
-    form->EMCListView->OnChange = nullptr;
+    window.TurnTo(3, 0);
+    window.TurnTo(0, 0);
+    TMailAccountsPage* accounts = form->MailAccountsPage;
+    accounts->EMCListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
         form->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
         form->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
-        form->AccountListManager->AddItem(new CEmailAcntRec("t", "s", "u", "p", 110, true));
+        accounts->AccountListManager->AddItem(new CEmailAcntRec("t", "s", "u", "p", 110, true));
     }
     window.Pump(50);
-    for (classlib::TListView* view : {form->ImgListView, form->PvbListView, form->EMCListView}) {
+    for (classlib::TListView* view : {form->ImgListView, form->PvbListView, accounts->EMCListView}) {
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 0));
         EXPECT_EQ(RGB(0xF5, 0xFA, 0xFF), RowBackground(view, 1));
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 2));
@@ -788,12 +791,16 @@ TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
 
 TEST(SettingsWindowTest, MovesKeepEveryMarkWithItsRecord) {
     testsupport::SettingsWindow window;
-    TMainForm* form = window.Open();
-    classlib::TListView* view = form->EMCListView;
+    window.Open();
+    // The page made, then left: its list works unseen, as before.
+    window.TurnTo(3, 0);
+    window.TurnTo(0, 0);
+    TMailAccountsPage* accounts = window.Form()->MailAccountsPage;
+    classlib::TListView* view = accounts->EMCListView;
     std::vector<CEmailAcntRec*> records;
     for (const char* title : {"A", "B", "C"}) {
         records.push_back(new CEmailAcntRec(title, "pop." + std::string(title), "u", "p", 110, true));
-        form->AccountListManager->AddItem(records.back())->SetChecked(std::string(title) != "B");
+        accounts->AccountListManager->AddItem(records.back())->SetChecked(std::string(title) != "B");
     }
     std::vector<std::string> selections;
     view->OnSelectItem = [&](classlib::TObject*, classlib::TListItem* item, bool selected) {
@@ -836,11 +843,15 @@ TEST(SettingsWindowTest, MovesKeepEveryMarkWithItsRecord) {
 // with its item, row and check mark; every other row stays as it was.
 TEST(SettingsWindowTest, EndsOfALongListKeepRecordsAndMarks) {
     testsupport::SettingsWindow window;
-    TMainForm* form = window.Open();
-    classlib::TListView* view = form->EMCListView;
+    window.Open();
+    // The page made, then left: its list works unseen, as before.
+    window.TurnTo(3, 0);
+    window.TurnTo(0, 0);
+    TMailAccountsPage* accounts = window.Form()->MailAccountsPage;
+    classlib::TListView* view = accounts->EMCListView;
     const int count = 10000;
     for (int i = 0; i < count; ++i)
-        form->AccountListManager->AddItem(new CEmailAcntRec("A" + std::to_string(i), "pop", "u", "p", 110, true))
+        accounts->AccountListManager->AddItem(new CEmailAcntRec("A" + std::to_string(i), "pop", "u", "p", 110, true))
             ->SetChecked(i % 3 == 0);
     std::vector<std::string> expected;  // titles in row order
     for (int i = 0; i < count; ++i) expected.push_back("A" + std::to_string(i));
@@ -860,27 +871,27 @@ TEST(SettingsWindowTest, EndsOfALongListKeepRecordsAndMarks) {
         }
     };
     view->Items()[count - 1]->SetSelected(true);
-    form->EMCDownBtnClick(nullptr);  // already last
+    accounts->EMCDownBtnClick(nullptr);  // already last
     check("Down on the last");
-    form->EMCUpBtnClick(nullptr);
+    accounts->EMCUpBtnClick(nullptr);
     std::swap(expected[count - 1], expected[count - 2]);
     check("Up from the last");
     EXPECT_EQ(count - 2, view->Selected()->Index());
     view->Items()[0]->SetSelected(true);
-    form->EMCUpBtnClick(nullptr);  // already first
-    form->EMCDownBtnClick(nullptr);
+    accounts->EMCUpBtnClick(nullptr);  // already first
+    accounts->EMCDownBtnClick(nullptr);
     std::swap(expected[0], expected[1]);
     check("Down from the first");
     view->Items()[0]->SetSelected(true);
     {
         testsupport::DialogAnswerer answerer({"Yes"});
-        form->EMCRemoveBtnClick(nullptr);  // the reminder first
+        accounts->EMCRemoveBtnClick(nullptr);  // the reminder first
     }
     expected.erase(expected.begin());
     check("Remove of the first");
     EXPECT_EQ(0, view->Selected()->Index());
     view->Items()[view->Items().Count() - 1]->SetSelected(true);
-    form->EMCRemoveBtnClick(nullptr);
+    accounts->EMCRemoveBtnClick(nullptr);
     expected.pop_back();
     check("Remove of the last");
     EXPECT_EQ(view->Items().Count() - 1, view->Selected()->Index());

@@ -105,6 +105,8 @@ int InkSpan(const RECT& r, COLORREF background) {
 TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    w.TurnTo(3, 1);  // the Mail options' time-out box, made on the tab's first turn
+    w.TurnTo(0, 0);
     // The day boxes hold up to 30 with a month.
     for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->PvbOptSpecifiedDayDateUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
@@ -170,15 +172,19 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
 TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
-    form->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
-    form->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
+    w.TurnTo(3, 0);
+    w.TurnTo(3, 1);
+    w.TurnTo(0, 0);
+    TMailAccountsPage* accounts = form->MailAccountsPage;
+    accounts->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
+    form->MailOptionsPage->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
     const std::map<std::string, std::vector<classlib::TControl*>> labelled = {
         {"Sche&me:", {form->ImgSchemeCB, form->PvbSchemeCB}},
-        {"POP3 Ser&ver:", {form->EMCPOP3ServerEdit}},
-        {"User &ID:", {form->EMCUserIDEdit}},
-        {"&Title:", {form->EMCTitleEdit}},
-        {"Pass&word:", {form->EMCPasswordEdit}},
-        {"P&ort:", {form->EMCPortEdit}},
+        {"POP3 Ser&ver:", {accounts->EMCPOP3ServerEdit}},
+        {"User &ID:", {accounts->EMCUserIDEdit}},
+        {"&Title:", {accounts->EMCTitleEdit}},
+        {"Pass&word:", {accounts->EMCPasswordEdit}},
+        {"P&ort:", {accounts->EMCPortEdit}},
     };
     std::vector<classlib::TControl*> order;
     InTabOrder(form, order);

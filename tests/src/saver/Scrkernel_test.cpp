@@ -331,6 +331,23 @@ TEST_F(Kernel, PictureFilesTakeTheSharedFittedPath) {
         EXPECT_EQ(screen.Pixel32(10, 10), before) << name;
         EXPECT_EQ(screen.Pixel32(63, 47), before) << name;
     }
+
+    // The kernel composes each picture where it composed the last: rows of a picture
+    // that broke off never show through the background of the next one.
+    classlib::TBitmap screen(640, 480);
+    kernel.ImageOptions.WallpaperStyle.Value = CWallpaperStyleEx::wsStretch;
+    EXPECT_FALSE(kernel.DrawImageByStyle(screen, install_.File("images\\cut.jpg")));
+    kernel.ImageOptions.WallpaperStyle.Value = CWallpaperStyleEx::wsCenter;
+    ASSERT_TRUE(kernel.DrawImageByStyle(screen, install_.File("images\\small.bmp"))) << kernel.LoadError;
+    TBitmap32 fitted;
+    std::string reason;
+    ASSERT_TRUE(FitPictureFile(install_.File("images\\small.bmp"), 0xFF010203, CWallpaperStyleEx::wsCenter,
+                               SIZE{640, 480}, fitted, reason))
+        << reason;
+    int differ = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) differ += screen.Pixel32(x, y) != fitted.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(Kernel, PaintBringsTheNextPictureIntoTheWindow) {
