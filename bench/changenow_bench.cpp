@@ -14,6 +14,8 @@
 //     screen's. With --stages, the launcher's stage log (ZELVO_STAGE_LOG) of the
 //     runs: when each stage came after the process was created, what it took and the
 //     process's peak working set by then.
+//   --entries N (either way) makes the image scheme N entries long, each the photo,
+//     so that a long scheme's share shows beside the same drawing (default 1).
 //   changenow_bench --make-photo WxH FILE
 //     Writes the photo alone (the comparison script gives the same file to
 //     ImageMagick).
@@ -74,6 +76,7 @@ struct Settings {
     std::string install;  // the installed folder; empty: a temporary one (in process only)
     bool process = false;
     bool stages = false;  // with --process: the launcher's stage log
+    int entries = 1;      // the image scheme's length, every entry the photo
 };
 
 // One registry value as it was (or its absence), put back at the end.
@@ -184,7 +187,7 @@ std::string PhotoFile(const std::string& photo, const std::string& folder, bool&
 // the pane, a two-line proverb with its origin, the default calendar; no desktop
 // icon options, no mail check.
 void WriteCase(const std::string& folder, const std::string& photoFile, const std::string& style,
-               const std::string& paneName) {
+               const std::string& paneName, int entries) {
     CZelvoOptions zelvo;
     zelvo.EnableDesktopOptions = false;
     zelvo.EnableEmailChecker = false;
@@ -196,7 +199,7 @@ void WriteCase(const std::string& folder, const std::string& photoFile, const st
     image.GlassPaneName = paneName;
     bench::SaveXmlFile(image, PrjEnv->GetImageOptionsFile());
     CImageSet images;
-    images.Add(CImageRec(photoFile));
+    for (int i = 0; i < entries; ++i) images.Add(CImageRec(photoFile));
     bench::SaveXmlFile(images, folder + "config\\Bench.ims");
     CProverbOptions proverb;
     proverb.SchemeName = "Bench";
@@ -450,6 +453,8 @@ int main(int argc, char** argv) {
             s.process = true;
         } else if (arg == "--stages") {
             s.stages = true;
+        } else if (arg == "--entries") {
+            s.entries = std::max(1, std::atoi(value().c_str()));
         } else {
             Fail("unknown argument " + arg);
         }
@@ -478,7 +483,7 @@ int main(int argc, char** argv) {
     bool madePhoto = false;
     const std::string photoFile = PhotoFile(s.photo, folder, madePhoto);
     PrintPhoto(photoFile);
-    WriteCase(folder, photoFile, s.style, paneName);
+    WriteCase(folder, photoFile, s.style, paneName, s.entries);
     {
         SavedDesktop saved;
         if (s.process)

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "Benchsupport.h"
-#include "Framelayout.h"
+#include "Outsidewindow.h"
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "Proverboptions.h"
@@ -59,17 +59,8 @@ double Now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::string ClassOf(HWND w) {
-    char name[256] = "";
-    GetClassNameA(w, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND w) {
-    char text[512] = "";
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
+using outsidewindow::ClassOf;
+using outsidewindow::TextOf;
 
 std::vector<HWND> Children(HWND parent, const std::function<bool(HWND)>& wanted) {
     struct Ctx {
@@ -186,12 +177,9 @@ public:
     }
 
     void Page(int page) {
-        POINT at{framelayout::kPageButtonLeft + framelayout::kPageButtonWidth / 2,
-                 framelayout::kPageButtonTop + page * framelayout::kPageButtonHeight +
-                     framelayout::kPageButtonHeight / 2};
-        HWND panel = ChildWindowFromPointEx(window_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-        if (!panel || panel == window_) Fail("no page button panel");
-        MapWindowPoints(window_, panel, &at, 1);
+        POINT at{};
+        HWND panel = outsidewindow::PageButtonTarget(window_, page, at);
+        if (!panel) Fail("no page button panel");
         const LPARAM where = MAKELPARAM(at.x, at.y);
         SendMessageA(panel, WM_MOUSEMOVE, 0, where);
         Send(panel, WM_LBUTTONDOWN, MK_LBUTTON, where);

@@ -37,6 +37,8 @@ target_link_libraries(settingslists_bench PRIVATE benchsupport shell32)
 add_dependencies(settingslists_bench zelvocfg)
 add_executable(tinypicture_bench ${CMAKE_SOURCE_DIR}/bench/tinypicture_bench.cpp)
 target_link_libraries(tinypicture_bench PRIVATE kxclasses psapi)
+add_executable(listview_bench ${CMAKE_SOURCE_DIR}/bench/listview_bench.cpp)
+target_link_libraries(listview_bench PRIVATE classlib)
 # The settings window's opening beside a floor program that makes the same kinds
 # and counts of child windows at start (settings_floor.exe, found beside it).
 add_executable(settings_floor WIN32 ${CMAKE_SOURCE_DIR}/bench/settings_floor.cpp)

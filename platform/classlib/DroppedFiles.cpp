@@ -54,12 +54,27 @@ std::vector<std::string> QueriedNames(HDROP drop) {
     return names;
 }
 
+// How far the block can be read: its global size, or for a block that is no
+// global one (the handle the address of memory a program wrote the drop into) the
+// committed, readable memory from its start on.
+SIZE_T ReadableSize(HGLOBAL block, const void* data) {
+    if (const SIZE_T size = GlobalSize(block)) return size;
+    MEMORY_BASIC_INFORMATION region{};
+    if (!data || !VirtualQuery(data, &region, sizeof region) || region.State != MEM_COMMIT ||
+        (region.Protect & (PAGE_NOACCESS | PAGE_GUARD)) ||
+        !(region.Protect & (PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                            PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY)))
+        return 0;
+    return static_cast<SIZE_T>(static_cast<const char*>(region.BaseAddress) + region.RegionSize -
+                               static_cast<const char*>(data));
+}
+
 }  // namespace
 
 std::vector<std::string> DroppedFileNames(HDROP drop) {
     const HGLOBAL block = reinterpret_cast<HGLOBAL>(drop);
-    const SIZE_T size = GlobalSize(block);
     LockedBlock locked(block);
+    const SIZE_T size = ReadableSize(block, locked.data);
     if (!locked.data || size < sizeof(DROPFILES)) return QueriedNames(drop);
     const auto* files = static_cast<const DROPFILES*>(locked.data);
     if (files->pFiles < sizeof(DROPFILES) || files->pFiles > size) return {};

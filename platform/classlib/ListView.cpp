@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "Exceptions.h"
 
@@ -14,12 +15,20 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 }  // namespace
 
+int TListItem::Row() const {
+    view_->items_.Sync();
+    return index_;
+}
+
+// The control asks for the row's texts, image and mark again when it paints it.
+void TListItem::Redraw() const {
+    const int row = Row();
+    Send(view_->Handle(), LVM_REDRAWITEMS, static_cast<WPARAM>(row), static_cast<LPARAM>(row));
+}
+
 void TListItem::SetCaption(const std::string& caption) {
     caption_ = caption;
-    LVITEMA item{};
-    item.iSubItem = 0;
-    item.pszText = const_cast<char*>(caption_.c_str());
-    Send(view_->Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(Index()), reinterpret_cast<LPARAM>(&item));
+    Redraw();
 }
 
 const std::string& TListItem::SubItem(int index) const {
@@ -27,67 +36,44 @@ const std::string& TListItem::SubItem(int index) const {
     return index >= 0 && index < SubItemCount() ? subItems_[static_cast<size_t>(index)] : none;
 }
 
-void TListItem::ShowSubItem(int index) const {
-    LVITEMA item{};
-    item.iSubItem = index + 1;
-    item.pszText = const_cast<char*>(subItems_[static_cast<size_t>(index)].c_str());
-    Send(view_->Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(Index()), reinterpret_cast<LPARAM>(&item));
-}
-
 void TListItem::AddSubItem(const std::string& text) {
     subItems_.push_back(text);
-    ShowSubItem(SubItemCount() - 1);
+    Redraw();
 }
 
 void TListItem::SetSubItem(int index, const std::string& text) {
     if (index < 0 || index >= SubItemCount()) return;
     subItems_[static_cast<size_t>(index)] = text;
-    ShowSubItem(index);
+    Redraw();
 }
 
 void TListItem::ClearSubItems() {
-    const int shown = SubItemCount();
     subItems_.clear();
-    // The view keeps texts of its own: they go too.
-    for (int i = 0; i < shown; ++i) {
-        LVITEMA item{};
-        item.iSubItem = i + 1;
-        item.pszText = const_cast<char*>("");
-        Send(view_->Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(Index()), reinterpret_cast<LPARAM>(&item));
-    }
+    Redraw();
 }
 
-bool TListItem::Checked() const {
-    const LRESULT state = Send(view_->Handle(), LVM_GETITEMSTATE, static_cast<WPARAM>(Index()), LVIS_STATEIMAGEMASK);
-    return ((static_cast<UINT>(state) & LVIS_STATEIMAGEMASK) >> 12) == 2;
-}
+bool TListItem::Checked() const { return checked_; }
 
 void TListItem::SetChecked(bool checked) {
-    LVITEMA item{};
-    item.stateMask = LVIS_STATEIMAGEMASK;
-    item.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
-    Send(view_->Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(Index()), reinterpret_cast<LPARAM>(&item));
+    if (checked_ == checked) return;
+    checked_ = checked;
+    Redraw();
+    if (view_->OnChange && !view_->quiet_) view_->OnChange(view_, this, ctState);
 }
 
 bool TListItem::Selected() const {
-    return (Send(view_->Handle(), LVM_GETITEMSTATE, static_cast<WPARAM>(Index()), LVIS_SELECTED) & LVIS_SELECTED) != 0;
+    return (Send(view_->Handle(), LVM_GETITEMSTATE, static_cast<WPARAM>(Row()), LVIS_SELECTED) & LVIS_SELECTED) != 0;
 }
 
 void TListItem::SetSelected(bool selected) {
-    LVITEMA item{};
-    item.stateMask = LVIS_SELECTED | (selected ? LVIS_FOCUSED : 0);
-    item.state = selected ? LVIS_SELECTED | LVIS_FOCUSED : 0;
-    Send(view_->Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(Index()), reinterpret_cast<LPARAM>(&item));
-    if (selected) Send(view_->Handle(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(Index()), FALSE);
+    const int row = Row();
+    view_->SetRowState(row, selected ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | (selected ? LVIS_FOCUSED : 0));
+    if (selected) Send(view_->Handle(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
 }
 
 void TListItem::SetImageIndex(int index) {
     imageIndex_ = index;
-    LVITEMA item{};
-    item.mask = LVIF_IMAGE;
-    item.iItem = Index();
-    item.iImage = index;
-    Send(view_->Handle(), LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    Redraw();
 }
 
 TListItem* TListItems::Item(int index) const {
@@ -98,21 +84,29 @@ int TListItems::IndexOf(const TListItem* item) const {
     return item && item->view_ == view_ && Item(item->index_) == item ? item->index_ : -1;
 }
 
+void TListItems::Sync() {
+    if (shown_ == Count()) return;
+    // Rows are only appended here (deletes tell the control themselves), so those
+    // shown keep their selection.
+    if (!Send(view_->Handle(), LVM_SETITEMCOUNT, static_cast<WPARAM>(Count()), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL))
+        throw EOutOfResources("Cannot add items to the list");
+    shown_ = Count();
+}
+
 TListItem* TListItems::Inserted(std::unique_ptr<TListItem> owned) {
     TListItem* added = owned.get();
     added->index_ = Count();
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
-    item.iItem = added->index_;
-    item.pszText = const_cast<char*>(added->caption_.c_str());
-    item.iImage = added->imageIndex_;
-    item.lParam = reinterpret_cast<LPARAM>(added);
     items_.push_back(std::move(owned));
-    if (Send(view_->Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) < 0) {
-        items_.pop_back();
-        throw EOutOfResources("Cannot add an item to the list");
+    // A batch tells the control its count once, at its end (or when a row is asked
+    // for meanwhile).
+    if (updates_ == 0) {
+        try {
+            Sync();
+        } catch (...) {
+            items_.pop_back();
+            throw;
+        }
     }
-    if (view_->checkBoxes_) added->SetChecked(false);
     return added;
 }
 
@@ -122,18 +116,21 @@ TListItem* TListItems::Add(const std::string& caption, std::vector<std::string> 
                            int imageIndex) {
     std::unique_ptr<TListItem> owned(new TListItem(view_));
     owned->caption_ = caption;
+    owned->subItems_ = std::move(subItems);
     owned->data_ = data;
     owned->imageIndex_ = imageIndex;
-    TListItem* added = Inserted(std::move(owned));
-    added->subItems_ = std::move(subItems);
-    for (int i = 0; i < added->SubItemCount(); ++i) added->ShowSubItem(i);
-    return added;
+    return Inserted(std::move(owned));
 }
 
 void TListItems::Delete(int index) {
     if (!Item(index)) return;
-    // The view tells of the deletion (OnDeletion) while the item is still here.
+    Sync();
+    // The control drops the row (and its selection, telling of it) first; the view
+    // then tells of the deletion (OnDeletion) while the item is still here.
     Send(view_->Handle(), LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
+    --shown_;
+    view_->SelectionTold(items_[static_cast<size_t>(index)].get(), false);
+    if (view_->OnDeletion) view_->OnDeletion(view_, items_[static_cast<size_t>(index)].get());
     items_.erase(items_.begin() + index);
     for (size_t i = static_cast<size_t>(index); i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i);
 }
@@ -141,42 +138,21 @@ void TListItems::Delete(int index) {
 void TListItems::Clear() {
     if (items_.empty()) return;
     Send(view_->Handle(), LVM_DELETEALLITEMS, 0, 0);
+    shown_ = 0;
+    view_->selectedTold_.clear();
+    if (view_->OnDeletion)
+        for (const auto& item : items_) view_->OnDeletion(view_, item.get());
     items_.clear();
-}
-
-// The row shows the item now at its place: texts, image and the item itself as
-// its data.
-void TListItems::ShowRow(int index) {
-    TListItem* shown = Item(index);
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
-    item.iItem = index;
-    item.pszText = const_cast<char*>(shown->caption_.c_str());
-    item.iImage = shown->imageIndex_;
-    item.lParam = reinterpret_cast<LPARAM>(shown);
-    Send(view_->Handle(), LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    // Every column's text, also those the other item had and this one has not.
-    for (int column = 1; column < view_->ColumnCount(); ++column) {
-        LVITEMA text{};
-        text.iSubItem = column;
-        text.pszText = const_cast<char*>(shown->SubItem(column - 1).c_str());
-        Send(view_->Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text));
-    }
 }
 
 void TListItems::Exchange(int index1, int index2) {
     if (!Item(index1) || !Item(index2) || index1 == index2) return;
-    const bool checked1 = items_[static_cast<size_t>(index1)]->Checked();
-    const bool checked2 = items_[static_cast<size_t>(index2)]->Checked();
     std::swap(items_[static_cast<size_t>(index1)], items_[static_cast<size_t>(index2)]);
     items_[static_cast<size_t>(index1)]->index_ = index1;
     items_[static_cast<size_t>(index2)]->index_ = index2;
-    ShowRow(index1);
-    ShowRow(index2);
-    if (view_->checkBoxes_) {
-        items_[static_cast<size_t>(index1)]->SetChecked(checked2);
-        items_[static_cast<size_t>(index2)]->SetChecked(checked1);
-    }
+    // The rows' selection is the control's: it stays on its rows.
+    items_[static_cast<size_t>(index1)]->Redraw();
+    items_[static_cast<size_t>(index2)]->Redraw();
 }
 
 void TListItems::BeginUpdate() {
@@ -185,6 +161,7 @@ void TListItems::BeginUpdate() {
 
 void TListItems::EndUpdate() {
     if (updates_ == 0 || --updates_ > 0) return;
+    Sync();
     Send(view_->Handle(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(view_->Handle(), nullptr, TRUE);
 }
@@ -194,7 +171,8 @@ int TListColumn::Width() const { return width_ < 0 ? view_->FillWidth() : width_
 TListView::TListView(TControl* parent) : TControl(parent, parent) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&icc);
-    CreateHandle(WC_LISTVIEWA, WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+    CreateHandle(WC_LISTVIEWA,
+                 WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
                  WS_EX_CLIENTEDGE, 0, 0, 250, 150);
     Send(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
          LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -243,6 +221,9 @@ void TListView::FitColumns() {
 void TListView::SetCheckBoxes(bool checkBoxes) {
     checkBoxes_ = checkBoxes;
     Send(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, checkBoxes ? LVS_EX_CHECKBOXES : 0);
+    // The marks are the items': the control asks for them.
+    Send(Handle(), LVM_SETCALLBACKMASK, checkBoxes ? LVIS_STATEIMAGEMASK : 0, 0);
+    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 TListItem* TListView::Selected() const {
@@ -260,45 +241,56 @@ std::vector<TListItem*> TListView::SelectedItems() const {
 }
 
 void TListView::ClearSelection() {
-    LVITEMA item{};
-    item.stateMask = LVIS_SELECTED;
-    Send(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+    // Item by item, so that each is told as before.
+    for (TListItem* item : SelectedItems()) item->SetSelected(false);
 }
 
-int CALLBACK TListView::CompareItems(LPARAM first, LPARAM second, LPARAM context) {
-    auto* view = reinterpret_cast<TListView*>(context);
-    int compare = 0;
-    if (view->OnCompare)
-        view->OnCompare(view, reinterpret_cast<TListItem*>(first), reinterpret_cast<TListItem*>(second),
-                        view->sortData_, compare);
-    return compare;
+void TListView::SetRowState(int row, UINT state, UINT mask) {
+    LVITEMA item{};
+    item.stateMask = mask;
+    item.state = state;
+    Send(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+}
+
+void TListView::SelectionTold(TListItem* item, bool selected) {
+    const auto at = std::find(selectedTold_.begin(), selectedTold_.end(), item);
+    if (selected && at == selectedTold_.end()) selectedTold_.push_back(item);
+    if (!selected && at != selectedTold_.end()) selectedTold_.erase(at);
+}
+
+// Each item told of as selected whose row is no longer: told of its deselection.
+void TListView::RowsDeselected() {
+    for (TListItem* item : std::vector<TListItem*>(selectedTold_)) {
+        if (items_.IndexOf(item) >= 0 && item->Selected()) continue;
+        SelectionTold(item, false);
+        if (OnSelectItem && items_.IndexOf(item) >= 0) OnSelectItem(this, item, false);
+    }
 }
 
 bool TListView::CustomSort(int data) {
-    sortData_ = data;
-    const bool sorted =
-        Send(Handle(), LVM_SORTITEMS, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(&CompareItems)) != 0;
-    // The items follow the view's new order; each row's data is its item.
+    items_.Sync();
+    // The control keeps each row's selection and focus: they go with their items.
+    std::vector<TListItem*> selected = SelectedItems();
+    TListItem* focused = items_.Item(static_cast<int>(Send(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
     std::vector<std::unique_ptr<TListItem>>& owned = items_.items_;
-    std::vector<std::unique_ptr<TListItem>> ordered;
-    ordered.reserve(owned.size());
-    for (int i = 0; i < items_.Count(); ++i) {
-        LVITEMA item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = i;
-        Send(Handle(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        const int at = items_.IndexOf(reinterpret_cast<TListItem*>(item.lParam));
-        if (at < 0 || !owned[static_cast<size_t>(at)]) break;
-        ordered.push_back(std::move(owned[static_cast<size_t>(at)]));
-    }
-    if (ordered.size() != owned.size()) {
-        // Rows the view did not report: the old order stands for what is left.
-        for (auto& item : owned)
-            if (item) ordered.push_back(std::move(item));
-    }
-    owned = std::move(ordered);
+    // Stable, and safe with a compare that is not a strict order.
+    std::stable_sort(owned.begin(), owned.end(),
+                     [this, data](const std::unique_ptr<TListItem>& a, const std::unique_ptr<TListItem>& b) {
+                         int compare = 0;
+                         if (OnCompare) OnCompare(this, a.get(), b.get(), data, compare);
+                         return compare < 0;
+                     });
+    std::vector<int> oldRows;
+    for (TListItem* item : selected) oldRows.push_back(item->index_);
+    if (focused) oldRows.push_back(focused->index_);
     for (size_t i = 0; i < owned.size(); ++i) owned[i]->index_ = static_cast<int>(i);
-    return sorted;
+    ++quiet_;
+    for (int row : oldRows) SetRowState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (focused) SetRowState(focused->index_, LVIS_FOCUSED, LVIS_FOCUSED);
+    for (TListItem* item : selected) SetRowState(item->index_, LVIS_SELECTED, LVIS_SELECTED);
+    --quiet_;
+    InvalidateRect(Handle(), nullptr, TRUE);
+    return true;
 }
 
 LRESULT TListView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -312,17 +304,88 @@ LRESULT TListView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (key == 0) return 0;
         wParam = key;
     }
+    if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) && checkBoxes_) {
+        // The control turns no mark it does not hold: a click on a row's box turns
+        // the item's.
+        LVHITTESTINFO hit{};
+        hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        Send(Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        if ((hit.flags & LVHT_ONITEMSTATEICON) && items_.Item(hit.iItem)) {
+            TListItem* item = items_.Item(hit.iItem);
+            item->SetChecked(!item->Checked());
+            return 0;
+        }
+    }
+    if (message == WM_KEYDOWN && wParam == VK_SPACE && checkBoxes_) {
+        if (TListItem* item = items_.Item(static_cast<int>(
+                Send(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED))))
+            item->SetChecked(!item->Checked());
+        return 0;
+    }
     const LRESULT result = TControl::WndProc(message, wParam, lParam);
     if (message == WM_SIZE) FitColumns();
+    // The control keeps no data of a row: each row's data is its item, answered here
+    // as the control answered it when it held the items.
+    if ((message == LVM_GETITEMA || message == LVM_GETITEMW) && result && lParam) {
+        auto* item = reinterpret_cast<LVITEMA*>(lParam);  // the same layout up to lParam
+        if (item->mask & LVIF_PARAM) item->lParam = reinterpret_cast<LPARAM>(items_.Item(item->iItem));
+    }
     return result;
 }
 
-TListItem* TListView::ItemOfNotify(int index, LPARAM data) const {
-    TListItem* item = items_.Item(index);
-    if (item && reinterpret_cast<LPARAM>(item) == data) return item;
-    // Every row's data is its item, whatever the row's number says meanwhile.
-    const int found = data ? items_.IndexOf(reinterpret_cast<TListItem*>(data)) : -1;
-    return found >= 0 ? items_.Item(found) : item;
+// What the control shows of a row, asked as it paints or is asked (A or W, as the
+// parent window's format made it).
+bool TListView::AnswerDispInfo(NMHDR* header) {
+    const bool wide = header->code == LVN_GETDISPINFOW;
+    LVITEMA& item = reinterpret_cast<NMLVDISPINFOA*>(header)->item;  // the same layout up to the text
+    const TListItem* shown = items_.Item(item.iItem);
+    if (!shown) return true;
+    if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+        const std::string& text = item.iSubItem == 0 ? shown->caption_ : shown->SubItem(item.iSubItem - 1);
+        if (wide) {
+            auto* to = reinterpret_cast<wchar_t*>(item.pszText);
+            const int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, to, item.cchTextMax);
+            if (n == 0) to[item.cchTextMax - 1] = L'\0';
+        } else {
+            lstrcpynA(item.pszText, text.c_str(), item.cchTextMax);
+        }
+    }
+    if (item.mask & LVIF_IMAGE) item.iImage = shown->imageIndex_;
+    if (item.mask & LVIF_PARAM) item.lParam = reinterpret_cast<LPARAM>(shown);
+    if (item.mask & LVIF_INDENT) item.iIndent = 0;
+    if ((item.mask & LVIF_STATE) && checkBoxes_ && (item.stateMask & LVIS_STATEIMAGEMASK))
+        item.state = (item.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(shown->checked_ ? 2 : 1);
+    return true;
+}
+
+// A typed prefix: the next row from the start whose caption begins with it, case
+// blind, going round when asked.
+int TListView::FindCaption(LPARAM findItem, bool wide) const {
+    const NMLVFINDITEMA& find = *reinterpret_cast<const NMLVFINDITEMA*>(findItem);  // W: the same layout
+    if (!(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
+    std::string wanted = find.lvfi.psz;
+    if (wide) {
+        const auto* text = reinterpret_cast<const wchar_t*>(find.lvfi.psz);
+        const int size = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+        wanted.assign(static_cast<size_t>(std::max(size, 1)), '\0');
+        WideCharToMultiByte(CP_ACP, 0, text, -1, &wanted[0], size, nullptr, nullptr);
+        wanted.resize(std::strlen(wanted.c_str()));
+    }
+    const bool partial = (find.lvfi.flags & LVFI_PARTIAL) != 0;
+    const int count = items_.Count();
+    const int start = find.iStart >= 0 && find.iStart < count ? find.iStart : 0;
+    for (int n = 0; n < count; ++n) {
+        const int row = start + n < count ? start + n : (find.lvfi.flags & LVFI_WRAP) ? start + n - count : -1;
+        if (row < 0) break;
+        const std::string& caption = items_.Item(row)->caption_;
+        if (partial ? caption.size() >= wanted.size() &&
+                          CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, caption.c_str(),
+                                         static_cast<int>(wanted.size()), wanted.c_str(),
+                                         static_cast<int>(wanted.size())) == CSTR_EQUAL
+                    : lstrcmpiA(caption.c_str(), wanted.c_str()) == 0)
+            return row;
+    }
+    return -1;
 }
 
 bool TListView::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -330,12 +393,24 @@ bool TListView::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     const NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
     const auto* list = reinterpret_cast<NMLISTVIEW*>(lParam);
     switch (header->code) {
+    case LVN_GETDISPINFOA:
+    case LVN_GETDISPINFOW:
+        result = 0;
+        return AnswerDispInfo(const_cast<NMHDR*>(header));
+    case LVN_ODFINDITEMA:
+    case LVN_ODFINDITEMW:
+        result = FindCaption(lParam, header->code == LVN_ODFINDITEMW);
+        return true;
+    case LVN_ODSTATECHANGED: {
+        const auto* change = reinterpret_cast<const NMLVODSTATECHANGE*>(lParam);
+        if (!quiet_ && (change->uOldState & ~change->uNewState & LVIS_SELECTED)) RowsDeselected();
+        result = 0;
+        return true;
+    }
     case LVN_DELETEALLITEMS:
-        result = FALSE;  // one LVN_DELETEITEM per item follows
+        result = TRUE;  // the items tell of their deletions themselves
         return true;
     case LVN_DELETEITEM:
-        if (OnDeletion)
-            if (TListItem* item = ItemOfNotify(list->iItem, list->lParam)) OnDeletion(this, item);
         result = 0;
         return true;
     case LVN_COLUMNCLICK:
@@ -343,12 +418,21 @@ bool TListView::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         result = 0;
         return true;
     case LVN_ITEMCHANGED: {
+        result = 0;
+        if (quiet_) return true;
         TListItem* item = items_.Item(list->iItem);
-        if ((list->uChanged & LVIF_STATE) && ((list->uOldState ^ list->uNewState) & LVIS_SELECTED) && OnSelectItem)
-            OnSelectItem(this, item, (list->uNewState & LVIS_SELECTED) != 0);
+        if (!item && (list->uChanged & LVIF_STATE) && (list->uOldState & ~list->uNewState & LVIS_SELECTED))
+            RowsDeselected();
+        // A click on a row's box, or the space key: the mark is the item's.
+        if (item && checkBoxes_ && (list->uChanged & LVIF_STATE) && (list->uNewState & LVIS_STATEIMAGEMASK))
+            item->checked_ = ((list->uNewState & LVIS_STATEIMAGEMASK) >> 12) == 2;
+        if (item && (list->uChanged & LVIF_STATE) && ((list->uOldState ^ list->uNewState) & LVIS_SELECTED)) {
+            const bool selected = (list->uNewState & LVIS_SELECTED) != 0;
+            SelectionTold(item, selected);
+            if (OnSelectItem) OnSelectItem(this, item, selected);
+        }
         if (OnChange)
             OnChange(this, item, (list->uChanged & LVIF_STATE) ? ctState : (list->uChanged & LVIF_IMAGE) ? ctImage : ctText);
-        result = 0;
         return true;
     }
     case NM_CUSTOMDRAW: {

@@ -2,7 +2,10 @@
 // TListView: the common list view in report style (read-only, whole-row selection,
 // grid lines, one selected item kept visible without focus), optionally with check
 // boxes. Its items carry a caption, sub-items (sub-item i is column i + 1), a data
-// pointer, a check mark and a selection. The view raises:
+// pointer, a check mark and a selection. The items live here, not in the control:
+// the control holds only their count and each row's selection and asks for what it
+// shows (owner data), so a list of 100,000 costs no more to fill than its records.
+// The view raises:
 // - OnDeletion for every item that goes, by Delete, Clear or the view's own end (the
 //   items go before the components the view owns);
 // - OnCompare for each comparison of CustomSort;
@@ -50,7 +53,8 @@ private:
     friend class TListItems;
     friend class TListView;
     explicit TListItem(TListView* view) : view_(view) {}
-    void ShowSubItem(int index) const;
+    int Row() const;  // Index(), the control told of every item first
+    void Redraw() const;
 
     TListView* view_;
     int index_ = -1;
@@ -58,6 +62,7 @@ private:
     std::vector<std::string> subItems_;
     void* data_ = nullptr;
     int imageIndex_ = -1;
+    bool checked_ = false;
 };
 
 // The items of a view, in the order the view shows them.
@@ -86,9 +91,11 @@ private:
     friend class TListItem;
     explicit TListItems(TListView* view) : view_(view) {}
     TListItem* Inserted(std::unique_ptr<TListItem> item);
-    void ShowRow(int index);
+    // The control's count made the items' (they are appended only).
+    void Sync();
     TListView* view_;
     std::vector<std::unique_ptr<TListItem>> items_;
+    int shown_ = 0;  // the rows the control has
     int updates_ = 0;
 };
 
@@ -160,7 +167,8 @@ public:
     std::vector<TListItem*> SelectedItems() const;  // in row order
     void ClearSelection();
 
-    // Sorts the items by OnCompare, handing it data; false when the view refused.
+    // Sorts the items by OnCompare, handing it data (a stable sort); the selection
+    // stays with its items. Always true.
     bool CustomSort(int data);
 
     // The drawing surface of OnCustomDrawItem.
@@ -182,17 +190,23 @@ private:
     friend class TListItem;
     friend class TListItems;
     friend class TListColumn;
-    static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM context);
     void FitColumns();
     int FillWidth() const;
-    TListItem* ItemOfNotify(int index, LPARAM data) const;
+    bool AnswerDispInfo(NMHDR* header);
+    int FindCaption(LPARAM findItem, bool wide) const;  // an NMLVFINDITEMA or W
+    void SetRowState(int row, UINT state, UINT mask);
 
     TListItems items_{this};
     std::vector<std::unique_ptr<TListColumn>> columns_;
     int minColumnWidth_ = 0;
     bool checkBoxes_ = false;
     TCanvas canvas_;
-    int sortData_ = 0;
+    int quiet_ = 0;  // row states set by the view itself: no events
+    // The items last told of as selected: the control tells of a deselection of
+    // several rows at once without naming them.
+    std::vector<TListItem*> selectedTold_;
+    void SelectionTold(TListItem* item, bool selected);
+    void RowsDeselected();
 };
 
 }  // namespace classlib

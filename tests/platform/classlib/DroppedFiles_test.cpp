@@ -92,3 +92,36 @@ TEST(DroppedFiles, ReadsNothingPastItsBlock) {
     EXPECT_TRUE(classlib::DroppedFileNames(drop).empty());
     GlobalFree(reinterpret_cast<HGLOBAL>(drop));
 }
+
+// A drop in memory of the program's own (no global block), as DragQueryFileA takes
+// one: read in one pass up to the end of the readable memory, with a name cut by
+// that end left out.
+TEST(DroppedFiles, ReadsABlockOfPlainMemoryUpToItsEnd) {
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    const SIZE_T page = system.dwPageSize;
+    char* memory = static_cast<char*>(VirtualAlloc(nullptr, 2 * page, MEM_RESERVE, PAGE_NOACCESS));
+    ASSERT_NE(nullptr, memory);
+    ASSERT_NE(nullptr, VirtualAlloc(memory, page, MEM_COMMIT, PAGE_READWRITE));  // the second page stays unreadable
+    const std::vector<std::string> names = {"C:\\pictures\\a.jpg", "Z:\\tmp\\b.bmp"};
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "ANSI");
+        std::memset(memory, 0, page);
+        auto* files = reinterpret_cast<DROPFILES*>(memory);
+        files->pFiles = sizeof(DROPFILES);
+        files->fWide = wide;
+        const std::string bytes = wide ? WideList(names) : List(names);
+        std::memcpy(memory + sizeof(DROPFILES), bytes.data(), bytes.size());
+        EXPECT_EQ(names, classlib::DroppedFileNames(reinterpret_cast<HDROP>(memory)));
+        EXPECT_EQ(Queried(reinterpret_cast<HDROP>(memory)), classlib::DroppedFileNames(reinterpret_cast<HDROP>(memory)));
+    }
+    // The last name runs into the unreadable page: it is not taken, and nothing
+    // past the readable memory is read.
+    std::memset(memory, 'x', page);
+    auto* files = reinterpret_cast<DROPFILES*>(memory);
+    files->pFiles = sizeof(DROPFILES);
+    files->fWide = FALSE;
+    std::memcpy(memory + sizeof(DROPFILES), "C:\\a.jpg", 9);
+    EXPECT_EQ(std::vector<std::string>{"C:\\a.jpg"}, classlib::DroppedFileNames(reinterpret_cast<HDROP>(memory)));
+    VirtualFree(memory, 0, MEM_RELEASE);
+}

@@ -42,9 +42,10 @@ protected:
         return s;
     }
     testsupport::ScopedApplication app_;
+    // Before the form: the view tells of its items' deletions at its end.
+    std::vector<std::string> log_;
     Owned<TForm> form_;
     TListView* view_ = nullptr;
-    std::vector<std::string> log_;
 };
 }  // namespace
 
@@ -224,6 +225,10 @@ TEST(ListViewPlacesTest, ItemsKeepTheirPlacesThroughEveryChange) {
                 EXPECT_EQ("sub " + item->Caption(), RowText(view->Handle(), i, 1));
                 const int number = std::stoi(item->Caption().substr(1));
                 EXPECT_EQ(number % 3 == 0, item->Checked()) << item->Caption();
+                // The mark the control shows is the item's.
+                const UINT state = static_cast<UINT>(
+                    SendMessageA(view->Handle(), LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_STATEIMAGEMASK));
+                EXPECT_EQ(item->Checked() ? 2u : 1u, (state & LVIS_STATEIMAGEMASK) >> 12) << item->Caption();
             }
         }
     }
@@ -247,4 +252,63 @@ TEST_F(ListViewTest, ExchangeLeavesTheSelectionOnItsRow) {
     EXPECT_EQ("c", view_->SelectedItems()[0]->Caption());
     view_->ClearSelection();
     EXPECT_TRUE(view_->SelectedItems().empty());
+}
+
+// The control keeps each row's selection; it follows its item when rows go before
+// it or the order changes.
+TEST_F(ListViewTest, TheSelectionFollowsItsItem) {
+    view_->Items()[2]->SetSelected(true);  // "c"
+    view_->Items().Delete(0);
+    ASSERT_NE(nullptr, view_->Selected());
+    EXPECT_EQ("c", view_->Selected()->Caption());
+    EXPECT_EQ(1, view_->Selected()->Index());
+    view_->OnCompare = [](TObject*, TListItem* a, TListItem* b, int, int& compare) {
+        compare = b->Caption().compare(a->Caption());
+    };
+    log_.clear();
+    EXPECT_TRUE(view_->CustomSort(0));
+    EXPECT_EQ("ca", Captions());
+    ASSERT_EQ(1u, view_->SelectedItems().size());
+    EXPECT_EQ("c", view_->SelectedItems()[0]->Caption());
+    EXPECT_EQ(0, static_cast<int>(SendMessageA(view_->Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
+    EXPECT_TRUE(log_.empty());  // the sort selects nothing anew
+}
+
+// A click on a row's box turns its mark, as the item tells and the control shows.
+TEST_F(ListViewTest, AClickOnTheBoxTurnsTheMark) {
+    view_->SetCheckBoxes(true);
+    form_->Show();
+    std::vector<TItemChange> changes;
+    view_->OnChange = [&](TObject*, TListItem*, TItemChange change) { changes.push_back(change); };
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageA(view_->Handle(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    LVHITTESTINFO hit{};
+    hit.pt.y = (row.top + row.bottom) / 2;
+    for (hit.pt.x = row.left; hit.pt.x < row.left + 40; ++hit.pt.x) {
+        SendMessageA(view_->Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        if (hit.flags & LVHT_ONITEMSTATEICON) break;
+    }
+    ASSERT_TRUE(hit.flags & LVHT_ONITEMSTATEICON);
+    ASSERT_EQ(1, hit.iItem);
+    for (bool expected : {true, false}) {
+        const LPARAM where = MAKELPARAM(hit.pt.x, hit.pt.y);
+        SendMessageA(view_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, where);
+        SendMessageA(view_->Handle(), WM_LBUTTONUP, 0, where);
+        EXPECT_EQ(expected, view_->Items()[1]->Checked());
+        EXPECT_FALSE(view_->Items()[0]->Checked());
+        const UINT state = static_cast<UINT>(SendMessageA(view_->Handle(), LVM_GETITEMSTATE, 1, LVIS_STATEIMAGEMASK));
+        EXPECT_EQ(expected ? 2u : 1u, (state & LVIS_STATEIMAGEMASK) >> 12);
+    }
+    EXPECT_NE(changes.end(), std::find(changes.begin(), changes.end(), ctState));
+}
+
+// A typed letter selects the next row whose caption begins with it, case blind.
+TEST_F(ListViewTest, ATypedLetterFindsItsRow) {
+    form_->Show();
+    view_->SetFocus();
+    view_->Items()[0]->SetSelected(true);  // "b"
+    SendMessageA(view_->Handle(), WM_CHAR, 'C', 1);
+    ASSERT_NE(nullptr, view_->Selected());
+    EXPECT_EQ("c", view_->Selected()->Caption());
 }
