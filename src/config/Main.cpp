@@ -11,6 +11,7 @@
 #include "Commandlist.h"
 #include "Dialogs.h"
 #include "Directories.h"
+#include "DroppedFiles.h"
 #include "Exceptions.h"
 #include "Filelist.h"
 #include "Files.h"
@@ -49,21 +50,6 @@ bool addImagesHintShown = false;
 
 }  // namespace
 
-classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs) {
-    auto* pages = new classlib::TPageControl(parent);
-    pages->SetBounds(4, 4, parent->ClientWidth() - 8, parent->ClientHeight() - 8);
-    for (const std::string& tab : tabs) (new classlib::TTabSheet(pages))->SetCaption(tab);
-    return pages;
-}
-
-classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
-                                    const std::vector<std::pair<std::string, int>>& columns) {
-    auto* view = new classlib::TListView(parent);
-    view->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
-    for (const auto& column : columns) view->AddColumn(column.first, column.second);
-    return view;
-}
-
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
     const classlib::TStage stage("TMainForm constructor");
     SetCaption("Zelvo! config");
@@ -75,25 +61,22 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
 
     DeferredCalls = new classlib::TDeferredCalls(this);
     CreateFrame();
-    CreateImagesPage();
+    // Made once the files are read: the "Images" tab at once, as the first page.
+    ImagesPage = AddPage<TImagesPage>(0, 0, false);
+    ImageOptionsPage = AddPage<TImageOptionsPage>(0, 1, false);
+    ImagesPageControl->OnChange = [this](TObject*) { ShowingPageShown(); };
     CreateProverbsPage();
     CreateCalendarPage();
     CreateMailPage();
     CreateOptionsPage();
     CreateAboutPage();
 
-    ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
     AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {ImgListView, PvbListView, EMCListView})
-        view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
-                                        classlib::TCustomDrawState state, bool& defaultDraw) {
-            ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
-        };
+    for (classlib::TListView* view : {PvbListView, EMCListView}) ColourListRows(view);
 
-    for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
-                         &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+    for (auto* bitmap : {&ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap, &CalendarPictureBitmap,
+                         &CalendarEffectBitmap, &CalendarBlendBitmap})
         bitmap->reset(new classlib::TBitmap());
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
@@ -214,8 +197,6 @@ void TMainForm::FormCreate(TObject*) {
     const classlib::TStage stage("FormCreate");
     MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
     DragAcceptFiles(Handle(), TRUE);
-    builtinpictures::DrawEffectSample(*EffectSampleBitmap);
-    builtinpictures::DrawGlassPaneSample(*GlassPaneSampleBitmap);
     builtinpictures::DrawCalendarSample(*CalendarSampleBitmap);
     builtinpictures::DrawProverbSample(*ProverbSampleBitmap);
     classlib::SetCurrentDir(CPrjEnv::GetInstance().GetInstallFolder());
@@ -225,6 +206,9 @@ void TMainForm::FormCreate(TObject*) {
     Ready = false;
     LoadAll();
     Ready = true;
+    // The page shown at the opening draws its previews (their questions after every
+    // page's load).
+    ShowingPageShown();
     DesktopOptionsUnavailable = false;
 
     OSVERSIONINFOA version{};
@@ -244,23 +228,25 @@ void TMainForm::FormCreate(TObject*) {
     if (DesktopOptionsUnavailable) ApplyDesktopOptionsLock();
 
     for (classlib::TPageControl* pages :
-         {ImgOptGlassPanePageControl, ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
+         {ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
         pages->SetActivePageIndex(0);
     if (!Files.FileGuard.Noted(CFileGuard::fkOption).empty()) PostMessageA(Handle(), CM_SHOWLOADWARNINGS, 0, 0);
 }
 
 void TMainForm::FormActivate(TObject*) {
     classlib::StageMark("FormActivate");
-    if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || ImgListView->Items().Count() > 0) return;
+    if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || !ImagesPage->Made() ||
+        ImagesPage->ImgListView->Items().Count() > 0)
+        return;
     // Marked first: closing the box activates the window again.
     addImagesHintShown = true;
     const std::string how =
         "\nHint:\nWhen you add a wallpaper image to Zelvo, it only records the\nabsolute path and filename to your "
         "source image.\n";
-    if (ImgSchemeCB->Count() > 0)
-        ShowHintAndFlash(ImgAddBtn, "Press \"Add\" button to add wallpaper images to current scheme.\n" + how);
+    if (ImagesPage->ImgSchemeCB->Count() > 0)
+        ShowHintAndFlash(ImagesPage->ImgAddBtn, "Press \"Add\" button to add wallpaper images to current scheme.\n" + how);
     else
-        ShowHintAndFlash(ImgSchemeNewBtn,
+        ShowHintAndFlash(ImagesPage->ImgSchemeNewBtn,
                          "Press \"New\" button to create a new image scheme and then add\nwallpaper images to this "
                          "scheme.\n" + how);
 }
@@ -268,9 +254,8 @@ void TMainForm::FormActivate(TObject*) {
 void TMainForm::FormClose(TObject*, classlib::TCloseAction&) { DragAcceptFiles(Handle(), FALSE); }
 
 void TMainForm::FormDestroy(TObject*) {
-    for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap, &ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap,
-                         &CalendarPictureBitmap, &CalendarEffectBitmap, &CalendarBlendBitmap})
+    for (auto* bitmap : {&ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap, &CalendarPictureBitmap,
+                         &CalendarEffectBitmap, &CalendarBlendBitmap})
         bitmap->reset();
 }
 
@@ -290,6 +275,17 @@ void TMainForm::PageImagesBtnClick(TObject* sender) {
     if (!button || button->Tag < 0 || button->Tag >= MainPageControl->PageCount()) return;
     MainPageControl->SetActivePageIndex(button->Tag);
     TitlePanel->SetCaption(MainPageControl->ActivePage()->Caption());
+    ShowingPageShown();
+}
+
+void TMainForm::ShowingPageShown() {
+    if (!Ready) return;  // the opening's turn comes after the files' load
+    for (TPlacedPage& placed : Pages) {
+        classlib::TTabSheet* sheet = SheetOf(placed.page, placed.tab);
+        if (!SheetShowing(sheet)) continue;
+        if (!placed.object->Made()) placed.object->Make(sheet);
+        placed.object->Shown();
+    }
 }
 
 void TMainForm::CancelBtnClick(TObject*) { Close(); }
@@ -308,25 +304,24 @@ void TMainForm::SaveAndPreviewBtnClick(TObject*) {
 void TMainForm::LoadAll() {
     const classlib::TStage stage("LoadAll");
     Files.ReadAll();
-    {
-        // The image preview is drawn once the whole window is filled: the other
-        // pages' fills pump messages, and its questions come once, after them.
-        const ScopedFlag held(ImagePreviewHeld, true);
-        // The scheme box's fill in LoadImageOptions fills the image list too: once,
-        // so that its boxes come once.
-        LoadImageOptions();
-        LoadProverbOptions();
-        LoadCalendarOptions();
-        LoadEmailAccountList();
-        LoadEmailCheckOptions();
-        LoadProgramOptions();
-    }
-    UpdateImagePreview();
+    // The first page is made on the copies just read; its scheme box's fill fills the
+    // image list too: once, so that its boxes come once. Its preview is drawn when
+    // the window has loaded every page (ShowingPageShown).
+    if (ImagesPage->Made())
+        ImagesPage->Load();
+    else
+        ImagesPage->Make(SheetOf(0, 0));
+    ImageOptionsPage->Load();
+    LoadProverbOptions();
+    LoadCalendarOptions();
+    LoadEmailAccountList();
+    LoadEmailCheckOptions();
+    LoadProgramOptions();
 }
 
 std::vector<std::string> TMainForm::SaveAll() {
-    StoreImageOptions();
-    StoreImageList();
+    ImagesPage->Store();
+    ImageOptionsPage->Store();
     StoreProverbOptions();
     StoreProverbList();
     StoreCalendarOptions();
@@ -422,8 +417,8 @@ void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib:
 void TMainForm::ResetRunStateForTesting() {
     silentSelectionHints = 0;
     addImagesHintShown = false;
-    ResetImagesRunState();
-    ResetImageOptionsRunState();
+    TImagesPage::ResetRunState();
+    TImageOptionsPage::ResetRunState();
     ResetProverbsRunState();
     ResetMailRunState();
 }
@@ -443,6 +438,36 @@ LRESULT TMainForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return TForm::WndProc(message, wParam, lParam);
     }
+}
+
+void TMainForm::OnDropFiles(HDROP drop) {
+    struct Finish {
+        HDROP drop;
+        ~Finish() { DragFinish(drop); }
+    } finish{drop};
+    std::vector<std::string> images;
+    for (std::string& name : classlib::DroppedFileNames(drop)) {
+        if (name.empty() || classlib::DirectoryExists(name) || !IsSupportedImageFile(name)) continue;
+        images.push_back(std::move(name));
+    }
+    // Whatever page shows, the pictures go to the image list.
+    if (ImagesPage->Made()) ImagesPage->AddUserImageFiles(images);
+}
+
+// --- Between the Images page's tabs.
+
+std::string TMainForm::DefaultImageFolderShown() {
+    if (ImageOptionsPage->Made()) return ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text();
+    return Files.CurrentImageOptions.DefaultImageFolder;
+}
+
+void TMainForm::ImageOptionsReset() { ImagesPage->ShowSchemeAndStyleKeepingList(); }
+
+void TMainForm::ColourListRows(classlib::TListView* view) {
+    view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
+                                    classlib::TCustomDrawState state, bool& defaultDraw) {
+        ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
+    };
 }
 
 

@@ -29,6 +29,8 @@
 #include "Fileguard.h"
 #include "Forms.h"
 #include "Frequencycontrols.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
 #include "Graphics.h"
 #include "Imageoptions.h"
 #include "Imageset.h"
@@ -38,6 +40,7 @@
 #include "MonthCalendar.h"
 #include "Proverboptions.h"
 #include "OpenDialog.h"
+#include "Pagecontrols.h"
 #include "Proverbset.h"
 #include "RadioButton.h"
 #include "Schemecontroller.h"
@@ -58,12 +61,10 @@ public:
     // --- What the window edits: the copies of the files.
     TSettingsFiles Files;
     // Owned by their list views.
-    kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
     kx::vcl::ListViewManager<CProverbRec>* ProverbListManager = nullptr;
     kx::vcl::ListViewManager<CEmailAcntRec>* AccountListManager = nullptr;
     // Work bitmaps of the previews, made empty here and freed by FormDestroy.
-    std::unique_ptr<classlib::TBitmap> PreviewSourceBitmap, PreviewCanvasBitmap, EffectSampleBitmap,
-        GlassPaneWorkBitmap, GlassPaneSampleBitmap, ProverbSampleBitmap, ProverbWorkBitmap, CalendarSampleBitmap,
+    std::unique_ptr<classlib::TBitmap> ProverbSampleBitmap, ProverbWorkBitmap, CalendarSampleBitmap,
         CalendarPictureBitmap, CalendarEffectBitmap, CalendarBlendBitmap;
     // Off while the first load runs (and while the mail check options are reset).
     bool Ready = false;
@@ -87,44 +88,9 @@ public:
     classlib::TLabel* MainCtrlProductLabel = nullptr;
     classlib::TBitBtn *CancelBtn = nullptr, *SaveAndPreviewBtn = nullptr, *SaveAndExitBtn = nullptr;
 
-    // --- Images page: the "Images" tab.
-    classlib::TComboBox* ImgSchemeCB = nullptr;
-    classlib::TBitBtn *ImgSchemeNewBtn = nullptr, *ImgSchemeSaveBtn = nullptr, *ImgSchemeDeleteBtn = nullptr;
-    classlib::TListView* ImgListView = nullptr;
-    classlib::TImage *ImgPreviewMonitorImage = nullptr, *PreviewImage = nullptr;
-    classlib::TBitBtn *ImgApplyWallpaperBtn = nullptr, *ImgClearWallpaperBtn = nullptr;
-    classlib::TGroupBox* ImgWallpaperStyleGB = nullptr;
-    classlib::TRadioButton *ImgWSCenterRB = nullptr, *ImgWSTileRB = nullptr, *ImgWSStretchRB = nullptr,
-                           *ImgWSBestFitRB = nullptr, *ImgWSAutoRB = nullptr;
-    classlib::TPanel* ImgBkgColorPanel = nullptr;
-    classlib::TSpeedButton *ImgUpBtn = nullptr, *ImgDownBtn = nullptr;
-    classlib::TBitBtn *ImgRemoveBtn = nullptr, *ImgRemoveAllBtn = nullptr, *ImgAddBtn = nullptr;
-    classlib::TOpenDialog* ImageOpenDialog = nullptr;
-    // The image schemes' box and actions.
-    std::unique_ptr<CSchemeController> ImageSchemes;
-    // --- Images page: the "Image Options" tab.
-    classlib::TRadioGroup* ImgOptChgOdrRG = nullptr;
-    classlib::TGroupBox* ImgOptChgFreqGB = nullptr;
-    classlib::TRadioButton *ImgOptStartupRB = nullptr, *ImgOptPeriodicalRB = nullptr, *ImgOptSpecifiedDayRB = nullptr;
-    classlib::TEdit *ImgOptPeriodicalUnitCountEdit = nullptr, *ImgOptSpecifiedDaySpecifiedDayEdit = nullptr;
-    classlib::TUpDown *ImgOptPeriodicalUnitCountUD = nullptr, *ImgOptSpecifiedDaySpecifiedDayUD = nullptr;
-    classlib::TComboBox *ImgOptPeriodicalDateUnitCB = nullptr, *ImgOptSpecifiedDayDateUnitCB = nullptr;
-    classlib::TGroupBox* ImgOptGlassPaneGB = nullptr;
-    classlib::TPageControl* ImgOptGlassPanePageControl = nullptr;
-    classlib::TTabSheet *ImgOptGlassPaneTabSheet = nullptr, *ImgOptGlassPanePreviewTabSheet = nullptr;
-    classlib::TPanel* ImgOptGlassPaneNonePanel = nullptr;  // "(None)", under the pane picture
-    classlib::TImage *ImgOptGlassPaneImage = nullptr, *ImgOptGlassPanePreviewImage = nullptr;
-    classlib::TComboBox* ImgOptGlassPaneCB = nullptr;
-    classlib::TSpeedButton *ImgOptGlassPanePreviousBtn = nullptr, *ImgOptGlassPaneNextBtn = nullptr;
-    classlib::TTrackBar* ImgOptAlphaTB = nullptr;
-    classlib::TLabel* ImgOptAlphaPositionLabel = nullptr;
-    classlib::TGroupBox* ImgOptAdditionalGB = nullptr;
-    classlib::TEdit* ImgOptDefaultImageFolderEdit = nullptr;
-    classlib::TBitBtn* ImgOptBrowseDefaultImageFolderBtn = nullptr;
-    classlib::TGroupBox* ImgOptImageEffectsGB = nullptr;
-    classlib::TImage* ImgOptImageEffectsPreviewImage = nullptr;
-    classlib::TCheckBox* ImgOptGrayScaleCB = nullptr;
-    classlib::TBitBtn* ImgOptResetToDefaultBtn = nullptr;
+    // --- The Images page's two tabs.
+    TImagesPage* ImagesPage = nullptr;
+    TImageOptionsPage* ImageOptionsPage = nullptr;
 
     // --- Proverbs page.
     classlib::TComboBox* PvbSchemeCB = nullptr;
@@ -268,6 +234,10 @@ public:
     classlib::TForm& Window() override { return *this; }
     classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
     classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
+    // Between the Images page's tabs.
+    std::string DefaultImageFolderShown() override;
+    void ImageOptionsReset() override;
+    void ColourListRows(classlib::TListView* view) override;
 
     // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
     classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
@@ -277,15 +247,19 @@ public:
         std::unique_ptr<TSettingsPage> object;
     };
     std::vector<TPlacedPage> Pages;
-    // Adds the page object for a sheet and makes its controls.
+    // Adds the page object for a sheet and makes its controls (with make off, they
+    // are made when the page is first turned to; the first page's once the files
+    // are read).
     template <class P>
-    P* AddPage(int page, int tab = 0) {
+    P* AddPage(int page, int tab = 0, bool make = true) {
         auto object = std::make_unique<P>(static_cast<IPageHost&>(*this));
         P* added = object.get();
         Pages.push_back({page, tab, std::move(object)});
-        added->Make(SheetOf(page, tab));
+        if (make) added->Make(SheetOf(page, tab));
         return added;
     }
+    // The page (tab) the window shows now: made if it was not, then told it shows.
+    void ShowingPageShown();
     // Reads every file into the members and fills every page. A file that exists but
     // does not load is noted in FileGuard; missing files leave the defaults.
     void LoadAll();
@@ -307,21 +281,6 @@ public:
     void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
                             bool addNone, const std::string& folder, bool withFolders = false) override;
 
-    // --- The Images page's members.
-    // Fills ImgListView from the image set: each record's file (as named, else in the
-    // install folder), supported and not yet listed; missing ones are dropped with one
-    // warning a run, repeats with the duplicate box.
-    void LoadImageList();
-    // Appends the files (made absolute) to the list, skipping those listed (any letter
-    // case) with one box a batch, and selects the last item.
-    void AddImageFiles(const std::vector<std::string>& files);
-    // Draws the selected image's preview in the chosen style and colour, or hides it.
-    void UpdateImagePreview();
-    // Composes the preview of the file at desktop size; true when it drew.
-    bool RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style);
-    // Shows the chosen glass pane and its blend over the sample.
-    void UpdateGlassPanePreview();
-
     // --- The Proverbs page's members.
     // Fills PvbListView with copies of the proverb set's records and selects the first.
     void LoadProverbList();
@@ -334,14 +293,11 @@ public:
     void ClearProverbFields();
 
     // --- The pages' load and store members, in LoadAll's and SaveAll's order.
-    void LoadImageOptions();
     void LoadProverbOptions();
     void LoadCalendarOptions();
     void LoadEmailAccountList();
     void LoadEmailCheckOptions();
     void LoadProgramOptions();
-    void StoreImageOptions();
-    void StoreImageList();
     void StoreProverbOptions();
     void StoreProverbList();
     void StoreCalendarOptions();
@@ -362,23 +318,6 @@ public:
 
     void FormActivate(classlib::TObject* sender);
 
-    void ImgSchemeCBChange(classlib::TObject* sender);
-    void ImgSchemeNewBtnClick(classlib::TObject* sender);
-    void ImgSchemeSaveBtnClick(classlib::TObject* sender);
-    void ImgSchemeDeleteBtnClick(classlib::TObject* sender);
-    void ImgListViewSelectItem(classlib::TObject* sender, classlib::TListItem* item, bool selected);
-    void ImgListViewChange(classlib::TObject* sender, classlib::TListItem* item, classlib::TItemChange change);
-    void ImgListViewKeyUp(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
-    void ImgWallpaperStyleRadioBtnsClick(classlib::TObject* sender);
-    void ImgBkgColorPanelClick(classlib::TObject* sender);
-    void ImgUpBtnClick(classlib::TObject* sender);
-    void ImgDownBtnClick(classlib::TObject* sender);
-    void ImgRemoveBtnClick(classlib::TObject* sender);
-    void ImgRemoveAllBtnClick(classlib::TObject* sender);
-    void ImgAddBtnClick(classlib::TObject* sender);
-    void ImgApplyWallpaperBtnClick(classlib::TObject* sender);
-    void ImgClearWallpaperBtnClick(classlib::TObject* sender);
-
     void PvbSchemeCBChange(classlib::TObject* sender);
     void PvbSchemeNewBtnClick(classlib::TObject* sender);
     void PvbSchemeSaveAsBtnClick(classlib::TObject* sender);
@@ -393,18 +332,6 @@ public:
     void PvbResetBtnClick(classlib::TObject* sender);
     void PvbAddBtnClick(classlib::TObject* sender);
     void PvbModifyBtnClick(classlib::TObject* sender);
-
-    void ImgOptChgFreqRBsClick(classlib::TObject* sender);
-    void ImgOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
-    void ImgOptSpecifiedDayDateUnitCBChange(classlib::TObject* sender);
-    void ImgOptSpecifiedDaySpecifiedDayEditExit(classlib::TObject* sender);
-    void ImgOptGlassPaneCBChange(classlib::TObject* sender);
-    void ImgOptGlassPanePreviousBtnClick(classlib::TObject* sender);
-    void ImgOptGlassPaneNextBtnClick(classlib::TObject* sender);
-    void ImgOptAlphaTBChange(classlib::TObject* sender);
-    void ImgOptImageEffectsCBClick(classlib::TObject* sender);
-    void ImgOptBrowseDefaultImageFolderBtnClick(classlib::TObject* sender);
-    void ImgOptResetToDefaultBtnClick(classlib::TObject* sender);
 
     // --- The Calendar page's members and handlers.
     // The calendar with the page's settings at the centre of the sample desktop, by
@@ -520,13 +447,11 @@ protected:
 
 private:
     void CreateFrame();
-    void CreateImagesPage();
     void CreateProverbsPage();
     void CreateCalendarPage();
     void CreateMailPage();
     void CreateOptionsPage();
     void CreateAboutPage();
-    void CreateImageOptionsTab();
     void CreateProverbOptionsTab();
     // LoadProverbOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default).
@@ -538,20 +463,8 @@ private:
     void ShowProverbLook(const CProverbOptions& options);
     void ReadProverbLook(CProverbOptions& options) const;
     // The pages' state kept for the process's life, back at its start.
-    static void ResetImagesRunState();
-    static void ResetImageOptionsRunState();
     static void ResetProverbsRunState();
     static void ResetMailRunState();
-    // LoadImageOptions; with keepList the scheme box is filled without loading the
-    // list again unless the scheme changes (Reset to default). The preview is drawn
-    // once, at the end; ShowImageOptionsHeld fills the page with it held.
-    void ShowImageOptions(bool keepList);
-    void ShowImageOptionsHeld(bool keepList);
-    TFrequencyControls ImageFrequencyControls() const;
-    std::uint32_t ChosenWallpaperStyle() const;
-    // Yes to the preview's question: Remove (with its reminder) for the item that
-    // was selected when it was asked, if it still is.
-    void RemoveMissingImage(const void* record, const std::string& question, UINT beep);
     void ShowLoadWarnings();
     // The Options page's enabling, the desktop-options lock and the preview's
     // visibility as the boxes now stand (no box changes state).
@@ -560,18 +473,7 @@ private:
     void UpdateDesktopPreviewLabels();
     // The Calendar page: whether its preview waits (while the page is filled).
     bool CalendarPreviewHeld = false;
-    // The Images page: whether its preview waits (while the window loads and while
-    // the image options are shown), so that it is drawn, and its questions asked,
-    // once at the end rather than again after an answer given inside a fill.
-    bool ImagePreviewHeld = false;
 };
-
-// A page control with its tabs that fills its parent (a page's sheet) but for a
-// margin of 4.
-classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs);
-// A page's record list at its place, with its columns (caption, width; -1 fills the rest).
-classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
-                                    const std::vector<std::pair<std::string, int>>& columns);
 
 // HKLM "Software\Brenlow\Zelvo" "InstallPath" = the program's folder, for the screen
 // saver, which runs from the Windows folder. False when the key could not be opened
@@ -588,10 +490,4 @@ void CheckStartupShortcut();
 // shortcut could go nowhere. COM must be initialised on the thread.
 void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder);
 
-// The Images page: whether a file may enter an image list, by its extension in any
-// letter case (.BMP .JPG .JPEG .GIF .WMF .EMF .PCX; not .DIB, which the loader reads).
-bool IsSupportedImageFile(const std::string& fileName);
-// The folder dialog's callback of the Images page: once ready it selects the folder
-// named by data (a text of at most 259 characters that names an existing folder),
-// else the current folder; each selection shows its path as the status line.
-int CALLBACK BrowseFolderCallback(HWND window, UINT message, LPARAM lParam, LPARAM data);
+

@@ -6,6 +6,7 @@
 #include "Builtinpictures.h"
 #include "ComCtrls.h"
 #include "Handles.h"
+#include "ListView.h"
 
 classlib::TLabel* MakeLabel(classlib::TControl* parent, int left, int top, const std::string& caption) {
     auto* label = new classlib::TLabel(parent);
@@ -87,4 +88,30 @@ std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl
         upDown->SetLeft(upDown->Left() + missing);
     }
     return {edit, upDown};
+}
+
+classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs) {
+    auto* pages = new classlib::TPageControl(parent);
+    pages->SetBounds(4, 4, parent->ClientWidth() - 8, parent->ClientHeight() - 8);
+    for (const std::string& tab : tabs) (new classlib::TTabSheet(pages))->SetCaption(tab);
+    return pages;
+}
+
+classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
+                                    const std::vector<std::pair<std::string, int>>& columns) {
+    auto* view = new classlib::TListView(parent);
+    view->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    for (const auto& column : columns) view->AddColumn(column.first, column.second);
+    return view;
+}
+
+bool SheetShowing(const classlib::TTabSheet* sheet) {
+    if (!sheet) return false;
+    const classlib::TControl* shown = sheet;
+    while (auto* pages = dynamic_cast<const classlib::TPageControl*>(shown->Parent())) {
+        if (pages->ActivePage() != shown) return false;
+        shown = pages->Parent();
+        if (!dynamic_cast<const classlib::TTabSheet*>(shown)) break;
+    }
+    return true;
 }

@@ -7,13 +7,14 @@
 #include "Dialogs.h"
 #include "Files.h"
 #include "Functions.h"
-#include "Main.h"
+#include "Pagehost.h"
+#include "StdCtrls.h"
 #include "OSError.h"
 #include "Schemename.h"
 #include "Strings.h"
 #include "Zelvocfghelper.h"
 
-CSchemeController::CSchemeController(TMainForm& form, CSchemePage page) : form_(form), page_(std::move(page)) {}
+CSchemeController::CSchemeController(IPageHost& host, CSchemePage page) : host_(host), page_(std::move(page)) {}
 
 bool CSchemeController::Change(classlib::TObject* sender) {
     classlib::TComboBox* combo = page_.Combo;
@@ -35,6 +36,8 @@ bool CSchemeController::Change(classlib::TObject* sender) {
     }
     if (next.empty())
         page_.ClearSet();
+    else if (!sender && !read_.empty() && classlib::AnsiSameText(next, read_))
+        TakeRead(next);
     else
         Load(next);
     previous = next;
@@ -44,12 +47,30 @@ bool CSchemeController::Change(classlib::TObject* sender) {
 }
 
 void CSchemeController::FillListFrom(const std::string& name) {
-    if (page_.FillList() > 0 && !name.empty()) form_.Files.FileGuard.NoteDroppedEntries(FileOf(name));
+    if (page_.FillList() > 0 && !name.empty()) host_.SettingsFiles().FileGuard.NoteDroppedEntries(FileOf(name));
 }
 
 void CSchemeController::Fill(const std::string& name) {
     // A folder named as a scheme file is listed: choosing it tells what stands there.
-    form_.FillComboWithFiles(page_.Combo, page_.Ext, name, false, page_.Folder, true);
+    host_.FillComboWithFiles(page_.Combo, page_.Ext, name, false, page_.Folder, true);
+}
+
+void CSchemeController::FillAfterRead(const std::string& name) {
+    // Only a name the read could take as a file name was read.
+    read_ = IsValidSchemeName(name) ? name : std::string();
+    struct Forget {
+        std::string& read;
+        ~Forget() { read.clear(); }
+    } forget{read_};
+    Fill(name);
+}
+
+void CSchemeController::TakeRead(const std::string& name) {
+    for (const CFileGuard::TNotedFile& noted : host_.SettingsFiles().FileGuard.Noted(CFileGuard::fkScheme))
+        if (!noted.DroppedEntries && classlib::AnsiSameText(noted.FileName, FileOf(read_))) {
+            ShowLoadError(name, noted.Error);
+            return;
+        }
 }
 
 void CSchemeController::FillKeepingList(const std::string& name) {
@@ -80,7 +101,7 @@ bool CSchemeController::Save(const std::string& name, bool touched) {
     // The folder as Save & Exit makes it: an install folder may come without it.
     if (!classlib::ForceDirectories(page_.Folder))
         error = "The folder \"" + page_.Folder + "\" could not be made.";
-    else if (form_.Files.FileGuard.Save(*page_.Set, FileOf(name), error, touched))
+    else if (host_.SettingsFiles().FileGuard.Save(*page_.Set, FileOf(name), error, touched))
         return true;
     ShowErrorMessage("The scheme \"" + name + "\" could not be saved to\n" + FileOf(name) + "\n\n" + error);
     return false;
@@ -88,7 +109,11 @@ bool CSchemeController::Save(const std::string& name, bool touched) {
 
 void CSchemeController::Load(const std::string& name) {
     std::string error;
-    if (form_.Files.FileGuard.Load(*page_.Set, FileOf(name), CFileGuard::fkScheme, &error)) return;
+    if (host_.SettingsFiles().FileGuard.Load(*page_.Set, FileOf(name), CFileGuard::fkScheme, &error)) return;
+    ShowLoadError(name, error);
+}
+
+void CSchemeController::ShowLoadError(const std::string& name, const std::string& error) {
     ShowErrorBox("The scheme \"" + name + "\" could not be loaded from\n" + FileOf(name) + "\n\n" + error, false);
     // Whatever the set kept from before belongs to another scheme.
     page_.ClearSet();
@@ -160,7 +185,7 @@ void CSchemeController::Delete(bool listHasItems) {
     std::string error;
     if (classlib::DirectoryExists(file)) {
         error = CFileGuard::kFolderInPlace;  // not a scheme's to remove
-    } else if (form_.Files.FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
+    } else if (host_.SettingsFiles().FileGuard.KeepBackup(file, error) && !classlib::DeleteFile(file)) {
         const DWORD code = GetLastError();
         if (classlib::FileExists(file)) {  // one already gone is no failure
             const std::string reason = classlib::SystemErrorMessage(code);
@@ -171,6 +196,6 @@ void CSchemeController::Delete(bool listHasItems) {
         ShowErrorMessage("The scheme \"" + name + "\" could not be deleted:\n" + file + "\n\n" + error);
         return;
     }
-    form_.Files.FileGuard.Forget(file);
+    host_.SettingsFiles().FileGuard.Forget(file);
     Fill(before);
 }

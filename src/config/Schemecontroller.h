@@ -18,7 +18,7 @@
 #include <string>
 
 class AXMLSerializable;
-class TMainForm;
+class IPageHost;
 
 namespace classlib {
 class TComboBox;
@@ -45,7 +45,7 @@ struct CSchemePage {
 
 class CSchemeController {
 public:
-    CSchemeController(TMainForm& form, CSchemePage page);
+    CSchemeController(IPageHost& host, CSchemePage page);
 
     // The scheme change: with a sender (the user's) the list goes into the file of
     // the scheme left before the chosen one loads; without one it only loads. False
@@ -54,6 +54,10 @@ public:
     // Fills the box from the folder selecting name (the first when absent); the
     // change then runs as the program's.
     void Fill(const std::string& name);
+    // The same at the window's opening, when the set already holds what the files'
+    // read found in name's file: the program's change does not read it again (its
+    // error box, when it did not load, comes all the same).
+    void FillAfterRead(const std::string& name);
     // The same, but a list whose scheme stays selected is not loaded again, and one
     // that must go is saved first, as by the user's switch.
     void FillKeepingList(const std::string& name);
@@ -78,10 +82,17 @@ private:
     // The set into a scheme's file through the guard; false after the error box.
     bool Save(const std::string& name, bool touched);
     void Load(const std::string& name);
+    // The set as the files' read left it for read_ (shown as name): its error box
+    // when it did not load.
+    void TakeRead(const std::string& name);
+    // A scheme file that did not load: its box without beep and an empty set.
+    void ShowLoadError(const std::string& name, const std::string& error);
     // Fills the list from the set loaded from the scheme's file (none for "").
     void FillListFrom(const std::string& name);
     void ShowScheme(const std::string& name) const;
 
-    TMainForm& form_;
+    IPageHost& host_;
     CSchemePage page_;
+    // The scheme whose file the set holds as the files' read left it (FillAfterRead).
+    std::string read_;
 };

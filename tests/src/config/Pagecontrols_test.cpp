@@ -105,8 +105,10 @@ int InkSpan(const RECT& r, COLORREF background) {
 TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    w.TurnTo(0, 1);  // the "Image Options" tab is made as it is first turned to
+    w.TurnTo(0, 0);
     // The day boxes hold up to 30 with a month.
-    for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->PvbOptSpecifiedDayDateUnitCB}) {
+    for (classlib::TComboBox* unit : {form->ImageOptionsPage->ImgOptSpecifiedDayDateUnitCB, form->PvbOptSpecifiedDayDateUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
         SendMessageA(GetParent(unit->Handle()), WM_COMMAND,
                      MAKEWPARAM(GetDlgCtrlID(unit->Handle()), CBN_SELCHANGE), reinterpret_cast<LPARAM>(unit->Handle()));
@@ -170,10 +172,12 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
 TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     testsupport::SettingsWindow w;
     TMainForm* form = w.Open();
+    w.TurnTo(0, 1);  // the "Image Options" tab is made as it is first turned to
+    w.TurnTo(0, 0);
     form->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
     form->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
     const std::map<std::string, std::vector<classlib::TControl*>> labelled = {
-        {"Sche&me:", {form->ImgSchemeCB, form->PvbSchemeCB}},
+        {"Sche&me:", {form->ImagesPage->ImgSchemeCB, form->PvbSchemeCB}},
         {"POP3 Ser&ver:", {form->EMCPOP3ServerEdit}},
         {"User &ID:", {form->EMCUserIDEdit}},
         {"&Title:", {form->EMCTitleEdit}},
