@@ -32,9 +32,9 @@ classlib::TRadioButton* Choice(classlib::TControl* parent, int top, int width, c
 
 }  // namespace
 
-TFrequencyControls MakeFrequencyControls(classlib::TControl* parent, const RECT& place, const std::string& hint,
-                                         int maxCount, const std::string& sameAsImage) {
-    TFrequencyControls c;
+void TFrequencyGroup::Make(classlib::TControl* parent, const RECT& place, const std::string& hint, int maxCount,
+                           const std::string& sameAsImage) {
+    TFrequencyGroup& c = *this;
     c.Group = MakeGroup(parent, place.left, place.top, place.right - place.left, place.bottom - place.top,
                         "Change &Frequency: ");
     c.Group->SetHint(hint);
@@ -57,10 +57,10 @@ TFrequencyControls MakeFrequencyControls(classlib::TControl* parent, const RECT&
     MakeLabel(c.Group, kAfterEvery + 122, top + 1, "(th)  day when start up.");
 
     if (!sameAsImage.empty()) c.SameAsImageRB = Choice(c.Group, top + kRowStep, 260, sameAsImage);
-    return c;
 }
 
-void ShowFrequency(const TFrequencyControls& c, const CChangeFrequency& schedule, int storedDayCount) {
+void TFrequencyGroup::Show(const CChangeFrequency& schedule, int storedDayCount) const {
+    const TFrequencyGroup& c = *this;
     classlib::TRadioButton* chosen = c.StartupRB;
     if (schedule.Type == CChangeFrequency::cfPeriodical)
         chosen = c.PeriodicalRB;
@@ -76,12 +76,13 @@ void ShowFrequency(const TFrequencyControls& c, const CChangeFrequency& schedule
                                  : period == CTimeUnit::tuMonth ? kPeriodMonth
                                                                 : kPeriodDay);
     c.DayUnitCB->SetItemIndex(schedule.SpecifiedDay.Unit.Value == CTimeUnit::tuMonth ? kDayMonth : kDayWeek);
-    FrequencyDayUnitChanged(c, storedDayCount);
+    DayUnitChanged(storedDayCount);
     c.DayUD->SetPosition(schedule.SpecifiedDay.DayCount);
-    EnableFrequencyControls(c);
+    Enable();
 }
 
-void ReadFrequency(const TFrequencyControls& c, CChangeFrequency& schedule) {
+void TFrequencyGroup::Read(CChangeFrequency& schedule) const {
+    const TFrequencyGroup& c = *this;
     CChangeFrequency read;
     read.Type = c.PeriodicalRB->Checked()                        ? CChangeFrequency::cfPeriodical
                 : c.SpecifiedDayRB->Checked()                    ? CChangeFrequency::cfSpecifiedDay
@@ -97,7 +98,8 @@ void ReadFrequency(const TFrequencyControls& c, CChangeFrequency& schedule) {
     schedule.Assign(read);
 }
 
-void EnableFrequencyControls(const TFrequencyControls& c) {
+void TFrequencyGroup::Enable() const {
+    const TFrequencyGroup& c = *this;
     const bool periodical = c.PeriodicalRB->Checked(), specifiedDay = c.SpecifiedDayRB->Checked();
     for (classlib::TControl* control : {static_cast<classlib::TControl*>(c.CountEdit),
                                         static_cast<classlib::TControl*>(c.CountUD),
@@ -109,15 +111,15 @@ void EnableFrequencyControls(const TFrequencyControls& c) {
         control->SetEnabled(specifiedDay);
 }
 
-void CheckFrequencyCount(const TFrequencyControls& c, int storedAmount) {
-    CheckNumberBox(c.CountEdit, c.CountUD, storedAmount);
+void TFrequencyGroup::CheckCount(int storedAmount) const {
+    CheckNumberBox(CountEdit, CountUD, storedAmount);
 }
 
-void FrequencyDayUnitChanged(const TFrequencyControls& c, int storedDayCount) {
-    c.DayUD->SetMax(c.DayUnitCB->ItemIndex() == kDayMonth ? kDaysOfMonth : kDaysOfWeek);
-    CheckFrequencyDay(c, storedDayCount);
+void TFrequencyGroup::DayUnitChanged(int storedDayCount) const {
+    DayUD->SetMax(DayUnitCB->ItemIndex() == kDayMonth ? kDaysOfMonth : kDaysOfWeek);
+    CheckDay(storedDayCount);
 }
 
-void CheckFrequencyDay(const TFrequencyControls& c, int storedDayCount) {
-    CheckNumberBox(c.DayEdit, c.DayUD, storedDayCount);
+void TFrequencyGroup::CheckDay(int storedDayCount) const {
+    CheckNumberBox(DayEdit, DayUD, storedDayCount);
 }

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "Builtinpictures.h"
+#include "Changefrequency.h"
 #include "Dialogs.h"
+#include "Filelist.h"
 #include "Files.h"
 #include "Forms.h"
 #include "Graphutils.h"
@@ -18,6 +20,8 @@
 #include "Pagelayout.h"
 #include "Prjenv.h"
 #include "Stagelog.h"
+#include "Strings.h"
+#include "Timeunit.h"
 #include "Zelvocfghelper.h"
 
 using classlib::TObject;
@@ -33,6 +37,9 @@ constexpr size_t kMaxFolderPath = MAX_PATH - 1;
 struct CoTaskFree {
     void operator()(void* p) const { CoTaskMemFree(p); }
 };
+
+// The change count's box holds 1..999.
+constexpr int kMaxChangeCount = 999;
 
 using Page = TImageOptionsPage;
 using Layout = TPageLayout<Page>;
@@ -66,8 +73,10 @@ const Layout& PageLayout() {
                                                   group->SetHint("Change sequence of wallpaper images");
                                                   return group;
                                               }),
-        // The frequency group unpacks into its members in Create.
-        Layout::Custom<classlib::TGroupBox>(&Page::ImgOptChgFreqGB, Layout::Sheet(), nullptr),
+        Layout::Row{[](Page& p, classlib::TControl* sheet) {
+            p.ImgOptChgFreq.Make(sheet, classlib::Bounds(8, 74, 322, 92), "Change frequency of wallpaper images",
+                                 kMaxChangeCount, "");
+        }},
         Layout::Group(&Page::ImgOptAdditionalGB, Layout::Sheet(), {8, 170, 322, 50}, "&Additional options: "),
         Layout::Label(nullptr, Layout::In(&Page::ImgOptAdditionalGB), 10, 22, "Default image folder:"),
         PlacedIn(&Page::ImgOptDefaultImageFolderEdit, Layout::In(&Page::ImgOptAdditionalGB), {118, 18, 168, 21}),
@@ -134,9 +143,9 @@ const Bindings& Binding() {
             });
         b.Custom(
             [](Page& p, const CImageOptions& o) {
-                ShowFrequency(p.FrequencyControls(), o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
+                p.ImgOptChgFreq.Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
             },
-            [](const Page& p, CImageOptions& o) { ReadFrequency(p.FrequencyControls(), o.ChangeFrequency); });
+            [](const Page& p, CImageOptions& o) { p.ImgOptChgFreq.Read(o.ChangeFrequency); });
         return b;
     }();
     return bindings;
@@ -181,11 +190,11 @@ void TImageOptionsPage::Create(classlib::TTabSheet* tab) {
     ImgOptAlphaTB->SetFrequency(20);
     ImgOptAlphaTB->SetHint("Thickness of glass pane");
 
-    for (classlib::TRadioButton* rb : {ImgOptStartupRB, ImgOptPeriodicalRB, ImgOptSpecifiedDayRB})
+    for (classlib::TRadioButton* rb : {ImgOptChgFreq.StartupRB, ImgOptChgFreq.PeriodicalRB, ImgOptChgFreq.SpecifiedDayRB})
         rb->OnClick = Layout::Bound(*this, &Page::ImgOptChgFreqRBsClick);
-    ImgOptPeriodicalUnitCountEdit->OnExit = Layout::Bound(*this, &Page::ImgOptPeriodicalUnitCountEditExit);
-    ImgOptSpecifiedDayDateUnitCB->OnChange = Layout::Bound(*this, &Page::ImgOptSpecifiedDayDateUnitCBChange);
-    ImgOptSpecifiedDaySpecifiedDayEdit->OnExit = Layout::Bound(*this, &Page::ImgOptSpecifiedDaySpecifiedDayEditExit);
+    ImgOptChgFreq.CountEdit->OnExit = Layout::Bound(*this, &Page::ImgOptPeriodicalUnitCountEditExit);
+    ImgOptChgFreq.DayUnitCB->OnChange = Layout::Bound(*this, &Page::ImgOptSpecifiedDayDateUnitCBChange);
+    ImgOptChgFreq.DayEdit->OnExit = Layout::Bound(*this, &Page::ImgOptSpecifiedDaySpecifiedDayEditExit);
     ImgOptGlassPaneCB->OnChange = Layout::Bound(*this, &Page::ImgOptGlassPaneCBChange);
     ImgOptGlassPanePreviousBtn->OnClick = Layout::Bound(*this, &Page::ImgOptGlassPanePreviousBtnClick);
     ImgOptGlassPaneNextBtn->OnClick = Layout::Bound(*this, &Page::ImgOptGlassPaneNextBtnClick);
@@ -202,21 +211,6 @@ void TImageOptionsPage::Create(classlib::TTabSheet* tab) {
 
 void TImageOptionsPage::ResetRunState() { browseStartFolder.clear(); }
 
-TFrequencyControls TImageOptionsPage::FrequencyControls() const {
-    TFrequencyControls c;
-    c.Group = ImgOptChgFreqGB;
-    c.StartupRB = ImgOptStartupRB;
-    c.PeriodicalRB = ImgOptPeriodicalRB;
-    c.SpecifiedDayRB = ImgOptSpecifiedDayRB;
-    c.CountEdit = ImgOptPeriodicalUnitCountEdit;
-    c.CountUD = ImgOptPeriodicalUnitCountUD;
-    c.PeriodUnitCB = ImgOptPeriodicalDateUnitCB;
-    c.DayUnitCB = ImgOptSpecifiedDayDateUnitCB;
-    c.DayEdit = ImgOptSpecifiedDaySpecifiedDayEdit;
-    c.DayUD = ImgOptSpecifiedDaySpecifiedDayUD;
-    return c;
-}
-
 void TImageOptionsPage::Show() {
     LoadImageOptions();
     // The pane picture first, as the window opens on it; the thickness's handler
@@ -225,6 +219,34 @@ void TImageOptionsPage::Show() {
 }
 
 void TImageOptionsPage::Read() { StoreImageOptions(); }
+
+void TImageOptionsPage::LoadUnmade() {
+    const classlib::TStage stage("LoadImageOptionsUnmade");
+    CImageOptions& o = Files.CurrentImageOptions;
+    o.Alpha = std::clamp(o.Alpha, 0, 255);  // the track bar's range
+    // The pane box selects the name as listed (any letter case), else "(None)".
+    std::string pane = "(None)";
+    if (!o.GlassPaneName.empty() && !classlib::AnsiSameText(o.GlassPaneName, pane)) {
+        const CPrjEnv& env = CPrjEnv::GetInstance();
+        ForEachFileWithExt(env.GetGlassPaneFolder(), env.GetGlassPaneExt(), [&](const std::string& name) {
+            if (pane == "(None)" && classlib::AnsiSameText(name, o.GlassPaneName)) pane = name;
+        });
+    }
+    o.GlassPaneName = pane;
+    // The schedule as the group shows and reads it back.
+    const CChangeFrequency& shown = o.ChangeFrequency;
+    CChangeFrequency read;
+    read.Type = shown.Type == CChangeFrequency::cfPeriodical || shown.Type == CChangeFrequency::cfSpecifiedDay
+                    ? shown.Type
+                    : CChangeFrequency::cfStartup;
+    read.TimePeriod.Amount = std::clamp(shown.TimePeriod.Amount, 1, kMaxChangeCount);
+    const std::uint32_t unit = shown.TimePeriod.Unit.Value;
+    read.TimePeriod.Unit.Value = unit == CTimeUnit::tuWeek || unit == CTimeUnit::tuMonth ? unit : CTimeUnit::tuDay;
+    const bool month = shown.SpecifiedDay.Unit.Value == CTimeUnit::tuMonth;
+    read.SpecifiedDay.Unit.Value = month ? CTimeUnit::tuMonth : CTimeUnit::tuWeek;
+    read.SpecifiedDay.DayCount = std::clamp(shown.SpecifiedDay.DayCount, 1, month ? 30 : 7);
+    o.ChangeFrequency.Assign(read);
+}
 
 void TImageOptionsPage::LoadImageOptions() {
     const classlib::TStage stage("ShowImageOptionsTab");
@@ -249,18 +271,18 @@ void TImageOptionsPage::Shown() {
 
 // --- Change frequency.
 
-void TImageOptionsPage::ImgOptChgFreqRBsClick(TObject*) { EnableFrequencyControls(FrequencyControls()); }
+void TImageOptionsPage::ImgOptChgFreqRBsClick(TObject*) { ImgOptChgFreq.Enable(); }
 
 void TImageOptionsPage::ImgOptPeriodicalUnitCountEditExit(TObject*) {
-    CheckFrequencyCount(FrequencyControls(), Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
+    ImgOptChgFreq.CheckCount(Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
 }
 
 void TImageOptionsPage::ImgOptSpecifiedDayDateUnitCBChange(TObject*) {
-    FrequencyDayUnitChanged(FrequencyControls(), Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    ImgOptChgFreq.DayUnitChanged(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 void TImageOptionsPage::ImgOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    CheckFrequencyDay(FrequencyControls(), Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    ImgOptChgFreq.CheckDay(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Glass pane and grey.

@@ -26,11 +26,8 @@ public:
     ~TImageOptionsPage() override;
 
     classlib::TRadioGroup* ImgOptChgOdrRG = nullptr;
-    classlib::TGroupBox* ImgOptChgFreqGB = nullptr;
-    classlib::TRadioButton *ImgOptStartupRB = nullptr, *ImgOptPeriodicalRB = nullptr, *ImgOptSpecifiedDayRB = nullptr;
-    classlib::TEdit *ImgOptPeriodicalUnitCountEdit = nullptr, *ImgOptSpecifiedDaySpecifiedDayEdit = nullptr;
-    classlib::TUpDown *ImgOptPeriodicalUnitCountUD = nullptr, *ImgOptSpecifiedDaySpecifiedDayUD = nullptr;
-    classlib::TComboBox *ImgOptPeriodicalDateUnitCB = nullptr, *ImgOptSpecifiedDayDateUnitCB = nullptr;
+    // The change frequency group (its group box was ImgOptChgFreqGB).
+    TFrequencyGroup ImgOptChgFreq;
     classlib::TGroupBox* ImgOptGlassPaneGB = nullptr;
     classlib::TPageControl* ImgOptGlassPanePageControl = nullptr;
     classlib::TTabSheet *ImgOptGlassPaneTabSheet = nullptr, *ImgOptGlassPanePreviewTabSheet = nullptr;
@@ -57,8 +54,6 @@ public:
     // Shows the chosen glass pane and its blend over the sample (while the tab shows).
     void UpdateGlassPanePreview();
     void Shown() override;
-    // The frequency group's controls, for the shared frequency routines.
-    TFrequencyControls FrequencyControls() const;
     // Fills the glass pane box from the pane folder, selecting name.
     void FillGlassPaneBox(const std::string& name);
 
@@ -81,6 +76,10 @@ protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override;
     void Read() override;
+    // Not made at the opening: the copies take what the tab's fill would make of
+    // them (a glass pane that is not in its folder is "(None)", numbers within their
+    // boxes' ranges), so that Save & Exit writes what a made tab would.
+    void LoadUnmade() override;
 
 private:
     bool PreviewsWanted() const;

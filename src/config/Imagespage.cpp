@@ -48,8 +48,7 @@ struct ImagesRunState {
     std::string previousScheme;  // the scheme the list came from
     bool missingWarningShown = false;
     bool newSchemeHintShown = false;
-    bool removeReminderShown = false;
-    int rememberedIndex = -1;
+    TRecordList::TRunState list;  // the remembered index and the Remove reminder
     bool addFolderSet = false;
     std::string lastAddFolder;
     PreviewKey shown;     // UpdateImagePreview's last drawn triple
@@ -174,7 +173,13 @@ void TImagesPage::Create(classlib::TTabSheet* tab) {
     ImgListView->OnKeyUp = [this](TObject* sender, WORD& key, classlib::TShiftState shift) {
         ImgListViewKeyUp(sender, key, shift);
     };
-    Host.ColourListRows(ImgListView);
+    TRecordList::TUse use;
+    use.SelectFirstHint = "Hint:\nPlease select an image in the list!";
+    use.RemoveQuestion = "Remove current selected image from the list?\n\n(This reminder will show only once)";
+    use.ShowSelected = [this] { UpdateImagePreview(); };
+    use.Changed = [this] { Files.ImageSetTouched = true; };
+    use.Emptied = [this] { PreviewImage->SetVisible(false); };
+    ImageRecords.reset(new TRecordList(Host, ImgListView, state.list, std::move(use)));
     ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
 
     ImageOpenDialog = new classlib::TOpenDialog(&Host.Window());
@@ -325,7 +330,7 @@ void TImagesPage::AddImageFiles(const std::vector<std::string>& files) {
         const int count = ImgListView->Items().Count();
         if (count > 0) {
             ImgListView->Items()[count - 1]->SetSelected(true);
-            state.rememberedIndex = count - 1;
+            state.list.RememberedIndex = count - 1;
         }
     }
 }
@@ -362,14 +367,10 @@ void TImagesPage::ImgSchemeDeleteBtnClick(TObject*) { ImageSchemes->Delete(ImgLi
 // --- Selection.
 
 void TImagesPage::ImgListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
-    if (!selected) return;
-    DeselectOthers(ImgListView, item);
-    UpdateImagePreview();
+    ImageRecords->SelectItem(item, selected);
 }
 
-void TImagesPage::ImgListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    KeepListSelection(ImgListView, state.rememberedIndex, Host.Deferred());
-}
+void TImagesPage::ImgListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) { ImageRecords->Change(); }
 
 void TImagesPage::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
     switch (key) {
@@ -382,17 +383,7 @@ void TImagesPage::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
 
 // --- Remove, Remove all, Up, Down, Add.
 
-void TImagesPage::ImgRemoveBtnClick(TObject*) {
-    if (!ImgListView->Selected()) {
-        Host.ShowSelectionHint("Hint:\nPlease select an image in the list!");
-        return;
-    }
-    if (!RemoveSelectedListItem(ImgListView, state.removeReminderShown,
-                                "Remove current selected image from the list?\n\n(This reminder will show only once)"))
-        return;
-    Files.ImageSetTouched = true;
-    if (ImgListView->Items().Count() == 0) PreviewImage->SetVisible(false);
-}
+void TImagesPage::ImgRemoveBtnClick(TObject*) { ImageRecords->Remove(); }
 
 void TImagesPage::ImgRemoveAllBtnClick(TObject*) {
     if (ImgListView->Items().Count() == 0) return;
@@ -407,15 +398,9 @@ void TImagesPage::ImgRemoveAllBtnClick(TObject*) {
     PreviewImage->SetVisible(false);
 }
 
-void TImagesPage::ImgUpBtnClick(TObject*) {
-    if (!ImgListView->Selected()) return Host.ShowSelectionHint("Hint:\nPlease select an image in the list!");
-    if (MoveListItemUp(ImgListView)) Files.ImageSetTouched = true;
-}
+void TImagesPage::ImgUpBtnClick(TObject*) { ImageRecords->Up(); }
 
-void TImagesPage::ImgDownBtnClick(TObject*) {
-    if (!ImgListView->Selected()) return Host.ShowSelectionHint("Hint:\nPlease select an image in the list!");
-    if (MoveListItemDown(ImgListView)) Files.ImageSetTouched = true;
-}
+void TImagesPage::ImgDownBtnClick(TObject*) { ImageRecords->Down(); }
 
 void TImagesPage::ImgAddBtnClick(TObject*) {
     if (!state.addFolderSet) {

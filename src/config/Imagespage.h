@@ -21,6 +21,7 @@
 #include "Listviewmanager.h"
 #include "OpenDialog.h"
 #include "RadioButton.h"
+#include "Recordlist.h"
 #include "Schemecontroller.h"
 #include "Settingspage.h"
 #include "StdCtrls.h"
@@ -48,6 +49,8 @@ public:
     kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
     // The image schemes' box and actions.
     std::unique_ptr<CSchemeController> ImageSchemes;
+    // The list's select, change, up, down and remove steps.
+    std::unique_ptr<TRecordList> ImageRecords;
     // The wallpaper preview's work bitmaps: the image last loaded, the desktop-sized
     // composition.
     std::unique_ptr<classlib::TBitmap> PreviewSourceBitmap, PreviewCanvasBitmap;

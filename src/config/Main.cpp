@@ -73,7 +73,7 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
 
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
     AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
-    for (classlib::TListView* view : {PvbListView, EMCListView}) ColourListRows(view);
+    for (classlib::TListView* view : {PvbListView, EMCListView}) ColourRows(view);
 
     for (auto* bitmap : {&ProverbSampleBitmap, &ProverbWorkBitmap, &CalendarSampleBitmap, &CalendarPictureBitmap,
                          &CalendarEffectBitmap, &CalendarBlendBitmap})
@@ -408,6 +408,13 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
     if (combo->OnChange) combo->OnChange(nullptr);
 }
 
+void TMainForm::ColourRows(classlib::TListView* view) {
+    view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
+                                    classlib::TCustomDrawState state, bool& defaultDraw) {
+        ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
+    };
+}
+
 void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib::TListItem* item,
                                           classlib::TCustomDrawState, bool&) {
     if (!item) return;
@@ -462,14 +469,6 @@ std::string TMainForm::DefaultImageFolderShown() {
 }
 
 void TMainForm::ImageOptionsReset() { ImagesPage->ShowSchemeAndStyleKeepingList(); }
-
-void TMainForm::ColourListRows(classlib::TListView* view) {
-    view->OnCustomDrawItem = [this](classlib::TListView* sender, classlib::TListItem* item,
-                                    classlib::TCustomDrawState state, bool& defaultDraw) {
-        ImgListViewCustomDrawItem(sender, item, state, defaultDraw);
-    };
-}
-
 
 bool WriteInstallPath() {
     const classlib::TStage stage("WriteInstallPath");

@@ -234,10 +234,10 @@ public:
     classlib::TForm& Window() override { return *this; }
     classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
     classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
+    void ColourRows(classlib::TListView* view) override;
     // Between the Images page's tabs.
     std::string DefaultImageFolderShown() override;
     void ImageOptionsReset() override;
-    void ColourListRows(classlib::TListView* view) override;
 
     // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
     classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
@@ -456,7 +456,7 @@ private:
     // LoadProverbOptions; with keepList the scheme box is filled without loading the
     // list again unless the scheme changes (Reset to default).
     void ShowProverbOptions(bool keepList);
-    TFrequencyControls ProverbFrequencyControls() const;
+    TFrequencyGroup ProverbFrequencyControls() const;
     // The shadow's controls enabled exactly while "Shadowed" is chosen.
     void EnableShadowControls();
     // The text boxes' fonts and alignments: shown from the options, read into them.

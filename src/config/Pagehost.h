@@ -45,17 +45,18 @@ public:
     virtual void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
                                     bool addNone, const std::string& folder, bool withFolders = false) = 0;
 
+    // The record list's rows in the window's alternating colours (its custom drawing).
+    virtual void ColourRows(classlib::TListView* view) = 0;
+
     // --- Between pages (each answered from the page when made, else from the copies).
 
-    // The Images page's two tabs (TImagesPage, TImageOptionsPage) and its list.
+    // The Images page's two tabs (TImagesPage, TImageOptionsPage).
     // The default image folder the "Image Options" tab shows (the copies' when the
     // tab is not made): where the first Add of a run starts.
     virtual std::string DefaultImageFolderShown() = 0;
     // The image options were reset to their defaults: the "Images" tab shows their
     // scheme, style and colour again (the list kept when its scheme stays).
     virtual void ImageOptionsReset() = 0;
-    // The frame's row colours on a page's record list.
-    virtual void ColourListRows(classlib::TListView* view) = 0;
 
 protected:
     ~IPageHost() = default;

@@ -88,9 +88,9 @@ void TMainForm::CreateProverbOptionsTab() {
     PvbOptShadowColorPanel->SetColor(classlib::clBlack);
     PvbOptShadowColorPanel->SetHint("Shadow color of shadowed effect");
 
-    const TFrequencyControls frequency =
-        MakeFrequencyControls(tab, classlib::Bounds(214, 4, 320, 116), "Change frequency of proverbs",
-                              kMaxFrequencyCount, "Change whenever image changes.");
+    TFrequencyGroup frequency;
+    frequency.Make(tab, classlib::Bounds(214, 4, 320, 116), "Change frequency of proverbs",
+                   kMaxFrequencyCount, "Change whenever image changes.");
     PvbOptChgFreqGB = frequency.Group;
     PvbOptStartupRB = frequency.StartupRB;
     PvbOptPeriodicalRB = frequency.PeriodicalRB;
@@ -156,13 +156,13 @@ void TMainForm::CreateProverbOptionsTab() {
     PvbOriginAlignRightBtn->OnClick = bind(&TMainForm::PvbOriginAlignRightBtnClick);
     PvbTextFontBtn->OnClick = bind(&TMainForm::PvbTextFontBtnClick);
     PvbOriginFontBtn->OnClick = bind(&TMainForm::PvbOriginFontBtnClick);
-    EnableFrequencyControls(ProverbFrequencyControls());
+    ProverbFrequencyControls().Enable();
 }
 
 void TMainForm::FailProverbPreviewForTesting(bool fail) { previewFailsForTesting = fail; }
 
-TFrequencyControls TMainForm::ProverbFrequencyControls() const {
-    TFrequencyControls c;
+TFrequencyGroup TMainForm::ProverbFrequencyControls() const {
+    TFrequencyGroup c;
     c.Group = PvbOptChgFreqGB;
     c.StartupRB = PvbOptStartupRB;
     c.PeriodicalRB = PvbOptPeriodicalRB;
@@ -197,7 +197,7 @@ void TMainForm::ShowProverbOptions(bool keepList) {
     ShowProverbLook(o);
     PvbOptChangeSequencyRG->SetItemIndex(static_cast<int>(o.ChangeOrder.Value));
     classlib::PressButtonWithTag(PvbOptPosLTBtn, static_cast<int>(o.Position.Value));
-    ShowFrequency(ProverbFrequencyControls(), o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
+    ProverbFrequencyControls().Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
     PvbOptEffectTypeRG->SetItemIndex(o.ProverbEffect.Type == CProverbEffect::peNone ? 0 : 1);
     PvbOptShadowDistanceUD->SetPosition(o.ProverbEffect.ShadowEffect.ShadowDistance);
     PvbOptShadowColorPanel->SetColor(o.ProverbEffect.ShadowEffect.ShadowColor);
@@ -217,7 +217,7 @@ void TMainForm::StoreProverbOptions() {
     o.ChangeOrder.Value = static_cast<std::uint32_t>(std::max(PvbOptChangeSequencyRG->ItemIndex(), 0));
     o.Position.Value = static_cast<std::uint32_t>(
         classlib::DownButtonTag(PvbOptPosLTBtn, static_cast<int>(o.Position.Value)));
-    ReadFrequency(ProverbFrequencyControls(), o.ChangeFrequency);
+    ProverbFrequencyControls().Read(o.ChangeFrequency);
     CProverbEffect effect;
     effect.Type = PvbOptEffectTypeRG->ItemIndex() == 0 ? CProverbEffect::peNone : CProverbEffect::peShadow;
     effect.ShadowEffect.ShadowDistance = PvbOptShadowDistanceUD->Position();
@@ -329,18 +329,18 @@ void TMainForm::PvbOptReservedBottomMarginEditExit(TObject*) {
                    Files.CurrentProverbOptions.ReservedBottomMargin);
 }
 
-void TMainForm::PvbOptChgFreqRadioButtonEnabledCheck(TObject*) { EnableFrequencyControls(ProverbFrequencyControls()); }
+void TMainForm::PvbOptChgFreqRadioButtonEnabledCheck(TObject*) { ProverbFrequencyControls().Enable(); }
 
 void TMainForm::PvbOptPeriodicalUnitCountEditExit(TObject*) {
-    CheckFrequencyCount(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
+    ProverbFrequencyControls().CheckCount(Files.CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
 }
 
 void TMainForm::PvbOptSpecifiedDayDateUnitCBChange(TObject*) {
-    FrequencyDayUnitChanged(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    ProverbFrequencyControls().DayUnitChanged(Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 void TMainForm::PvbOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    CheckFrequencyDay(ProverbFrequencyControls(), Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
+    ProverbFrequencyControls().CheckDay(Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Reset to default.

@@ -31,13 +31,13 @@ std::string Describe(const CChangeFrequency& s) {
 TEST(FrequencyControlsTest, SchedulesShownAndReadBack) {
     testsupport::ScopedApplication app;
     classlib::Owned<TForm> form = classlib::MakeOwned<TForm>(nullptr);
-    const TFrequencyControls images = MakeFrequencyControls(form.get(), {0, 0, 322, 92}, "hint", 999, "");
-    const TFrequencyControls proverbs =
-        MakeFrequencyControls(form.get(), {0, 100, 322, 216}, "hint", 100, "Change whenever image changes.");
+    TFrequencyGroup images, proverbs;
+    images.Make(form.get(), {0, 0, 322, 92}, "hint", 999, "");
+    proverbs.Make(form.get(), {0, 100, 322, 216}, "hint", 100, "Change whenever image changes.");
     using F = CChangeFrequency;
     using U = CTimeUnit;
     const struct {
-        const TFrequencyControls* controls;
+        const TFrequencyGroup* controls;
         CChangeFrequency stored;
         const char* read;  // back from the controls
     } rows[] = {
@@ -53,9 +53,9 @@ TEST(FrequencyControlsTest, SchedulesShownAndReadBack) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(Describe(r.stored));
-        ShowFrequency(*r.controls, r.stored, r.stored.SpecifiedDay.DayCount);
+        r.controls->Show(r.stored, r.stored.SpecifiedDay.DayCount);
         CChangeFrequency read;
-        ReadFrequency(*r.controls, read);
+        r.controls->Read(read);
         EXPECT_EQ(r.read, Describe(read));
         const bool periodical = read.Type == F::cfPeriodical, day = read.Type == F::cfSpecifiedDay;
         EXPECT_EQ(periodical, r.controls->CountEdit->Enabled());
@@ -72,8 +72,9 @@ TEST(FrequencyControlsTest, BoxesLeftHoldANumberInRangeOrTheStoredOne) {
     testsupport::ScopedApplication app;
     TForm* form = classlib::Application->CreateForm<TForm>();  // the main form, which boxes give back to
     form->Show();
-    const TFrequencyControls c = MakeFrequencyControls(form, {0, 0, 322, 92}, "hint", 999, "");
-    ShowFrequency(c, Schedule(CChangeFrequency::cfSpecifiedDay, 5, CTimeUnit::tuDay, CTimeUnit::tuMonth, 20), 20);
+    TFrequencyGroup c;
+    c.Make(form, {0, 0, 322, 92}, "hint", 999, "");
+    c.Show(Schedule(CChangeFrequency::cfSpecifiedDay, 5, CTimeUnit::tuDay, CTimeUnit::tuMonth, 20), 20);
     const struct {
         bool count;  // else the day box
         const char* typed;
@@ -88,14 +89,14 @@ TEST(FrequencyControlsTest, BoxesLeftHoldANumberInRangeOrTheStoredOne) {
         SCOPED_TRACE(std::string(r.count ? "count " : "day ") + r.typed);
         classlib::TEdit* edit = r.count ? c.CountEdit : c.DayEdit;
         (r.count ? c.PeriodicalRB : c.SpecifiedDayRB)->SetChecked(true);  // the box in use
-        EnableFrequencyControls(c);
+        c.Enable();
         SetWindowTextA(edit->Handle(), r.typed);  // past the box's length limit
         c.PeriodUnitCB->SetFocus();  // left for another control
         testsupport::DialogAnswerer answerer({"OK"});
         if (r.count)
-            CheckFrequencyCount(c, 7);
+            c.CheckCount(7);
         else
-            CheckFrequencyDay(c, 9);
+            c.CheckDay(9);
         EXPECT_EQ(r.shown, edit->Text());
         EXPECT_EQ(std::stoi(r.shown), (r.count ? c.CountUD : c.DayUD)->Position());
         ASSERT_EQ(r.error ? 1u : 0u, answerer.Count());
@@ -106,7 +107,7 @@ TEST(FrequencyControlsTest, BoxesLeftHoldANumberInRangeOrTheStoredOne) {
     }
     // A week has 7 days: the day held comes down with the unit.
     c.DayUnitCB->SetItemIndex(0);
-    FrequencyDayUnitChanged(c, 9);
+    c.DayUnitChanged(9);
     EXPECT_EQ(7, c.DayUD->Position());
     EXPECT_EQ("7", c.DayEdit->Text());
 }

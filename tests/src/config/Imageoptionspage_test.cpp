@@ -59,13 +59,13 @@ TEST(ImageOptionsPageTest, OptionsShownAndStored) {
     EXPECT_EQ("200", form->ImageOptionsPage->ImgOptAlphaPositionLabel->Caption());
     EXPECT_EQ("Black", form->ImageOptionsPage->ImgOptGlassPaneCB->Text());
     EXPECT_EQ("(None)", form->ImageOptionsPage->ImgOptGlassPaneCB->Item(0));
-    EXPECT_TRUE(form->ImageOptionsPage->ImgOptSpecifiedDayRB->Checked());
-    EXPECT_EQ(45, form->ImageOptionsPage->ImgOptPeriodicalUnitCountUD->Position());
-    EXPECT_EQ("Month", form->ImageOptionsPage->ImgOptPeriodicalDateUnitCB->Text());
-    EXPECT_EQ("Week", form->ImageOptionsPage->ImgOptSpecifiedDayDateUnitCB->Text());
-    EXPECT_EQ(6, form->ImageOptionsPage->ImgOptSpecifiedDaySpecifiedDayUD->Position());
-    EXPECT_TRUE(form->ImageOptionsPage->ImgOptSpecifiedDaySpecifiedDayEdit->Enabled());
-    EXPECT_FALSE(form->ImageOptionsPage->ImgOptPeriodicalUnitCountEdit->Enabled());
+    EXPECT_TRUE(form->ImageOptionsPage->ImgOptChgFreq.SpecifiedDayRB->Checked());
+    EXPECT_EQ(45, form->ImageOptionsPage->ImgOptChgFreq.CountUD->Position());
+    EXPECT_EQ("Month", form->ImageOptionsPage->ImgOptChgFreq.PeriodUnitCB->Text());
+    EXPECT_EQ("Week", form->ImageOptionsPage->ImgOptChgFreq.DayUnitCB->Text());
+    EXPECT_EQ(6, form->ImageOptionsPage->ImgOptChgFreq.DayUD->Position());
+    EXPECT_TRUE(form->ImageOptionsPage->ImgOptChgFreq.DayEdit->Enabled());
+    EXPECT_FALSE(form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Enabled());
     form->Files.CurrentImageOptions.ResetToDefault();
     form->ImagesPage->StoreImageOptions();
     form->ImageOptionsPage->StoreImageOptions();
@@ -84,8 +84,8 @@ TEST(ImageOptionsPageTest, NoSchemeAndTheNumberBoxes) {
     ASSERT_TRUE(options.SaveToXMLFile(w.Install().Config() + "ImgOpts.xml"));
     TMainForm* form = w.Open();
     w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
-    EXPECT_EQ(30, form->ImageOptionsPage->ImgOptSpecifiedDaySpecifiedDayUD->Position());
-    EXPECT_EQ("30", form->ImageOptionsPage->ImgOptSpecifiedDaySpecifiedDayEdit->Text());
+    EXPECT_EQ(30, form->ImageOptionsPage->ImgOptChgFreq.DayUD->Position());
+    EXPECT_EQ("30", form->ImageOptionsPage->ImgOptChgFreq.DayEdit->Text());
     const struct {
         const char* typed;
         const char* shown;
@@ -93,14 +93,14 @@ TEST(ImageOptionsPageTest, NoSchemeAndTheNumberBoxes) {
     } rows[] = {{"0", "1", false}, {"1500", "999", false}, {"abc", "12", true}, {"77", "77", false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
-        form->ImageOptionsPage->ImgOptPeriodicalUnitCountEdit->SetFocus();
-        SetWindowTextA(form->ImageOptionsPage->ImgOptPeriodicalUnitCountEdit->Handle(), r.typed);  // past its 3 characters
+        form->ImageOptionsPage->ImgOptChgFreq.CountEdit->SetFocus();
+        SetWindowTextA(form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Handle(), r.typed);  // past its 3 characters
         testsupport::DialogAnswerer answerer({"OK"});
         form->ImageOptionsPage->ImgOptGrayScaleCB->SetFocus();  // leaving the box
         w.Window().Pump(100);
         EXPECT_EQ(r.error ? 1u : 0u, answerer.Count());
-        EXPECT_EQ(r.shown, form->ImageOptionsPage->ImgOptPeriodicalUnitCountEdit->Text());
-        EXPECT_EQ(r.error, form->ImageOptionsPage->ImgOptPeriodicalUnitCountEdit->Focused());
+        EXPECT_EQ(r.shown, form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Text());
+        EXPECT_EQ(r.error, form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Focused());
     }
     form->ImagesPage->StoreImageOptions();
     form->ImageOptionsPage->StoreImageOptions();
