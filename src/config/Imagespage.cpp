@@ -197,6 +197,7 @@ void TImagesPage::Create(classlib::TTabSheet* tab) {
     schemes.Combo = ImgSchemeCB;
     schemes.Folder = env.GetImageSchemeFolder();
     schemes.Ext = env.GetImageSchemeExt();
+    schemes.File = &CPrjEnv::GetImageSchemeFile;
     schemes.Noun = "image";
     schemes.Set = &Files.CurrentImageSet;
     schemes.ClearSet = [this] { Files.CurrentImageSet.Clear(); };

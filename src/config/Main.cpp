@@ -16,17 +16,15 @@
 #include "Filelist.h"
 #include "Files.h"
 #include "Framelayout.h"
+#include "Installsetup.h"
 #include "Functions.h"
 #include "Prjenv.h"
-#include "Registry.h"
 #include "Schemename.h"
 #include "Shellutils.h"
 #include "Xgraphics.h"
 #include "Zelvocfghelper.h"
 
 using classlib::TObject;
-
-const char* const kStartupShortcutName = "Zelvo! changer.lnk";
 
 namespace {
 
@@ -64,12 +62,12 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     // Made once the files are read: the "Images" tab at once, as the first page.
     ImagesPage = AddPage<TImagesPage>(0, 0, false);
     ImageOptionsPage = AddPage<TImageOptionsPage>(0, 1, false);
-    ImagesPageControl->OnChange = [this](TObject*) { ShowingPageShown(); };
     CreateProverbsPage();
     CreateCalendarPage();
     CreateMailPage();
     CreateOptionsPage();
     CreateAboutPage();
+    TakeSubPageControlChanges();
 
     ProverbListManager = new kx::vcl::ListViewManager<CProverbRec>(PvbListView);
     AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(EMCListView);
@@ -193,6 +191,34 @@ classlib::TTabSheet* TMainForm::SheetOf(int page, int tab) const {
     return tab == 0 ? MainPageControl->Pages(page) : nullptr;
 }
 
+void TMainForm::TakeSubPageControlChanges() {
+    for (classlib::TPageControl* tabs : {ImagesPageControl, ProverbsPageControl, EMChkPageControl}) {
+        classlib::TNotifyEvent own = std::move(tabs->OnChange);
+        tabs->OnChange = [this, own](TObject* sender) {
+            SubPageControlChange(sender);
+            if (own) own(sender);
+        };
+    }
+}
+
+TSettingsPage* TMainForm::PageOn(int page, int tab) const {
+    for (const TPlacedPage& placed : Pages)
+        if (placed.page == page && placed.tab == tab) return placed.object.get();
+    return nullptr;
+}
+
+void TMainForm::MakeShownPage() {
+    const int page = MainPageControl->ActivePageIndex();
+    int tab = 0;
+    for (classlib::TPageControl* tabs : {ImagesPageControl, ProverbsPageControl, EMChkPageControl})
+        if (tabs->Parent() == MainPageControl->ActivePage()) tab = tabs->ActivePageIndex();
+    for (const TPlacedPage& placed : Pages)
+        if (placed.page == page && placed.tab == tab) {
+            placed.object->Make(SheetOf(page, tab));
+            placed.object->Shown();
+        }
+}
+
 void TMainForm::FormCreate(TObject*) {
     const classlib::TStage stage("FormCreate");
     MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
@@ -206,9 +232,6 @@ void TMainForm::FormCreate(TObject*) {
     Ready = false;
     LoadAll();
     Ready = true;
-    // The page shown at the opening draws its previews (their questions after every
-    // page's load).
-    ShowingPageShown();
     DesktopOptionsUnavailable = false;
 
     OSVERSIONINFOA version{};
@@ -229,7 +252,10 @@ void TMainForm::FormCreate(TObject*) {
 
     for (classlib::TPageControl* pages :
          {ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
-        pages->SetActivePageIndex(0);
+        if (pages) pages->SetActivePageIndex(0);
+    // The page the window opens on is shown: its previews are drawn (their questions
+    // after every page's load).
+    MakeShownPage();
     if (!Files.FileGuard.Noted(CFileGuard::fkOption).empty()) PostMessageA(Handle(), CM_SHOWLOADWARNINGS, 0, 0);
 }
 
@@ -275,17 +301,12 @@ void TMainForm::PageImagesBtnClick(TObject* sender) {
     if (!button || button->Tag < 0 || button->Tag >= MainPageControl->PageCount()) return;
     MainPageControl->SetActivePageIndex(button->Tag);
     TitlePanel->SetCaption(MainPageControl->ActivePage()->Caption());
-    ShowingPageShown();
+    MakeShownPage();
 }
 
-void TMainForm::ShowingPageShown() {
-    if (!Ready) return;  // the opening's turn comes after the files' load
-    for (TPlacedPage& placed : Pages) {
-        classlib::TTabSheet* sheet = SheetOf(placed.page, placed.tab);
-        if (!SheetShowing(sheet)) continue;
-        if (!placed.object->Made()) placed.object->Make(sheet);
-        placed.object->Shown();
-    }
+void TMainForm::SubPageControlChange(TObject*) {
+    const classlib::TStage stage("SubPageControlChange");
+    MakeShownPage();
 }
 
 void TMainForm::CancelBtnClick(TObject*) { Close(); }
@@ -306,12 +327,15 @@ void TMainForm::LoadAll() {
     Files.ReadAll();
     // The first page is made on the copies just read; its scheme box's fill fills the
     // image list too: once, so that its boxes come once. Its preview is drawn when
-    // the window has loaded every page (ShowingPageShown).
+    // the window has loaded every page (MakeShownPage).
     if (ImagesPage->Made())
         ImagesPage->Load();
     else
         ImagesPage->Make(SheetOf(0, 0));
-    ImageOptionsPage->Load();
+    if (makePagesAtStart && !ImageOptionsPage->Made())
+        ImageOptionsPage->Make(SheetOf(0, 1));
+    else
+        ImageOptionsPage->Load();
     LoadProverbOptions();
     LoadCalendarOptions();
     LoadEmailAccountList();
@@ -469,37 +493,3 @@ std::string TMainForm::DefaultImageFolderShown() {
 }
 
 void TMainForm::ImageOptionsReset() { ImagesPage->ShowSchemeAndStyleKeepingList(); }
-
-bool WriteInstallPath() {
-    const classlib::TStage stage("WriteInstallPath");
-    try {
-        classlib::TRegistry registry;
-        registry.SetRootKey(HKEY_LOCAL_MACHINE);
-        if (!registry.OpenKey("Software\\Brenlow\\Zelvo", true)) return false;
-        registry.WriteString("InstallPath", CPrjEnv::GetInstance().GetProgramFolder());
-        return true;
-    } catch (const classlib::Exception&) {
-        return false;
-    }
-}
-
-void CheckStartupShortcut() { CheckStartupShortcut(GetStartupFolder(), GetCommonStartupFolder()); }
-
-void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder) {
-    const classlib::TStage stage("CheckStartupShortcut");
-    // A folder that came back "" would make the name a relative one, found (or not)
-    // in whatever the current folder is.
-    if (!commonFolder.empty() && classlib::FileExists(commonFolder + kStartupShortcutName)) return;
-    if (userFolder.empty()) return;
-    const std::string link = userFolder + kStartupShortcutName;
-    if (classlib::FileExists(link)) return;
-    MessageBeep(MB_ICONQUESTION);
-    if (classlib::MessageDlg("There is no shortcut for \"Zelvo! changer\" in the startup menu,\n"
-                             "this will make \"Zelvo! changer\" have no chance to execute and\n"
-                             "change your desktop wallpaper at windows startup.\n\n"
-                             "Do you wish to add the shortcut and fix this problem now?",
-                             classlib::mtWarning, {classlib::mbYes, classlib::mbNo}, 0) != classlib::mrYes)
-        return;
-    if (!CreateShortcut(CPrjEnv::GetInstance().GetChangerExePath(), link, "Zelvo! changer"))
-        ShowErrorBox("The shortcut \"" + link + "\" could not be created.", true);
-}

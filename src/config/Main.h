@@ -4,10 +4,12 @@
 // these copies, and only Save & Exit and Save & Preview write them back (the scheme
 // actions of the Images and Proverbs pages write their scheme files at once).
 //
-// The frame is in Main.cpp; each page has a unit of its own (Imagespage.cpp,
-// Proverbspage.cpp, Calendarpage.cpp, Mailpage.cpp, Optionspage.cpp, Aboutpage.cpp)
-// holding its controls' making (Create...Page, called by the constructor), its load
-// and store members (called by LoadAll and SaveAll in a fixed order) and its handlers.
+// The frame is in Main.cpp: page buttons, title, the tab controls of the tabbed
+// pages, the bottom buttons, loading and saving everything, page switching and the
+// routines the pages share through IPageHost. Each page has a unit of its own; a
+// page object (AddPage) gets its controls when its page or tab is first turned to,
+// the first page's first tab at once. Pages not yet page objects are made by their
+// Create...Page member in the constructor.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -247,19 +249,26 @@ public:
         std::unique_ptr<TSettingsPage> object;
     };
     std::vector<TPlacedPage> Pages;
-    // Adds the page object for a sheet and makes its controls (with make off, they
-    // are made when the page is first turned to; the first page's once the files
-    // are read).
+    // Adds the page object for a sheet. Its controls are made when the page is first
+    // turned to (MakeShownPage), as a property sheet does; the first page's first tab,
+    // which the window opens on, at once (with make off: by LoadAll, on the copies
+    // just read).
     template <class P>
     P* AddPage(int page, int tab = 0, bool make = true) {
         auto object = std::make_unique<P>(static_cast<IPageHost&>(*this));
         P* added = object.get();
         Pages.push_back({page, tab, std::move(object)});
-        if (make) added->Make(SheetOf(page, tab));
+        if (make && ((page == 0 && tab == 0) || makePagesAtStart)) added->Make(SheetOf(page, tab));
         return added;
     }
-    // The page (tab) the window shows now: made if it was not, then told it shows.
-    void ShowingPageShown();
+    // The (first) page object of a sheet, or null (a page the window makes itself).
+    TSettingsPage* PageOn(int page, int tab = 0) const;
+    // The page (0..5) and tab now showing: makes its page object's controls if not
+    // made yet and tells it that it is shown.
+    void MakeShownPage();
+    // Tests only: every page made at the window's start, as before pages were made
+    // on their first turn (the windows made from now on).
+    static void MakePagesAtStartForTesting(bool atStart) { makePagesAtStart = atStart; }
     // Reads every file into the members and fills every page. A file that exists but
     // does not load is noted in FileGuard; missing files leave the defaults.
     void LoadAll();
@@ -310,6 +319,8 @@ public:
     void FormClose(classlib::TObject* sender, classlib::TCloseAction& action);
     void FormDestroy(classlib::TObject* sender);
     void PageImagesBtnClick(classlib::TObject* sender);
+    // A tab picked on one of the tabbed pages (Images, Proverbs, Mail).
+    void SubPageControlChange(classlib::TObject* sender);
     void CancelBtnClick(classlib::TObject* sender);
     void SaveAndExitBtnClick(classlib::TObject* sender);
     void SaveAndPreviewBtnClick(classlib::TObject* sender);
@@ -446,7 +457,10 @@ protected:
     void OnDropFiles(HDROP drop);
 
 private:
+    static inline bool makePagesAtStart = false;
     void CreateFrame();
+    // The tab controls' OnChange: the frame's, then any a page set itself.
+    void TakeSubPageControlChanges();
     void CreateProverbsPage();
     void CreateCalendarPage();
     void CreateMailPage();
@@ -474,20 +488,4 @@ private:
     // The Calendar page: whether its preview waits (while the page is filled).
     bool CalendarPreviewHeld = false;
 };
-
-// HKLM "Software\Brenlow\Zelvo" "InstallPath" = the program's folder, for the screen
-// saver, which runs from the Windows folder. False when the key could not be opened
-// or written (a user without rights there); nothing is shown, and the window's start
-// goes on.
-bool WriteInstallPath();
-
-// The name of the start-up shortcut in a Startup folder.
-extern const char* const kStartupShortcutName;  // "Zelvo! changer.lnk"
-// Offers the start-up shortcut to zelvo.exe when neither Startup folder holds it.
-void CheckStartupShortcut();
-// The same with the two folders given (each "" or ending in a backslash). A folder
-// that is "" is not looked in; with no user folder nothing is asked, since the
-// shortcut could go nowhere. COM must be initialised on the thread.
-void CheckStartupShortcut(const std::string& userFolder, const std::string& commonFolder);
-
 

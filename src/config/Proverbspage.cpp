@@ -152,6 +152,7 @@ void TMainForm::CreateProverbsPage() {
     schemes.Combo = PvbSchemeCB;
     schemes.Folder = env.GetProverbSchemeFolder();
     schemes.Ext = env.GetProverbSchemeExt();
+    schemes.File = &CPrjEnv::GetProverbSchemeFile;
     schemes.Noun = "proverb";
     schemes.RefuseNoneOnNew = true;
     schemes.Set = &Files.CurrentProverbSet;

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+#include "Prjenv.h"
+
 class AXMLSerializable;
 class IPageHost;
 
@@ -29,6 +31,8 @@ struct CSchemePage {
     classlib::TComboBox* Combo = nullptr;
     std::string Folder;  // ends in "\"
     std::string Ext;     // ".ims"
+    // A scheme's file by its name (CPrjEnv's, for the page's kind of scheme).
+    std::string (CPrjEnv::*File)(const std::string& name) const = nullptr;
     std::string Noun;    // "image": the texts name "image scheme"
     // New refuses "(None)" as a name (Save as takes it).
     bool RefuseNoneOnNew = false;
@@ -73,7 +77,7 @@ public:
     // scheme before it (the first when none).
     void Delete(bool listHasItems);
 
-    std::string FileOf(const std::string& name) const { return page_.Folder + name + page_.Ext; }
+    std::string FileOf(const std::string& name) const { return (CPrjEnv::GetInstance().*page_.File)(name); }
 
 private:
     // The input box until the name passes (trimmed, a plain file name, not "(None)"

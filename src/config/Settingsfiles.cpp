@@ -23,12 +23,12 @@ void TSettingsFiles::ReadAll() {
     // A scheme name is a file name only when it names a plain file in its folder.
     if (IsValidSchemeName(CurrentImageOptions.SchemeName))
         FileGuard.Load(CurrentImageSet,
-                       env.GetImageSchemeFolder() + CurrentImageOptions.SchemeName + env.GetImageSchemeExt(),
+                       env.GetImageSchemeFile(CurrentImageOptions.SchemeName),
                        CFileGuard::fkScheme);
     FileGuard.Load(CurrentProverbOptions, env.GetProverbOptionsFile(), CFileGuard::fkOption);
     if (IsValidSchemeName(CurrentProverbOptions.SchemeName))
         FileGuard.Load(CurrentProverbSet,
-                       env.GetProverbSchemeFolder() + CurrentProverbOptions.SchemeName + env.GetProverbSchemeExt(),
+                       env.GetProverbSchemeFile(CurrentProverbOptions.SchemeName),
                        CFileGuard::fkScheme);
     FileGuard.Load(CurrentCalendarOptions, env.GetCalendarOptionsFile(), CFileGuard::fkOption);
     FileGuard.Load(CurrentAccountSet, env.GetEmailAccountsFile(), CFileGuard::fkOption);
@@ -44,12 +44,12 @@ std::vector<std::string> TSettingsFiles::WriteAll() {
     std::vector<SavedFile> files{{CurrentImageOptions, env.GetImageOptionsFile(), true}};
     if (IsValidSchemeName(CurrentImageOptions.SchemeName))
         files.push_back({CurrentImageSet,
-                         env.GetImageSchemeFolder() + CurrentImageOptions.SchemeName + env.GetImageSchemeExt(),
+                         env.GetImageSchemeFile(CurrentImageOptions.SchemeName),
                          ImageSetTouched});
     files.push_back({CurrentProverbOptions, env.GetProverbOptionsFile(), true});
     if (IsValidSchemeName(CurrentProverbOptions.SchemeName))
         files.push_back({CurrentProverbSet,
-                         env.GetProverbSchemeFolder() + CurrentProverbOptions.SchemeName + env.GetProverbSchemeExt(),
+                         env.GetProverbSchemeFile(CurrentProverbOptions.SchemeName),
                          ProverbSetTouched});
     files.push_back({CurrentCalendarOptions, env.GetCalendarOptionsFile(), true});
     files.push_back({CurrentAccountSet, env.GetEmailAccountsFile(), true});

@@ -213,11 +213,10 @@ void TCommandLauncherForm::ReadConfiguration(bool mailFiles) {
     const CPrjEnv& env = *PrjEnv;
     ImageOptions.LoadFromXMLFile(env.GetImageOptionsFile());
     if (!ImageOptions.SchemeName.empty())
-        ImageSet.LoadFromXMLFile(env.GetImageSchemeFolder() + ImageOptions.SchemeName + env.GetImageSchemeExt());
+        ImageSet.LoadFromXMLFile(env.GetImageSchemeFile(ImageOptions.SchemeName));
     ProverbOptions.LoadFromXMLFile(env.GetProverbOptionsFile());
     if (!ProverbOptions.SchemeName.empty())
-        ProverbSet.LoadFromXMLFile(env.GetProverbSchemeFolder() + ProverbOptions.SchemeName +
-                                   env.GetProverbSchemeExt());
+        ProverbSet.LoadFromXMLFile(env.GetProverbSchemeFile(ProverbOptions.SchemeName));
     CalendarOptions.LoadFromXMLFile(env.GetCalendarOptionsFile());
     if (mailFiles) {
         EmailAcntSet.LoadFromXMLFile(env.GetEmailAccountsFile());

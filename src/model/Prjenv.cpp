@@ -65,6 +65,12 @@ std::string CPrjEnv::GetImageSchemeFolder() const { return GetConfigFolder(); }
 std::string CPrjEnv::GetImageSchemeExt() const { return ".ims"; }
 std::string CPrjEnv::GetProverbSchemeFolder() const { return GetInstallFolder() + "proverbs\\"; }
 std::string CPrjEnv::GetProverbSchemeExt() const { return ".pbs"; }
+std::string CPrjEnv::GetImageSchemeFile(const std::string& name) const {
+    return GetImageSchemeFolder() + name + GetImageSchemeExt();
+}
+std::string CPrjEnv::GetProverbSchemeFile(const std::string& name) const {
+    return GetProverbSchemeFolder() + name + GetProverbSchemeExt();
+}
 std::string CPrjEnv::GetGlassPaneFolder() const { return GetInstallFolder() + "glasspanes\\"; }
 std::string CPrjEnv::GetGlassPaneExt() const { return ".jpg"; }
 std::string CPrjEnv::GetSoundFolder() const { return GetInstallFolder() + "sound\\"; }

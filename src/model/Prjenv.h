@@ -25,6 +25,10 @@ public:
     std::string GetImageSchemeExt() const;
     std::string GetProverbSchemeFolder() const;
     std::string GetProverbSchemeExt() const;
+    // The file of a scheme by its name (folder, name, extension), as every program
+    // finds it.
+    std::string GetImageSchemeFile(const std::string& name) const;
+    std::string GetProverbSchemeFile(const std::string& name) const;
     std::string GetGlassPaneFolder() const;
     std::string GetGlassPaneExt() const;
     std::string GetSoundFolder() const;

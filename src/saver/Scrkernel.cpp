@@ -97,7 +97,7 @@ CScrKernel::CScrKernel() : ScreenBitmap(new classlib::TBitmap()) {
     const CPrjEnv& env = CPrjEnv::GetInstance();
     ImageOptions.LoadFromXMLFile(env.GetImageOptionsFile());
     if (!ImageOptions.SchemeName.empty())
-        ImageSet.LoadFromXMLFile(env.GetImageSchemeFolder() + ImageOptions.SchemeName + env.GetImageSchemeExt());
+        ImageSet.LoadFromXMLFile(env.GetImageSchemeFile(ImageOptions.SchemeName));
     ZelvoOptions.LoadFromXMLFile(env.GetZelvoOptionsFile());
 }
 

@@ -16,13 +16,25 @@ namespace testsupport {
 SettingsWindow::SettingsWindow(bool shortcut, bool addImagesHint)
     : installPath_(HKEY_LOCAL_MACHINE, "Software\\Brenlow\\Zelvo", "InstallPath"),
       shortcut_(new StartupShortcutState(shortcut)),
-      oldFolder_(classlib::GetCurrentDir()) {
+      oldFolder_(classlib::GetCurrentDir()),
+      addImagesHint_(addImagesHint) {
     kx::win::CShellUtils::GetInstance();  // COM, as zelvocfg has it before the window
     CPrjEnv::SetModuleFileNameForTesting(install_.File("zelvocfg.exe"));
+    StartRun();
+}
+
+void SettingsWindow::StartRun() const {
     // Each window as the first of a run, but for the add-images hint (its box would
     // wait for an answer in every test of an empty list).
     TMainForm::ResetRunStateForTesting();
-    TMainForm::SetAddImagesHintShownForTesting(!addImagesHint);
+    TMainForm::SetAddImagesHintShownForTesting(!addImagesHint_);
+}
+
+TMainForm* SettingsWindow::Reopen() {
+    classlib::Application->ResetForTesting();
+    form_ = nullptr;
+    StartRun();
+    return Open();
 }
 
 SettingsWindow::~SettingsWindow() {

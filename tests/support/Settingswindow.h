@@ -38,6 +38,9 @@ public:
     // messages that showing it brings.
     TMainForm* Open();
     TMainForm* Form() const { return form_; }
+    // Frees the window and opens another on the same folder, as a new run of the
+    // program would (the state kept for the process's life starts afresh).
+    TMainForm* Reopen();
     // Turns to a page (0..5, the page buttons' order) as its button's click does and,
     // for a tab of it (0 or 1), picks the tab as a click on it does; then handles the
     // messages that brings.
@@ -48,11 +51,14 @@ public:
     bool Ended() const;
 
 private:
+    void StartRun() const;
+
     ScopedApplication application_;
     TempInstallFolder install_;
     SavedRegistryValue installPath_;
     std::unique_ptr<StartupShortcutState> shortcut_;
     std::string oldFolder_;
+    bool addImagesHint_;
     TMainForm* form_ = nullptr;
 };
 

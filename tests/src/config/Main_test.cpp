@@ -8,18 +8,22 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <functional>
 #include <vector>
 
 #include "Application.h"
 #include "Calendaroptions.h"
+#include "Controlsnapshot.h"
 #include "DialogWatch.h"
 #include "Emailacntset.h"
 #include "Emailchkoptions.h"
 #include "Files.h"
 #include "Imageoptions.h"
 #include "Imageset.h"
+#include "Installsetup.h"
 #include "Launcherguards.h"
 #include "Mouse.h"
 #include "Prjenv.h"
@@ -272,15 +276,136 @@ TEST(SettingsWindowTest, FirstRunWritesTheDefaults) {
     EXPECT_FALSE(window.Install().Exists("proverbs\\Default.pbs"));
 }
 
+namespace {
+
+// Pages made at the window's start, as before they were made on their first turn,
+// while it lives.
+struct PagesMadeAtStart {
+    explicit PagesMadeAtStart(bool atStart) { TMainForm::MakePagesAtStartForTesting(atStart); }
+    ~PagesMadeAtStart() { TMainForm::MakePagesAtStartForTesting(false); }
+    PagesMadeAtStart(const PagesMadeAtStart&) = delete;
+    PagesMadeAtStart& operator=(const PagesMadeAtStart&) = delete;
+};
+
+}  // namespace
+
+// Save & Exit right after the start, with no page turned to (made on its first turn:
+// only the first shows), or with every page made at the start.
 TEST(SettingsWindowTest, AFullFolderIsSavedUnchanged) {
+    for (bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "every page made at the start" : "pages made on their first turn");
+        const PagesMadeAtStart made(atStart);
+        testsupport::SettingsWindow window;
+        ASSERT_TRUE(window.InstallDefaultData());
+        WriteOptionFiles(window.Install(), false);
+        const testsupport::FolderState before = window.State();
+        TMainForm* form = window.Open();
+        form->SaveAndExitBtn->Click();
+        EXPECT_TRUE(window.Ended());
+        EXPECT_EQ("", testsupport::DescribeChanges(before, window.State()));
+    }
+}
+
+// The same files shown by a window whose pages are made as they are first turned to
+// and by one whose pages were all made at its start: every control of every page and
+// tab, read from outside, is the same.
+TEST(SettingsWindowTest, APageMadeOnItsFirstTurnShowsWhatAPageMadeAtStartShows) {
     testsupport::SettingsWindow window;
     ASSERT_TRUE(window.InstallDefaultData());
     WriteOptionFiles(window.Install(), false);
     const testsupport::FolderState before = window.State();
+    // Each tab of a tabbed page, each other page, and back to the first.
+    const std::pair<int, int> turns[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, -1}, {3, 0},
+                                         {3, 1}, {4, -1}, {5, -1}, {1, 1}, {0, 0}};
+    const auto visit = [&](TMainForm* form) {
+        std::vector<std::vector<std::string>> seen;
+        for (const auto& turn : turns) {
+            window.TurnTo(turn.first, turn.second);
+            seen.push_back(testsupport::SnapshotControls(form->SheetOf(turn.first, std::max(turn.second, 0))->Handle()));
+        }
+        seen.push_back(testsupport::SnapshotControls(form->Handle()));
+        return seen;
+    };
+    std::vector<std::vector<std::string>> eager, lazy;
+    {
+        const PagesMadeAtStart made(true);
+        eager = visit(window.Open());
+    }
+    lazy = visit(window.Reopen());
+    ASSERT_EQ(eager.size(), lazy.size());
+    for (size_t i = 0; i < eager.size(); ++i) {
+        SCOPED_TRACE(i < std::size(turns) ? "page " + std::to_string(turns[i].first) + " tab " +
+                                                std::to_string(turns[i].second)
+                                          : std::string("the whole window"));
+        EXPECT_FALSE(eager[i].empty());
+        EXPECT_EQ("", testsupport::DescribeSnapshotChanges(eager[i], lazy[i]));
+    }
+    EXPECT_EQ("", testsupport::DescribeChanges(before, window.State()));  // neither wrote anything
+}
+
+namespace {
+
+// A page that counts what the window asks of it, with one box of its own.
+class TProbePage : public TSettingsPage {
+public:
+    using TSettingsPage::TSettingsPage;
+    int Creates = 0, Shows = 0, Showings = 0;
+    classlib::TCheckBox* Box = nullptr;
+    void Shown() override { ++Showings; }
+
+protected:
+    void Create(classlib::TTabSheet* sheet) override {
+        ++Creates;
+        Box = MakeCheckBox(sheet, 8, 8, 100, "Probe", false);
+    }
+    void Show() override { ++Shows; }
+    void Read() override {}
+};
+
+}  // namespace
+
+// A page object gets its controls when its page or tab is first turned to, and is
+// told each time it is shown; one never turned to is never made.
+TEST(SettingsWindowTest, PagesAreMadeOnTheirFirstTurn) {
+    testsupport::SettingsWindow window;
     TMainForm* form = window.Open();
-    form->SaveAndExitBtn->Click();
-    EXPECT_TRUE(window.Ended());
-    EXPECT_EQ("", testsupport::DescribeChanges(before, window.State()));
+    auto* options = form->AddPage<TProbePage>(4);
+    auto* mailOptions = form->AddPage<TProbePage>(3, 1);
+    auto* about = form->AddPage<TProbePage>(5);
+    for (TProbePage* page : {options, mailOptions, about}) EXPECT_FALSE(page->Made());
+    EXPECT_EQ(nullptr, form->PageOn(4, 1));
+
+    const struct {
+        int page, tab;
+        TProbePage* probe;
+        int creates, showings;
+    } turns[] = {
+        {4, -1, options, 1, 1},     // made, then shown
+        {3, 0, mailOptions, 0, 0},  // the other tab: nothing
+        {3, 1, mailOptions, 1, 1},  // picking the tab makes it
+        {0, -1, mailOptions, 1, 1},
+        {3, -1, mailOptions, 1, 2},  // the page opens on the tab last picked
+        {4, -1, options, 1, 2},      // made once, shown again
+    };
+    for (const auto& t : turns) {
+        SCOPED_TRACE("page " + std::to_string(t.page) + " tab " + std::to_string(t.tab));
+        window.TurnTo(t.page, t.tab);
+        EXPECT_EQ(t.creates, t.probe->Creates);
+        EXPECT_EQ(t.creates, t.probe->Shows);  // each made page shows the copies once
+        EXPECT_EQ(t.showings, t.probe->Showings);
+        EXPECT_EQ(t.creates > 0, t.probe->Made());
+    }
+    EXPECT_EQ(form->SheetOf(3, 1), mailOptions->Sheet());
+    EXPECT_EQ(form->SheetOf(3, 1)->Handle(), GetParent(mailOptions->Box->Handle()));
+    EXPECT_EQ(0, about->Creates);
+
+    // Under the test seam a page is made as it is added, as is the first page's first
+    // tab always.
+    const PagesMadeAtStart made(true);
+    EXPECT_TRUE(form->AddPage<TProbePage>(2)->Made());
+    TMainForm::MakePagesAtStartForTesting(false);
+    EXPECT_TRUE(form->AddPage<TProbePage>(0, 0)->Made());
+    EXPECT_FALSE(form->AddPage<TProbePage>(0, 1)->Made());
 }
 
 TEST(SettingsWindowTest, ClosingWithoutSaveChangesNothing) {

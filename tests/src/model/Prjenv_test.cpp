@@ -52,6 +52,8 @@ TEST_F(PrjenvTest, EveryPathHangsFromTheInstallFolder) {
         {env.GetImageSchemeExt(), ".ims"},
         {env.GetProverbSchemeFolder(), "C:\\Apps\\Zelvo\\proverbs\\"},
         {env.GetProverbSchemeExt(), ".pbs"},
+        {env.GetImageSchemeFile("Holiday 2"), "C:\\Apps\\Zelvo\\config\\Holiday 2.ims"},
+        {env.GetProverbSchemeFile("Default"), "C:\\Apps\\Zelvo\\proverbs\\Default.pbs"},
         {env.GetGlassPaneFolder(), "C:\\Apps\\Zelvo\\glasspanes\\"},
         {env.GetGlassPaneExt(), ".jpg"},
         {env.GetSoundFolder(), "C:\\Apps\\Zelvo\\sound\\"},
