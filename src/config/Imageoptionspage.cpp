@@ -1,8 +1,5 @@
-// The Images page's options: shown in and read from the controls of both tabs
-// (scheme box, style and background colour on "Images"; sequence, frequency, glass
-// pane with its thickness, default image folder and grey on "Image Options"), the
-// number checks, the glass-pane and grey previews, the folder dialog and Reset to
-// default. Nothing here writes a file.
+#include "Imageoptionspage.h"
+
 #include <shlobj.h>
 
 #include <algorithm>
@@ -11,13 +8,20 @@
 #include <utility>
 
 #include "Builtinpictures.h"
+#include "Changefrequency.h"
 #include "Dialogs.h"
+#include "Filelist.h"
 #include "Files.h"
+#include "Forms.h"
 #include "Graphutils.h"
-#include "Main.h"
+#include "Imageoptions.h"
+#include "Optionbindings.h"
 #include "Pagecontrols.h"
+#include "Pagelayout.h"
 #include "Prjenv.h"
-#include "Wallpaperstyleex.h"
+#include "Stagelog.h"
+#include "Strings.h"
+#include "Timeunit.h"
 #include "Zelvocfghelper.h"
 
 using classlib::TObject;
@@ -30,6 +34,17 @@ std::string browseStartFolder;
 // The longest folder path the dialog's callback hands on (MAX_PATH with its end).
 constexpr size_t kMaxFolderPath = MAX_PATH - 1;
 
+struct CoTaskFree {
+    void operator()(void* p) const { CoTaskMemFree(p); }
+};
+
+// The change count's box holds 1..999.
+constexpr int kMaxChangeCount = 999;
+
+using Page = TImageOptionsPage;
+using Layout = TPageLayout<Page>;
+using Bindings = TOptionBindings<Page, CImageOptions>;
+
 classlib::TSpeedButton* SideButton(classlib::TControl* parent, int left, int top, bool previous) {
     auto* button = Placed(new classlib::TSpeedButton(parent), left, top, 22, 22);
     classlib::TBitmap glyph;
@@ -39,56 +54,119 @@ classlib::TSpeedButton* SideButton(classlib::TControl* parent, int left, int top
     return button;
 }
 
-struct CoTaskFree {
-    void operator()(void* p) const { CoTaskMemFree(p); }
-};
+// Made by a Custom row and placed in the group: a control of a kind the rows do not know.
+template <class T>
+Layout::Row PlacedIn(T* Page::*slot, Layout::Parent parent, TPlace place) {
+    return Layout::Custom<T>(slot, std::move(parent), [place](classlib::TControl* to) {
+        return Placed(new T(to), place.left, place.top, place.width, place.height);
+    });
+}
+
+// The tab's controls in their tab order; what needs more than its row is set in Create.
+const Layout& PageLayout() {
+    static const Layout layout{
+        Layout::Custom<classlib::TRadioGroup>(&Page::ImgOptChgOdrRG, Layout::Sheet(),
+                                              [](classlib::TControl* to) {
+                                                  auto* group = Placed(new classlib::TRadioGroup(to), 8, 4, 150, 66);
+                                                  group->SetCaption("Change &Sequence: ");
+                                                  group->SetItems({"Sequential", "Random"});
+                                                  group->SetHint("Change sequence of wallpaper images");
+                                                  return group;
+                                              }),
+        Layout::Row{[](Page& p, classlib::TControl* sheet) {
+            p.ImgOptChgFreq.Make(sheet, classlib::Bounds(8, 74, 322, 92), "Change frequency of wallpaper images",
+                                 kMaxChangeCount, "");
+        }},
+        Layout::Group(&Page::ImgOptAdditionalGB, Layout::Sheet(), {8, 170, 322, 50}, "&Additional options: "),
+        Layout::Label(nullptr, Layout::In(&Page::ImgOptAdditionalGB), 10, 22, "Default image folder:"),
+        PlacedIn(&Page::ImgOptDefaultImageFolderEdit, Layout::In(&Page::ImgOptAdditionalGB), {118, 18, 168, 21}),
+        PlacedIn(&Page::ImgOptBrowseDefaultImageFolderBtn, Layout::In(&Page::ImgOptAdditionalGB), {290, 17, 24, 23}),
+        Layout::Group(&Page::ImgOptImageEffectsGB, Layout::Sheet(), {8, 224, 322, 78}, "Image &Effects: "),
+        PlacedIn(&Page::ImgOptImageEffectsPreviewImage, Layout::In(&Page::ImgOptImageEffectsGB),
+                 {10, 16, builtinpictures::kEffectSampleWidth, builtinpictures::kEffectSampleHeight}),
+        PlacedIn(&Page::ImgOptGrayScaleCB, Layout::In(&Page::ImgOptImageEffectsGB), {76, 36, 120, 17}),
+        PlacedIn(&Page::ImgOptResetToDefaultBtn, Layout::Sheet(), {8, 310, 130, 25}),
+        Layout::Group(&Page::ImgOptGlassPaneGB, Layout::Sheet(), {338, 4, 196, 298}, "&Glass pane overlay: "),
+        Layout::Custom<classlib::TPageControl>(&Page::ImgOptGlassPanePageControl, Layout::In(&Page::ImgOptGlassPaneGB),
+                                               [](classlib::TControl* to) {
+                                                   auto* pages = MakeSubPageControl(to, {"GlassPane", "Preview"});
+                                                   pages->SetBounds(8, 16, 180, 156);
+                                                   return pages;
+                                               }),
+        Layout::Label(nullptr, Layout::In(&Page::ImgOptGlassPaneGB), 10, 178, "Glass pane:"),
+        Layout::Custom<classlib::TSpeedButton>(&Page::ImgOptGlassPanePreviousBtn, Layout::In(&Page::ImgOptGlassPaneGB),
+                                               [](classlib::TControl* to) { return SideButton(to, 8, 194, true); }),
+        PlacedIn(&Page::ImgOptGlassPaneCB, Layout::In(&Page::ImgOptGlassPaneGB), {32, 194, 132, 200}),
+        Layout::Custom<classlib::TSpeedButton>(&Page::ImgOptGlassPaneNextBtn, Layout::In(&Page::ImgOptGlassPaneGB),
+                                               [](classlib::TControl* to) { return SideButton(to, 166, 194, false); }),
+        Layout::Label(nullptr, Layout::In(&Page::ImgOptGlassPaneGB), 10, 228, "Thickness:"),
+        PlacedIn(&Page::ImgOptAlphaTB, Layout::In(&Page::ImgOptGlassPaneGB), {4, 244, 150, 40}),
+        Layout::Label(&Page::ImgOptAlphaPositionLabel, Layout::In(&Page::ImgOptGlassPaneGB), 158, 252, "0"),
+    };
+    return layout;
+}
+
+// The tab's members of the image options, in the order they are shown (a control's
+// handler runs as it is shown: the grey and thickness previews, the pane's fill).
+const Bindings& Binding() {
+    static const Bindings bindings = [] {
+        Bindings b;
+        b.Custom([](Page& p, const CImageOptions& o) { p.ImgOptDefaultImageFolderEdit->SetText(o.DefaultImageFolder); },
+                 [](const Page& p, CImageOptions& o) { o.DefaultImageFolder = p.ImgOptDefaultImageFolderEdit->Text(); });
+        b.Radio(&Page::ImgOptChgOdrRG,
+                Bindings::Field<int>{[](const CImageOptions& o) { return static_cast<int>(o.ChangeOrder.Value); },
+                                     [](CImageOptions& o, int v) {
+                                         o.ChangeOrder.Value = static_cast<std::uint32_t>(std::max(v, 0));
+                                     }});
+        b.Custom(
+            [](Page& p, const CImageOptions& o) {
+                p.ImgOptGrayScaleCB->SetChecked(o.EnableGrayScale);
+                p.ImgOptImageEffectsCBClick(nullptr);  // also when the box kept its state
+            },
+            [](const Page& p, CImageOptions& o) { o.EnableGrayScale = p.ImgOptGrayScaleCB->Checked(); });
+        b.Custom(
+            [](Page& p, const CImageOptions& o) {
+                // The change handling once, whether or not the position moved.
+                classlib::TNotifyEvent handler = std::exchange(p.ImgOptAlphaTB->OnChange, nullptr);
+                p.ImgOptAlphaTB->SetPosition(o.Alpha);
+                p.ImgOptAlphaTB->OnChange = std::move(handler);
+                p.ImgOptAlphaTBChange(nullptr);
+            },
+            [](const Page& p, CImageOptions& o) {
+                const int alpha = p.ImgOptAlphaTB->Position();
+                if (alpha >= 0 && alpha <= 255) o.Alpha = alpha;
+            });
+        b.Custom(
+            [](Page& p, const CImageOptions& o) { p.FillGlassPaneBox(o.GlassPaneName); },
+            [](const Page& p, CImageOptions& o) {
+                o.GlassPaneName = p.ImgOptGlassPaneCB->Text().empty() ? "(None)" : p.ImgOptGlassPaneCB->Text();
+            });
+        b.Custom(
+            [](Page& p, const CImageOptions& o) {
+                p.ImgOptChgFreq.Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
+            },
+            [](const Page& p, CImageOptions& o) { p.ImgOptChgFreq.Read(o.ChangeFrequency); });
+        return b;
+    }();
+    return bindings;
+}
 
 }  // namespace
 
-void TMainForm::CreateImageOptionsTab() {
+TImageOptionsPage::TImageOptionsPage(IPageHost& host) : TSettingsPage(host) {}
+
+TImageOptionsPage::~TImageOptionsPage() = default;
+
+void TImageOptionsPage::Create(classlib::TTabSheet* tab) {
     const classlib::TStage stage("CreateImageOptionsTab");
-    classlib::TTabSheet* tab = ImageOptionsTabSheet;
-
-    ImgOptChgOdrRG = Placed(new classlib::TRadioGroup(tab), 8, 4, 150, 66);
-    ImgOptChgOdrRG->SetCaption("Change &Sequence: ");
-    ImgOptChgOdrRG->SetItems({"Sequential", "Random"});
-    ImgOptChgOdrRG->SetHint("Change sequence of wallpaper images");
-
-    TFrequencyGroup frequency;
-    frequency.Make(tab, classlib::Bounds(8, 74, 322, 92), "Change frequency of wallpaper images", 999, "");
-    ImgOptChgFreqGB = frequency.Group;
-    ImgOptStartupRB = frequency.StartupRB;
-    ImgOptPeriodicalRB = frequency.PeriodicalRB;
-    ImgOptPeriodicalUnitCountEdit = frequency.CountEdit;
-    ImgOptPeriodicalUnitCountUD = frequency.CountUD;
-    ImgOptPeriodicalDateUnitCB = frequency.PeriodUnitCB;
-    ImgOptSpecifiedDayRB = frequency.SpecifiedDayRB;
-    ImgOptSpecifiedDayDateUnitCB = frequency.DayUnitCB;
-    ImgOptSpecifiedDaySpecifiedDayEdit = frequency.DayEdit;
-    ImgOptSpecifiedDaySpecifiedDayUD = frequency.DayUD;
-
-    ImgOptAdditionalGB = MakeGroup(tab, 8, 170, 322, 50, "&Additional options: ");
-    MakeLabel(ImgOptAdditionalGB, 10, 22, "Default image folder:");
-    ImgOptDefaultImageFolderEdit = Placed(new classlib::TEdit(ImgOptAdditionalGB), 118, 18, 168, 21);
+    PageLayout().Make(*this, tab);
     ImgOptDefaultImageFolderEdit->SetReadOnly(true);
-    ImgOptBrowseDefaultImageFolderBtn = Placed(new classlib::TBitBtn(ImgOptAdditionalGB), 290, 17, 24, 23);
     ImgOptBrowseDefaultImageFolderBtn->SetCaption("...");
-
-    ImgOptImageEffectsGB = MakeGroup(tab, 8, 224, 322, 78, "Image &Effects: ");
-    ImgOptImageEffectsPreviewImage =
-        Placed(new classlib::TImage(ImgOptImageEffectsGB), 10, 16, builtinpictures::kEffectSampleWidth,
-               builtinpictures::kEffectSampleHeight);
     ImgOptImageEffectsPreviewImage->SetStretch(true);
-    ImgOptGrayScaleCB = Placed(new classlib::TCheckBox(ImgOptImageEffectsGB), 76, 36, 120, 17);
     ImgOptGrayScaleCB->SetCaption("Gray scale");
-
-    ImgOptResetToDefaultBtn = Placed(new classlib::TBitBtn(tab), 8, 310, 130, 25);
     ImgOptResetToDefaultBtn->SetCaption("&Reset to default");
     ImgOptResetToDefaultBtn->SetHint("Reset all image options to default");
 
-    ImgOptGlassPaneGB = MakeGroup(tab, 338, 4, 196, 298, "&Glass pane overlay: ");
-    ImgOptGlassPanePageControl = MakeSubPageControl(ImgOptGlassPaneGB, {"GlassPane", "Preview"});
-    ImgOptGlassPanePageControl->SetBounds(8, 16, 180, 156);
     ImgOptGlassPaneTabSheet = ImgOptGlassPanePageControl->Pages(0);
     ImgOptGlassPanePreviewTabSheet = ImgOptGlassPanePageControl->Pages(1);
     ImgOptGlassPaneNonePanel = Placed(new classlib::TPanel(ImgOptGlassPaneTabSheet), 0, 0,
@@ -106,132 +184,113 @@ void TMainForm::CreateImageOptionsTab() {
                std::max(0, (sheetWidth - builtinpictures::kGlassPaneSampleWidth) / 2),
                std::max(0, (sheetHeight - builtinpictures::kGlassPaneSampleHeight) / 2),
                builtinpictures::kGlassPaneSampleWidth, builtinpictures::kGlassPaneSampleHeight);
-    MakeLabel(ImgOptGlassPaneGB, 10, 178, "Glass pane:");
-    ImgOptGlassPanePreviousBtn = SideButton(ImgOptGlassPaneGB, 8, 194, true);
-    ImgOptGlassPaneCB = Placed(new classlib::TComboBox(ImgOptGlassPaneGB), 32, 194, 132, 200);
     ImgOptGlassPaneCB->SetHint("Click to select a glass pane");
-    ImgOptGlassPaneNextBtn = SideButton(ImgOptGlassPaneGB, 166, 194, false);
-    MakeLabel(ImgOptGlassPaneGB, 10, 228, "Thickness:");
-    ImgOptAlphaTB = Placed(new classlib::TTrackBar(ImgOptGlassPaneGB), 4, 244, 150, 40);
     ImgOptAlphaTB->SetRange(0, 255);
     ImgOptAlphaTB->SetPageSize(20);
     ImgOptAlphaTB->SetFrequency(20);
     ImgOptAlphaTB->SetHint("Thickness of glass pane");
-    ImgOptAlphaPositionLabel = MakeLabel(ImgOptGlassPaneGB, 158, 252, "0");
 
-    auto bind = [this](void (TMainForm::*handler)(TObject*)) {
-        return [this, handler](TObject* sender) { (this->*handler)(sender); };
-    };
-    for (classlib::TRadioButton* rb : {ImgOptStartupRB, ImgOptPeriodicalRB, ImgOptSpecifiedDayRB})
-        rb->OnClick = bind(&TMainForm::ImgOptChgFreqRBsClick);
-    ImgOptPeriodicalUnitCountEdit->OnExit = bind(&TMainForm::ImgOptPeriodicalUnitCountEditExit);
-    ImgOptSpecifiedDayDateUnitCB->OnChange = bind(&TMainForm::ImgOptSpecifiedDayDateUnitCBChange);
-    ImgOptSpecifiedDaySpecifiedDayEdit->OnExit = bind(&TMainForm::ImgOptSpecifiedDaySpecifiedDayEditExit);
-    ImgOptGlassPaneCB->OnChange = bind(&TMainForm::ImgOptGlassPaneCBChange);
-    ImgOptGlassPanePreviousBtn->OnClick = bind(&TMainForm::ImgOptGlassPanePreviousBtnClick);
-    ImgOptGlassPaneNextBtn->OnClick = bind(&TMainForm::ImgOptGlassPaneNextBtnClick);
-    ImgOptAlphaTB->OnChange = bind(&TMainForm::ImgOptAlphaTBChange);
-    ImgOptGrayScaleCB->OnClick = bind(&TMainForm::ImgOptImageEffectsCBClick);
-    ImgOptBrowseDefaultImageFolderBtn->OnClick = bind(&TMainForm::ImgOptBrowseDefaultImageFolderBtnClick);
-    ImgOptResetToDefaultBtn->OnClick = bind(&TMainForm::ImgOptResetToDefaultBtnClick);
+    for (classlib::TRadioButton* rb : {ImgOptChgFreq.StartupRB, ImgOptChgFreq.PeriodicalRB, ImgOptChgFreq.SpecifiedDayRB})
+        rb->OnClick = Layout::Bound(*this, &Page::ImgOptChgFreqRBsClick);
+    ImgOptChgFreq.CountEdit->OnExit = Layout::Bound(*this, &Page::ImgOptPeriodicalUnitCountEditExit);
+    ImgOptChgFreq.DayUnitCB->OnChange = Layout::Bound(*this, &Page::ImgOptSpecifiedDayDateUnitCBChange);
+    ImgOptChgFreq.DayEdit->OnExit = Layout::Bound(*this, &Page::ImgOptSpecifiedDaySpecifiedDayEditExit);
+    ImgOptGlassPaneCB->OnChange = Layout::Bound(*this, &Page::ImgOptGlassPaneCBChange);
+    ImgOptGlassPanePreviousBtn->OnClick = Layout::Bound(*this, &Page::ImgOptGlassPanePreviousBtnClick);
+    ImgOptGlassPaneNextBtn->OnClick = Layout::Bound(*this, &Page::ImgOptGlassPaneNextBtnClick);
+    ImgOptAlphaTB->OnChange = Layout::Bound(*this, &Page::ImgOptAlphaTBChange);
+    ImgOptGrayScaleCB->OnClick = Layout::Bound(*this, &Page::ImgOptImageEffectsCBClick);
+    ImgOptBrowseDefaultImageFolderBtn->OnClick = Layout::Bound(*this, &Page::ImgOptBrowseDefaultImageFolderBtnClick);
+    ImgOptResetToDefaultBtn->OnClick = Layout::Bound(*this, &Page::ImgOptResetToDefaultBtnClick);
+
+    for (auto* bitmap : {&EffectSampleBitmap, &GlassPaneWorkBitmap, &GlassPaneSampleBitmap})
+        bitmap->reset(new classlib::TBitmap());
+    builtinpictures::DrawEffectSample(*EffectSampleBitmap);
+    builtinpictures::DrawGlassPaneSample(*GlassPaneSampleBitmap);
 }
 
-void TMainForm::ResetImageOptionsRunState() { browseStartFolder.clear(); }
+void TImageOptionsPage::ResetRunState() { browseStartFolder.clear(); }
 
-TFrequencyGroup TMainForm::ImageFrequencyControls() const {
-    TFrequencyGroup c;
-    c.Group = ImgOptChgFreqGB;
-    c.StartupRB = ImgOptStartupRB;
-    c.PeriodicalRB = ImgOptPeriodicalRB;
-    c.SpecifiedDayRB = ImgOptSpecifiedDayRB;
-    c.CountEdit = ImgOptPeriodicalUnitCountEdit;
-    c.CountUD = ImgOptPeriodicalUnitCountUD;
-    c.PeriodUnitCB = ImgOptPeriodicalDateUnitCB;
-    c.DayUnitCB = ImgOptSpecifiedDayDateUnitCB;
-    c.DayEdit = ImgOptSpecifiedDaySpecifiedDayEdit;
-    c.DayUD = ImgOptSpecifiedDaySpecifiedDayUD;
-    return c;
+void TImageOptionsPage::Show() {
+    LoadImageOptions();
+    // The pane picture first, as the window opens on it; the thickness's handler
+    // turned to the preview.
+    ImgOptGlassPanePageControl->SetActivePageIndex(0);
 }
 
-void TMainForm::LoadImageOptions() { ShowImageOptions(false); }
+void TImageOptionsPage::Read() { StoreImageOptions(); }
 
-void TMainForm::ShowImageOptions(bool keepList) {
-    const classlib::TStage stage("ShowImageOptions");
-    ShowImageOptionsHeld(keepList);
-    // The wallpaper preview in the style shown, once: the fills above pump messages,
-    // and a question of the preview answered there must not come again.
-    UpdateImagePreview();
-}
-
-void TMainForm::ShowImageOptionsHeld(bool keepList) {
-    const ScopedFlag held(ImagePreviewHeld, true);
-    const CImageOptions& o = Files.CurrentImageOptions;
-    const CPrjEnv& env = CPrjEnv::GetInstance();
-    if (keepList)
-        ImageSchemes->FillKeepingList(o.SchemeName);
-    else
-        ImageSchemes->Fill(o.SchemeName);
-
-    switch (o.WallpaperStyle.Value) {
-    case CWallpaperStyleEx::wsCenter: ImgWSCenterRB->SetChecked(true); break;
-    case CWallpaperStyleEx::wsTile: ImgWSTileRB->SetChecked(true); break;
-    case CWallpaperStyleEx::wsStretch: ImgWSStretchRB->SetChecked(true); break;
-    case CWallpaperStyleEx::wsBestFit: ImgWSBestFitRB->SetChecked(true); break;
-    default: ImgWSAutoRB->SetChecked(true); break;
-    }
-    ImgBkgColorPanel->SetColor(o.BkgColor);
-    ImgOptDefaultImageFolderEdit->SetText(o.DefaultImageFolder);
-    ImgOptChgOdrRG->SetItemIndex(static_cast<int>(o.ChangeOrder.Value));
-    ImgOptGrayScaleCB->SetChecked(o.EnableGrayScale);
-    ImgOptImageEffectsCBClick(nullptr);  // also when the box kept its state
-
-    // The change handling once, whether or not the position moved.
-    {
-        classlib::TNotifyEvent handler = std::exchange(ImgOptAlphaTB->OnChange, nullptr);
-        ImgOptAlphaTB->SetPosition(o.Alpha);
-        ImgOptAlphaTB->OnChange = std::move(handler);
-    }
-    ImgOptAlphaTBChange(nullptr);
-    FillComboWithFiles(ImgOptGlassPaneCB, env.GetGlassPaneExt(), o.GlassPaneName, true, env.GetGlassPaneFolder());
-
-    ImageFrequencyControls().Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
-}
-
-void TMainForm::StoreImageOptions() {
+void TImageOptionsPage::LoadUnmade() {
+    const classlib::TStage stage("LoadImageOptionsUnmade");
     CImageOptions& o = Files.CurrentImageOptions;
-    o.SchemeName = ImgSchemeCB->Count() > 0 && !ImgSchemeCB->Text().empty() ? ImgSchemeCB->Text() : "(NoName)";
-    o.WallpaperStyle.Value = ChosenWallpaperStyle();
-    o.BkgColor = ImgBkgColorPanel->Color();
-    o.ChangeOrder.Value = static_cast<std::uint32_t>(std::max(ImgOptChgOdrRG->ItemIndex(), 0));
-    o.DefaultImageFolder = ImgOptDefaultImageFolderEdit->Text();
-    o.EnableGrayScale = ImgOptGrayScaleCB->Checked();
-    const int alpha = ImgOptAlphaTB->Position();
-    if (alpha >= 0 && alpha <= 255) o.Alpha = alpha;
-    o.GlassPaneName = ImgOptGlassPaneCB->Text().empty() ? "(None)" : ImgOptGlassPaneCB->Text();
-    ImageFrequencyControls().Read(o.ChangeFrequency);
+    o.Alpha = std::clamp(o.Alpha, 0, 255);  // the track bar's range
+    // The pane box selects the name as listed (any letter case), else "(None)".
+    std::string pane = "(None)";
+    if (!o.GlassPaneName.empty() && !classlib::AnsiSameText(o.GlassPaneName, pane)) {
+        const CPrjEnv& env = CPrjEnv::GetInstance();
+        ForEachFileWithExt(env.GetGlassPaneFolder(), env.GetGlassPaneExt(), [&](const std::string& name) {
+            if (pane == "(None)" && classlib::AnsiSameText(name, o.GlassPaneName)) pane = name;
+        });
+    }
+    o.GlassPaneName = pane;
+    // The schedule as the group shows and reads it back.
+    const CChangeFrequency& shown = o.ChangeFrequency;
+    CChangeFrequency read;
+    read.Type = shown.Type == CChangeFrequency::cfPeriodical || shown.Type == CChangeFrequency::cfSpecifiedDay
+                    ? shown.Type
+                    : CChangeFrequency::cfStartup;
+    read.TimePeriod.Amount = std::clamp(shown.TimePeriod.Amount, 1, kMaxChangeCount);
+    const std::uint32_t unit = shown.TimePeriod.Unit.Value;
+    read.TimePeriod.Unit.Value = unit == CTimeUnit::tuWeek || unit == CTimeUnit::tuMonth ? unit : CTimeUnit::tuDay;
+    const bool month = shown.SpecifiedDay.Unit.Value == CTimeUnit::tuMonth;
+    read.SpecifiedDay.Unit.Value = month ? CTimeUnit::tuMonth : CTimeUnit::tuWeek;
+    read.SpecifiedDay.DayCount = std::clamp(shown.SpecifiedDay.DayCount, 1, month ? 30 : 7);
+    o.ChangeFrequency.Assign(read);
+}
+
+void TImageOptionsPage::LoadImageOptions() {
+    const classlib::TStage stage("ShowImageOptionsTab");
+    // The previews wait: they are drawn when the tab shows.
+    const ScopedFlag filling(filling_, true);
+    Binding().Show(*this, Files.CurrentImageOptions);
+}
+
+void TImageOptionsPage::FillGlassPaneBox(const std::string& name) {
+    const CPrjEnv& env = CPrjEnv::GetInstance();
+    Host.FillComboWithFiles(ImgOptGlassPaneCB, env.GetGlassPaneExt(), name, true, env.GetGlassPaneFolder());
+}
+
+void TImageOptionsPage::StoreImageOptions() { Binding().Read(*this, Files.CurrentImageOptions); }
+
+bool TImageOptionsPage::PreviewsWanted() const { return Made() && !filling_ && SheetShowing(Sheet()); }
+
+void TImageOptionsPage::Shown() {
+    ImgOptImageEffectsCBClick(nullptr);
+    UpdateGlassPanePreview();
 }
 
 // --- Change frequency.
 
-void TMainForm::ImgOptChgFreqRBsClick(TObject*) { ImageFrequencyControls().Enable(); }
+void TImageOptionsPage::ImgOptChgFreqRBsClick(TObject*) { ImgOptChgFreq.Enable(); }
 
-void TMainForm::ImgOptPeriodicalUnitCountEditExit(TObject*) {
-    ImageFrequencyControls().CheckCount(Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
+void TImageOptionsPage::ImgOptPeriodicalUnitCountEditExit(TObject*) {
+    ImgOptChgFreq.CheckCount(Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
 }
 
-void TMainForm::ImgOptSpecifiedDayDateUnitCBChange(TObject*) {
-    ImageFrequencyControls().DayUnitChanged(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+void TImageOptionsPage::ImgOptSpecifiedDayDateUnitCBChange(TObject*) {
+    ImgOptChgFreq.DayUnitChanged(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
-void TMainForm::ImgOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    ImageFrequencyControls().CheckDay(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
+void TImageOptionsPage::ImgOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
+    ImgOptChgFreq.CheckDay(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Glass pane and grey.
 
-void TMainForm::UpdateGlassPanePreview() {
+void TImageOptionsPage::UpdateGlassPanePreview() {
+    // Drawn for the tab shown only: its pane is decoded and blended then.
+    if (!PreviewsWanted()) return;
     const classlib::TStage stage("UpdateGlassPanePreview");
-    if (!GlassPaneWorkBitmap || !GlassPaneSampleBitmap) return;
     classlib::TBitmap& pane = *GlassPaneWorkBitmap;
     const std::string name = ImgOptGlassPaneCB->Count() > 0 ? ImgOptGlassPaneCB->Text() : std::string();
     const CPrjEnv& env = CPrjEnv::GetInstance();
@@ -250,25 +309,25 @@ void TMainForm::UpdateGlassPanePreview() {
     ImgOptGlassPanePreviewImage->SetPicture(blend);
 }
 
-void TMainForm::ImgOptGlassPaneCBChange(TObject*) { UpdateGlassPanePreview(); }
+void TImageOptionsPage::ImgOptGlassPaneCBChange(TObject*) { UpdateGlassPanePreview(); }
 
-void TMainForm::ImgOptGlassPanePreviousBtnClick(TObject*) {
+void TImageOptionsPage::ImgOptGlassPanePreviousBtnClick(TObject*) {
     if (StepComboItem(ImgOptGlassPaneCB, false)) ImgOptGlassPaneCBChange(nullptr);
 }
 
-void TMainForm::ImgOptGlassPaneNextBtnClick(TObject*) {
+void TImageOptionsPage::ImgOptGlassPaneNextBtnClick(TObject*) {
     if (StepComboItem(ImgOptGlassPaneCB, true)) ImgOptGlassPaneCBChange(nullptr);
 }
 
-void TMainForm::ImgOptAlphaTBChange(TObject*) {
+void TImageOptionsPage::ImgOptAlphaTBChange(TObject*) {
     ImgOptAlphaPositionLabel->SetCaption(std::to_string(ImgOptAlphaTB->Position()));
     UpdateGlassPanePreview();
     ImgOptGlassPanePageControl->SetActivePageIndex(1);
 }
 
-void TMainForm::ImgOptImageEffectsCBClick(TObject*) {
+void TImageOptionsPage::ImgOptImageEffectsCBClick(TObject*) {
+    if (!PreviewsWanted()) return;
     const classlib::TStage stage("ImgOptImageEffectsCBClick");
-    if (!EffectSampleBitmap) return;
     classlib::TBitmap picture;
     picture.Assign(*EffectSampleBitmap);
     if (ImgOptGrayScaleCB->Checked()) kx::graph::CGraphUtils::GetInstance().ToGrayscale(picture, picture);
@@ -300,17 +359,17 @@ int CALLBACK BrowseFolderCallback(HWND window, UINT message, LPARAM lParam, LPAR
     return 0;
 }
 
-void TMainForm::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
+void TImageOptionsPage::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
     browseStartFolder = ImgOptDefaultImageFolderEdit->Text();
     BROWSEINFOA browse{};
-    browse.hwndOwner = Handle();
+    browse.hwndOwner = Host.Window().Handle();
     browse.lpszTitle = "Browse for image folder.";
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
     browse.lpfn = BrowseFolderCallback;
     browse.lParam = reinterpret_cast<LPARAM>(browseStartFolder.c_str());
     std::unique_ptr<ITEMIDLIST, CoTaskFree> chosen;
     {
-        // The dialog disables its owner, this window; modal to the thread's other
+        // The dialog disables its owner, the window; modal to the thread's other
         // windows too, as a box is.
         classlib::TaskWindowsDisabler disabled(browse.hwndOwner);
         chosen.reset(SHBrowseForFolderA(&browse));
@@ -322,9 +381,12 @@ void TMainForm::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
 
 // --- Reset to default.
 
-void TMainForm::ImgOptResetToDefaultBtnClick(TObject*) {
+void TImageOptionsPage::ImgOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all image options to default?")) return;
     Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
-    // The list shown is kept when its scheme stays, and saved when it goes.
-    ShowImageOptions(true);
+    // The "Images" tab's part first, as the page is filled: the scheme "Default" (the
+    // list kept when its scheme stays, saved when it goes), the style and colour.
+    Host.ImageOptionsReset();
+    LoadImageOptions();
+    if (PreviewsWanted()) Shown();
 }

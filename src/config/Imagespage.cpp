@@ -1,24 +1,25 @@
-// The Images page, "Images" tab: the image scheme box and its actions, the image
-// list (added by dialog or by drop, removed, reordered), the preview of the selected
-// image as it would lie on the desktop in the chosen style and background colour,
-// and Apply and Clear, which run the launcher in this process.
-#include "Main.h"
+#include "Imagespage.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "Builtinpictures.h"
 #include "Changeschedule.h"
+#include "Columntexts.h"
 #include "Commandobject.h"
+#include "Deferred.h"
 #include "Dialogs.h"
-#include "DroppedFiles.h"
 #include "Files.h"
+#include "Forms.h"
 #include "Graphutils.h"
+#include "Imageset.h"
 #include "Listkeeper.h"
 #include "Nameindex.h"
 #include "Pagecontrols.h"
+#include "Pagelayout.h"
 #include "Prjenv.h"
 #include "Screen.h"
+#include "Stagelog.h"
 #include "Strings.h"
 #include "Wallpaperlayout.h"
 #include "Wallpaperstyleex.h"
@@ -42,13 +43,12 @@ struct PreviewKey {
     bool operator==(const PreviewKey& o) const { return file == o.file && color == o.color && style == o.style; }
 };
 
-// Kept for the process's life (put back by ResetRunStateForTesting).
+// Kept for the process's life (put back by ResetRunState).
 struct ImagesRunState {
     std::string previousScheme;  // the scheme the list came from
     bool missingWarningShown = false;
     bool newSchemeHintShown = false;
-    bool removeReminderShown = false;
-    int rememberedIndex = -1;
+    TRecordList::TRunState list;  // the remembered index and the Remove reminder
     bool addFolderSet = false;
     std::string lastAddFolder;
     PreviewKey shown;     // UpdateImagePreview's last drawn triple
@@ -61,6 +61,88 @@ CImageRec* RecordOf(const classlib::TListItem* item) {
     return item ? static_cast<CImageRec*>(item->Data()) : nullptr;
 }
 
+using Layout = TPageLayout<TImagesPage>;
+
+classlib::TRadioButton* StyleButton(classlib::TControl* parent, int left, int top, const char* caption) {
+    auto* button = Placed(new classlib::TRadioButton(parent), left, top, 72, 17);
+    button->SetCaption(caption);
+    return button;
+}
+
+Layout::Row Style(classlib::TRadioButton* TImagesPage::*slot, int left, int top, const char* caption) {
+    return Layout::Custom<classlib::TRadioButton>(slot, Layout::In(&TImagesPage::ImgWallpaperStyleGB),
+                                                  [=](classlib::TControl* to) { return StyleButton(to, left, top, caption); });
+}
+
+// The tab's controls in their tab order.
+const Layout& PageLayout() {
+    static const Layout layout{
+        Layout::Label(nullptr, Layout::Sheet(), 8, 12, "Sche&me:"),
+        Layout::Combo(&TImagesPage::ImgSchemeCB, Layout::Sheet(), {58, 8, 140, 200}, {},
+                      &TImagesPage::ImgSchemeCBChange),
+        Layout::Button(&TImagesPage::ImgSchemeNewBtn, Layout::Sheet(), 204, 7, 50, "&New", "",
+                       &TImagesPage::ImgSchemeNewBtnClick),
+        Layout::Button(&TImagesPage::ImgSchemeSaveBtn, Layout::Sheet(), 256, 7, 50, "Sa&ve", "",
+                       &TImagesPage::ImgSchemeSaveBtnClick),
+        Layout::Button(&TImagesPage::ImgSchemeDeleteBtn, Layout::Sheet(), 308, 7, 52, "&Delete", "",
+                       &TImagesPage::ImgSchemeDeleteBtnClick),
+        Layout::Custom<classlib::TListView>(&TImagesPage::ImgListView, Layout::Sheet(),
+                                            [](classlib::TControl* to) {
+                                                auto* view = MakeRecordList(to, classlib::Bounds(8, 36, 352, 270),
+                                                                            {{"Name", 140}, {"Type", 40}, {"Location", -1}});
+                                                view->SetMinColumnWidth(20);
+                                                return view;
+                                            }),
+        Layout::Arrow(&TImagesPage::ImgUpBtn, Layout::Sheet(), 8, 312, true, "Move selected item up",
+                      &TImagesPage::ImgUpBtnClick),
+        Layout::Arrow(&TImagesPage::ImgDownBtn, Layout::Sheet(), 36, 312, false, "Move selected item down",
+                      &TImagesPage::ImgDownBtnClick),
+        Layout::Button(&TImagesPage::ImgRemoveBtn, Layout::Sheet(), 156, 312, 70, "&Remove",
+                       "Remove selected image in the list", &TImagesPage::ImgRemoveBtnClick),
+        Layout::Button(&TImagesPage::ImgRemoveAllBtn, Layout::Sheet(), 228, 312, 40, "All", "",
+                       &TImagesPage::ImgRemoveAllBtnClick),
+        Layout::Button(&TImagesPage::ImgAddBtn, Layout::Sheet(), 270, 312, 90, "&Add...", "Add images to list",
+                       &TImagesPage::ImgAddBtnClick),
+        // The preview lies on the monitor's screen.
+        Layout::Custom<classlib::TImage>(&TImagesPage::ImgPreviewMonitorImage, Layout::Sheet(),
+                                         [](classlib::TControl* to) {
+                                             auto* image = Placed(new classlib::TImage(to), 366, 6,
+                                                                  builtinpictures::kMonitorWidth,
+                                                                  builtinpictures::kMonitorHeight);
+                                             classlib::TBitmap monitor;
+                                             builtinpictures::DrawMonitor(monitor);
+                                             image->SetPicture(monitor);
+                                             image->SetTransparent(true);
+                                             return image;
+                                         }),
+        Layout::Custom<classlib::TImage>(&TImagesPage::PreviewImage, Layout::Sheet(),
+                                         [](classlib::TControl* to) {
+                                             auto* image = Placed(new classlib::TImage(to),
+                                                                  366 + builtinpictures::kMonitorScreenLeft,
+                                                                  6 + builtinpictures::kMonitorScreenTop,
+                                                                  builtinpictures::kMonitorScreenWidth,
+                                                                  builtinpictures::kMonitorScreenHeight);
+                                             image->SetStretch(true);
+                                             image->SetVisible(false);
+                                             return image;
+                                         }),
+        Layout::Button(&TImagesPage::ImgApplyWallpaperBtn, Layout::Sheet(), 368, 160, 80, "App&ly",
+                       "Set selected image as desktop wallpaper", &TImagesPage::ImgApplyWallpaperBtnClick),
+        Layout::Button(&TImagesPage::ImgClearWallpaperBtn, Layout::Sheet(), 454, 160, 80, "&Clear",
+                       "Clear desktop wallpaper", &TImagesPage::ImgClearWallpaperBtnClick),
+        Layout::Group(&TImagesPage::ImgWallpaperStyleGB, Layout::Sheet(), {368, 190, 166, 80}, "Wallpaper &Style: "),
+        Style(&TImagesPage::ImgWSCenterRB, 10, 18, "Center"),
+        Style(&TImagesPage::ImgWSTileRB, 10, 37, "Tile"),
+        Style(&TImagesPage::ImgWSStretchRB, 10, 56, "Stretch"),
+        Style(&TImagesPage::ImgWSBestFitRB, 88, 18, "Best Fit"),
+        Style(&TImagesPage::ImgWSAutoRB, 88, 37, "Auto"),
+        Layout::Label(nullptr, Layout::Sheet(), 368, 282, "BkgColor:"),
+        Layout::ColorPanel(&TImagesPage::ImgBkgColorPanel, Layout::Sheet(), {430, 278, 104, 22},
+                           &TImagesPage::ImgBkgColorPanelClick),
+    };
+    return layout;
+}
+
 }  // namespace
 
 bool IsSupportedImageFile(const std::string& fileName) {
@@ -70,74 +152,18 @@ bool IsSupportedImageFile(const std::string& fileName) {
     return false;
 }
 
-void TMainForm::CreateImagesPage() {
+TImagesPage::TImagesPage(IPageHost& host) : TSettingsPage(host) {}
+
+TImagesPage::~TImagesPage() = default;
+
+void TImagesPage::Create(classlib::TTabSheet* tab) {
     const classlib::TStage stage("CreateImagesPage");
-    classlib::TTabSheet* tab = ImagesTabSheet;
-
-    MakeLabel(tab, 8, 12, "Sche&me:");
-    ImgSchemeCB = Placed(new classlib::TComboBox(tab), 58, 8, 140, 200);
-    ImgSchemeNewBtn = MakeButton(tab, 204, 7, 50, "&New", "");
-    ImgSchemeSaveBtn = MakeButton(tab, 256, 7, 50, "Sa&ve", "");
-    ImgSchemeDeleteBtn = MakeButton(tab, 308, 7, 52, "&Delete", "");
-
-    ImgListView = MakeRecordList(tab, classlib::Bounds(8, 36, 352, 270),
-                                 {{"Name", 140}, {"Type", 40}, {"Location", -1}});
-    ImgListView->SetMinColumnWidth(20);
-    ImgUpBtn = MakeArrowButton(tab, 8, 312, true, "Move selected item up");
-    ImgDownBtn = MakeArrowButton(tab, 36, 312, false, "Move selected item down");
-    ImgRemoveBtn = MakeButton(tab, 156, 312, 70, "&Remove", "Remove selected image in the list");
-    ImgRemoveAllBtn = MakeButton(tab, 228, 312, 40, "All", "");
-    ImgAddBtn = MakeButton(tab, 270, 312, 90, "&Add...", "Add images to list");
-
-    // The preview lies on the monitor's screen.
-    ImgPreviewMonitorImage =
-        Placed(new classlib::TImage(tab), 366, 6, builtinpictures::kMonitorWidth, builtinpictures::kMonitorHeight);
-    classlib::TBitmap monitor;
-    builtinpictures::DrawMonitor(monitor);
-    ImgPreviewMonitorImage->SetPicture(monitor);
-    ImgPreviewMonitorImage->SetTransparent(true);
-    PreviewImage = Placed(new classlib::TImage(tab), 366 + builtinpictures::kMonitorScreenLeft,
-                          6 + builtinpictures::kMonitorScreenTop, builtinpictures::kMonitorScreenWidth,
-                          builtinpictures::kMonitorScreenHeight);
-    PreviewImage->SetStretch(true);
-    PreviewImage->SetVisible(false);
-    ImgApplyWallpaperBtn = MakeButton(tab, 368, 160, 80, "App&ly", "Set selected image as desktop wallpaper");
-    ImgClearWallpaperBtn = MakeButton(tab, 454, 160, 80, "&Clear", "Clear desktop wallpaper");
-
-    ImgWallpaperStyleGB = MakeGroup(tab, 368, 190, 166, 80, "Wallpaper &Style: ");
-    const struct {
-        classlib::TRadioButton** button;
-        const char* caption;
-        int left, top;
-    } styles[] = {{&ImgWSCenterRB, "Center", 10, 18},   {&ImgWSTileRB, "Tile", 10, 37},
-                  {&ImgWSStretchRB, "Stretch", 10, 56}, {&ImgWSBestFitRB, "Best Fit", 88, 18},
-                  {&ImgWSAutoRB, "Auto", 88, 37}};
-    for (const auto& s : styles) {
-        *s.button = Placed(new classlib::TRadioButton(ImgWallpaperStyleGB), s.left, s.top, 72, 17);
-        (*s.button)->SetCaption(s.caption);
-    }
+    PageLayout().Make(*this, tab);
     ImgWSAutoRB->SetChecked(true);  // as designed, before any handler is bound
-    MakeLabel(tab, 368, 282, "BkgColor:");
-    ImgBkgColorPanel = Placed(new classlib::TPanel(tab), 430, 278, 104, 22);
-    ImgBkgColorPanel->SetBevelOuter(classlib::bvLowered);
-    ImgBkgColorPanel->SetCursor(classlib::crHandPoint);
     ImgBkgColorPanel->SetColor(classlib::clNavy);
     ImgBkgColorPanel->SetHint("Background color for wallpaper images");
-
-    ImageOpenDialog = new classlib::TOpenDialog(this);
-    ImageOpenDialog->Filter = kImageFilter;
-    // The current folder stays the install folder, against which relative scheme
-    // entries resolve.
-    ImageOpenDialog->Options = classlib::ofHideReadOnly | classlib::ofAllowMultiSelect | classlib::ofEnableSizing |
-                               classlib::ofNoChangeDir;
-
-    auto bind = [this](void (TMainForm::*handler)(TObject*)) {
-        return [this, handler](TObject* sender) { (this->*handler)(sender); };
-    };
-    ImgSchemeCB->OnChange = bind(&TMainForm::ImgSchemeCBChange);
-    ImgSchemeNewBtn->OnClick = bind(&TMainForm::ImgSchemeNewBtnClick);
-    ImgSchemeSaveBtn->OnClick = bind(&TMainForm::ImgSchemeSaveBtnClick);
-    ImgSchemeDeleteBtn->OnClick = bind(&TMainForm::ImgSchemeDeleteBtnClick);
+    for (classlib::TRadioButton* rb : {ImgWSCenterRB, ImgWSTileRB, ImgWSStretchRB, ImgWSBestFitRB, ImgWSAutoRB})
+        rb->OnClick = Layout::Bound(*this, &TImagesPage::ImgWallpaperStyleRadioBtnsClick);
     ImgListView->OnSelectItem = [this](TObject* sender, classlib::TListItem* item, bool selected) {
         ImgListViewSelectItem(sender, item, selected);
     };
@@ -147,16 +173,24 @@ void TMainForm::CreateImagesPage() {
     ImgListView->OnKeyUp = [this](TObject* sender, WORD& key, classlib::TShiftState shift) {
         ImgListViewKeyUp(sender, key, shift);
     };
-    for (classlib::TRadioButton* rb : {ImgWSCenterRB, ImgWSTileRB, ImgWSStretchRB, ImgWSBestFitRB, ImgWSAutoRB})
-        rb->OnClick = bind(&TMainForm::ImgWallpaperStyleRadioBtnsClick);
-    ImgBkgColorPanel->OnClick = bind(&TMainForm::ImgBkgColorPanelClick);
-    ImgUpBtn->OnClick = bind(&TMainForm::ImgUpBtnClick);
-    ImgDownBtn->OnClick = bind(&TMainForm::ImgDownBtnClick);
-    ImgRemoveBtn->OnClick = bind(&TMainForm::ImgRemoveBtnClick);
-    ImgRemoveAllBtn->OnClick = bind(&TMainForm::ImgRemoveAllBtnClick);
-    ImgAddBtn->OnClick = bind(&TMainForm::ImgAddBtnClick);
-    ImgApplyWallpaperBtn->OnClick = bind(&TMainForm::ImgApplyWallpaperBtnClick);
-    ImgClearWallpaperBtn->OnClick = bind(&TMainForm::ImgClearWallpaperBtnClick);
+    TRecordList::TUse use;
+    use.SelectFirstHint = "Hint:\nPlease select an image in the list!";
+    use.RemoveQuestion = "Remove current selected image from the list?\n\n(This reminder will show only once)";
+    use.ShowSelected = [this] { UpdateImagePreview(); };
+    use.Changed = [this] { Files.ImageSetTouched = true; };
+    use.Emptied = [this] { PreviewImage->SetVisible(false); };
+    ImageRecords.reset(new TRecordList(Host, ImgListView, state.list, std::move(use)));
+    ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
+
+    ImageOpenDialog = new classlib::TOpenDialog(&Host.Window());
+    ImageOpenDialog->Filter = kImageFilter;
+    // The current folder stays the install folder, against which relative scheme
+    // entries resolve.
+    ImageOpenDialog->Options = classlib::ofHideReadOnly | classlib::ofAllowMultiSelect | classlib::ofEnableSizing |
+                               classlib::ofNoChangeDir;
+
+    PreviewSourceBitmap.reset(new classlib::TBitmap());
+    PreviewCanvasBitmap.reset(new classlib::TBitmap());
 
     const CPrjEnv& env = CPrjEnv::GetInstance();
     CSchemePage schemes;
@@ -174,16 +208,66 @@ void TMainForm::CreateImagesPage() {
     schemes.StoreList = [this] { StoreImageList(); };
     schemes.Touched = &Files.ImageSetTouched;
     schemes.Previous = &state.previousScheme;
-    ImageSchemes.reset(new CSchemeController(*this, std::move(schemes)));
-
-    CreateImageOptionsTab();
+    ImageSchemes.reset(new CSchemeController(Host, std::move(schemes)));
 }
 
-void TMainForm::ResetImagesRunState() { state = ImagesRunState(); }
+void TImagesPage::ResetRunState() { state = ImagesRunState(); }
+
+bool TImagesPage::Showing() const { return Made() && SheetShowing(Sheet()); }
+
+// --- The options' part of this tab.
+
+void TImagesPage::Show() { LoadImageOptions(); }
+
+void TImagesPage::Read() {
+    StoreImageOptions();
+    StoreImageList();
+}
+
+void TImagesPage::LoadImageOptions() { ShowImageOptions(false); }
+
+void TImagesPage::ShowSchemeAndStyleKeepingList() {
+    if (!Made()) return;  // shown from the copies when made
+    ShowImageOptions(true);
+    UpdateImagePreview();
+}
+
+void TImagesPage::ShowImageOptions(bool keepList) {
+    const classlib::TStage stage("ShowImageOptions");
+    // The preview is drawn when the tab shows, once: the fills pump messages, and a
+    // question of the preview answered there must not come again.
+    const ScopedFlag held(previewHeld_, true);
+    const CImageOptions& o = Files.CurrentImageOptions;
+    if (keepList)
+        ImageSchemes->FillKeepingList(o.SchemeName);
+    else if (!std::exchange(shownOnce_, true))
+        // At the opening the set holds the scheme the files' read found: not read again.
+        ImageSchemes->Open(o.SchemeName);
+    else
+        ImageSchemes->Fill(o.SchemeName);
+
+    switch (o.WallpaperStyle.Value) {
+    case CWallpaperStyleEx::wsCenter: ImgWSCenterRB->SetChecked(true); break;
+    case CWallpaperStyleEx::wsTile: ImgWSTileRB->SetChecked(true); break;
+    case CWallpaperStyleEx::wsStretch: ImgWSStretchRB->SetChecked(true); break;
+    case CWallpaperStyleEx::wsBestFit: ImgWSBestFitRB->SetChecked(true); break;
+    default: ImgWSAutoRB->SetChecked(true); break;
+    }
+    ImgBkgColorPanel->SetColor(o.BkgColor);
+}
+
+void TImagesPage::StoreImageOptions() {
+    CImageOptions& o = Files.CurrentImageOptions;
+    o.SchemeName = ImgSchemeCB->Count() > 0 && !ImgSchemeCB->Text().empty() ? ImgSchemeCB->Text() : "(NoName)";
+    o.WallpaperStyle.Value = ChosenWallpaperStyle();
+    o.BkgColor = ImgBkgColorPanel->Color();
+}
+
+void TImagesPage::Shown() { UpdateImagePreview(); }
 
 // --- The list.
 
-void TMainForm::LoadImageList() {
+void TImagesPage::LoadImageList() {
     const classlib::TStage stage("LoadImageList");
     {
         HeldChange held(ImgListView);
@@ -212,15 +296,16 @@ void TMainForm::LoadImageList() {
     if (ImgListView->Items().Count() == 0) UpdateImagePreview();
 }
 
-void TMainForm::StoreImageList() {
+void TImagesPage::StoreImageList() {
     Files.CurrentImageSet.Clear();
     for (int i = 0; i < ImgListView->Items().Count(); ++i) {
         const CImageRec* record = RecordOf(ImgListView->Items()[i]);
-        if (record && !record->ImageFileName.empty()) Files.CurrentImageSet.AddOwned(std::make_unique<CImageRec>(*record));
+        if (record && !record->ImageFileName.empty())
+            Files.CurrentImageSet.AddOwned(std::make_unique<CImageRec>(*record));
     }
 }
 
-void TMainForm::AddImageFiles(const std::vector<std::string>& files) {
+void TImagesPage::AddImageFiles(const std::vector<std::string>& files) {
     const classlib::TStage stage("AddImageFiles");
     if (files.empty()) return;
     bool duplicate = false;
@@ -246,38 +331,29 @@ void TMainForm::AddImageFiles(const std::vector<std::string>& files) {
         const int count = ImgListView->Items().Count();
         if (count > 0) {
             ImgListView->Items()[count - 1]->SetSelected(true);
-            state.rememberedIndex = count - 1;
+            state.list.RememberedIndex = count - 1;
         }
     }
 }
 
-void TMainForm::OnDropFiles(HDROP drop) {
-    struct Finish {
-        HDROP drop;
-        ~Finish() { DragFinish(drop); }
-    } finish{drop};
-    std::vector<std::string> images;
-    for (std::string& name : classlib::DroppedFileNames(drop)) {
-        if (name.empty() || classlib::DirectoryExists(name) || !IsSupportedImageFile(name)) continue;
-        images.push_back(std::move(name));
-    }
+void TImagesPage::AddUserImageFiles(const std::vector<std::string>& files) {
     const int before = ImgListView->Items().Count();
-    AddImageFiles(images);
+    AddImageFiles(files);
     if (ImgListView->Items().Count() != before) Files.ImageSetTouched = true;
 }
 
 // --- Schemes.
 
-void TMainForm::ImgSchemeCBChange(TObject* sender) { ImageSchemes->Change(sender); }
+void TImagesPage::ImgSchemeCBChange(TObject* sender) { ImageSchemes->Change(sender); }
 
-void TMainForm::ImgSchemeNewBtnClick(TObject*) {
+void TImagesPage::ImgSchemeNewBtnClick(TObject*) {
     const std::string name = ImageSchemes->New();
-    if (name.empty() || MainPageControl->ActivePageIndex() != 0 || ImgListView->Items().Count() > 0) return;
+    if (name.empty() || !Showing() || ImgListView->Items().Count() > 0) return;
     const std::string text = "New image scheme \"" + name +
                              "\" was created.\n\nPress \"Add\" button to add images to the list of this scheme.\n";
     if (!state.newSchemeHintShown) {
         state.newSchemeHintShown = true;
-        ShowHintAndFlash(ImgAddBtn, text);
+        Host.ShowHintAndFlash(ImgAddBtn, text);
         return;
     }
     MessageBeep(MB_OK);
@@ -285,23 +361,19 @@ void TMainForm::ImgSchemeNewBtnClick(TObject*) {
     ImgAddBtn->SetFocus();
 }
 
-void TMainForm::ImgSchemeSaveBtnClick(TObject*) { ImageSchemes->SaveAs(); }
+void TImagesPage::ImgSchemeSaveBtnClick(TObject*) { ImageSchemes->SaveAs(); }
 
-void TMainForm::ImgSchemeDeleteBtnClick(TObject*) { ImageSchemes->Delete(ImgListView->Items().Count() > 0); }
+void TImagesPage::ImgSchemeDeleteBtnClick(TObject*) { ImageSchemes->Delete(ImgListView->Items().Count() > 0); }
 
 // --- Selection.
 
-void TMainForm::ImgListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
-    if (!selected) return;
-    DeselectOthers(ImgListView, item);
-    UpdateImagePreview();
+void TImagesPage::ImgListViewSelectItem(TObject*, classlib::TListItem* item, bool selected) {
+    ImageRecords->SelectItem(item, selected);
 }
 
-void TMainForm::ImgListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) {
-    KeepListSelection(ImgListView, state.rememberedIndex, *DeferredCalls);
-}
+void TImagesPage::ImgListViewChange(TObject*, classlib::TListItem*, classlib::TItemChange) { ImageRecords->Change(); }
 
-void TMainForm::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
+void TImagesPage::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
     switch (key) {
     case VK_RETURN: ImgApplyWallpaperBtnClick(ImgListView); break;
     case VK_INSERT: ImgAddBtnClick(ImgListView); break;
@@ -312,19 +384,9 @@ void TMainForm::ImgListViewKeyUp(TObject*, WORD& key, classlib::TShiftState) {
 
 // --- Remove, Remove all, Up, Down, Add.
 
-void TMainForm::ImgRemoveBtnClick(TObject*) {
-    if (!ImgListView->Selected()) {
-        ShowSelectionHint("Hint:\nPlease select an image in the list!");
-        return;
-    }
-    if (!RemoveSelectedListItem(ImgListView, state.removeReminderShown,
-                                "Remove current selected image from the list?\n\n(This reminder will show only once)"))
-        return;
-    Files.ImageSetTouched = true;
-    if (ImgListView->Items().Count() == 0) PreviewImage->SetVisible(false);
-}
+void TImagesPage::ImgRemoveBtnClick(TObject*) { ImageRecords->Remove(); }
 
-void TMainForm::ImgRemoveAllBtnClick(TObject*) {
+void TImagesPage::ImgRemoveAllBtnClick(TObject*) {
     if (ImgListView->Items().Count() == 0) return;
     MessageBeep(MB_ICONQUESTION);
     if (classlib::MessageDlg("Are you sure to remove all images from the list?", classlib::mtWarning,
@@ -337,20 +399,14 @@ void TMainForm::ImgRemoveAllBtnClick(TObject*) {
     PreviewImage->SetVisible(false);
 }
 
-void TMainForm::ImgUpBtnClick(TObject*) {
-    if (!ImgListView->Selected()) return ShowSelectionHint("Hint:\nPlease select an image in the list!");
-    if (MoveListItemUp(ImgListView)) Files.ImageSetTouched = true;
-}
+void TImagesPage::ImgUpBtnClick(TObject*) { ImageRecords->Up(); }
 
-void TMainForm::ImgDownBtnClick(TObject*) {
-    if (!ImgListView->Selected()) return ShowSelectionHint("Hint:\nPlease select an image in the list!");
-    if (MoveListItemDown(ImgListView)) Files.ImageSetTouched = true;
-}
+void TImagesPage::ImgDownBtnClick(TObject*) { ImageRecords->Down(); }
 
-void TMainForm::ImgAddBtnClick(TObject*) {
+void TImagesPage::ImgAddBtnClick(TObject*) {
     if (!state.addFolderSet) {
         state.addFolderSet = true;
-        state.lastAddFolder = ImgOptDefaultImageFolderEdit->Text();
+        state.lastAddFolder = Host.DefaultImageFolderShown();
     }
     ImageOpenDialog->InitialDir = state.lastAddFolder;
     ImageOpenDialog->FileName.clear();
@@ -364,14 +420,12 @@ void TMainForm::ImgAddBtnClick(TObject*) {
     std::vector<std::string> images;
     for (const std::string& file : ImageOpenDialog->Files())
         if (IsSupportedImageFile(file)) images.push_back(file);
-    const int before = ImgListView->Items().Count();
-    AddImageFiles(images);
-    if (ImgListView->Items().Count() != before) Files.ImageSetTouched = true;
+    AddUserImageFiles(images);
 }
 
 // --- Preview.
 
-std::uint32_t TMainForm::ChosenWallpaperStyle() const {
+std::uint32_t TImagesPage::ChosenWallpaperStyle() const {
     if (ImgWSCenterRB->Checked()) return CWallpaperStyleEx::wsCenter;
     if (ImgWSTileRB->Checked()) return CWallpaperStyleEx::wsTile;
     if (ImgWSStretchRB->Checked()) return CWallpaperStyleEx::wsStretch;
@@ -379,12 +433,12 @@ std::uint32_t TMainForm::ChosenWallpaperStyle() const {
     return CWallpaperStyleEx::wsAuto;
 }
 
-void TMainForm::RemoveMissingImage(const void* record, const std::string& question, UINT beep) {
+void TImagesPage::RemoveMissingImage(const void* record, const std::string& question, UINT beep) {
     if (state.questionPending == record) return;  // asked once
     state.questionPending = record;
     // Not inside the list's notification: a box there, and a Remove, would run
     // while the list is still telling of the item.
-    DeferredCalls->Post([this, record, question, beep] {
+    Host.Deferred().Post([this, record, question, beep] {
         state.questionPending = nullptr;
         const classlib::TListItem* selected = ImgListView->Selected();
         if (!selected || selected->Data() != record) return;
@@ -397,8 +451,9 @@ void TMainForm::RemoveMissingImage(const void* record, const std::string& questi
     });
 }
 
-void TMainForm::UpdateImagePreview() {
-    if (ImagePreviewHeld) return;
+void TImagesPage::UpdateImagePreview() {
+    // Drawn, and its questions asked, only for the tab shown, and once its fill ended.
+    if (previewHeld_ || !Host.IsReady() || !Showing()) return;
     const CImageRec* record = RecordOf(ImgListView->Selected());
     if (!record) {
         PreviewImage->SetVisible(false);
@@ -420,7 +475,7 @@ void TMainForm::UpdateImagePreview() {
     state.shown = wanted;
 }
 
-bool TMainForm::RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style) {
+bool TImagesPage::RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style) {
     const classlib::TStage stage("RenderWallpaperPreview", file);
     const PreviewKey wanted{file, color, style};
     if (!PreviewSourceBitmap || !PreviewCanvasBitmap || wanted == state.rendered) return false;
@@ -451,9 +506,9 @@ bool TMainForm::RenderWallpaperPreview(const std::string& file, classlib::TColor
     return true;
 }
 
-void TMainForm::ImgWallpaperStyleRadioBtnsClick(TObject*) { UpdateImagePreview(); }
+void TImagesPage::ImgWallpaperStyleRadioBtnsClick(TObject*) { UpdateImagePreview(); }
 
-void TMainForm::ImgBkgColorPanelClick(TObject*) {
+void TImagesPage::ImgBkgColorPanelClick(TObject*) {
     if (!ChooseControlColor(ImgBkgColorPanel)) return;
     // Under Tile and Stretch the picture covers the background.
     if (ImgWSAutoRB->Checked() || ImgWSCenterRB->Checked() || ImgWSBestFitRB->Checked()) UpdateImagePreview();
@@ -461,7 +516,7 @@ void TMainForm::ImgBkgColorPanelClick(TObject*) {
 
 // --- Apply and Clear.
 
-void TMainForm::ImgApplyWallpaperBtnClick(TObject*) {
+void TImagesPage::ImgApplyWallpaperBtnClick(TObject*) {
     const CImageRec* record = RecordOf(ImgListView->Selected());
     if (!record || !PreviewImage->Visible()) return;
     const char* style = ImgWSCenterRB->Checked()    ? "Center"
@@ -476,11 +531,11 @@ void TMainForm::ImgApplyWallpaperBtnClick(TObject*) {
     CCommandObject command;
     command.SetCommand("SetWallpaper");
     command.Parameters.Assign(parameters);
-    RunLauncherCommand(command);
+    Host.RunLauncherCommand(command);
 }
 
-void TMainForm::ImgClearWallpaperBtnClick(TObject*) {
+void TImagesPage::ImgClearWallpaperBtnClick(TObject*) {
     CCommandObject command;
     command.SetCommand("ClearWallpaper");
-    RunLauncherCommand(command);
+    Host.RunLauncherCommand(command);
 }

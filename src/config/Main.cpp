@@ -14,6 +14,7 @@
 #include "Commandlist.h"
 #include "Dialogs.h"
 #include "Directories.h"
+#include "DroppedFiles.h"
 #include "Exceptions.h"
 #include "Filelist.h"
 #include "Files.h"
@@ -63,7 +64,9 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
 
     DeferredCalls = new classlib::TDeferredCalls(this);
     CreateFrame();
-    CreateImagesPage();
+    // Made once the files are read: the "Images" tab at once, as the first page.
+    ImagesPage = AddPage<TImagesPage>(0, 0, false);
+    ImageOptionsPage = AddPage<TImageOptionsPage>(0, 1, false);
     FontDialog = new classlib::TFontDialog(this);
     ProverbsPage = AddPage<TProverbsPage>(1, 0);
     ProverbOptionsPage = AddPage<TProverbOptionsPage>(1, 1);
@@ -73,13 +76,6 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     OptionsPage = AddPage<TOptionsPage>(4);
     AboutPage = AddPage<TAboutPage>(5);
     TakeSubPageControlChanges();
-
-    ImageListManager = new kx::vcl::ListViewManager<CImageRec>(ImgListView);
-    for (classlib::TListView* view : {ImgListView}) ColourRows(view);
-
-    for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap})
-        bitmap->reset(new classlib::TBitmap());
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnActivate = [this](TObject* sender) { FormActivate(sender); };
@@ -227,8 +223,6 @@ void TMainForm::FormCreate(TObject*) {
     const classlib::TStage stage("FormCreate");
     MainPageBtnsPanel->SetColor(HexStrToColor("99CCFF"));
     DragAcceptFiles(Handle(), TRUE);
-    builtinpictures::DrawEffectSample(*EffectSampleBitmap);
-    builtinpictures::DrawGlassPaneSample(*GlassPaneSampleBitmap);
     classlib::SetCurrentDir(CPrjEnv::GetInstance().GetInstallFolder());
     WriteInstallPath();
     CheckStartupShortcut();
@@ -256,25 +250,28 @@ void TMainForm::FormCreate(TObject*) {
     if (DesktopOptionsUnavailable && OptionsPage->Made()) OptionsPage->ApplyDesktopOptionsLock();
 
     for (classlib::TPageControl* pages :
-         {ImgOptGlassPanePageControl, ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
+         {ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
         if (pages) pages->SetActivePageIndex(0);
-    // The page the window opens on is shown: its previews are drawn.
+    // The page the window opens on is shown: its previews are drawn (their questions
+    // after every page's load).
     MakeShownPage();
     if (!Files.FileGuard.Noted(CFileGuard::fkOption).empty()) PostMessageA(Handle(), CM_SHOWLOADWARNINGS, 0, 0);
 }
 
 void TMainForm::FormActivate(TObject*) {
     classlib::StageMark("FormActivate");
-    if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || ImgListView->Items().Count() > 0) return;
+    if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || !ImagesPage->Made() ||
+        ImagesPage->ImgListView->Items().Count() > 0)
+        return;
     // Marked first: closing the box activates the window again.
     addImagesHintShown = true;
     const std::string how =
         "\nHint:\nWhen you add a wallpaper image to Zelvo, it only records the\nabsolute path and filename to your "
         "source image.\n";
-    if (ImgSchemeCB->Count() > 0)
-        ShowHintAndFlash(ImgAddBtn, "Press \"Add\" button to add wallpaper images to current scheme.\n" + how);
+    if (ImagesPage->ImgSchemeCB->Count() > 0)
+        ShowHintAndFlash(ImagesPage->ImgAddBtn, "Press \"Add\" button to add wallpaper images to current scheme.\n" + how);
     else
-        ShowHintAndFlash(ImgSchemeNewBtn,
+        ShowHintAndFlash(ImagesPage->ImgSchemeNewBtn,
                          "Press \"New\" button to create a new image scheme and then add\nwallpaper images to this "
                          "scheme.\n" + how);
 }
@@ -282,9 +279,6 @@ void TMainForm::FormActivate(TObject*) {
 void TMainForm::FormClose(TObject*, classlib::TCloseAction&) { DragAcceptFiles(Handle(), FALSE); }
 
 void TMainForm::FormDestroy(TObject*) {
-    for (auto* bitmap : {&PreviewSourceBitmap, &PreviewCanvasBitmap, &EffectSampleBitmap, &GlassPaneWorkBitmap,
-                         &GlassPaneSampleBitmap})
-        bitmap->reset();
 }
 
 void TMainForm::ShowLoadWarnings() {
@@ -327,26 +321,28 @@ void TMainForm::SaveAndPreviewBtnClick(TObject*) {
 void TMainForm::LoadAll() {
     const classlib::TStage stage("LoadAll");
     Files.ReadAll();
-    {
-        // The image preview is drawn once the whole window is filled: the other
-        // pages' fills pump messages, and its questions come once, after them.
-        const ScopedFlag held(ImagePreviewHeld, true);
-        // The scheme box's fill in LoadImageOptions fills the image list too: once,
-        // so that its boxes come once.
-        LoadImageOptions();
-        ProverbsPage->Load();
-        ProverbOptionsPage->Load();
-        CalendarPage->Load();
-        MailAccountsPage->Load();
-        MailOptionsPage->Load();
-        OptionsPage->Load();
-    }
-    UpdateImagePreview();
+    // The first page is made on the copies just read; its scheme box's fill fills the
+    // image list too: once, so that its boxes come once. Its preview is drawn when
+    // the window has loaded every page (MakeShownPage).
+    if (ImagesPage->Made())
+        ImagesPage->Load();
+    else
+        ImagesPage->Make(SheetOf(0, 0));
+    if (makePagesAtStart && !ImageOptionsPage->Made())
+        ImageOptionsPage->Make(SheetOf(0, 1));
+    else
+        ImageOptionsPage->Load();
+    ProverbsPage->Load();
+    ProverbOptionsPage->Load();
+    CalendarPage->Load();
+    MailAccountsPage->Load();
+    MailOptionsPage->Load();
+    OptionsPage->Load();
 }
 
 std::vector<std::string> TMainForm::SaveAll() {
-    StoreImageOptions();
-    StoreImageList();
+    ImagesPage->Store();
+    ImageOptionsPage->Store();
     ProverbsPage->Store();
     ProverbOptionsPage->Store();
     CalendarPage->Store();
@@ -449,8 +445,8 @@ void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib:
 void TMainForm::ResetRunStateForTesting() {
     silentSelectionHints = 0;
     addImagesHintShown = false;
-    ResetImagesRunState();
-    ResetImageOptionsRunState();
+    TImagesPage::ResetRunState();
+    TImageOptionsPage::ResetRunState();
     TProverbsPage::ResetRunState();
     TMailAccountsPage::ResetRunState();
 }
@@ -513,3 +509,26 @@ LRESULT TMainForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return TForm::WndProc(message, wParam, lParam);
     }
 }
+
+void TMainForm::OnDropFiles(HDROP drop) {
+    struct Finish {
+        HDROP drop;
+        ~Finish() { DragFinish(drop); }
+    } finish{drop};
+    std::vector<std::string> images;
+    for (std::string& name : classlib::DroppedFileNames(drop)) {
+        if (name.empty() || classlib::DirectoryExists(name) || !IsSupportedImageFile(name)) continue;
+        images.push_back(std::move(name));
+    }
+    // Whatever page shows, the pictures go to the image list.
+    if (ImagesPage->Made()) ImagesPage->AddUserImageFiles(images);
+}
+
+// --- Between the Images page's tabs.
+
+std::string TMainForm::DefaultImageFolderShown() {
+    if (ImageOptionsPage->Made()) return ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text();
+    return Files.CurrentImageOptions.DefaultImageFolder;
+}
+
+void TMainForm::ImageOptionsReset() { ImagesPage->ShowSchemeAndStyleKeepingList(); }

@@ -31,6 +31,8 @@
 #include "Fileguard.h"
 #include "Forms.h"
 #include "Frequencycontrols.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
 #include "Graphics.h"
 #include "Imageoptions.h"
 #include "Imageset.h"
@@ -68,10 +70,6 @@ public:
     // --- What the window edits: the copies of the files.
     TSettingsFiles Files;
     // Owned by their list views.
-    kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
-    // Work bitmaps of the previews, made empty here and freed by FormDestroy.
-    std::unique_ptr<classlib::TBitmap> PreviewSourceBitmap, PreviewCanvasBitmap, EffectSampleBitmap,
-        GlassPaneWorkBitmap, GlassPaneSampleBitmap;
     // Off while the first load runs.
     bool Ready = false;
     // Windows XP and Server 2003 (NT 5.1, 5.2): the desktop options are locked.
@@ -94,44 +92,9 @@ public:
     classlib::TLabel* MainCtrlProductLabel = nullptr;
     classlib::TBitBtn *CancelBtn = nullptr, *SaveAndPreviewBtn = nullptr, *SaveAndExitBtn = nullptr;
 
-    // --- Images page: the "Images" tab.
-    classlib::TComboBox* ImgSchemeCB = nullptr;
-    classlib::TBitBtn *ImgSchemeNewBtn = nullptr, *ImgSchemeSaveBtn = nullptr, *ImgSchemeDeleteBtn = nullptr;
-    classlib::TListView* ImgListView = nullptr;
-    classlib::TImage *ImgPreviewMonitorImage = nullptr, *PreviewImage = nullptr;
-    classlib::TBitBtn *ImgApplyWallpaperBtn = nullptr, *ImgClearWallpaperBtn = nullptr;
-    classlib::TGroupBox* ImgWallpaperStyleGB = nullptr;
-    classlib::TRadioButton *ImgWSCenterRB = nullptr, *ImgWSTileRB = nullptr, *ImgWSStretchRB = nullptr,
-                           *ImgWSBestFitRB = nullptr, *ImgWSAutoRB = nullptr;
-    classlib::TPanel* ImgBkgColorPanel = nullptr;
-    classlib::TSpeedButton *ImgUpBtn = nullptr, *ImgDownBtn = nullptr;
-    classlib::TBitBtn *ImgRemoveBtn = nullptr, *ImgRemoveAllBtn = nullptr, *ImgAddBtn = nullptr;
-    classlib::TOpenDialog* ImageOpenDialog = nullptr;
-    // The image schemes' box and actions.
-    std::unique_ptr<CSchemeController> ImageSchemes;
-    // --- Images page: the "Image Options" tab.
-    classlib::TRadioGroup* ImgOptChgOdrRG = nullptr;
-    classlib::TGroupBox* ImgOptChgFreqGB = nullptr;
-    classlib::TRadioButton *ImgOptStartupRB = nullptr, *ImgOptPeriodicalRB = nullptr, *ImgOptSpecifiedDayRB = nullptr;
-    classlib::TEdit *ImgOptPeriodicalUnitCountEdit = nullptr, *ImgOptSpecifiedDaySpecifiedDayEdit = nullptr;
-    classlib::TUpDown *ImgOptPeriodicalUnitCountUD = nullptr, *ImgOptSpecifiedDaySpecifiedDayUD = nullptr;
-    classlib::TComboBox *ImgOptPeriodicalDateUnitCB = nullptr, *ImgOptSpecifiedDayDateUnitCB = nullptr;
-    classlib::TGroupBox* ImgOptGlassPaneGB = nullptr;
-    classlib::TPageControl* ImgOptGlassPanePageControl = nullptr;
-    classlib::TTabSheet *ImgOptGlassPaneTabSheet = nullptr, *ImgOptGlassPanePreviewTabSheet = nullptr;
-    classlib::TPanel* ImgOptGlassPaneNonePanel = nullptr;  // "(None)", under the pane picture
-    classlib::TImage *ImgOptGlassPaneImage = nullptr, *ImgOptGlassPanePreviewImage = nullptr;
-    classlib::TComboBox* ImgOptGlassPaneCB = nullptr;
-    classlib::TSpeedButton *ImgOptGlassPanePreviousBtn = nullptr, *ImgOptGlassPaneNextBtn = nullptr;
-    classlib::TTrackBar* ImgOptAlphaTB = nullptr;
-    classlib::TLabel* ImgOptAlphaPositionLabel = nullptr;
-    classlib::TGroupBox* ImgOptAdditionalGB = nullptr;
-    classlib::TEdit* ImgOptDefaultImageFolderEdit = nullptr;
-    classlib::TBitBtn* ImgOptBrowseDefaultImageFolderBtn = nullptr;
-    classlib::TGroupBox* ImgOptImageEffectsGB = nullptr;
-    classlib::TImage* ImgOptImageEffectsPreviewImage = nullptr;
-    classlib::TCheckBox* ImgOptGrayScaleCB = nullptr;
-    classlib::TBitBtn* ImgOptResetToDefaultBtn = nullptr;
+    // --- The Images page's two tabs.
+    TImagesPage* ImagesPage = nullptr;
+    TImageOptionsPage* ImageOptionsPage = nullptr;
 
     // --- Proverbs page: its two tabs (Proverbspage.h, Proverboptionspage.h).
     TProverbsPage* ProverbsPage = nullptr;
@@ -166,6 +129,9 @@ public:
     // proverb and the calendar are drawn (from the copies for a page not made).
     int CalendarPlace() const;
     bool ProverbAndCalendarRendered() const;
+    // Between the Images page's tabs.
+    std::string DefaultImageFolderShown() override;
+    void ImageOptionsReset() override;
 
     // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
     classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
@@ -177,13 +143,14 @@ public:
     std::vector<TPlacedPage> Pages;
     // Adds the page object for a sheet. Its controls are made when the page is first
     // turned to (MakeShownPage), as a property sheet does; the first page's first tab,
-    // which the window opens on, at once.
+    // which the window opens on, at once (with make off: by LoadAll, on the copies
+    // just read).
     template <class P>
-    P* AddPage(int page, int tab = 0) {
+    P* AddPage(int page, int tab = 0, bool make = true) {
         auto object = std::make_unique<P>(static_cast<IPageHost&>(*this));
         P* added = object.get();
         Pages.push_back({page, tab, std::move(object)});
-        if ((page == 0 && tab == 0) || makePagesAtStart) added->Make(SheetOf(page, tab));
+        if (make && ((page == 0 && tab == 0) || makePagesAtStart)) added->Make(SheetOf(page, tab));
         return added;
     }
     // The (first) page object of a sheet, or null (a page the window makes itself).
@@ -215,25 +182,6 @@ public:
     void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
                             bool addNone, const std::string& folder, bool withFolders = false) override;
 
-    // --- The Images page's members.
-    // Fills ImgListView from the image set: each record's file (as named, else in the
-    // install folder), supported and not yet listed; missing ones are dropped with one
-    // warning a run, repeats with the duplicate box.
-    void LoadImageList();
-    // Appends the files (made absolute) to the list, skipping those listed (any letter
-    // case) with one box a batch, and selects the last item.
-    void AddImageFiles(const std::vector<std::string>& files);
-    // Draws the selected image's preview in the chosen style and colour, or hides it.
-    void UpdateImagePreview();
-    // Composes the preview of the file at desktop size; true when it drew.
-    bool RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style);
-    // Shows the chosen glass pane and its blend over the sample.
-    void UpdateGlassPanePreview();
-
-    // --- The pages' load and store members, in LoadAll's and SaveAll's order.
-    void LoadImageOptions();
-    void StoreImageOptions();
-    void StoreImageList();
 
     // --- Handlers (public, as the form binds them, so that tests drive them too).
     void FormCreate(classlib::TObject* sender);
@@ -249,35 +197,6 @@ public:
                                    classlib::TCustomDrawState state, bool& defaultDraw);
 
     void FormActivate(classlib::TObject* sender);
-
-    void ImgSchemeCBChange(classlib::TObject* sender);
-    void ImgSchemeNewBtnClick(classlib::TObject* sender);
-    void ImgSchemeSaveBtnClick(classlib::TObject* sender);
-    void ImgSchemeDeleteBtnClick(classlib::TObject* sender);
-    void ImgListViewSelectItem(classlib::TObject* sender, classlib::TListItem* item, bool selected);
-    void ImgListViewChange(classlib::TObject* sender, classlib::TListItem* item, classlib::TItemChange change);
-    void ImgListViewKeyUp(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
-    void ImgWallpaperStyleRadioBtnsClick(classlib::TObject* sender);
-    void ImgBkgColorPanelClick(classlib::TObject* sender);
-    void ImgUpBtnClick(classlib::TObject* sender);
-    void ImgDownBtnClick(classlib::TObject* sender);
-    void ImgRemoveBtnClick(classlib::TObject* sender);
-    void ImgRemoveAllBtnClick(classlib::TObject* sender);
-    void ImgAddBtnClick(classlib::TObject* sender);
-    void ImgApplyWallpaperBtnClick(classlib::TObject* sender);
-    void ImgClearWallpaperBtnClick(classlib::TObject* sender);
-
-    void ImgOptChgFreqRBsClick(classlib::TObject* sender);
-    void ImgOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
-    void ImgOptSpecifiedDayDateUnitCBChange(classlib::TObject* sender);
-    void ImgOptSpecifiedDaySpecifiedDayEditExit(classlib::TObject* sender);
-    void ImgOptGlassPaneCBChange(classlib::TObject* sender);
-    void ImgOptGlassPanePreviousBtnClick(classlib::TObject* sender);
-    void ImgOptGlassPaneNextBtnClick(classlib::TObject* sender);
-    void ImgOptAlphaTBChange(classlib::TObject* sender);
-    void ImgOptImageEffectsCBClick(classlib::TObject* sender);
-    void ImgOptBrowseDefaultImageFolderBtnClick(classlib::TObject* sender);
-    void ImgOptResetToDefaultBtnClick(classlib::TObject* sender);
 
 
     // Work run after the message being handled (the pages' keepers and questions
@@ -305,32 +224,6 @@ private:
     void CreateFrame();
     // The tab controls' OnChange: the frame's, then any a page set itself.
     void TakeSubPageControlChanges();
-    void CreateImagesPage();
-    void CreateImageOptionsTab();
-    // The pages' state kept for the process's life, back at its start.
-    static void ResetImagesRunState();
-    static void ResetImageOptionsRunState();
-    // LoadImageOptions; with keepList the scheme box is filled without loading the
-    // list again unless the scheme changes (Reset to default). The preview is drawn
-    // once, at the end; ShowImageOptionsHeld fills the page with it held.
-    void ShowImageOptions(bool keepList);
-    void ShowImageOptionsHeld(bool keepList);
-    TFrequencyGroup ImageFrequencyControls() const;
-    std::uint32_t ChosenWallpaperStyle() const;
-    // Yes to the preview's question: Remove (with its reminder) for the item that
-    // was selected when it was asked, if it still is.
-    void RemoveMissingImage(const void* record, const std::string& question, UINT beep);
     void ShowLoadWarnings();
-    // The Images page: whether its preview waits (while the window loads and while
-    // the image options are shown), so that it is drawn, and its questions asked,
-    // once at the end rather than again after an answer given inside a fill.
-    bool ImagePreviewHeld = false;
 };
 
-// The Images page: whether a file may enter an image list, by its extension in any
-// letter case (.BMP .JPG .JPEG .GIF .WMF .EMF .PCX; not .DIB, which the loader reads).
-bool IsSupportedImageFile(const std::string& fileName);
-// The folder dialog's callback of the Images page: once ready it selects the folder
-// named by data (a text of at most 259 characters that names an existing folder),
-// else the current folder; each selection shows its path as the status line.
-int CALLBACK BrowseFolderCallback(HWND window, UINT message, LPARAM lParam, LPARAM data);

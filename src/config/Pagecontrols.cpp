@@ -116,3 +116,14 @@ classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& plac
     for (const auto& column : columns) view->AddColumn(column.first, column.second);
     return view;
 }
+
+bool SheetShowing(const classlib::TTabSheet* sheet) {
+    if (!sheet) return false;
+    const classlib::TControl* shown = sheet;
+    while (auto* pages = dynamic_cast<const classlib::TPageControl*>(shown->Parent())) {
+        if (pages->ActivePage() != shown) return false;
+        shown = pages->Parent();
+        if (!dynamic_cast<const classlib::TTabSheet*>(shown)) break;
+    }
+    return true;
+}

@@ -13,6 +13,7 @@
 namespace classlib {
 class TListView;
 class TPageControl;
+class TTabSheet;
 class TUpDown;
 }  // namespace classlib
 
@@ -45,9 +46,13 @@ classlib::TSpeedButton* MakePositionButton(classlib::TControl* parent, int left,
 std::pair<classlib::TEdit*, classlib::TUpDown*> MakeNumberBox(classlib::TControl* parent, int left, int top,
                                                              int width, int maxLength, int min, int max,
                                                              const std::string& hint);
+
 // A page control with its tabs that fills its parent (a page's sheet) but for a
 // margin of 4.
 classlib::TPageControl* MakeSubPageControl(classlib::TControl* parent, const std::vector<std::string>& tabs);
 // A page's record list at its place, with its columns (caption, width; -1 fills the rest).
 classlib::TListView* MakeRecordList(classlib::TControl* parent, const RECT& place,
                                     const std::vector<std::pair<std::string, int>>& columns);
+// Whether the sheet is the one the window shows: the active one of its page
+// control, and so on up through the sheets that hold it.
+bool SheetShowing(const classlib::TTabSheet* sheet);

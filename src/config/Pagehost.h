@@ -66,6 +66,13 @@ public:
     // The Options page.
     // Windows XP and Server 2003: the Options page's desktop options stay locked.
     virtual bool DesktopOptionsAreUnavailable() const = 0;
+    // The Images page's two tabs (TImagesPage, TImageOptionsPage).
+    // The default image folder the "Image Options" tab shows (the copies' when the
+    // tab is not made): where the first Add of a run starts.
+    virtual std::string DefaultImageFolderShown() = 0;
+    // The image options were reset to their defaults: the "Images" tab shows their
+    // scheme, style and colour again (the list kept when its scheme stays).
+    virtual void ImageOptionsReset() = 0;
 
 protected:
     ~IPageHost() = default;

@@ -142,9 +142,13 @@ void CSchemeController::Load(const std::string& name) {
     if (!readAlready_.empty() && classlib::AnsiSameText(file, readAlready_)) {
         // Read once at the opening: only its failure is told, as a load here tells it.
         readAlready_.clear();
-        if (!guard.IsNoted(file)) return;
+        bool failed = false;
         for (const CFileGuard::TNotedFile& noted : guard.Noted(CFileGuard::fkScheme))
-            if (classlib::AnsiSameText(noted.FileName, file)) error = noted.Error;
+            if (!noted.DroppedEntries && classlib::AnsiSameText(noted.FileName, file)) {
+                error = noted.Error;
+                failed = true;
+            }
+        if (!failed) return;
     } else if (guard.Load(*page_.Set, file, CFileGuard::fkScheme, &error)) {
         return;
     }

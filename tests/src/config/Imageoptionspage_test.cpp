@@ -48,25 +48,27 @@ TEST(ImageOptionsPageTest, OptionsShownAndStored) {
     CImageOptions stored = EveryMemberChanged(w.Install());
     ASSERT_TRUE(stored.SaveToXMLFile(w.Install().Config() + "ImgOpts.xml"));
     TMainForm* form = w.Open();
-    EXPECT_EQ("P", form->ImgSchemeCB->Text());
-    EXPECT_TRUE(form->ImgWSTileRB->Checked());
-    EXPECT_EQ(0x00123456, form->ImgBkgColorPanel->Color());
-    EXPECT_EQ(1, form->ImgOptChgOdrRG->ItemIndex());
-    EXPECT_EQ(stored.DefaultImageFolder, form->ImgOptDefaultImageFolderEdit->Text());
-    EXPECT_TRUE(form->ImgOptGrayScaleCB->Checked());
-    EXPECT_EQ(200, form->ImgOptAlphaTB->Position());
-    EXPECT_EQ("200", form->ImgOptAlphaPositionLabel->Caption());
-    EXPECT_EQ("Black", form->ImgOptGlassPaneCB->Text());
-    EXPECT_EQ("(None)", form->ImgOptGlassPaneCB->Item(0));
-    EXPECT_TRUE(form->ImgOptSpecifiedDayRB->Checked());
-    EXPECT_EQ(45, form->ImgOptPeriodicalUnitCountUD->Position());
-    EXPECT_EQ("Month", form->ImgOptPeriodicalDateUnitCB->Text());
-    EXPECT_EQ("Week", form->ImgOptSpecifiedDayDateUnitCB->Text());
-    EXPECT_EQ(6, form->ImgOptSpecifiedDaySpecifiedDayUD->Position());
-    EXPECT_TRUE(form->ImgOptSpecifiedDaySpecifiedDayEdit->Enabled());
-    EXPECT_FALSE(form->ImgOptPeriodicalUnitCountEdit->Enabled());
+    w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
+    EXPECT_EQ("P", form->ImagesPage->ImgSchemeCB->Text());
+    EXPECT_TRUE(form->ImagesPage->ImgWSTileRB->Checked());
+    EXPECT_EQ(0x00123456, form->ImagesPage->ImgBkgColorPanel->Color());
+    EXPECT_EQ(1, form->ImageOptionsPage->ImgOptChgOdrRG->ItemIndex());
+    EXPECT_EQ(stored.DefaultImageFolder, form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text());
+    EXPECT_TRUE(form->ImageOptionsPage->ImgOptGrayScaleCB->Checked());
+    EXPECT_EQ(200, form->ImageOptionsPage->ImgOptAlphaTB->Position());
+    EXPECT_EQ("200", form->ImageOptionsPage->ImgOptAlphaPositionLabel->Caption());
+    EXPECT_EQ("Black", form->ImageOptionsPage->ImgOptGlassPaneCB->Text());
+    EXPECT_EQ("(None)", form->ImageOptionsPage->ImgOptGlassPaneCB->Item(0));
+    EXPECT_TRUE(form->ImageOptionsPage->ImgOptChgFreq.SpecifiedDayRB->Checked());
+    EXPECT_EQ(45, form->ImageOptionsPage->ImgOptChgFreq.CountUD->Position());
+    EXPECT_EQ("Month", form->ImageOptionsPage->ImgOptChgFreq.PeriodUnitCB->Text());
+    EXPECT_EQ("Week", form->ImageOptionsPage->ImgOptChgFreq.DayUnitCB->Text());
+    EXPECT_EQ(6, form->ImageOptionsPage->ImgOptChgFreq.DayUD->Position());
+    EXPECT_TRUE(form->ImageOptionsPage->ImgOptChgFreq.DayEdit->Enabled());
+    EXPECT_FALSE(form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Enabled());
     form->Files.CurrentImageOptions.ResetToDefault();
-    form->StoreImageOptions();
+    form->ImagesPage->StoreImageOptions();
+    form->ImageOptionsPage->StoreImageOptions();
     EXPECT_EQ(stored.SaveToXMLString(), form->Files.CurrentImageOptions.SaveToXMLString());
 }
 
@@ -81,26 +83,27 @@ TEST(ImageOptionsPageTest, NoSchemeAndTheNumberBoxes) {
     options.ChangeFrequency.SpecifiedDay.Assign(CSpecifiedDay(CTimeUnit::tuMonth, 31));
     ASSERT_TRUE(options.SaveToXMLFile(w.Install().Config() + "ImgOpts.xml"));
     TMainForm* form = w.Open();
-    EXPECT_EQ(30, form->ImgOptSpecifiedDaySpecifiedDayUD->Position());
-    EXPECT_EQ("30", form->ImgOptSpecifiedDaySpecifiedDayEdit->Text());
+    w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
+    EXPECT_EQ(30, form->ImageOptionsPage->ImgOptChgFreq.DayUD->Position());
+    EXPECT_EQ("30", form->ImageOptionsPage->ImgOptChgFreq.DayEdit->Text());
     const struct {
         const char* typed;
         const char* shown;
         bool error;
     } rows[] = {{"0", "1", false}, {"1500", "999", false}, {"abc", "12", true}, {"77", "77", false}};
-    form->ImagesPageControl->SetActivePageIndex(1);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
-        form->ImgOptPeriodicalUnitCountEdit->SetFocus();
-        SetWindowTextA(form->ImgOptPeriodicalUnitCountEdit->Handle(), r.typed);  // past its 3 characters
+        form->ImageOptionsPage->ImgOptChgFreq.CountEdit->SetFocus();
+        SetWindowTextA(form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Handle(), r.typed);  // past its 3 characters
         testsupport::DialogAnswerer answerer({"OK"});
-        form->ImgOptGrayScaleCB->SetFocus();  // leaving the box
+        form->ImageOptionsPage->ImgOptGrayScaleCB->SetFocus();  // leaving the box
         w.Window().Pump(100);
         EXPECT_EQ(r.error ? 1u : 0u, answerer.Count());
-        EXPECT_EQ(r.shown, form->ImgOptPeriodicalUnitCountEdit->Text());
-        EXPECT_EQ(r.error, form->ImgOptPeriodicalUnitCountEdit->Focused());
+        EXPECT_EQ(r.shown, form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Text());
+        EXPECT_EQ(r.error, form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Focused());
     }
-    form->StoreImageOptions();
+    form->ImagesPage->StoreImageOptions();
+    form->ImageOptionsPage->StoreImageOptions();
     EXPECT_EQ("(NoName)", form->Files.CurrentImageOptions.SchemeName);
     EXPECT_EQ(77, form->Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
     EXPECT_EQ(30, form->Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
@@ -115,7 +118,8 @@ TEST(ImageOptionsPageTest, GlassPanePreview) {
     WritePane(w.Install(), "White", 255);
     WritePane(w.Install(), "Black", 0);
     TMainForm* form = w.Open();
-    const classlib::TBitmap& sample = *form->GlassPaneSampleBitmap;
+    w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
+    const classlib::TBitmap& sample = *form->ImageOptionsPage->GlassPaneSampleBitmap;
     const struct {
         const char* pane;
         int alpha;
@@ -124,14 +128,14 @@ TEST(ImageOptionsPageTest, GlassPanePreview) {
                 {"(None)", 200, 1.0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.pane) + " " + std::to_string(r.alpha));
-        form->ImgOptGlassPanePageControl->SetActivePageIndex(0);
-        form->ImgOptGlassPaneCB->SetItemIndex(form->ImgOptGlassPaneCB->IndexOf(r.pane));
-        form->ImgOptGlassPaneCBChange(form->ImgOptGlassPaneCB);
-        form->ImgOptAlphaTB->SetPosition(r.alpha);
-        form->ImgOptAlphaTBChange(form->ImgOptAlphaTB);  // also when the position stayed
-        EXPECT_EQ(1, form->ImgOptGlassPanePageControl->ActivePageIndex());  // turned to "Preview"
-        EXPECT_EQ(std::to_string(r.alpha), form->ImgOptAlphaPositionLabel->Caption());
-        const classlib::TBitmap& shown = form->ImgOptGlassPanePreviewImage->Picture();
+        form->ImageOptionsPage->ImgOptGlassPanePageControl->SetActivePageIndex(0);
+        form->ImageOptionsPage->ImgOptGlassPaneCB->SetItemIndex(form->ImageOptionsPage->ImgOptGlassPaneCB->IndexOf(r.pane));
+        form->ImageOptionsPage->ImgOptGlassPaneCBChange(form->ImageOptionsPage->ImgOptGlassPaneCB);
+        form->ImageOptionsPage->ImgOptAlphaTB->SetPosition(r.alpha);
+        form->ImageOptionsPage->ImgOptAlphaTBChange(form->ImageOptionsPage->ImgOptAlphaTB);  // also when the position stayed
+        EXPECT_EQ(1, form->ImageOptionsPage->ImgOptGlassPanePageControl->ActivePageIndex());  // turned to "Preview"
+        EXPECT_EQ(std::to_string(r.alpha), form->ImageOptionsPage->ImgOptAlphaPositionLabel->Caption());
+        const classlib::TBitmap& shown = form->ImageOptionsPage->ImgOptGlassPanePreviewImage->Picture();
         ASSERT_EQ(sample.Width(), shown.Width());
         ASSERT_EQ(sample.Height(), shown.Height());
         int worst = 0;
@@ -142,33 +146,35 @@ TEST(ImageOptionsPageTest, GlassPanePreview) {
                     worst = std::max(worst, static_cast<int>(std::abs(Channel(shown.Pixel32(x, y), shift) - expected) + 0.5));
                 }
         EXPECT_LE(worst, 2);
-        EXPECT_EQ(std::string(r.pane) == "(None)", form->ImgOptGlassPaneImage->Picture().Empty());
+        EXPECT_EQ(std::string(r.pane) == "(None)", form->ImageOptionsPage->ImgOptGlassPaneImage->Picture().Empty());
     }
-    EXPECT_EQ("(None)", form->ImgOptGlassPaneNonePanel->Caption());
-    form->StoreImageOptions();
+    EXPECT_EQ("(None)", form->ImageOptionsPage->ImgOptGlassPaneNonePanel->Caption());
+    form->ImagesPage->StoreImageOptions();
+    form->ImageOptionsPage->StoreImageOptions();
     EXPECT_EQ("(None)", form->Files.CurrentImageOptions.GlassPaneName);
 
     // Previous before the first is the last, Next after the last the first.
-    classlib::TComboBox* box = form->ImgOptGlassPaneCB;
+    classlib::TComboBox* box = form->ImageOptionsPage->ImgOptGlassPaneCB;
     const int last = box->Count() - 1;
     box->SetItemIndex(0);
-    form->ImgOptGlassPanePreviousBtn->Click();
+    form->ImageOptionsPage->ImgOptGlassPanePreviousBtn->Click();
     EXPECT_EQ(last, box->ItemIndex());
-    form->ImgOptGlassPaneNextBtn->Click();
+    form->ImageOptionsPage->ImgOptGlassPaneNextBtn->Click();
     EXPECT_EQ(0, box->ItemIndex());
-    form->ImgOptGlassPaneNextBtn->Click();
+    form->ImageOptionsPage->ImgOptGlassPaneNextBtn->Click();
     EXPECT_EQ(1, box->ItemIndex());
-    EXPECT_FALSE(form->ImgOptGlassPaneImage->Picture().Empty());  // a pane, shown
+    EXPECT_FALSE(form->ImageOptionsPage->ImgOptGlassPaneImage->Picture().Empty());  // a pane, shown
 }
 
 TEST(ImageOptionsPageTest, GreyPreview) {
     ImagesWindow w;
     TMainForm* form = w.Open();
+    w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
     for (bool grey : {true, false}) {
         SCOPED_TRACE(grey);
-        form->ImgOptGrayScaleCB->SetChecked(grey);
-        const classlib::TBitmap& shown = form->ImgOptImageEffectsPreviewImage->Picture();
-        const classlib::TBitmap& sample = *form->EffectSampleBitmap;
+        form->ImageOptionsPage->ImgOptGrayScaleCB->SetChecked(grey);
+        const classlib::TBitmap& shown = form->ImageOptionsPage->ImgOptImageEffectsPreviewImage->Picture();
+        const classlib::TBitmap& sample = *form->ImageOptionsPage->EffectSampleBitmap;
         ASSERT_EQ(sample.Width(), shown.Width());
         int coloured = 0;
         for (int y = 0; y < shown.Height(); ++y)
@@ -186,6 +192,7 @@ TEST(ImageOptionsPageTest, GreyPreview) {
 TEST(ImageOptionsPageTest, TheFolderDialog) {
     ImagesWindow w;
     TMainForm* form = w.Open();
+    w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
     const std::string images = w.Install().Images(), current = classlib::IncludeTrailingBackslash(classlib::GetCurrentDir());
     const struct {
         std::string edit;
@@ -201,17 +208,17 @@ TEST(ImageOptionsPageTest, TheFolderDialog) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.edit.substr(0, 80) + " " + r.answer);
-        form->ImgOptDefaultImageFolderEdit->SetText(r.edit);
+        form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->SetText(r.edit);
         // OK once the dialog shows its start as the status line.
         const std::string start = r.after.substr(0, r.after.size() - 1);
         testsupport::DialogAnswerer answerer({std::string(r.answer) == "OK"
                                                   ? testsupport::DialogAnswer::WhenShowing(start, r.answer)
                                                   : testsupport::DialogAnswer(r.answer)});
-        form->ImgOptBrowseDefaultImageFolderBtn->Click();
+        form->ImageOptionsPage->ImgOptBrowseDefaultImageFolderBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_NE(std::string::npos, answerer.Dialogs()[0].text.find("Browse for image folder."));
-        EXPECT_TRUE(classlib::SameText(r.after, form->ImgOptDefaultImageFolderEdit->Text()))
-            << form->ImgOptDefaultImageFolderEdit->Text();
+        EXPECT_TRUE(classlib::SameText(r.after, form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text()))
+            << form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text();
         EXPECT_TRUE(form->Enabled());
     }
 }
@@ -221,13 +228,14 @@ TEST(ImageOptionsPageTest, TheFolderDialog) {
 TEST(ImageOptionsPageTest, TheFolderDialogStandsOverTheWindow) {
     ImagesWindow w;
     TMainForm* form = w.Open();
+    w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const POINT places[] = {{screenWidth - form->Width() - 10, screenHeight - form->Height() - 40}, {60, 40}};
     for (const POINT& place : places) {
         SCOPED_TRACE(std::to_string(place.x) + "," + std::to_string(place.y));
         form->SetBounds(place.x, place.y, form->Width(), form->Height());
         testsupport::DialogAnswerer answerer({"Cancel"});
-        form->ImgOptBrowseDefaultImageFolderBtn->Click();
+        form->ImageOptionsPage->ImgOptBrowseDefaultImageFolderBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         const testsupport::DialogInfo& dialog = answerer.Dialogs()[0];
         EXPECT_EQ(form->Handle(), dialog.owner);
@@ -264,19 +272,21 @@ TEST(ImageOptionsPageTest, ResetToDefault) {
         SCOPED_TRACE(std::string(r.current) + " " + r.answer);
         ImagesWindow w(r.schemes, r.current);
         TMainForm* form = w.Open();
-        form->ImgWSTileRB->SetChecked(true);
-        form->ImgBkgColorPanel->SetColor(0x800000);
-        form->AddImageFiles({w.Image("blue.bmp")});  // not saved yet
+        w.Window().TurnTo(0, 1);
+    w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
+        form->ImagesPage->ImgWSTileRB->SetChecked(true);
+        form->ImagesPage->ImgBkgColorPanel->SetColor(0x800000);
+        form->ImagesPage->AddImageFiles({w.Image("blue.bmp")});  // not saved yet
         const std::string before = w.Install().Read(std::string("config\\") + r.current + ".ims");
         testsupport::DialogAnswerer answerer({r.answer});
-        form->ImgOptResetToDefaultBtn->Click();
+        form->ImageOptionsPage->ImgOptResetToDefaultBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Are you sure to reset all image options to default?", answerer.Dialogs()[0].text);
-        EXPECT_EQ(r.after, form->ImgSchemeCB->Text());
+        EXPECT_EQ(r.after, form->ImagesPage->ImgSchemeCB->Text());
         EXPECT_EQ(w.Images(r.list), w.ListFiles());
         const bool reset = std::string(r.answer) == "Yes";
-        EXPECT_EQ(reset, form->ImgWSAutoRB->Checked());
-        EXPECT_EQ(reset ? CImageOptions::kDefaultBkgColor : 0x800000, form->ImgBkgColorPanel->Color());
+        EXPECT_EQ(reset, form->ImagesPage->ImgWSAutoRB->Checked());
+        EXPECT_EQ(reset ? CImageOptions::kDefaultBkgColor : 0x800000, form->ImagesPage->ImgBkgColorPanel->Color());
         if (std::string(r.after) != r.current)  // the list left went into its file
             EXPECT_EQ(w.Images({"red.bmp", "blue.bmp"}), w.SchemeOf(r.current));
         else

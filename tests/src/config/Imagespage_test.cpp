@@ -185,11 +185,13 @@ TEST(ImagesPageTest, AddByTheFileDialog) {
     ASSERT_TRUE(w.Install().Write("images\\notes.txt", "text"));
     TMainForm* form = w.Open();
     const std::string folder = classlib::GetCurrentDir();
-    form->ImgOptDefaultImageFolderEdit->SetText(w.Install().Images());
+    w.Window().TurnTo(0, 1);
+    form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->SetText(w.Install().Images());
+    w.Window().TurnTo(0, 0);
     {
         testsupport::DialogAnswerer answerer(
             {DialogAnswer::Typing("\"green.jpg\" \"notes.txt\" \"red.bmp\" \"blue.bmp\"", "Open"), "OK"});
-        form->ImgAddBtn->Click();
+        form->ImagesPage->ImgAddBtn->Click();
         ASSERT_EQ(2u, answerer.Count());
         EXPECT_EQ("Find duplicate images, they are not added.", answerer.Dialogs()[1].text);
     }
@@ -198,13 +200,13 @@ TEST(ImagesPageTest, AddByTheFileDialog) {
     EXPECT_EQ(folder, classlib::GetCurrentDir());
     EXPECT_TRUE(form->Files.ImageSetTouched);
     // The folder edit no longer moves the start; Insert in the list opens the dialog too.
-    form->ImgOptDefaultImageFolderEdit->SetText(w.Install().Config());
+    form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->SetText(w.Install().Config());
     {
         testsupport::DialogAnswerer answerer({"Cancel"});
-        PressKey(form->ImgListView, VK_INSERT);
+        PressKey(form->ImagesPage->ImgListView, VK_INSERT);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 1; }, 5000));
     }
-    EXPECT_EQ(w.Install().Images(), form->ImageOpenDialog->InitialDir);
+    EXPECT_EQ(w.Install().Images(), form->ImagesPage->ImageOpenDialog->InitialDir);
     EXPECT_EQ(3u, w.ListFiles().size());
 }
 
@@ -235,14 +237,14 @@ TEST(ImagesPageTest, RemovingAndMoving) {
     ASSERT_TRUE(w.ListFiles().empty());
     {
         testsupport::DialogAnswerer answerer({"OK"});
-        form->ImgUpBtn->Click();
-        form->ImgDownBtn->Click();
-        form->ImgRemoveBtn->Click();
+        form->ImagesPage->ImgUpBtn->Click();
+        form->ImagesPage->ImgDownBtn->Click();
+        form->ImagesPage->ImgRemoveBtn->Click();
         EXPECT_EQ(0u, answerer.Count());
-        form->ImgRemoveBtn->Click();
+        form->ImagesPage->ImgRemoveBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Hint:\nPlease select an image in the list!", answerer.Dialogs()[0].text);
-        form->ImgRemoveAllBtn->Click();  // an empty list: no question
+        form->ImagesPage->ImgRemoveAllBtn->Click();  // an empty list: no question
         EXPECT_EQ(1u, answerer.Count());
     }
     w.ChooseScheme("P");
@@ -255,20 +257,20 @@ TEST(ImagesPageTest, RemovingAndMoving) {
         std::vector<std::string> list;
         int selected;
     } steps[] = {
-        {"the reminder answered Cancel", [&] { form->ImgRemoveBtn->Click(); }, {"Cancel"}, 1,
+        {"the reminder answered Cancel", [&] { form->ImagesPage->ImgRemoveBtn->Click(); }, {"Cancel"}, 1,
          {"red.bmp", "green.jpg", "blue.bmp"}, 2},
         {"a middle item: the next takes its place, no second reminder",
          [&] {
-             form->ImgListView->Items()[1]->SetSelected(true);
-             form->ImgRemoveBtn->Click();
+             form->ImagesPage->ImgListView->Items()[1]->SetSelected(true);
+             form->ImagesPage->ImgRemoveBtn->Click();
          },
          {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
-        {"up", [&] { form->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
-        {"up at the top", [&] { form->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
-        {"down", [&] { form->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
-        {"down at the bottom", [&] { form->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
-        {"the Delete key, the last item", [&] { PressKey(form->ImgListView, VK_DELETE); }, {"OK"}, 0, {"red.bmp"}, 0},
-        {"the only item", [&] { form->ImgRemoveBtn->Click(); }, {"OK"}, 0, {}, -1},
+        {"up", [&] { form->ImagesPage->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
+        {"up at the top", [&] { form->ImagesPage->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
+        {"down", [&] { form->ImagesPage->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
+        {"down at the bottom", [&] { form->ImagesPage->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
+        {"the Delete key, the last item", [&] { PressKey(form->ImagesPage->ImgListView, VK_DELETE); }, {"OK"}, 0, {"red.bmp"}, 0},
+        {"the only item", [&] { form->ImagesPage->ImgRemoveBtn->Click(); }, {"OK"}, 0, {}, -1},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -278,7 +280,7 @@ TEST(ImagesPageTest, RemovingAndMoving) {
         EXPECT_EQ(s.boxes, answerer.Count());
         EXPECT_EQ(w.Images(s.list), w.ListFiles());
         EXPECT_EQ(s.selected, w.SelectedIndex());
-        EXPECT_EQ(!s.list.empty(), form->PreviewImage->Visible());
+        EXPECT_EQ(!s.list.empty(), form->ImagesPage->PreviewImage->Visible());
     }
     EXPECT_TRUE(form->Files.ImageSetTouched);
     // Remove all asks; Cancel keeps, Yes empties.
@@ -287,12 +289,12 @@ TEST(ImagesPageTest, RemovingAndMoving) {
     w.ChooseScheme("P");
     for (const char* answer : {"Cancel", "Yes"}) {
         testsupport::DialogAnswerer answerer({answer});
-        form->ImgRemoveAllBtn->Click();
+        form->ImagesPage->ImgRemoveAllBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Are you sure to remove all images from the list?", answerer.Dialogs()[0].text);
     }
     EXPECT_TRUE(w.ListFiles().empty());
-    EXPECT_FALSE(form->PreviewImage->Visible());
+    EXPECT_FALSE(form->ImagesPage->PreviewImage->Visible());
 }
 
 // A list with items keeps one selected: after the user's deselection, and after an
@@ -300,12 +302,12 @@ TEST(ImagesPageTest, RemovingAndMoving) {
 TEST(ImagesPageTest, TheSelectionComesBack) {
     ImagesWindow w({{"P", {"images\\red.bmp", "images\\green.jpg", "images\\blue.bmp"}}}, "P");
     TMainForm* form = w.Open();
-    form->ImgListView->Items()[1]->SetSelected(true);
-    form->ImgListView->ClearSelection();
+    form->ImagesPage->ImgListView->Items()[1]->SetSelected(true);
+    form->ImagesPage->ImgListView->ClearSelection();
     EXPECT_EQ(-1, w.SelectedIndex());
     w.Window().Pump(30);
     EXPECT_EQ(1, w.SelectedIndex());
-    form->ImgListView->Items().Delete(1);
+    form->ImagesPage->ImgListView->Items().Delete(1);
     w.Window().Pump(30);
     EXPECT_EQ(w.Images({"red.bmp", "blue.bmp"}), w.ListFiles());
     EXPECT_EQ(1, w.SelectedIndex());
@@ -324,26 +326,26 @@ TEST(ImagesPageTest, PreviewByStyleAndColour) {
     halves.SaveToFile(w.Image("halves.bmp"));
     TMainForm* form = w.Open();
     const int W = classlib::Screen->DesktopWidth(), H = classlib::Screen->DesktopHeight();
-    form->ImgBkgColorPanel->SetColor(0x800000);  // navy
-    auto pixel = [&](int x, int y) { return form->PreviewCanvasBitmap->Pixel32(x, y); };
+    form->ImagesPage->ImgBkgColorPanel->SetColor(0x800000);  // navy
+    auto pixel = [&](int x, int y) { return form->ImagesPage->PreviewCanvasBitmap->Pixel32(x, y); };
     auto choose = [&](int item, classlib::TRadioButton* style) {
         style->SetChecked(true);
-        form->ImgListView->Items()[item]->SetSelected(true);
-        form->UpdateImagePreview();
+        form->ImagesPage->ImgListView->Items()[item]->SetSelected(true);
+        form->ImagesPage->UpdateImagePreview();
     };
 
-    choose(0, form->ImgWSCenterRB);  // red, 400 x 300
-    ASSERT_EQ(W, form->PreviewCanvasBitmap->Width());
-    ASSERT_EQ(H, form->PreviewCanvasBitmap->Height());
-    EXPECT_TRUE(form->PreviewImage->Visible());
-    EXPECT_EQ(W, form->PreviewImage->Picture().Width());
+    choose(0, form->ImagesPage->ImgWSCenterRB);  // red, 400 x 300
+    ASSERT_EQ(W, form->ImagesPage->PreviewCanvasBitmap->Width());
+    ASSERT_EQ(H, form->ImagesPage->PreviewCanvasBitmap->Height());
+    EXPECT_TRUE(form->ImagesPage->PreviewImage->Visible());
+    EXPECT_EQ(W, form->ImagesPage->PreviewImage->Picture().Width());
     const int left = (W - 400) / 2, top = (H - 300) / 2;
     for (const POINT p : {POINT{left + 2, top + 2}, POINT{left + 397, top + 297}, POINT{W / 2, H / 2}})
         EXPECT_TRUE(Near(pixel(p.x, p.y), kRed)) << p.x << "," << p.y;
     for (const POINT p : {POINT{left - 2, top + 10}, POINT{left + 10, top - 2}, POINT{left + 402, top + 10}, POINT{5, 5}})
         EXPECT_TRUE(Near(pixel(p.x, p.y), kNavy, 0)) << p.x << "," << p.y;
 
-    choose(1, form->ImgWSBestFitRB);  // blue, 640 x 256: the width fills
+    choose(1, form->ImagesPage->ImgWSBestFitRB);  // blue, 640 x 256: the width fills
     const double s = std::max(640.0 / W, 256.0 / H);
     const int height = static_cast<int>(256 / s), band = (H - height) / 2;
     EXPECT_TRUE(Near(pixel(W / 2, band - 3), kNavy, 0));
@@ -351,32 +353,32 @@ TEST(ImagesPageTest, PreviewByStyleAndColour) {
     EXPECT_TRUE(Near(pixel(W - 3, band + height - 3), kBlue));
     EXPECT_TRUE(Near(pixel(W / 2, band + height + 3), kNavy, 0));
 
-    choose(0, form->ImgWSStretchRB);
+    choose(0, form->ImagesPage->ImgWSStretchRB);
     for (const POINT p : {POINT{0, 0}, POINT{W - 1, H - 1}, POINT{W / 2, 3}}) EXPECT_TRUE(Near(pixel(p.x, p.y), kRed));
 
-    choose(2, form->ImgWSTileRB);  // yellow and cyan halves, 100 x 80, from the top left
+    choose(2, form->ImagesPage->ImgWSTileRB);  // yellow and cyan halves, 100 x 80, from the top left
     for (int copy = 0; copy < 3; ++copy) {
         EXPECT_TRUE(Near(pixel(100 * copy + 25, 80 * copy + 40), RGB(255, 255, 0), 0)) << copy;
         EXPECT_TRUE(Near(pixel(100 * copy + 75, 80 * copy + 40), RGB(0, 255, 255), 0)) << copy;
     }
 
     // A mark on the drawn bitmap tells whether it was drawn again.
-    auto mark = [&] { form->PreviewCanvasBitmap->Canvas().SetPixel(W - 1, 0, 0x00FF00); };
+    auto mark = [&] { form->ImagesPage->PreviewCanvasBitmap->Canvas().SetPixel(W - 1, 0, 0x00FF00); };
     auto redrawn = [&] { return pixel(W - 1, 0) != Rgb32(RGB(0, 255, 0)); };
     mark();
-    form->UpdateImagePreview();  // the same triple
+    form->ImagesPage->UpdateImagePreview();  // the same triple
     EXPECT_FALSE(redrawn());
     // A colour chosen in the colour dialog (its red box typed, another each time):
     // drawn again under Center only.
     int red = 40;
-    for (classlib::TRadioButton* style : {form->ImgWSTileRB, form->ImgWSStretchRB, form->ImgWSCenterRB}) {
+    for (classlib::TRadioButton* style : {form->ImagesPage->ImgWSTileRB, form->ImagesPage->ImgWSStretchRB, form->ImagesPage->ImgWSCenterRB}) {
         SCOPED_TRACE(style->Caption());
         style->SetChecked(true);
         mark();
         testsupport::DialogAnswerer answerer({DialogAnswer::Typing(std::to_string(red += 50), "OK", 0x2C2)});
-        form->ImgBkgColorPanelClick(form->ImgBkgColorPanel);
+        form->ImagesPage->ImgBkgColorPanelClick(form->ImagesPage->ImgBkgColorPanel);
         ASSERT_EQ(1u, answerer.Count());
-        EXPECT_EQ(style == form->ImgWSCenterRB, redrawn());
+        EXPECT_EQ(style == form->ImagesPage->ImgWSCenterRB, redrawn());
     }
 }
 
@@ -404,12 +406,12 @@ TEST(ImagesPageTest, PreviewOfAMissingOrBrokenFileAsksToRemoveIt) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.texts[0] + " " + r.answers[0].Button);
-        form->ImgListView->Items()[0]->SetSelected(true);  // a good picture first
+        form->ImagesPage->ImgListView->Items()[0]->SetSelected(true);  // a good picture first
         w.Window().Pump(10);
-        EXPECT_TRUE(form->PreviewImage->Visible());
+        EXPECT_TRUE(form->ImagesPage->PreviewImage->Visible());
         testsupport::DialogAnswerer answerer(r.answers);
-        form->ImgListView->Items()[r.item]->SetSelected(true);
-        EXPECT_FALSE(form->PreviewImage->Visible());
+        form->ImagesPage->ImgListView->Items()[r.item]->SetSelected(true);
+        EXPECT_FALSE(form->ImagesPage->PreviewImage->Visible());
         EXPECT_EQ(0u, answerer.Count());  // not inside the list's notification
         ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == r.texts.size(); }, 5000));
         w.Window().Pump(30);
@@ -417,7 +419,7 @@ TEST(ImagesPageTest, PreviewOfAMissingOrBrokenFileAsksToRemoveIt) {
         for (size_t i = 0; i < r.texts.size(); ++i)
             EXPECT_EQ(0u, answerer.Dialogs()[i].text.find(r.texts[i])) << answerer.Dialogs()[i].text;
         EXPECT_EQ(w.Images(r.list), w.ListFiles());
-        EXPECT_EQ(r.shown, form->PreviewImage->Visible());
+        EXPECT_EQ(r.shown, form->ImagesPage->PreviewImage->Visible());
     }
 }
 
@@ -430,10 +432,10 @@ TEST(ImagesPageTest, ApplyAndClearSetTheWallpaper) {
     TMainForm* form = w.Open();
     const testsupport::FolderState before = w.Window().State();
     classlib::DeleteFile(wallpaper.Target());
-    form->ImgWSBestFitRB->SetChecked(true);
-    form->ImgBkgColorPanel->SetColor(0x800000);
-    form->UpdateImagePreview();
-    PressKey(form->ImgListView, VK_RETURN);
+    form->ImagesPage->ImgWSBestFitRB->SetChecked(true);
+    form->ImagesPage->ImgBkgColorPanel->SetColor(0x800000);
+    form->ImagesPage->UpdateImagePreview();
+    PressKey(form->ImagesPage->ImgListView, VK_RETURN);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return classlib::FileExists(wallpaper.Target()); }, 20000));
     EXPECT_TRUE(classlib::SameText(wallpaper.Target(), testsupport::ReadRegistryString(
                                                            HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper")));
@@ -448,7 +450,7 @@ TEST(ImagesPageTest, ApplyAndClearSetTheWallpaper) {
     EXPECT_TRUE(Near(set.Pixel32(5, H - band / 2), kNavy, 0));
     EXPECT_EQ("", testsupport::DescribeChanges(before, w.Window().State()));  // nothing saved
 
-    form->ImgClearWallpaperBtn->Click();
+    form->ImagesPage->ImgClearWallpaperBtn->Click();
     EXPECT_EQ("", testsupport::ReadRegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper"));
 }
 

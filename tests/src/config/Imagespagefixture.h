@@ -90,18 +90,18 @@ public:
 
     std::vector<std::string> ListFiles() const {
         std::vector<std::string> out;
-        for (int i = 0; i < form_->ImgListView->Items().Count(); ++i)
-            out.push_back(static_cast<CImageRec*>(form_->ImgListView->Items()[i]->Data())->ImageFileName);
+        for (int i = 0; i < form_->ImagesPage->ImgListView->Items().Count(); ++i)
+            out.push_back(static_cast<CImageRec*>(form_->ImagesPage->ImgListView->Items()[i]->Data())->ImageFileName);
         return out;
     }
     int SelectedIndex() const {
-        const classlib::TListItem* item = form_->ImgListView->Selected();
+        const classlib::TListItem* item = form_->ImagesPage->ImgListView->Selected();
         return item ? item->Index() : -1;
     }
     // The scheme box's entries, sorted.
-    std::vector<std::string> SchemeItems() const { return pagetests::SortedItems(form_->ImgSchemeCB); }
+    std::vector<std::string> SchemeItems() const { return pagetests::SortedItems(form_->ImagesPage->ImgSchemeCB); }
     // Picks a scheme as the user does.
-    void ChooseScheme(const std::string& name) const { pagetests::ChooseItem(form_->ImgSchemeCB, name); }
+    void ChooseScheme(const std::string& name) const { pagetests::ChooseItem(form_->ImagesPage->ImgSchemeCB, name); }
 
 private:
     testsupport::SettingsWindow window_;

@@ -546,19 +546,19 @@ TEST(SettingsWindowTest, AFolderInAFilesPlaceIsToldAsAFileThatDoesNotLoad) {
         EXPECT_EQ("Warning", boxes[2].caption);
         EXPECT_NE(std::string::npos, boxes[2].text.find(calendar + "\n    " + kFolder)) << boxes[2].text;
     }
-    EXPECT_EQ("Default", form->ImgSchemeCB->Text());
+    EXPECT_EQ("Default", form->ImagesPage->ImgSchemeCB->Text());
     window.TurnTo(1, 0);
     EXPECT_EQ("Default", form->ProverbsPage->PvbSchemeCB->Text());
-    EXPECT_EQ(0, form->ImgListView->Items().Count());
+    EXPECT_EQ(0, form->ImagesPage->ImgListView->Items().Count());
     {
         // Not a scheme file to delete either.
         testsupport::DialogAnswerer answerer({"OK"});
-        form->ImgSchemeDeleteBtn->Click();
+        form->ImagesPage->ImgSchemeDeleteBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("The scheme \"Default\" could not be deleted:\n" + images + "\n\n" + kFolder,
                   answerer.Dialogs()[0].text);
     }
-    EXPECT_EQ("Default", form->ImgSchemeCB->Text());
+    EXPECT_EQ("Default", form->ImagesPage->ImgSchemeCB->Text());
     {
         testsupport::DialogAnswerer answerer({"OK"});
         form->SaveAndExitBtn->Click();
@@ -643,9 +643,12 @@ TEST(SettingsWindowTest, PageButtonsSwitchPageAndTitle) {
     EXPECT_EQ(0, form->MainPageControl->ActivePageIndex());
     EXPECT_EQ("Images", form->TitlePanel->Caption());
     EXPECT_TRUE(form->SpeedButton1->Down());
-    for (auto* pages : {form->ImagesPageControl, form->ProverbsPageControl, form->EMChkPageControl,
-                        form->ImgOptGlassPanePageControl})
+    for (auto* pages : {form->ImagesPageControl, form->ProverbsPageControl, form->EMChkPageControl})
         EXPECT_EQ(0, pages->ActivePageIndex());
+    // The "Image Options" tab, made as it is first turned to, opens on its pane picture.
+    window.TurnTo(0, 1);
+    EXPECT_EQ(0, form->ImageOptionsPage->ImgOptGlassPanePageControl->ActivePageIndex());
+    window.TurnTo(0, 0);
     const struct {
         classlib::TSpeedButton* button;
         const char* caption;
@@ -777,19 +780,19 @@ TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     TMainForm* form = window.Open();
     window.TurnTo(1, 0);
     // No selection keepers: the rows show their own colours.
-    form->ImgListView->OnChange = nullptr;
+    form->ImagesPage->ImgListView->OnChange = nullptr;
     form->ProverbsPage->PvbListView->OnChange = nullptr;
     window.TurnTo(3, 0);
     window.TurnTo(0, 0);
     TMailAccountsPage* accounts = form->MailAccountsPage;
     accounts->EMCListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
-        form->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
+        form->ImagesPage->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
         form->ProverbsPage->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
         accounts->AccountListManager->AddItem(new CEmailAcntRec("t", "s", "u", "p", 110, true));
     }
     window.Pump(50);
-    for (classlib::TListView* view : {form->ImgListView, form->ProverbsPage->PvbListView, accounts->EMCListView}) {
+    for (classlib::TListView* view : {form->ImagesPage->ImgListView, form->ProverbsPage->PvbListView, accounts->EMCListView}) {
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 0));
         EXPECT_EQ(RGB(0xF5, 0xFA, 0xFF), RowBackground(view, 1));
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 2));

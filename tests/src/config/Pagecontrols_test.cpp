@@ -109,9 +109,10 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     for (int page : {1, 2, 3, 4, 5}) w.TurnTo(page);
     w.TurnTo(3, 1);
     w.TurnTo(1, 1);
+    w.TurnTo(0, 1);
     w.TurnTo(0, 0);
     // The day boxes hold up to 30 with a month.
-    for (classlib::TComboBox* unit : {form->ImgOptSpecifiedDayDateUnitCB, form->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB}) {
+    for (classlib::TComboBox* unit : {form->ImageOptionsPage->ImgOptChgFreq.DayUnitCB, form->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
         SendMessageA(GetParent(unit->Handle()), WM_COMMAND,
                      MAKEWPARAM(GetDlgCtrlID(unit->Handle()), CBN_SELCHANGE), reinterpret_cast<LPARAM>(unit->Handle()));
@@ -180,12 +181,13 @@ TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     w.TurnTo(3, 0);
     w.TurnTo(3, 1);
     w.TurnTo(1, 1);
+    w.TurnTo(0, 1);
     w.TurnTo(0, 0);
     TMailAccountsPage* accounts = form->MailAccountsPage;
     accounts->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
     form->MailOptionsPage->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
     const std::map<std::string, std::vector<classlib::TControl*>> labelled = {
-        {"Sche&me:", {form->ImgSchemeCB, form->ProverbsPage->PvbSchemeCB}},
+        {"Sche&me:", {form->ImagesPage->ImgSchemeCB, form->ProverbsPage->PvbSchemeCB}},
         {"POP3 Ser&ver:", {accounts->EMCPOP3ServerEdit}},
         {"User &ID:", {accounts->EMCUserIDEdit}},
         {"&Title:", {accounts->EMCTitleEdit}},

@@ -1,0 +1,93 @@
+#pragma once
+// TImageOptionsPage: the Images page's "Image Options" tab: the change sequence and
+// frequency, the glass pane with its thickness, the default image folder and the
+// grey effect, with the number checks, the glass-pane and grey previews, the folder
+// dialog and Reset to default. It shows and stores these members of the image
+// options; the scheme name, the style and the background colour are the "Images"
+// tab's. Nothing here writes a file.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "Frequencycontrols.h"
+#include "Graphics.h"
+#include "RadioButton.h"
+#include "Settingspage.h"
+#include "StdCtrls.h"
+#include "TrackBar.h"
+
+class TImageOptionsPage : public TSettingsPage {
+public:
+    explicit TImageOptionsPage(IPageHost& host);
+    ~TImageOptionsPage() override;
+
+    classlib::TRadioGroup* ImgOptChgOdrRG = nullptr;
+    // The change frequency group (its group box was ImgOptChgFreqGB).
+    TFrequencyGroup ImgOptChgFreq;
+    classlib::TGroupBox* ImgOptGlassPaneGB = nullptr;
+    classlib::TPageControl* ImgOptGlassPanePageControl = nullptr;
+    classlib::TTabSheet *ImgOptGlassPaneTabSheet = nullptr, *ImgOptGlassPanePreviewTabSheet = nullptr;
+    classlib::TPanel* ImgOptGlassPaneNonePanel = nullptr;  // "(None)", under the pane picture
+    classlib::TImage *ImgOptGlassPaneImage = nullptr, *ImgOptGlassPanePreviewImage = nullptr;
+    classlib::TComboBox* ImgOptGlassPaneCB = nullptr;
+    classlib::TSpeedButton *ImgOptGlassPanePreviousBtn = nullptr, *ImgOptGlassPaneNextBtn = nullptr;
+    classlib::TTrackBar* ImgOptAlphaTB = nullptr;
+    classlib::TLabel* ImgOptAlphaPositionLabel = nullptr;
+    classlib::TGroupBox* ImgOptAdditionalGB = nullptr;
+    classlib::TEdit* ImgOptDefaultImageFolderEdit = nullptr;
+    classlib::TBitBtn* ImgOptBrowseDefaultImageFolderBtn = nullptr;
+    classlib::TGroupBox* ImgOptImageEffectsGB = nullptr;
+    classlib::TImage* ImgOptImageEffectsPreviewImage = nullptr;
+    classlib::TCheckBox* ImgOptGrayScaleCB = nullptr;
+    classlib::TBitBtn* ImgOptResetToDefaultBtn = nullptr;
+
+    // The previews' bitmaps: the built-in samples, made with the page, and the glass
+    // pane last loaded.
+    std::unique_ptr<classlib::TBitmap> EffectSampleBitmap, GlassPaneWorkBitmap, GlassPaneSampleBitmap;
+
+    void LoadImageOptions();
+    void StoreImageOptions();
+    // Shows the chosen glass pane and its blend over the sample (while the tab shows).
+    void UpdateGlassPanePreview();
+    void Shown() override;
+    // Fills the glass pane box from the pane folder, selecting name.
+    void FillGlassPaneBox(const std::string& name);
+
+    void ImgOptChgFreqRBsClick(classlib::TObject* sender);
+    void ImgOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
+    void ImgOptSpecifiedDayDateUnitCBChange(classlib::TObject* sender);
+    void ImgOptSpecifiedDaySpecifiedDayEditExit(classlib::TObject* sender);
+    void ImgOptGlassPaneCBChange(classlib::TObject* sender);
+    void ImgOptGlassPanePreviousBtnClick(classlib::TObject* sender);
+    void ImgOptGlassPaneNextBtnClick(classlib::TObject* sender);
+    void ImgOptAlphaTBChange(classlib::TObject* sender);
+    void ImgOptImageEffectsCBClick(classlib::TObject* sender);
+    void ImgOptBrowseDefaultImageFolderBtnClick(classlib::TObject* sender);
+    void ImgOptResetToDefaultBtnClick(classlib::TObject* sender);
+
+    // The state kept for the process's life, back at its start (tests).
+    static void ResetRunState();
+
+protected:
+    void Create(classlib::TTabSheet* sheet) override;
+    void Show() override;
+    void Read() override;
+    // Not made at the opening: the copies take what the tab's fill would make of
+    // them (a glass pane that is not in its folder is "(None)", numbers within their
+    // boxes' ranges), so that Save & Exit writes what a made tab would.
+    void LoadUnmade() override;
+
+private:
+    bool PreviewsWanted() const;
+    // On while the page is filled: the previews are drawn when it shows.
+    bool filling_ = false;
+};
+
+// The folder dialog's callback: once ready it selects the folder named by data (a
+// text of at most 259 characters that names an existing folder), else the current
+// folder; each selection shows its path as the status line.
+int CALLBACK BrowseFolderCallback(HWND window, UINT message, LPARAM lParam, LPARAM data);
