@@ -4,7 +4,7 @@
 // item deselected first), the change handler keeps a selection, Up and Down move the
 // selected item, Remove removes it after its once-a-run reminder; each asks the user
 // to select first when nothing is. The rows take the window's alternating colours.
-// A page holds one per list and its handlers of the Parts' names call these.
+// A page holds one per list, and its handlers (ImgUpBtnClick, ...) call these.
 #include <functional>
 #include <string>
 
