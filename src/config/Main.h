@@ -7,9 +7,8 @@
 // The frame is in Main.cpp: page buttons, title, the tab controls of the tabbed
 // pages, the bottom buttons, loading and saving everything, page switching and the
 // routines the pages share through IPageHost. Each page has a unit of its own; a
-// page object (AddPage) gets its controls when its page or tab is first turned to,
-// the first page's first tab at once. Pages not yet page objects are made by their
-// Create...Page member in the constructor.
+// page object (AddPage) gets its controls when its page or tab is first turned to;
+// the first page's two tabs are made by LoadAll, on the copies just read.
 #include <windows.h>
 #include <shellapi.h>
 
