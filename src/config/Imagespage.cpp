@@ -10,8 +10,8 @@
 #include "Deferred.h"
 #include "Dialogs.h"
 #include "Files.h"
+#include "Fittedpicture.h"
 #include "Forms.h"
-#include "Graphutils.h"
 #include "Imageset.h"
 #include "Listkeeper.h"
 #include "Nameindex.h"
@@ -21,7 +21,6 @@
 #include "Screen.h"
 #include "Stagelog.h"
 #include "Strings.h"
-#include "Wallpaperlayout.h"
 #include "Wallpaperstyleex.h"
 #include "Xgraphics.h"
 #include "Zelvocfghelper.h"
@@ -189,7 +188,6 @@ void TImagesPage::Create(classlib::TTabSheet* tab) {
     ImageOpenDialog->Options = classlib::ofHideReadOnly | classlib::ofAllowMultiSelect | classlib::ofEnableSizing |
                                classlib::ofNoChangeDir;
 
-    PreviewSourceBitmap.reset(new classlib::TBitmap());
     PreviewCanvasBitmap.reset(new classlib::TBitmap());
 
     const CPrjEnv& env = CPrjEnv::GetInstance();
@@ -478,31 +476,24 @@ void TImagesPage::UpdateImagePreview() {
 bool TImagesPage::RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style) {
     const classlib::TStage stage("RenderWallpaperPreview", file);
     const PreviewKey wanted{file, color, style};
-    if (!PreviewSourceBitmap || !PreviewCanvasBitmap || wanted == state.rendered) return false;
-    if (file != state.rendered.file) {
-        if (!kx::graph::CGraphUtils::GetInstance().LoadImageFile(file, *PreviewSourceBitmap, false)) {
-            // The source no longer holds a known file.
-            state.rendered.file.clear();
-            PreviewImage->SetVisible(false);
-            if (const CImageRec* record = RecordOf(ImgListView->Selected()))
-                RemoveMissingImage(record, "Load image error, remove this item from list?", MB_ICONINFORMATION);
-            return false;
-        }
-        state.rendered.file = file;
+    if (!PreviewCanvasBitmap || wanted == state.rendered) return false;
+    // Composed at the preview's own size, the style decided on the desktop's: the
+    // picture is decoded no larger than the preview shows it.
+    const SIZE desktop{classlib::Screen->DesktopWidth(), classlib::Screen->DesktopHeight()};
+    const SIZE shown{PreviewImage->Width(), PreviewImage->Height()};
+    bitmap32::TBitmap32 frame;
+    std::string reason;
+    if (!FitPictureFile(file, bitmap32::Color32(color), style, desktop, shown, frame, reason, false)) {
+        state.rendered.file.clear();
+        PreviewImage->SetVisible(false);
+        if (const CImageRec* record = RecordOf(ImgListView->Selected()))
+            RemoveMissingImage(record, "Load image error, remove this item from list?", MB_ICONINFORMATION);
+        return false;
     }
-    const int width = classlib::Screen->DesktopWidth(), height = classlib::Screen->DesktopHeight();
-    PreviewCanvasBitmap->SetSize(width, height);
-    classlib::TCanvas& canvas = PreviewCanvasBitmap->Canvas();
-    canvas.Brush.Color = color;
-    canvas.Brush.Style = classlib::bsSolid;
-    canvas.FillRect(classlib::Rect(0, 0, width, height));
-    CWallpaperLayout layout;
-    if (LayoutWallpaper(PreviewSourceBitmap->Width(), PreviewSourceBitmap->Height(), width, height, style, layout))
-        DrawWallpaperLayout(*PreviewCanvasBitmap, *PreviewSourceBitmap, layout);
+    frame.AssignTo(*PreviewCanvasBitmap);
     PreviewImage->ClearPicture();
     PreviewImage->SetPicture(*PreviewCanvasBitmap);
-    state.rendered.color = color;
-    state.rendered.style = style;
+    state.rendered = wanted;
     return true;
 }
 

@@ -51,9 +51,8 @@ public:
     std::unique_ptr<CSchemeController> ImageSchemes;
     // The list's select, change, up, down and remove steps.
     std::unique_ptr<TRecordList> ImageRecords;
-    // The wallpaper preview's work bitmaps: the image last loaded, the desktop-sized
-    // composition.
-    std::unique_ptr<classlib::TBitmap> PreviewSourceBitmap, PreviewCanvasBitmap;
+    // The wallpaper preview's composition, at PreviewImage's size.
+    std::unique_ptr<classlib::TBitmap> PreviewCanvasBitmap;
 
     // Fills ImgListView from the image set: each record's file (as named, else in the
     // install folder), supported and not yet listed; missing ones are dropped with one
@@ -70,7 +69,8 @@ public:
     // Draws the selected image's preview in the chosen style and colour, or hides it;
     // only while the tab shows (else when it is next turned to).
     void UpdateImagePreview();
-    // Composes the preview of the file at desktop size; true when it drew.
+    // Composes the preview of the file as the desktop would show it, at the preview's
+    // size; true when it drew.
     bool RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style);
     // The scheme, style and colour of the image options shown again, the list kept
     // when its scheme stays (Reset to default of the image options).

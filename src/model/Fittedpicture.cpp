@@ -13,21 +13,22 @@
 
 namespace {
 
-// The decoder's partner: the layout from the header's size, the scale from the
-// layout, the rows through the placer.
+// The decoder's partner: the layout from the header's size on the desktop, the scale
+// from the layout as the frame shows it, the rows through the placer.
 class FittedRows : public imagereaders::TJPEGRowTarget {
 public:
-    FittedRows(bitmap32::TBitmap32& frame, bitmap32::TColor32 background, std::uint32_t style, SIZE frameSize)
-        : frame_(frame), background_(background), style_(style), frameSize_(frameSize) {}
+    FittedRows(bitmap32::TBitmap32& frame, bitmap32::TColor32 background, std::uint32_t style, SIZE desktopSize,
+               SIZE frameSize)
+        : frame_(frame), background_(background), style_(style), desktopSize_(desktopSize), frameSize_(frameSize) {}
 
     int Scale(int width, int height) override {
-        if (!LayoutWallpaper(width, height, frameSize_.cx, frameSize_.cy, style_, layout_))
+        if (!LayoutWallpaper(width, height, desktopSize_.cx, desktopSize_.cy, style_, layout_))
             throw classlib::EInvalidGraphic("No wallpaper of this picture on this desktop");
-        return WallpaperDecodeScale(width, height, layout_);
+        return WallpaperDecodeScale(width, height, layout_, desktopSize_, frameSize_);
     }
     classlib::TRect Part(int width, int height) override {
         frame_.SetSize(frameSize_.cx, frameSize_.cy);
-        placer_.emplace(frame_, layout_, width, height);
+        placer_.emplace(frame_, layout_, desktopSize_, width, height);
         // With a margin: the decoder smooths colour across its blocks, and at the edges
         // of a part it cuts it has no neighbour to smooth with.
         classlib::TRect part = placer_->SourcePart();
@@ -49,21 +50,22 @@ private:
     bitmap32::TBitmap32& frame_;
     bitmap32::TColor32 background_;
     std::uint32_t style_;
-    SIZE frameSize_;
+    SIZE desktopSize_, frameSize_;
     CWallpaperLayout layout_;
     std::optional<CWallpaperRowPlacer> placer_;
     int left_ = 0;
 };
 
-}  // namespace
+bool SameSize(SIZE a, SIZE b) { return a.cx == b.cx && a.cy == b.cy; }
 
 TFittedBuild BuildFittedJpeg(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
-                             SIZE frameSize, bitmap32::TBitmap32& frame, std::string* reason, bool bestQuality) {
+                             SIZE desktopSize, SIZE frameSize, bitmap32::TBitmap32& frame, std::string* reason,
+                             bool bestQuality) {
     if (kx::graph::ImageFileKindOf(fileName) != kx::graph::ImageFileKind::Jpeg) return TFittedBuild::NotJpeg;
     try {
         imagereaders::TJPEGImage jpeg;
         jpeg.Performance = bestQuality ? imagereaders::jpBestQuality : imagereaders::jpBestSpeed;
-        FittedRows rows(frame, background, style, frameSize);
+        FittedRows rows(frame, background, style, desktopSize, frameSize);
         jpeg.DecodeFile(fileName, rows);
     } catch (const std::exception& e) {
         if (reason) *reason = e.what();
@@ -73,23 +75,48 @@ TFittedBuild BuildFittedJpeg(const std::string& fileName, bitmap32::TColor32 bac
 }
 
 bool FitWholePicture(bitmap32::TBitmap32& picture, bitmap32::TColor32 background, std::uint32_t style,
-                     SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason) {
+                     SIZE desktopSize, SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason) {
     CWallpaperLayout layout;
-    if (!LayoutWallpaper(picture.Width(), picture.Height(), frameSize.cx, frameSize.cy, style, layout)) {
+    if (!LayoutWallpaper(picture.Width(), picture.Height(), desktopSize.cx, desktopSize.cy, style, layout)) {
         reason = "The picture cannot be fitted to the desktop";
         return false;
     }
     frame.SetSize(frameSize.cx, frameSize.cy);
-    frame.Clear(background);
-    DrawWallpaperLayout(frame, picture, layout);
+    if (SameSize(desktopSize, frameSize)) {
+        frame.Clear(background);
+        DrawWallpaperLayout(frame, picture, layout);
+        return true;
+    }
+    CWallpaperRowPlacer placer(frame, layout, desktopSize, picture.Width(), picture.Height());
+    placer.FillBackground(background);
+    const classlib::TRect part = placer.SourcePart();
+    for (int y = part.top; y < part.bottom; ++y) placer.PutRow(y, picture.ScanLine(y), 0);
     return true;
+}
+
+}  // namespace
+
+TFittedBuild BuildFittedJpeg(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
+                             SIZE frameSize, bitmap32::TBitmap32& frame, std::string* reason, bool bestQuality) {
+    return BuildFittedJpeg(fileName, background, style, frameSize, frameSize, frame, reason, bestQuality);
+}
+
+bool FitWholePicture(bitmap32::TBitmap32& picture, bitmap32::TColor32 background, std::uint32_t style,
+                     SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason) {
+    return FitWholePicture(picture, background, style, frameSize, frameSize, frame, reason);
 }
 
 bool FitPictureFile(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
                     SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason, bool bestQuality) {
+    return FitPictureFile(fileName, background, style, frameSize, frameSize, frame, reason, bestQuality);
+}
+
+bool FitPictureFile(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
+                    SIZE desktopSize, SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason,
+                    bool bestQuality) {
     const classlib::TStage stage("FitPictureFile", fileName);
     reason.clear();
-    switch (BuildFittedJpeg(fileName, background, style, frameSize, frame, &reason, bestQuality)) {
+    switch (BuildFittedJpeg(fileName, background, style, desktopSize, frameSize, frame, &reason, bestQuality)) {
         case TFittedBuild::Built: return true;
         case TFittedBuild::Failed: return false;
         case TFittedBuild::NotJpeg: break;
@@ -100,5 +127,5 @@ bool FitPictureFile(const std::string& fileName, bitmap32::TColor32 background, 
         reason = utils.LoadError();
         return false;
     }
-    return FitWholePicture(picture, background, style, frameSize, frame, reason);
+    return FitWholePicture(picture, background, style, desktopSize, frameSize, frame, reason);
 }

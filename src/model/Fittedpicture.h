@@ -10,7 +10,9 @@
 // its place as it is decoded, so that neither the file nor the picture is ever held
 // whole; the background is filled only where the picture leaves it. Centred
 // pictures decode only the rows and columns that fall on the frame. Other formats
-// are loaded whole and drawn by the same layout.
+// are loaded whole and drawn by the same layout. A frame that stands for a desktop
+// of another size (a preview) shows that desktop scaled: the style is decided on
+// the desktop, and the picture decoded no larger than the frame shows it.
 #include <windows.h>
 
 #include <cstdint>
@@ -43,3 +45,11 @@ bool FitWholePicture(bitmap32::TBitmap32& picture, bitmap32::TColor32 background
 // file that breaks off may leave rows of it in the frame.
 bool FitPictureFile(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
                     SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason, bool bestQuality = true);
+
+// The same for a frame of frameSize that shows a desktop of desktopSize: the layout
+// is made on the desktop (AUTO's choice, Center's and Best fit's places, the tiles'
+// count) and each pixel of the frame takes the desktop's pixel under its centre.
+// Equal sizes give what the call above gives.
+bool FitPictureFile(const std::string& fileName, bitmap32::TColor32 background, std::uint32_t style,
+                    SIZE desktopSize, SIZE frameSize, bitmap32::TBitmap32& frame, std::string& reason,
+                    bool bestQuality = true);

@@ -67,11 +67,8 @@ namespace {
 // The picture's size in libjpeg's reduction to eighths: each side rounded up.
 int Scaled(int size, int eighths) { return static_cast<int>((static_cast<long long>(size) * eighths + 7) / 8); }
 
-}  // namespace
-
-int WallpaperDecodeScale(int w, int h, const CWallpaperLayout& layout) {
-    if (layout.Fit == TWallpaperFit::Center || layout.Fit == TWallpaperFit::Tile) return 8;
-    const long long u = layout.Rect.right - layout.Rect.left, t = layout.Rect.bottom - layout.Rect.top;
+// The smallest scale at which the picture has at least u x t pixels.
+int ScaleForDrawnSize(int w, int h, long long u, long long t) {
     // Only the halvings: libjpeg-turbo has vector code for 1/8, 1/4 and 1/2, while
     // 3/8, 5/8, 6/8 and 7/8 decode slower than the full size (a 6000 x 4000 photo:
     // 110 ms at 1/2 and at 3/8, 143 ms at 5/8, 120 ms whole).
@@ -80,18 +77,97 @@ int WallpaperDecodeScale(int w, int h, const CWallpaperLayout& layout) {
     return 8;
 }
 
+bool SameSize(SIZE a, SIZE b) { return a.cx == b.cx && a.cy == b.cy; }
+
+// A length of the desktop as the frame shows it, rounded up.
+long long InFrame(long long length, int desktop, int frame) {
+    return (length * frame + desktop - 1) / desktop;
+}
+
+// For each of n pixels of a frame's axis showing a desktop's axis of size pixels:
+// the picture's pixel (as it comes, comes of them) that the desktop shows under the
+// pixel's centre, or -1 for the background. The picture lies at start, span pixels
+// long; a tile repeats it from 0 on, span (its size) apart.
+std::vector<int> ScaledAxis(int n, int size, int start, int span, int comes, bool tile) {
+    std::vector<int> axis(static_cast<size_t>(n), -1);
+    if (span <= 0 || comes <= 0) return axis;
+    for (int k = 0; k < n; ++k) {
+        long long d = (2LL * k + 1) * size / (2LL * n) - start;
+        if (tile) d %= span;
+        if (d < 0 || d >= span) continue;
+        axis[static_cast<size_t>(k)] =
+            span == comes ? static_cast<int>(d) : static_cast<int>((2 * d + 1) * comes / (2LL * span));
+    }
+    return axis;
+}
+
+}  // namespace
+
+int WallpaperDecodeScale(int w, int h, const CWallpaperLayout& layout) {
+    if (layout.Fit == TWallpaperFit::Center || layout.Fit == TWallpaperFit::Tile) return 8;
+    return ScaleForDrawnSize(w, h, layout.Rect.right - layout.Rect.left, layout.Rect.bottom - layout.Rect.top);
+}
+
+int WallpaperDecodeScale(int w, int h, const CWallpaperLayout& layout, SIZE desktop, SIZE frame) {
+    if (SameSize(desktop, frame) || desktop.cx <= 0 || desktop.cy <= 0) return WallpaperDecodeScale(w, h, layout);
+    // A tile's Rect is one copy; every other style's is where the picture lies.
+    return ScaleForDrawnSize(w, h, InFrame(layout.Rect.right - layout.Rect.left, desktop.cx, frame.cx),
+                             InFrame(layout.Rect.bottom - layout.Rect.top, desktop.cy, frame.cy));
+}
+
 CWallpaperRowPlacer::CWallpaperRowPlacer(bitmap32::TBitmap32& target, const CWallpaperLayout& layout, int width,
                                          int height)
     : target_(target), width_(width), height_(height), tile_(layout.Fit == TWallpaperFit::Tile) {
     if (!tile_) placer_.emplace(target, layout.Rect, width, height);
 }
 
+CWallpaperRowPlacer::CWallpaperRowPlacer(bitmap32::TBitmap32& target, const CWallpaperLayout& layout,
+                                         SIZE desktopSize, int width, int height)
+    : target_(target), width_(width), height_(height), tile_(layout.Fit == TWallpaperFit::Tile) {
+    scaled_ = !SameSize(desktopSize, SIZE{target.Width(), target.Height()}) && desktopSize.cx > 0 && desktopSize.cy > 0;
+    if (!scaled_) {
+        if (!tile_) placer_.emplace(target, layout.Rect, width, height);
+        return;
+    }
+    const classlib::TRect& r = layout.Rect;
+    columns_ = ScaledAxis(target.Width(), desktopSize.cx, r.left, r.right - r.left, width, tile_);
+    rows_ = ScaledAxis(target.Height(), desktopSize.cy, r.top, r.bottom - r.top, height, tile_);
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
+        if (rows_[row] >= 0) takers_.emplace_back(rows_[row], row);
+    // Tiles take the picture's rows over again: sorted, so that rows may come in order.
+    std::stable_sort(takers_.begin(), takers_.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+}
+
 classlib::TRect CWallpaperRowPlacer::SourcePart() const {
+    if (scaled_) {
+        const auto shown = [](const std::vector<int>& axis, int& first, int& last) {
+            first = -1;
+            last = -1;
+            for (int v : axis) {
+                if (v < 0) continue;
+                if (first < 0 || v < first) first = v;
+                last = std::max(last, v);
+            }
+            return first >= 0;
+        };
+        int left, right, top, bottom;
+        if (!shown(columns_, left, right) || !shown(rows_, top, bottom)) return classlib::Rect(0, 0, 0, 0);
+        return classlib::Rect(left, top, right + 1, bottom + 1);
+    }
     if (!tile_) return placer_->SourcePart();
     return classlib::Rect(0, 0, std::min(width_, target_.Width()), std::min(height_, target_.Height()));
 }
 
 void CWallpaperRowPlacer::FillBackground(bitmap32::TColor32 color) {
+    if (scaled_) {
+        for (int y = 0; y < target_.Height(); ++y) {
+            bitmap32::TColor32* to = target_.ScanLine(y);
+            for (int x = 0; x < target_.Width(); ++x)
+                if (rows_[y] < 0 || columns_[x] < 0) to[x] = color;
+        }
+        return;
+    }
     if (tile_) return;  // copies cover it all
     const classlib::TRect c = placer_->Covered();
     const int W = target_.Width(), H = target_.Height();
@@ -105,7 +181,28 @@ void CWallpaperRowPlacer::FillBackground(bitmap32::TColor32 color) {
     target_.FillRect(c.right, c.top, W, c.bottom, color);
 }
 
+void CWallpaperRowPlacer::PutScaledRow(int y, const bitmap32::TColor32* pixels, int left) {
+    while (next_ < takers_.size() && takers_[next_].first < y) ++next_;
+    const bitmap32::TColor32* first = nullptr;
+    const size_t bytes = static_cast<size_t>(target_.Width()) * sizeof *first;
+    for (; next_ < takers_.size() && takers_[next_].first == y; ++next_) {
+        bitmap32::TColor32* to = target_.ScanLine(takers_[next_].second);
+        if (first) {
+            // The background's pixels of this row are those of the first.
+            std::memcpy(to, first, bytes);
+            continue;
+        }
+        for (size_t x = 0; x < columns_.size(); ++x)
+            if (columns_[x] >= 0) to[x] = pixels[columns_[x] - left];
+        first = to;
+    }
+}
+
 void CWallpaperRowPlacer::PutRow(int y, const bitmap32::TColor32* pixels, int left) {
+    if (scaled_) {
+        PutScaledRow(y, pixels, left);
+        return;
+    }
     if (!tile_) {
         placer_->PutRow(y, pixels, left);
         return;

@@ -313,9 +313,9 @@ TEST(ImagesPageTest, TheSelectionComesBack) {
     EXPECT_EQ(1, w.SelectedIndex());
 }
 
-// The preview: the picture placed on a desktop-sized bitmap by the style over the
-// colour (by regions), shown in PreviewImage; the same file, colour and style draw
-// nothing again, nor does a colour under Tile or Stretch.
+// The preview: the picture placed by the style over the colour as on the desktop
+// (by regions), composed at PreviewImage's size and shown there; the same file,
+// colour and style draw nothing again, nor does a colour under Tile or Stretch.
 TEST(ImagesPageTest, PreviewByStyleAndColour) {
     ImagesWindow w({{"P", {"images\\red.bmp", "images\\blue.bmp", "images\\halves.bmp"}}}, "P");
     classlib::TBitmap halves(100, 80);
@@ -326,8 +326,15 @@ TEST(ImagesPageTest, PreviewByStyleAndColour) {
     halves.SaveToFile(w.Image("halves.bmp"));
     TMainForm* form = w.Open();
     const int W = classlib::Screen->DesktopWidth(), H = classlib::Screen->DesktopHeight();
+    const int fw = form->ImagesPage->PreviewImage->Width(), fh = form->ImagesPage->PreviewImage->Height();
+    // Three of the preview's pixels in desktop pixels: how far inside or outside a
+    // region a point is taken, so that the scaling's rounding does not matter.
+    const int dx = 3 * W / fw + 1, dy = 3 * H / fh + 1;
     form->ImagesPage->ImgBkgColorPanel->SetColor(0x800000);  // navy
-    auto pixel = [&](int x, int y) { return form->ImagesPage->PreviewCanvasBitmap->Pixel32(x, y); };
+    // The preview's pixel that shows the desktop's point x, y.
+    auto pixel = [&](int x, int y) {
+        return form->ImagesPage->PreviewCanvasBitmap->Pixel32(x * fw / W, y * fh / H);
+    };
     auto choose = [&](int item, classlib::TRadioButton* style) {
         style->SetChecked(true);
         form->ImagesPage->ImgListView->Items()[item]->SetSelected(true);
@@ -335,36 +342,37 @@ TEST(ImagesPageTest, PreviewByStyleAndColour) {
     };
 
     choose(0, form->ImagesPage->ImgWSCenterRB);  // red, 400 x 300
-    ASSERT_EQ(W, form->ImagesPage->PreviewCanvasBitmap->Width());
-    ASSERT_EQ(H, form->ImagesPage->PreviewCanvasBitmap->Height());
+    ASSERT_EQ(fw, form->ImagesPage->PreviewCanvasBitmap->Width());
+    ASSERT_EQ(fh, form->ImagesPage->PreviewCanvasBitmap->Height());
     EXPECT_TRUE(form->ImagesPage->PreviewImage->Visible());
-    EXPECT_EQ(W, form->ImagesPage->PreviewImage->Picture().Width());
+    EXPECT_EQ(fw, form->ImagesPage->PreviewImage->Picture().Width());
     const int left = (W - 400) / 2, top = (H - 300) / 2;
-    for (const POINT p : {POINT{left + 2, top + 2}, POINT{left + 397, top + 297}, POINT{W / 2, H / 2}})
+    for (const POINT p : {POINT{left + dx, top + dy}, POINT{left + 400 - dx, top + 300 - dy}, POINT{W / 2, H / 2}})
         EXPECT_TRUE(Near(pixel(p.x, p.y), kRed)) << p.x << "," << p.y;
-    for (const POINT p : {POINT{left - 2, top + 10}, POINT{left + 10, top - 2}, POINT{left + 402, top + 10}, POINT{5, 5}})
+    for (const POINT p : {POINT{left - dx, top + 10}, POINT{left + 10, top - dy}, POINT{left + 400 + dx, top + 10},
+                          POINT{5, 5}})
         EXPECT_TRUE(Near(pixel(p.x, p.y), kNavy, 0)) << p.x << "," << p.y;
 
     choose(1, form->ImagesPage->ImgWSBestFitRB);  // blue, 640 x 256: the width fills
     const double s = std::max(640.0 / W, 256.0 / H);
     const int height = static_cast<int>(256 / s), band = (H - height) / 2;
-    EXPECT_TRUE(Near(pixel(W / 2, band - 3), kNavy, 0));
-    EXPECT_TRUE(Near(pixel(3, band + 3), kBlue));
-    EXPECT_TRUE(Near(pixel(W - 3, band + height - 3), kBlue));
-    EXPECT_TRUE(Near(pixel(W / 2, band + height + 3), kNavy, 0));
+    EXPECT_TRUE(Near(pixel(W / 2, band - dy), kNavy, 0));
+    EXPECT_TRUE(Near(pixel(3, band + dy), kBlue));
+    EXPECT_TRUE(Near(pixel(W - 3, band + height - dy), kBlue));
+    EXPECT_TRUE(Near(pixel(W / 2, band + height + dy), kNavy, 0));
 
     choose(0, form->ImagesPage->ImgWSStretchRB);
     for (const POINT p : {POINT{0, 0}, POINT{W - 1, H - 1}, POINT{W / 2, 3}}) EXPECT_TRUE(Near(pixel(p.x, p.y), kRed));
 
-    choose(2, form->ImagesPage->ImgWSTileRB);  // yellow and cyan halves, 100 x 80, from the top left
+    choose(2, form->ImagesPage->ImgWSTileRB);  // yellow and cyan halves, 100 x 80 on the desktop, from the top left
     for (int copy = 0; copy < 3; ++copy) {
         EXPECT_TRUE(Near(pixel(100 * copy + 25, 80 * copy + 40), RGB(255, 255, 0), 0)) << copy;
         EXPECT_TRUE(Near(pixel(100 * copy + 75, 80 * copy + 40), RGB(0, 255, 255), 0)) << copy;
     }
 
     // A mark on the drawn bitmap tells whether it was drawn again.
-    auto mark = [&] { form->ImagesPage->PreviewCanvasBitmap->Canvas().SetPixel(W - 1, 0, 0x00FF00); };
-    auto redrawn = [&] { return pixel(W - 1, 0) != Rgb32(RGB(0, 255, 0)); };
+    auto mark = [&] { form->ImagesPage->PreviewCanvasBitmap->Canvas().SetPixel(fw - 1, 0, 0x00FF00); };
+    auto redrawn = [&] { return form->ImagesPage->PreviewCanvasBitmap->Pixel32(fw - 1, 0) != Rgb32(RGB(0, 255, 0)); };
     mark();
     form->ImagesPage->UpdateImagePreview();  // the same triple
     EXPECT_FALSE(redrawn());

@@ -255,3 +255,143 @@ TEST(FitPictureFile, JpegStreamedOtherFormatsWholeFailuresWithTheirReason) {
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(frame.Width(), 3);
 }
+
+namespace {
+
+// Four flat quarters, their colours far apart and far from the background.
+const std::uint32_t kQuarters[4] = {bitmap32::Color32(220, 40, 40), bitmap32::Color32(40, 200, 60),
+                                    bitmap32::Color32(50, 70, 210), bitmap32::Color32(230, 210, 50)};
+
+TBitmap32 Quarters(int w, int h) {
+    TBitmap32 picture(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) picture.ScanLine(y)[x] = kQuarters[(y >= h / 2 ? 2 : 0) + (x >= w / 2 ? 1 : 0)];
+    return picture;
+}
+
+// The quarters as a camera codes them (quality 90, 4:2:0).
+std::string QuartersJpeg(int w, int h) {
+    const TBitmap32 picture = Quarters(w, h);
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * 3);
+    jpegencoder::JpegSettings settings;
+    settings.width = w;
+    settings.height = h;
+    settings.quality = 90;
+    std::string bytes, error;
+    EXPECT_TRUE(jpegencoder::EncodeJpeg(
+        settings,
+        [&](int y) {
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) rgb[3 * x + c] = (picture.ScanLine(y)[x] >> (16 - 8 * c)) & 0xFF;
+            return static_cast<const unsigned char*>(rgb.data());
+        },
+        bytes, error))
+        << error;
+    return bytes;
+}
+
+// The desktop seen in a frame: each pixel the desktop's pixel under its centre.
+TBitmap32 SampledDown(const TBitmap32& desktop, SIZE frame) {
+    TBitmap32 sampled(frame.cx, frame.cy);
+    for (int y = 0; y < frame.cy; ++y)
+        for (int x = 0; x < frame.cx; ++x)
+            sampled.ScanLine(y)[x] = desktop.ScanLine(static_cast<int>((2LL * y + 1) * desktop.Height() / (2LL * frame.cy)))
+                [(2LL * x + 1) * desktop.Width() / (2LL * frame.cx)];
+    return sampled;
+}
+
+bool Near(std::uint32_t p, std::uint32_t q, int tolerance) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > tolerance)
+            return false;
+    return true;
+}
+
+struct RegionCheck {
+    int inside = 0;  // reference pixels whose neighbourhood is one colour
+    int wrong = 0;   // of them, those the frame shows in another colour
+    std::string first;
+};
+
+// The frame against the reference inside the reference's regions: wherever the
+// reference is one colour margin pixels around (its regions less their edges, where
+// the two scalings may take the neighbouring pixel), the frame shows that colour.
+RegionCheck CompareRegions(const TBitmap32& frame, const TBitmap32& reference, int margin, int tolerance) {
+    RegionCheck check;
+    for (int y = margin; y + margin < reference.Height(); ++y)
+        for (int x = margin; x + margin < reference.Width(); ++x) {
+            const std::uint32_t colour = reference.ScanLine(y)[x];
+            bool flat = true;
+            for (int dy = -margin; dy <= margin && flat; ++dy)
+                for (int dx = -margin; dx <= margin && flat; ++dx)
+                    flat = Near(reference.ScanLine(y + dy)[x + dx], colour, tolerance);
+            if (!flat) continue;
+            ++check.inside;
+            if (!Near(frame.ScanLine(y)[x], colour, tolerance) && check.wrong++ == 0)
+                check.first = "at " + std::to_string(x) + "," + std::to_string(y);
+        }
+    return check;
+}
+
+}  // namespace
+
+// A frame smaller than the desktop it stands for (the settings window's preview)
+// shows the desktop's composition scaled down: the style decided on the desktop
+// (AUTO on both sides of each threshold), the picture placed, cut and tiled as there.
+// Checked region by region against the desktop-sized wallpaper seen at the frame's
+// size, for a bitmap and for a JPEG (decoded at a reduced scale for the frame);
+// with the desktop's size for the frame, the call is the desktop's own.
+TEST(FitPictureFile, AFrameForALargerDesktopShowsTheDesktopScaledDown) {
+    testsupport::ScratchDir dir;
+    const SIZE desktop{800, 600}, preview{154, 114};
+    const struct {
+        int w, h;
+        std::uint32_t style;
+        TWallpaperFit fit;  // on the desktop
+        SIZE desktop;
+    } cases[] = {
+        {400, 300, kCenter, TWallpaperFit::Center, desktop},
+        {1000, 700, kCenter, TWallpaperFit::Center, desktop},  // cut on all four sides
+        {160, 120, kTile, TWallpaperFit::Tile, desktop},       // five copies across
+        {1000, 700, kTile, TWallpaperFit::Tile, desktop},      // one cut copy
+        {400, 300, kStretch, TWallpaperFit::Stretch, desktop},
+        {640, 256, kBestFit, TWallpaperFit::BestFit, desktop},  // bands above and below
+        {200, 400, kBestFit, TWallpaperFit::BestFit, desktop},  // bands beside
+        {480, 600, kAuto, TWallpaperFit::Stretch, desktop},     // 0.6 of the desktop
+        {470, 600, kAuto, TWallpaperFit::BestFit, desktop},     // just below 0.6
+        {410, 420, kAuto, TWallpaperFit::BestFit, desktop},     // just above 0.35
+        {400, 420, kAuto, TWallpaperFit::Center, desktop},      // 0.35
+        {410, 300, kAuto, TWallpaperFit::Center, desktop},      // just above 0.25
+        {400, 300, kAuto, TWallpaperFit::Tile, desktop},        // 0.25
+        {1603, 1201, kAuto, TWallpaperFit::Stretch, SIZE{1280, 1024}},
+    };
+    for (const auto& c : cases) {
+        CWallpaperLayout layout;
+        ASSERT_TRUE(LayoutWallpaper(c.w, c.h, c.desktop.cx, c.desktop.cy, c.style, layout));
+        ASSERT_EQ(layout.Fit, c.fit) << c.w << "x" << c.h;
+        const std::string name = std::to_string(c.w) + "x" + std::to_string(c.h);
+        Quarters(c.w, c.h).SaveToBmpFile(dir.File(name + ".bmp"));
+        dir.Write(name + ".jpg", QuartersJpeg(c.w, c.h));
+        const struct {
+            const char* ext;
+            int margin, tolerance;  // the decoder's smoothing across the quarters' edges
+        } kinds[] = {{".bmp", 1, 2}, {".jpg", 3, 24}};
+        for (const auto& kind : kinds) {
+            const std::string file = dir.File(name + kind.ext);
+            SCOPED_TRACE(name + kind.ext + " style " + std::to_string(c.style) + " on " +
+                         std::to_string(c.desktop.cx) + "x" + std::to_string(c.desktop.cy));
+            TBitmap32 wallpaper, alone, frame;
+            std::string reason;
+            ASSERT_TRUE(FitPictureFile(file, kBackground, c.style, c.desktop, wallpaper, reason)) << reason;
+            ASSERT_TRUE(FitPictureFile(file, kBackground, c.style, c.desktop, c.desktop, alone, reason)) << reason;
+            EXPECT_EQ(Compare(alone, wallpaper).largest, 0);
+            ASSERT_TRUE(FitPictureFile(file, kBackground, c.style, c.desktop, preview, frame, reason, false)) << reason;
+            ASSERT_EQ(frame.Width(), preview.cx);
+            ASSERT_EQ(frame.Height(), preview.cy);
+            const RegionCheck check =
+                CompareRegions(frame, SampledDown(wallpaper, preview), kind.margin, kind.tolerance);
+            EXPECT_GE(check.inside, preview.cx * preview.cy / 5);
+            EXPECT_EQ(check.wrong, 0) << check.first;
+        }
+    }
+}

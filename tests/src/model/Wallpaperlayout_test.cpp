@@ -184,3 +184,32 @@ TEST(WallpaperLayout, TheCanvasTwinPlacesTheSame) {
     for (const POINT p : {POINT{0, 0}, POINT{1279, 0}, POINT{640, 513}, POINT{1279, 1023}})
         EXPECT_EQ(0xFFFF0000u, large.Pixel32(p.x, p.y)) << p.x << "," << p.y;
 }
+
+// A layout made on a desktop and shown in a smaller frame decodes by the size the
+// frame shows the picture (a tile: one copy) at; a frame of the desktop's size
+// decodes as the desktop does.
+TEST(WallpaperLayout, DecodeScaleInAFrameIsByTheSizeTheFrameShows) {
+    const SIZE preview{154, 114};
+    const struct {
+        int w, h, W, H;
+        std::uint32_t style;
+        SIZE frame;
+        int eighths;
+    } cases[] = {
+        {4000, 3000, 1280, 1024, kStretch, preview, 1},
+        {4000, 3000, 1280, 1024, kBestFit, preview, 1},
+        {1600, 1200, 1280, 1024, kCenter, preview, 1},  // 193 x 134 shown: 1/8 gives 200 x 150
+        {400, 300, 800, 600, kCenter, preview, 2},      // 77 x 57 shown: 1/8 gives 50 x 38
+        {160, 120, 800, 600, kTile, preview, 2},        // a copy 31 x 23: 1/8 gives 20 x 15
+        {160, 120, 800, 600, kTile, SIZE{800, 600}, 8},  // the desktop itself: as it decodes
+        {4000, 3000, 1920, 1080, kBestFit, SIZE{1920, 1080}, 4},
+        {640, 480, 800, 600, kStretch, SIZE{1600, 1200}, 8},  // a frame larger than the desktop
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " on " << c.W << "x" << c.H << " in "
+                                        << c.frame.cx << "x" << c.frame.cy);
+        CWallpaperLayout layout;
+        ASSERT_TRUE(LayoutWallpaper(c.w, c.h, c.W, c.H, c.style, layout));
+        EXPECT_EQ(WallpaperDecodeScale(c.w, c.h, layout, SIZE{c.W, c.H}, c.frame), c.eighths);
+    }
+}
