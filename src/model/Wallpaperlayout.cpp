@@ -117,9 +117,7 @@ int WallpaperDecodeScale(int w, int h, const CWallpaperLayout& layout, SIZE desk
 
 CWallpaperRowPlacer::CWallpaperRowPlacer(bitmap32::TBitmap32& target, const CWallpaperLayout& layout, int width,
                                          int height)
-    : target_(target), width_(width), height_(height), tile_(layout.Fit == TWallpaperFit::Tile) {
-    if (!tile_) placer_.emplace(target, layout.Rect, width, height);
-}
+    : CWallpaperRowPlacer(target, layout, SIZE{target.Width(), target.Height()}, width, height) {}
 
 CWallpaperRowPlacer::CWallpaperRowPlacer(bitmap32::TBitmap32& target, const CWallpaperLayout& layout,
                                          SIZE desktopSize, int width, int height)
@@ -135,8 +133,7 @@ CWallpaperRowPlacer::CWallpaperRowPlacer(bitmap32::TBitmap32& target, const CWal
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
         if (rows_[row] >= 0) takers_.emplace_back(rows_[row], row);
     // Tiles take the picture's rows over again: sorted, so that rows may come in order.
-    std::stable_sort(takers_.begin(), takers_.end(),
-                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+    std::sort(takers_.begin(), takers_.end());
 }
 
 classlib::TRect CWallpaperRowPlacer::SourcePart() const {
