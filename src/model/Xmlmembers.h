@@ -87,7 +87,7 @@ public:
     Members& Text(const char* name, std::string T::*m, std::function<std::string()> def,
                   Place place = Place::Child) {
         return Add(name, place, Kind::Text, CopyOf(m), [m](const T& o) { return o.*m; },
-                   [m](T& o, const std::string& t) { o.*m = t; },
+                   [m](T& o, std::string& t) { o.*m = std::move(t); },
                    [m, def](T& o) { o.*m = def(); });
     }
     Members& Text(const char* name, std::string T::*m, const std::string& def,
@@ -210,9 +210,9 @@ public:
     void Load(const TiXmlElement& element, T& object) const {
         for (const Entry& e : entries_) {
             if (e.place != Place::Attribute) continue;
-            const char* value = element.Attribute(e.name);
+            const std::string* value = element.Attribute(std::string(e.name));
             std::string text;
-            if (value && !SettledText(value, Place::Attribute, text)) text.clear();
+            if (value && !SettledText(*value, Place::Attribute, text)) text.clear();
             Guarded(e, object, [&] { e.readText(object, text); });
         }
         for (const TiXmlElement* child = element.FirstChildElement(); child;
@@ -272,7 +272,8 @@ private:
         bool embedded = false;
         Copier copy{};
         std::function<std::string(const T&)> write;
-        std::function<void(T&, const std::string&)> readText;
+        // Given the text read, which it may take: nothing reads it afterwards.
+        std::function<void(T&, std::string&)> readText;
         std::function<void(const T&, TiXmlElement*)> saveObject;
         std::function<void(T&, const TiXmlElement&)> readElement;
         Setter reset;
@@ -308,7 +309,7 @@ private:
     }
 
     Members& Add(const char* name, Place place, Kind kind, Copier copy, std::function<std::string(const T&)> write,
-                 std::function<void(T&, const std::string&)> read, Setter reset) {
+                 std::function<void(T&, std::string&)> read, Setter reset) {
         Entry e;
         e.name = name;
         e.place = place;
