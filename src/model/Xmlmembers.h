@@ -370,16 +370,21 @@ const typename Members<T>::Entry* Members<T>::FindChild(const char* name) const 
 // The list rule: name and version checked (a refusal leaves the list), the list
 // cleared, then every child element loaded into a record fresh from its initial
 // state and appended when it loads and has a key. Refused children are skipped.
+// Given taken (the element itself, of a document that ends with the load), each
+// child element is removed once read: a long list's records then take the memory
+// the document gives up instead of more.
 template <class Rec>
 bool LoadList(const TiXmlElement* element, const char* name, CSimpleErrMsg& err,
               std::vector<std::unique_ptr<Rec>>& items, bool (*hasKey)(const Rec&),
-              const char* versionAttribute = "Version") {
+              const char* versionAttribute = "Version", TiXmlElement* taken = nullptr) {
     if (!CheckElement(element, name, VersionRule::One, err, versionAttribute)) return false;
     items.clear();
-    for (const TiXmlElement* child = element->FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;) {
         auto record = std::make_unique<Rec>();
         if (record->LoadFromXMLElement(child) && hasKey(*record)) items.push_back(std::move(record));
+        const TiXmlElement* next = child->NextSiblingElement();
+        if (taken) taken->RemoveChild(const_cast<TiXmlElement*>(child));
+        child = next;
     }
     return true;
 }

@@ -138,7 +138,7 @@ bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
         ErrMsg.SetErrMsg(ParseErrorText(doc, start));
         return false;
     }
-    return LoadFromXMLElement(doc.FirstChildElement());
+    return LoadFromParsedElement(doc.FirstChildElement());
 }
 
 std::string AXMLSerializable::SaveToXMLString() const {
