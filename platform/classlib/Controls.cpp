@@ -73,7 +73,7 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle, i
     window_.Create(*this, className, caption_.c_str(), style, exStyle, left, top, width, height, parentWindow, id);
     fontHandle_ = CreateFontHandle(font_);
     SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle_.get()), FALSE);
-    if (parent_) parent_->ApplyTabOrder();
+    if (parent_) parent_->PlaceInTabOrder(this);
     UpdateHint();
 }
 
@@ -572,6 +572,29 @@ void TControl::ApplyTabOrder() {
     }
 }
 
+void TControl::PlaceInTabOrder(const TControl* child) {
+    // A window is made below its siblings: one made after every sibling that has a
+    // window, right below the last of them, is in its place already (a page of 40
+    // controls then costs 40 moves, not 800).
+    HWND previous = nullptr;
+    bool found = false;
+    for (const TControl* c : controls_) {
+        if (!c->Handle()) continue;
+        if (c == child) {
+            found = true;
+        } else if (found) {
+            previous = nullptr;  // a later sibling has a window: the order is set again
+            found = false;
+            break;
+        } else {
+            previous = c->Handle();
+        }
+    }
+    const HWND window = child->Handle();
+    if (found && !GetWindow(window, GW_HWNDNEXT) && GetWindow(window, GW_HWNDPREV) == previous) return;
+    ApplyTabOrder();
+}
+
 TGraphicControl::TGraphicControl(TControl* parent) : TControl(parent, parent) {
     graphic_ = true;
     bounds_ = RECT{0, 0, 65, 17};
@@ -586,6 +609,19 @@ void TGraphicControl::Click() {
 bool TGraphicControl::Pressed() const { return Parent() && Parent()->pressed_ == this; }
 
 bool TGraphicControl::Hot() const { return Parent() && Parent()->hover_ == this; }
+
+THeldRedraw::THeldRedraw(const TControl* control) {
+    const HWND window = control ? control->Handle() : nullptr;
+    if (!window || !IsWindowVisible(window)) return;
+    SendMessageA(window, WM_SETREDRAW, FALSE, 0);
+    window_ = window;
+}
+
+THeldRedraw::~THeldRedraw() {
+    if (!window_ || !IsWindow(window_)) return;
+    SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
 
 TaskWindowsDisabler::TaskWindowsDisabler(HWND keep) {
     std::pair<TaskWindowsDisabler*, HWND> context(this, keep);

@@ -160,6 +160,7 @@ private:
     void ApplyFont(const TFont& font);
     void ApplyParentColor(TColor color);
     void ApplyTabOrder();
+    void PlaceInTabOrder(const TControl* child);  // a window just made for child
     bool GraphicMouse(UINT message, WPARAM wParam, LPARAM lParam);
     void GraphicGone(TControl* child);
     bool EffectiveShowHint() const;
@@ -216,6 +217,22 @@ protected:
 
 private:
     friend class TControl;
+};
+
+// A shown window's painting held back while controls are made and filled in it: a
+// system control paints itself at once on many changes (a button's caption, a box's
+// scroll bar) where it can be seen, and a window seen half made is painted twice. On
+// destruction the window and everything in it is painted once, whole. A window not
+// shown is left alone (giving its redraw back would show it).
+class THeldRedraw {
+public:
+    explicit THeldRedraw(const TControl* control);
+    ~THeldRedraw();
+    THeldRedraw(const THeldRedraw&) = delete;
+    THeldRedraw& operator=(const THeldRedraw&) = delete;
+
+private:
+    HWND window_ = nullptr;
 };
 
 // Windows of this thread disabled for a modal window, enabled again on destruction.

@@ -7,7 +7,8 @@ namespace classlib {
 
 TMemo::TMemo(TControl* parent) : TControl(parent, parent) { MakeWindow(0, 0, 185, 89, true); }
 
-TMemo::TMemo(TControl* parent, TAlignment alignment) : TControl(parent, parent), alignment_(alignment) {
+TMemo::TMemo(TControl* parent, TAlignment alignment, TScrollStyle scrollBars)
+    : TControl(parent, parent), alignment_(alignment), scrollBars_(scrollBars) {
     MakeWindow(0, 0, 185, 89, true);
 }
 

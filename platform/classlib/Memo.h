@@ -20,8 +20,9 @@ enum TScrollStyle { ssNone, ssVertical };
 class TMemo : public TControl {
 public:
     explicit TMemo(TControl* parent);
-    // Made with its alignment at once (SetAlignment makes the window again).
-    TMemo(TControl* parent, TAlignment alignment);
+    // Made with its alignment (and scroll bar) at once (SetAlignment and
+    // SetScrollBars make the window again).
+    TMemo(TControl* parent, TAlignment alignment, TScrollStyle scrollBars = ssNone);
 
     TAlignment Alignment() const { return alignment_; }
     // The edit control takes its alignment only when it is made: the window is made

@@ -26,6 +26,7 @@
 #include "Prjenv.h"
 #include "Schemename.h"
 #include "Shellutils.h"
+#include "Stagelog.h"
 #include "Xgraphics.h"
 #include "Zelvocfghelper.h"
 

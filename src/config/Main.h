@@ -12,48 +12,25 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Buttons.h"
-#include "Calendaroptions.h"
-#include "CheckLst.h"
-#include "Columntexts.h"
 #include "ComCtrls.h"
-#include "Emailacntset.h"
-#include "Emailchkoptions.h"
 #include "ExtCtrls.h"
 #include "Deferred.h"
 #include "Dialogs.h"
-#include "Fileguard.h"
 #include "Forms.h"
-#include "Frequencycontrols.h"
 #include "Imageoptionspage.h"
 #include "Imagespage.h"
-#include "Graphics.h"
-#include "Imageoptions.h"
-#include "Imageset.h"
 #include "ListView.h"
 #include "Mailpage.h"
-#include "Memo.h"
-#include "Listviewmanager.h"
-#include "MonthCalendar.h"
-#include "Proverboptions.h"
 #include "Proverboptionspage.h"
 #include "Proverbspage.h"
-#include "OpenDialog.h"
-#include "Pagecontrols.h"
-#include "Proverbset.h"
-#include "RadioButton.h"
-#include "Schemecontroller.h"
 #include "Settingsfiles.h"
 #include "Settingspage.h"
-#include "Stagelog.h"
 #include "StdCtrls.h"
-#include "TrackBar.h"
-#include "Zelvooptions.h"
 
 class CCommandObject;
 

@@ -82,11 +82,10 @@ Layout::Row AlignmentButton(classlib::TSpeedButton* P::*slot, int left, int top,
 // line, at most maxLength characters typed or pasted.
 classlib::TMemo* MakeEditingMemo(classlib::TControl* parent, const RECT& place, classlib::TAlignment alignment,
                                  int maxLength) {
-    auto* memo = new classlib::TMemo(parent, alignment);
+    auto* memo = new classlib::TMemo(parent, alignment, classlib::ssVertical);
     memo->SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
     memo->SetNormalizesLineBreaks(false);
     memo->SetWantReturns(false);
-    memo->SetScrollBars(classlib::ssVertical);
     memo->SetMaxLength(maxLength);
     memo->SetColor(classlib::clSilver);
     return memo;

@@ -248,9 +248,19 @@ void FillField(HWND dialog, const DialogAnswer::Field& field) {
     }
     HWND edit = EditOf(dialog, field.Id);
     if (!edit) return;
-    SendToDialog(edit, EM_SETSEL, 0, -1);
-    SendToDialog(edit, WM_CLEAR, 0, 0);
-    for (unsigned char c : field.Text) SendToDialog(edit, WM_CHAR, c, 1);
+    // A dialog may still be setting its fields from messages it posted itself (the
+    // font dialog fills its size box after its first selection): typed again until
+    // the text stays.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SendToDialog(edit, EM_SETSEL, 0, -1);
+        SendToDialog(edit, WM_CLEAR, 0, 0);
+        for (unsigned char c : field.Text) SendToDialog(edit, WM_CHAR, c, 1);
+        Sleep(100);
+        char typed[256] = "";
+        SendMessageTimeoutA(edit, WM_GETTEXT, sizeof typed, reinterpret_cast<LPARAM>(typed), SMTO_ABORTIFHUNG, 2000,
+                            nullptr);
+        if (field.Text == typed) return;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "Application.h"
 #include "Buttons.h"
@@ -99,6 +100,47 @@ TEST(ControlTest, AWindowMadeAgainTakesTheObjectAlong) {
     EXPECT_FALSE(IsWindow(old));
     EXPECT_EQ(memo, TControl::FromHandle(memo->Handle()));
     EXPECT_EQ("kept", memo->Text());
+}
+
+// Controls made and filled in a panel whose painting is held show, painted, once the
+// hold ends, and are in the tab order in the order made; a panel not shown stays hidden
+// (giving a window its redraw back would show it).
+TEST(ControlTest, AHeldPanelShowsItsControlsPaintedWhenTheHoldEnds) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetBounds(40, 40, 300, 200);
+    form->Show();
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown panel" : "hidden panel");
+        auto* panel = new TPanel(form.get());
+        panel->SetBounds(0, 0, 280, 160);
+        panel->SetVisible(shown);
+        Application->ProcessMessages();
+        std::vector<TControl*> made;
+        {
+            const THeldRedraw held(panel);
+            made.push_back(new TButton(panel));
+            made.push_back(new TCheckBox(panel));
+            made.push_back(new TEdit(panel));
+            made.push_back(new TComboBox(panel));
+            for (size_t i = 0; i < made.size(); ++i) {
+                made[i]->SetBounds(8, 8 + 30 * static_cast<int>(i), 120, 25);
+                made[i]->SetCaption("c");
+            }
+            Application->ProcessMessages();
+        }
+        Application->ProcessMessages();
+        EXPECT_EQ(shown, IsWindowVisible(panel->Handle()) != FALSE);
+        HWND expected = GetWindow(panel->Handle(), GW_CHILD);
+        for (TControl* control : made) {
+            EXPECT_EQ(expected, control->Handle());
+            expected = GetWindow(control->Handle(), GW_HWNDNEXT);
+            if (!shown) continue;
+            EXPECT_TRUE(IsWindowVisible(control->Handle()));
+            EXPECT_FALSE(GetUpdateRect(control->Handle(), nullptr, FALSE));  // painted
+        }
+        EXPECT_EQ(nullptr, expected);
+    }
 }
 
 // A control's own WndProc sees its messages whether its class is ours or the

@@ -58,6 +58,15 @@ inline bool WaitForProgramToEnd(const std::string& programPath, DWORD timeoutMs 
     }
 }
 
+// Waits until the file is gone: the launcher deletes its command file as it reads
+// it, which a loaded machine may let happen after the changer has already ended
+// and before the launcher's process can be seen.
+inline bool WaitForFileToGo(const std::string& file, DWORD timeoutMs = 30000) {
+    for (const DWORD start = GetTickCount(); classlib::FileExists(file); Sleep(20))
+        if (GetTickCount() - start >= timeoutMs) return false;
+    return true;
+}
+
 // Puts back what a launcher run changes outside the test: its state, the desktop
 // wallpaper values and the Windows folder's Wallpaper.BMP.
 class ChangeGuard {

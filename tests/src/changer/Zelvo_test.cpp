@@ -114,8 +114,8 @@ TEST_F(ChangerProgram, WritesTheCommandFileAndStartsTheLauncherOnIt) {
         }
         // Alone, the launcher reads and deletes it.
         EXPECT_EQ(RunChanger(args), 0) << args;
+        EXPECT_TRUE(changertest::WaitForFileToGo(CommandFile())) << args;
         EXPECT_TRUE(WaitForProgramToEnd(Launcher())) << args;
-        EXPECT_FALSE(classlib::FileExists(CommandFile())) << args;
     }
 }
 
@@ -142,8 +142,8 @@ TEST_F(ChangerProgram, LauncherTakesTheFreshFileNotAStaleOneInTheStartingFolder)
         "        <PARAMETERS />\r\n    </COMMANDOBJECT>\r\n</COMMANDLIST>";
     elsewhere_.Write("zelvocmd.xml", stale);
     EXPECT_EQ(RunChanger(), 0);
+    EXPECT_TRUE(changertest::WaitForFileToGo(CommandFile())) << "the fresh file was not taken";
     EXPECT_TRUE(WaitForProgramToEnd(Launcher()));
-    EXPECT_FALSE(classlib::FileExists(CommandFile())) << "the fresh file was not taken";
     EXPECT_EQ(elsewhere_.Read("zelvocmd.xml"), stale);
 }
 

@@ -27,6 +27,7 @@
 #include "Installsetup.h"
 #include "Launcherguards.h"
 #include "Mouse.h"
+#include "Pagecontrols.h"
 #include "Prjenv.h"
 #include "Processes.h"
 #include "Proverboptions.h"

@@ -48,9 +48,13 @@ unsigned __stdcall TestPaintProc(void* context) {
 
 class Pacing : public ::testing::Test {
 protected:
+    // A paint that honours a stop ends within a few milliseconds; the bound only
+    // has to outlast a busy machine's thread scheduling.
+    static constexpr DWORD kStopBoundMs = 500;
+
     Pacing()
         : release_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
-          pacer_(state_, [this](CPaintState& s) { return Start(s); }, 50) {}
+          pacer_(state_, [this](CPaintState& s) { return Start(s); }, kStopBoundMs) {}
     ~Pacing() override {
         SetEvent(release_.get());
         WaitForDone();
