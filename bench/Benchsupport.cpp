@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "Jpegencoder.h"
@@ -90,6 +91,29 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+TArgs::TArgs(int argc, char** argv, std::function<void(const std::string&)> fail)
+    : argc_(argc), argv_(argv), fail_(std::move(fail)) {}
+
+bool TArgs::Next() {
+    if (next_ >= argc_) return false;
+    name_ = argv_[next_++];
+    return true;
+}
+
+std::string TArgs::Value() {
+    if (next_ >= argc_) Fail(name_ + " needs a value");
+    return argv_[next_++];
+}
+
+int TArgs::Number(int least) { return std::max(least, std::atoi(Value().c_str())); }
+
+void TArgs::Unknown() { Fail("unknown argument " + name_); }
+
+void TArgs::Fail(const std::string& why) {
+    fail_(why);
+    std::exit(2);  // a fail that came back
 }
 
 }  // namespace bench

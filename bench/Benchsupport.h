@@ -2,6 +2,7 @@
 // What the benchmarks share: large JPEGs made with the suite's encoder,
 // writing a file or an option file, the peak working set of the process, medians.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,29 @@ void WriteFileBytes(const std::string& name, const std::string& bytes);
 void SaveXmlFile(AXMLSerializable& object, const std::string& name);
 std::size_t PeakWorkingSet();
 std::size_t WorkingSet();
+// A benchmark's command line read in turn, "--name" or "--name value"; a fault
+// in it ends the benchmark through fail, with the fault's text.
+class TArgs {
+public:
+    TArgs(int argc, char** argv, std::function<void(const std::string&)> fail);
+    // Moves to the next argument; false after the last.
+    bool Next();
+    bool Is(const char* name) const { return name_ == name; }
+    // The value after the argument.
+    std::string Value();
+    // The value as a number, at least least.
+    int Number(int least);
+    [[noreturn]] void Unknown();
+
+private:
+    [[noreturn]] void Fail(const std::string& why);
+    int argc_;
+    char** argv_;
+    int next_ = 1;
+    std::string name_;
+    std::function<void(const std::string&)> fail_;
+};
+
 // The middle value (the mean of the middle two for an even count; 0 for none).
 double Median(std::vector<double> values);
 

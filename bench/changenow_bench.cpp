@@ -430,33 +430,29 @@ int MakePhoto(const std::string& size, const std::string& file) {
 
 int main(int argc, char** argv) {
     Settings s;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Fail(arg + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--make-photo") {
-            const std::string size = value();
-            return MakePhoto(size, value());
-        } else if (arg == "--photo") {
-            s.photo = value();
-        } else if (arg == "--style") {
-            s.style = value();
-        } else if (arg == "--desktop") {
-            if (!ParseSize(value(), s.desktopWidth, s.desktopHeight)) Fail("--desktop WIDTHxHEIGHT");
-        } else if (arg == "--repeats") {
-            s.repeats = std::max(1, std::atoi(value().c_str()));
-        } else if (arg == "--install") {
-            s.install = value();
-        } else if (arg == "--process") {
+    bench::TArgs args(argc, argv, Fail);
+    while (args.Next()) {
+        if (args.Is("--make-photo")) {
+            const std::string size = args.Value();
+            return MakePhoto(size, args.Value());
+        } else if (args.Is("--photo")) {
+            s.photo = args.Value();
+        } else if (args.Is("--style")) {
+            s.style = args.Value();
+        } else if (args.Is("--desktop")) {
+            if (!ParseSize(args.Value(), s.desktopWidth, s.desktopHeight)) Fail("--desktop WIDTHxHEIGHT");
+        } else if (args.Is("--repeats")) {
+            s.repeats = args.Number(1);
+        } else if (args.Is("--install")) {
+            s.install = args.Value();
+        } else if (args.Is("--process")) {
             s.process = true;
-        } else if (arg == "--stages") {
+        } else if (args.Is("--stages")) {
             s.stages = true;
-        } else if (arg == "--entries") {
-            s.entries = std::max(1, std::atoi(value().c_str()));
+        } else if (args.Is("--entries")) {
+            s.entries = args.Number(1);
         } else {
-            Fail("unknown argument " + arg);
+            args.Unknown();
         }
     }
     if (s.process && s.install.empty()) Fail("--process needs --install DIR");

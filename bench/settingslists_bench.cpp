@@ -554,19 +554,15 @@ int main(int argc, char** argv) {
     std::string install, images = "1000,10000,100000", proverbs = "1000,10000";
     double timeoutS = 900;
     int drop = 10000, schemeFiles = 10000;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Fail(arg + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--install") install = value();
-        else if (arg == "--images") images = value();
-        else if (arg == "--proverbs") proverbs = value();
-        else if (arg == "--drop") drop = std::atoi(value().c_str());
-        else if (arg == "--scheme-files") schemeFiles = std::atoi(value().c_str());
-        else if (arg == "--timeout") timeoutS = std::atof(value().c_str());
-        else Fail("unknown argument " + arg);
+    bench::TArgs args(argc, argv, Fail);
+    while (args.Next()) {
+        if (args.Is("--install")) install = args.Value();
+        else if (args.Is("--images")) images = args.Value();
+        else if (args.Is("--proverbs")) proverbs = args.Value();
+        else if (args.Is("--drop")) drop = std::atoi(args.Value().c_str());
+        else if (args.Is("--scheme-files")) schemeFiles = std::atoi(args.Value().c_str());
+        else if (args.Is("--timeout")) timeoutS = std::atof(args.Value().c_str());
+        else args.Unknown();
     }
     if (install.empty()) Fail("--install DIR is needed (an installed folder: scripts/install-suite.sh DIR)");
     if (install.size() > 1 && install[0] == '/') {

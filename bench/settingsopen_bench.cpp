@@ -302,22 +302,18 @@ void RunStages(const Settings& s) {
 
 int main(int argc, char** argv) {
     Settings s;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Fail(arg + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--install")
-            s.install = value();
-        else if (arg == "--rounds")
-            s.rounds = std::max(1, std::atoi(value().c_str()));
-        else if (arg == "--stage-rounds")
-            s.stageRounds = std::max(0, std::atoi(value().c_str()));
-        else if (arg == "--timeout")
-            s.timeout = static_cast<DWORD>(std::max(1000, std::atoi(value().c_str())));
+    bench::TArgs args(argc, argv, Fail);
+    while (args.Next()) {
+        if (args.Is("--install"))
+            s.install = args.Value();
+        else if (args.Is("--rounds"))
+            s.rounds = args.Number(1);
+        else if (args.Is("--stage-rounds"))
+            s.stageRounds = args.Number(0);
+        else if (args.Is("--timeout"))
+            s.timeout = static_cast<DWORD>(args.Number(1000));
         else
-            Fail("unknown argument " + arg);
+            args.Unknown();
     }
     if (s.install.empty()) Fail("usage: settingsopen_bench --install DIR [--rounds N] [--stage-rounds N]");
     if (s.install.back() != '\\' && s.install.back() != '/') s.install += '\\';

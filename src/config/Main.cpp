@@ -66,8 +66,8 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     DeferredCalls = new classlib::TDeferredCalls(this);
     CreateFrame();
     // Made once the files are read: the "Images" tab at once, as the first page.
-    ImagesPage = AddPage<TImagesPage>(0, 0, false);
-    ImageOptionsPage = AddPage<TImageOptionsPage>(0, 1, false);
+    ImagesPage = AddPage<TImagesPage>(0, 0);
+    ImageOptionsPage = AddPage<TImageOptionsPage>(0, 1);
     FontDialog = new classlib::TFontDialog(this);
     ProverbsPage = AddPage<TProverbsPage>(1, 0);
     ProverbOptionsPage = AddPage<TProverbOptionsPage>(1, 1);

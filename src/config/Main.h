@@ -118,15 +118,14 @@ public:
     };
     std::vector<TPlacedPage> Pages;
     // Adds the page object for a sheet. Its controls are made when the page is first
-    // turned to (MakeShownPage), as a property sheet does; the first page's first tab,
-    // which the window opens on, at once (with make off: by LoadAll, on the copies
-    // just read).
+    // turned to (MakeShownPage), as a property sheet does; the first page's, which
+    // the window opens on, by LoadAll on the copies just read.
     template <class P>
-    P* AddPage(int page, int tab = 0, bool make = true) {
+    P* AddPage(int page, int tab = 0) {
         auto object = std::make_unique<P>(static_cast<IPageHost&>(*this));
         P* added = object.get();
         Pages.push_back({page, tab, std::move(object)});
-        if (make && ((page == 0 && tab == 0) || makePagesAtStart)) added->Make(SheetOf(page, tab));
+        if (makePagesAtStart && page != 0) added->Make(SheetOf(page, tab));
         return added;
     }
     // The (first) page object of a sheet, or null (a page the window makes itself).

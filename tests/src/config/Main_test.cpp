@@ -401,12 +401,11 @@ TEST(SettingsWindowTest, PagesAreMadeOnTheirFirstTurn) {
     EXPECT_EQ(form->SheetOf(3, 1)->Handle(), GetParent(mailOptions->Box->Handle()));
     EXPECT_EQ(0, about->Creates);
 
-    // Under the test seam a page is made as it is added, as is the first page's first
-    // tab always.
+    // Under the test seam a page is made as it is added, but for the first page's
+    // tabs: those LoadAll makes, on the copies just read.
     const PagesMadeAtStart made(true);
     EXPECT_TRUE(form->AddPage<TProbePage>(2)->Made());
-    TMainForm::MakePagesAtStartForTesting(false);
-    EXPECT_TRUE(form->AddPage<TProbePage>(0, 0)->Made());
+    EXPECT_FALSE(form->AddPage<TProbePage>(0, 0)->Made());
     EXPECT_FALSE(form->AddPage<TProbePage>(0, 1)->Made());
 }
 
