@@ -30,6 +30,8 @@ add_executable(commandfile_bench ${CMAKE_SOURCE_DIR}/bench/commandfile_bench.cpp
 target_link_libraries(commandfile_bench PRIVATE launcher benchsupport)
 add_executable(xmlload_bench ${CMAKE_SOURCE_DIR}/bench/xmlload_bench.cpp)
 target_link_libraries(xmlload_bench PRIVATE model)
+add_executable(schemeload_bench ${CMAKE_SOURCE_DIR}/bench/schemeload_bench.cpp)
+target_link_libraries(schemeload_bench PRIVATE model benchsupport)
 # The settings window's lists at size, the installed window driven from outside.
 add_executable(settingslists_bench ${CMAKE_SOURCE_DIR}/bench/settingslists_bench.cpp)
 target_include_directories(settingslists_bench PRIVATE ${CMAKE_SOURCE_DIR}/src/config)

@@ -114,12 +114,16 @@ void RaiseReadError(const std::string& fileName, DWORD code) {
     throw EReadError(WithReason("Cannot read file", fileName, code));
 }
 
-std::string ReadFileBytes(const std::string& fileName) {
+std::string ReadFileBytes(const std::string& fileName) { return ReadFileBytes(fileName, 0); }
+
+std::string ReadFileBytes(const std::string& fileName, size_t spare) {
     FileHandle file = OpenFileForReading(fileName);
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file.get(), &size)) RaiseReadError(fileName);
     if (size.QuadPart > 0x7FFFFFFF) RaiseReadError(fileName, ERROR_FILE_TOO_LARGE);
-    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(size.QuadPart) + spare);
+    bytes.resize(static_cast<size_t>(size.QuadPart));
     size_t done = 0;
     while (done < bytes.size()) {
         DWORD got = 0;

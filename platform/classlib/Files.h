@@ -41,6 +41,8 @@ FileHandle OpenFileForReading(const std::string& fileName, DWORD flags = FILE_AT
 // Whole file as bytes; raises as OpenFileForReading or RaiseReadError when it cannot
 // be read.
 std::string ReadFileBytes(const std::string& fileName);
+// The same with room for spare more bytes, which the caller will append.
+std::string ReadFileBytes(const std::string& fileName, size_t spare);
 // Replaces the file with the bytes; raises EFCreateError "Cannot create file %s" or
 // EWriteError "Stream write error".
 void WriteFileBytes(const std::string& fileName, const std::string& bytes);

@@ -85,6 +85,12 @@ bool AnsiSameText(const std::string& a, const std::string& b) { return AnsiCompa
 std::string AnsiCompareTextKey(const std::string& s) {
     const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
     const int length = static_cast<int>(s.size());
+    // Made on the stack when it fits, so that a key kept takes only its own length.
+    char shortKey[512];
+    if (s.size() <= (sizeof shortKey - 16) / 4) {
+        const int made = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, shortKey, sizeof shortKey);
+        if (made > 0) return std::string(shortKey, static_cast<size_t>(made));
+    }
     std::string key(s.size() * 4 + 16, '\0');
     int made = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, &key[0], static_cast<int>(key.size()));
     if (made == 0) {

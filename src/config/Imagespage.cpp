@@ -9,6 +9,7 @@
 #include "Commandobject.h"
 #include "Deferred.h"
 #include "Dialogs.h"
+#include "Existingfiles.h"
 #include "Files.h"
 #include "Fittedpicture.h"
 #include "Forms.h"
@@ -271,18 +272,18 @@ void TImagesPage::LoadImageList() {
         HeldChange held(ImgListView);
         ImgListView->Items().Clear();
     }
-    const std::string installFolder = CPrjEnv::GetInstance().GetInstallFolder();
-    std::vector<std::string> batch;
+    const CImageSet& set = Files.CurrentImageSet;
+    std::vector<std::string> batch = FindExistingFiles(
+        set.Count(), [&set](int i) -> const std::string& { return set.ItemAt(i)->ImageFileName; },
+        CPrjEnv::GetInstance().GetInstallFolder());
     bool missing = false;
-    for (int i = 0; i < Files.CurrentImageSet.Count(); ++i) {
-        std::string candidate;
-        if (!FindExistingOrInInstallFolder(Files.CurrentImageSet.ItemAt(i)->ImageFileName, installFolder, candidate)) {
-            missing = true;
-            continue;
-        }
-        // Repeats go on to AddImageFiles, which leaves them out with its box.
-        if (IsSupportedImageFile(candidate)) batch.push_back(candidate);
-    }
+    // Repeats go on to AddImageFiles, which leaves them out with its box.
+    batch.erase(std::remove_if(batch.begin(), batch.end(),
+                               [&missing](const std::string& candidate) {
+                                   if (candidate.empty()) missing = true;
+                                   return candidate.empty() || !IsSupportedImageFile(candidate);
+                               }),
+                batch.end());
     if (missing && !state.missingWarningShown) {
         state.missingWarningShown = true;
         MessageBeep(MB_ICONINFORMATION);
@@ -312,6 +313,7 @@ void TImagesPage::AddImageFiles(const std::vector<std::string>& files) {
         classlib::TListItemsUpdate update(ImgListView->Items());
         // What the list holds, and what this batch added: each name is looked up once.
         CNameIndex listed;
+        listed.Reserve(static_cast<size_t>(ImgListView->Items().Count()) + files.size());
         for (int i = 0; i < ImgListView->Items().Count(); ++i)
             if (const CImageRec* record = RecordOf(ImgListView->Items()[i])) listed.Add(record->ImageFileName);
         for (const std::string& file : files) {

@@ -12,3 +12,8 @@ bool CCommandList::LoadFromXMLElement(const TiXmlElement* element) {
     sawRoot_ = element && element->ValueStr() == CCommandListTraits::kElement;
     return CRecordSet::LoadFromXMLElement(element);
 }
+
+bool CCommandList::LoadFromParsedElement(TiXmlElement* root) {
+    sawRoot_ = root && root->ValueStr() == CCommandListTraits::kElement;
+    return CRecordSet::LoadFromParsedElement(root);
+}

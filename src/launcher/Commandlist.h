@@ -26,6 +26,9 @@ public:
 
     bool LoadFromXMLElement(const TiXmlElement* element) override;
 
+protected:
+    bool LoadFromParsedElement(TiXmlElement* root) override;
+
 private:
     bool sawRoot_ = false;  // the last element loaded was named COMMANDLIST
 };

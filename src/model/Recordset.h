@@ -47,6 +47,14 @@ public:
         xmlmembers::SaveList(items_, node, Traits::kElement, Traits::kVersionAttribute);
     }
 
+protected:
+    // A set whose LoadFromXMLElement does more overrides this one too: a file's load
+    // comes here.
+    bool LoadFromParsedElement(TiXmlElement* root) override {
+        return xmlmembers::LoadList(root, Traits::kElement, ErrMsg, items_, &Traits::HasKey, Traits::kVersionAttribute,
+                                    root);
+    }
+
 private:
     std::vector<std::unique_ptr<Rec>> items_;
 };

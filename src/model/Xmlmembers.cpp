@@ -79,6 +79,11 @@ const int kSettleRounds = 4;
 }  // namespace
 
 bool SettledText(const std::string& text, Place place, std::string& settled) {
+    // Most texts are settled as they stand: copied once.
+    if (!MayChangeOnSave(text, place)) {
+        settled = text;
+        return true;
+    }
     std::string value = text;
     for (int round = 0; round < kSettleRounds; ++round) {
         if (!MayChangeOnSave(value, place)) {

@@ -87,7 +87,7 @@ public:
     Members& Text(const char* name, std::string T::*m, std::function<std::string()> def,
                   Place place = Place::Child) {
         return Add(name, place, Kind::Text, CopyOf(m), [m](const T& o) { return o.*m; },
-                   [m](T& o, const std::string& t) { o.*m = t; },
+                   [m](T& o, std::string& t) { o.*m = std::move(t); },
                    [m, def](T& o) { o.*m = def(); });
     }
     Members& Text(const char* name, std::string T::*m, const std::string& def,
@@ -210,9 +210,9 @@ public:
     void Load(const TiXmlElement& element, T& object) const {
         for (const Entry& e : entries_) {
             if (e.place != Place::Attribute) continue;
-            const char* value = element.Attribute(e.name);
+            const std::string* value = element.Attribute(std::string(e.name));
             std::string text;
-            if (value && !SettledText(value, Place::Attribute, text)) text.clear();
+            if (value && !SettledText(*value, Place::Attribute, text)) text.clear();
             Guarded(e, object, [&] { e.readText(object, text); });
         }
         for (const TiXmlElement* child = element.FirstChildElement(); child;
@@ -272,7 +272,8 @@ private:
         bool embedded = false;
         Copier copy{};
         std::function<std::string(const T&)> write;
-        std::function<void(T&, const std::string&)> readText;
+        // Given the text read, which it may take: nothing reads it afterwards.
+        std::function<void(T&, std::string&)> readText;
         std::function<void(const T&, TiXmlElement*)> saveObject;
         std::function<void(T&, const TiXmlElement&)> readElement;
         Setter reset;
@@ -308,7 +309,7 @@ private:
     }
 
     Members& Add(const char* name, Place place, Kind kind, Copier copy, std::function<std::string(const T&)> write,
-                 std::function<void(T&, const std::string&)> read, Setter reset) {
+                 std::function<void(T&, std::string&)> read, Setter reset) {
         Entry e;
         e.name = name;
         e.place = place;
@@ -369,16 +370,21 @@ const typename Members<T>::Entry* Members<T>::FindChild(const char* name) const 
 // The list rule: name and version checked (a refusal leaves the list), the list
 // cleared, then every child element loaded into a record fresh from its initial
 // state and appended when it loads and has a key. Refused children are skipped.
+// Given taken (the element itself, of a document that ends with the load), each
+// child element is removed once read: a long list's records then take the memory
+// the document gives up instead of more.
 template <class Rec>
 bool LoadList(const TiXmlElement* element, const char* name, CSimpleErrMsg& err,
               std::vector<std::unique_ptr<Rec>>& items, bool (*hasKey)(const Rec&),
-              const char* versionAttribute = "Version") {
+              const char* versionAttribute = "Version", TiXmlElement* taken = nullptr) {
     if (!CheckElement(element, name, VersionRule::One, err, versionAttribute)) return false;
     items.clear();
-    for (const TiXmlElement* child = element->FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;) {
         auto record = std::make_unique<Rec>();
         if (record->LoadFromXMLElement(child) && hasKey(*record)) items.push_back(std::move(record));
+        const TiXmlElement* next = child->NextSiblingElement();
+        if (taken) taken->RemoveChild(const_cast<TiXmlElement*>(child));
+        child = next;
     }
     return true;
 }

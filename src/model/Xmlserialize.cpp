@@ -83,6 +83,27 @@ std::string TextOfBytes(const std::string& bytes) {
     return text;
 }
 
+// TextOfBytes's result made from the bytes themselves where that joining changes
+// nothing but a last line end (every line ends in CR LF, no NUL): a long list file
+// is then not copied once more. The bytes are read with room for that line end.
+const size_t kLineEnd = 2;
+std::string JoinedText(std::string bytes) {
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    for (const char* p = begin; p < end; ++p) {
+        const char c = *p;
+        if (c == '\0') return TextOfBytes(bytes);
+        if (c == '\r') {
+            if (p + 1 == end || p[1] != '\n') return TextOfBytes(bytes);
+            ++p;
+        } else if (c == '\n') {
+            return TextOfBytes(bytes);
+        }
+    }
+    if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+    return bytes;
+}
+
 }  // namespace
 
 bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
@@ -117,7 +138,7 @@ bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
         ErrMsg.SetErrMsg(ParseErrorText(doc, start));
         return false;
     }
-    return LoadFromXMLElement(doc.FirstChildElement());
+    return LoadFromParsedElement(doc.FirstChildElement());
 }
 
 std::string AXMLSerializable::SaveToXMLString() const {
@@ -128,14 +149,13 @@ std::string AXMLSerializable::SaveToXMLString() const {
 
 bool AXMLSerializable::LoadFromXMLFile(const std::string& fileName) {
     try {
-        const std::string bytes = classlib::ReadFileBytes(fileName);
-        const std::string text = TextOfBytes(bytes);
+        std::string bytes = classlib::ReadFileBytes(fileName, kLineEnd);
         // Told from the whole file: a NUL ends the text, but not the file.
-        if (!BeginsWithMarkup(text) && !IsBlank(bytes)) {
+        if (!BeginsWithMarkup(bytes) && !IsBlank(bytes)) {
             ErrMsg.SetErrMsg(NotXmlText(bytes));
             return false;
         }
-        return LoadFromXMLString(text);
+        return LoadFromXMLString(JoinedText(std::move(bytes)));
     } catch (const std::bad_alloc&) {
         throw;  // running out of memory is no fault of the file
     } catch (const std::exception& e) {
@@ -162,6 +182,6 @@ bool AXMLSerializable::SaveToXMLFile(const std::string& fileName) {
     return false;
 }
 
-std::string ReadTextFile(const std::string& fileName) { return TextOfBytes(classlib::ReadFileBytes(fileName)); }
+std::string ReadTextFile(const std::string& fileName) { return JoinedText(classlib::ReadFileBytes(fileName, kLineEnd)); }
 
 std::string XMLNodeToString(const TiXmlNode& node) { return xmlprint::CompactForm(node); }

@@ -34,6 +34,12 @@ public:
     // Writes a temporary file beside the target and replaces the target only when
     // every byte is on disk, so a failed save never costs the stored settings.
     bool SaveToXMLFile(const std::string& fileName) override;
+
+protected:
+    // The load of a text's root element, of a document that ends with the load and
+    // that this load may take apart as it reads it (a list takes each record's
+    // element away once read, so that its records reuse the document's memory).
+    virtual bool LoadFromParsedElement(TiXmlElement* root) { return LoadFromXMLElement(root); }
 };
 
 // The file's text with its lines joined again by CR LF; raises classlib::EFOpenError

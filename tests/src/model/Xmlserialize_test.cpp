@@ -267,3 +267,40 @@ TEST(XmlSerialize, ReadTextFileJoinsLinesWithCrLf) {
     dir.Write("t", "a\nb\r\nc\rd");
     EXPECT_EQ(ReadTextFile(dir.File("t")), "a\r\nb\r\nc\r\nd\r\n");
 }
+
+// A file whose lines all end in CR LF is taken as it stands; every other form is
+// joined again, and a NUL ends the text.
+TEST(XmlSerialize, ReadTextFileOfEachLineForm) {
+    testsupport::ScratchDir dir;
+    const struct {
+        std::string bytes, text;
+    } cases[] = {
+        {"", ""},
+        {"x", "x\r\n"},
+        {"\r\n", "\r\n"},
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\r\nb", "a\r\nb\r\n"},
+        {"a\r\n\r\n\r\n", "a\r\n\r\n\r\n"},
+        {"a\r", "a\r\n"},
+        {"a\n", "a\r\n"},
+        {"a\r\nb\nc", "a\r\nb\r\nc\r\n"},
+        {"a\r\nb\rc\r\n", "a\r\nb\r\nc\r\n"},
+        {"a\r\r\n", "a\r\n\r\n"},
+        {"\n\r", "\r\n\r\n"},
+        {std::string("a\r\nb\0c\r\n", 8), "a\r\nb\r\n"},
+        {std::string("\0\r\n", 3), ""},
+    };
+    for (const auto& c : cases) {
+        dir.Write("t", c.bytes);
+        EXPECT_EQ(c.text, ReadTextFile(dir.File("t"))) << testing::PrintToString(c.bytes);
+    }
+    // A list loads alike with its last line end and without.
+    for (const char* end : {"", "\r\n", "\n"}) {
+        dir.Write("s.ims", std::string("<ImageSet Version=\"1\">\r\n<ImageRec ImageFileName=\"a.bmp\" />\r\n"
+                                       "<ImageRec ImageFileName=\"b.bmp\" /></ImageSet>") + end);
+        CImageSet set;
+        ASSERT_TRUE(set.LoadFromXMLFile(dir.File("s.ims"))) << set.ErrMsg.Text;
+        ASSERT_EQ(2, set.Count());
+        EXPECT_EQ("b.bmp", set.ItemAt(1)->ImageFileName);
+    }
+}
