@@ -52,17 +52,13 @@ int main(int argc, char** argv) {
     int entries = 100000, repeats = 3;
     bool proverbs = false;
     std::string folder;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Fail(arg + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--entries") entries = std::atoi(value().c_str());
-        else if (arg == "--repeats") repeats = std::atoi(value().c_str());
-        else if (arg == "--proverbs") proverbs = true;
-        else if (arg == "--folder") folder = value();
-        else Fail("unknown argument " + arg);
+    bench::TArgs args(argc, argv, Fail);
+    while (args.Next()) {
+        if (args.Is("--entries")) entries = std::atoi(args.Value().c_str());
+        else if (args.Is("--repeats")) repeats = std::atoi(args.Value().c_str());
+        else if (args.Is("--proverbs")) proverbs = true;
+        else if (args.Is("--folder")) folder = args.Value();
+        else args.Unknown();
     }
     if (entries < 1 || repeats < 1) Fail("--entries and --repeats take numbers from 1");
     if (folder.empty()) folder = "C:\\nowhere\\pics";
