@@ -8,12 +8,6 @@ CommandFileLoad CCommandList::LoadCommandFile(const std::string& fileName) {
     return sawRoot_ ? CommandFileLoad::Refused : CommandFileLoad::NotACommandFile;
 }
 
-bool CCommandList::LoadFromXMLElement(const TiXmlElement* element) {
+void CCommandList::ElementLoading(const TiXmlElement* element) {
     sawRoot_ = element && element->ValueStr() == CCommandListTraits::kElement;
-    return CRecordSet::LoadFromXMLElement(element);
-}
-
-bool CCommandList::LoadFromParsedElement(TiXmlElement* root) {
-    sawRoot_ = root && root->ValueStr() == CCommandListTraits::kElement;
-    return CRecordSet::LoadFromParsedElement(root);
 }

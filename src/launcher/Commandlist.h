@@ -24,10 +24,8 @@ public:
     // that is refused; the error text is what LoadFromXMLFile leaves.
     CommandFileLoad LoadCommandFile(const std::string& fileName);
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override;
-
 protected:
-    bool LoadFromParsedElement(TiXmlElement* root) override;
+    void ElementLoading(const TiXmlElement* element) override;
 
 private:
     bool sawRoot_ = false;  // the last element loaded was named COMMANDLIST

@@ -39,7 +39,8 @@ public:
     }
     int Count() const { return static_cast<int>(items_.size()); }
 
-    bool LoadFromXMLElement(const TiXmlElement* element) override {
+    bool LoadFromXMLElement(const TiXmlElement* element) final {
+        ElementLoading(element);
         return xmlmembers::LoadList(element, Traits::kElement, ErrMsg, items_, &Traits::HasKey,
                                     Traits::kVersionAttribute);
     }
@@ -48,9 +49,12 @@ public:
     }
 
 protected:
-    // A set whose LoadFromXMLElement does more overrides this one too: a file's load
-    // comes here.
-    bool LoadFromParsedElement(TiXmlElement* root) override {
+    // Told of the element every load starts from, a file's and an element's alike,
+    // before the list rule reads it.
+    virtual void ElementLoading(const TiXmlElement*) {}
+
+    bool LoadFromParsedElement(TiXmlElement* root) final {
+        ElementLoading(root);
         return xmlmembers::LoadList(root, Traits::kElement, ErrMsg, items_, &Traits::HasKey, Traits::kVersionAttribute,
                                     root);
     }
