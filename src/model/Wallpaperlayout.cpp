@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Graphics.h"
 #include "Wallpaperstyleex.h"
 
 float WallpaperAreaRatio(int pictureWidth, int pictureHeight, int desktopWidth, int desktopHeight) {
@@ -212,36 +211,5 @@ void CWallpaperRowPlacer::PutRow(int y, const bitmap32::TColor32* pixels, int le
         bitmap32::TColor32* to = target_.ScanLine(row);
         for (int x = 0; x < W; x += width_)
             std::memcpy(to + x, from, static_cast<size_t>(std::min(width_, W - x)) * sizeof *to);
-    }
-}
-
-void DrawWallpaperLayout(classlib::TBitmap& target, const classlib::TGraphic& picture,
-                         const CWallpaperLayout& layout) {
-    if (picture.Empty() || target.Empty()) return;
-    classlib::TCanvas& canvas = target.Canvas();
-    switch (layout.Fit) {
-    case TWallpaperFit::Stretch:
-    case TWallpaperFit::BestFit:
-        canvas.StretchDraw(layout.Rect, picture);
-        return;
-    case TWallpaperFit::Center:
-        canvas.Draw(layout.Rect.left, layout.Rect.top, picture);
-        return;
-    case TWallpaperFit::Tile: {
-        // One copy, then what is filled doubles across and down: a few copies of
-        // the bitmap itself, however small the picture.
-        const int W = target.Width(), H = target.Height();
-        const int w = std::min(picture.Width(), W), h = std::min(picture.Height(), H);
-        canvas.Draw(0, 0, picture);
-        for (int filled = w; filled < W; filled *= 2) {
-            const int n = std::min(filled, W - filled);
-            canvas.CopyRect(classlib::Bounds(filled, 0, n, h), canvas, classlib::Bounds(0, 0, n, h));
-        }
-        for (int filled = h; filled < H; filled *= 2) {
-            const int n = std::min(filled, H - filled);
-            canvas.CopyRect(classlib::Bounds(0, filled, W, n), canvas, classlib::Bounds(0, 0, W, n));
-        }
-        return;
-    }
     }
 }

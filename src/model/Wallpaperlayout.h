@@ -98,7 +98,3 @@ private:
     size_t next_ = 0;
 };
 
-// The same on a class-library bitmap, with its canvas's own plain and stretched
-// drawing.
-void DrawWallpaperLayout(classlib::TBitmap& target, const classlib::TGraphic& picture,
-                         const CWallpaperLayout& layout);

@@ -135,56 +135,6 @@ TEST(WallpaperLayout, DecodeScaleIsTheSmallestHalvingThatStillFills) {
     }
 }
 
-// The canvas twin places the picture as the 32-bit one does: copies pixel for pixel
-// (tile, centre); scaled into the rectangle with its corners at the corners and the
-// background around (stretch, best fit: the canvas's own scaling).
-TEST(WallpaperLayout, TheCanvasTwinPlacesTheSame) {
-    classlib::TBitmap picture(3, 2);
-    TBitmap32 picture32(3, 2);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) {
-            picture.Canvas().SetPixel(x, y, static_cast<classlib::TColor>((40 * x) | ((100 * y) << 8) | (7 << 16)));
-            picture32.SetPixel(x, y, bitmap32::Color32(40 * x, 100 * y, 7));
-        }
-    const std::uint32_t background = 0x010203;
-    const CWallpaperLayout layouts[] = {{TWallpaperFit::Tile, {0, 0, 3, 2}},
-                                        {TWallpaperFit::Center, {-1, 4, 2, 6}},
-                                        {TWallpaperFit::Stretch, {0, 0, 7, 5}},
-                                        {TWallpaperFit::BestFit, {1, 1, 7, 5}}};
-    for (const CWallpaperLayout& layout : layouts) {
-        SCOPED_TRACE(Name(layout.Fit));
-        classlib::TBitmap target(7, 5);
-        target.Canvas().Brush.Color = 0x030201;
-        target.Canvas().FillRect(classlib::Rect(0, 0, 7, 5));
-        DrawWallpaperLayout(target, picture, layout);
-        TBitmap32 target32(7, 5);
-        target32.Clear(bitmap32::Color32(1, 2, 3));
-        DrawWallpaperLayout(target32, picture32, layout);
-        const bool scaled = layout.Fit == TWallpaperFit::Stretch || layout.Fit == TWallpaperFit::BestFit;
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 7; ++x) {
-                const std::uint32_t p = target.Pixel32(x, y) & 0xFFFFFF;
-                const POINT at{x, y};
-                if (!scaled) {
-                    EXPECT_EQ(target32.Pixel(x, y) & 0xFFFFFF, p) << x << "," << y;
-                } else if (!PtInRect(&layout.Rect, at)) {
-                    EXPECT_EQ(background, p) << x << "," << y;
-                }
-            }
-        if (scaled) {
-            const RECT& r = layout.Rect;
-            EXPECT_EQ(picture32.Pixel(0, 0) & 0xFFFFFF, target.Pixel32(r.left, r.top) & 0xFFFFFF);
-            EXPECT_EQ(picture32.Pixel(2, 1) & 0xFFFFFF, target.Pixel32(r.right - 1, r.bottom - 1) & 0xFFFFFF);
-        }
-    }
-    // A one-pixel picture tiles a large bitmap in a few copies, every pixel covered.
-    classlib::TBitmap dot(1, 1), large(1280, 1024);
-    dot.Canvas().SetPixel(0, 0, 0x0000FF);
-    DrawWallpaperLayout(large, dot, {TWallpaperFit::Tile, {0, 0, 1, 1}});
-    for (const POINT p : {POINT{0, 0}, POINT{1279, 0}, POINT{640, 513}, POINT{1279, 1023}})
-        EXPECT_EQ(0xFFFF0000u, large.Pixel32(p.x, p.y)) << p.x << "," << p.y;
-}
-
 // A layout made on a desktop and shown in a smaller frame decodes by the size the
 // frame shows the picture (a tile: one copy) at; a frame of the desktop's size
 // decodes as the desktop does.
