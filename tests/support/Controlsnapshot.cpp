@@ -15,6 +15,16 @@
 
 namespace testsupport {
 
+std::string ListViewItemText(HWND view, int row, int column) {
+    char text[1024] = "";
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(view, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
 namespace {
 
 std::string WindowText(HWND window) {
@@ -87,15 +97,7 @@ std::string ListViewRows(HWND view) {
             SendMessageA(view, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED | LVIS_STATEIMAGEMASK));
         out += " [" + std::string(state & LVIS_SELECTED ? "sel," : "") + "mark" +
                std::to_string((state & LVIS_STATEIMAGEMASK) >> 12);
-        for (int column = 0; column < columns; ++column) {
-            char text[1024] = "";
-            LVITEMA item{};
-            item.iSubItem = column;
-            item.pszText = text;
-            item.cchTextMax = sizeof text;
-            SendMessageA(view, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-            out += std::string("|") + text;
-        }
+        for (int column = 0; column < columns; ++column) out += "|" + ListViewItemText(view, row, column);
         out += "]";
     }
     return out;

@@ -14,6 +14,10 @@
 
 namespace testsupport {
 
+// The text a list view shows at row and column, asked of the control (up to 1023
+// characters).
+std::string ListViewItemText(HWND view, int row, int column);
+
 // One line per control, each starting with its place in the tree ("2.0.5").
 std::vector<std::string> SnapshotControls(HWND root);
 // "" when equal, else the lines that differ, side by side, at most a few dozen.

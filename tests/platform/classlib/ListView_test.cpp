@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Controlsnapshot.h"
 #include "Forms.h"
 #include "Processes.h"
 #include "Seams.h"
@@ -127,15 +128,6 @@ struct PlaceCase {
     std::vector<PlaceStep> steps;
 };
 
-std::string RowText(HWND view, int row, int column) {
-    char text[64] = "";
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(view, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return text;
-}
 }  // namespace
 
 TEST(ListViewPlacesTest, ItemsKeepTheirPlacesThroughEveryChange) {
@@ -221,8 +213,8 @@ TEST(ListViewPlacesTest, ItemsKeepTheirPlacesThroughEveryChange) {
                 EXPECT_EQ(i, item->Index());
                 EXPECT_EQ(i, view->Items().IndexOf(item));
                 EXPECT_EQ(expected[static_cast<size_t>(i)], item->Caption());
-                EXPECT_EQ(item->Caption(), RowText(view->Handle(), i, 0));
-                EXPECT_EQ("sub " + item->Caption(), RowText(view->Handle(), i, 1));
+                EXPECT_EQ(item->Caption(), testsupport::ListViewItemText(view->Handle(), i, 0));
+                EXPECT_EQ("sub " + item->Caption(), testsupport::ListViewItemText(view->Handle(), i, 1));
                 const int number = std::stoi(item->Caption().substr(1));
                 EXPECT_EQ(number % 3 == 0, item->Checked()) << item->Caption();
                 // The mark the control shows is the item's.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "Controlsnapshot.h"
 #include "Forms.h"
 #include "Seams.h"
 #include "Strings.h"
@@ -55,13 +56,7 @@ protected:
         std::string all;
         const int count = static_cast<int>(SendMessageA(view_->Handle(), LVM_GETITEMCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
-            char text[64] = {};
-            LVITEMA item{};
-            item.iSubItem = column;
-            item.pszText = text;
-            item.cchTextMax = sizeof text;
-            SendMessageA(view_->Handle(), LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-            all += (i ? "," : "") + std::string(text);
+            all += (i ? "," : "") + testsupport::ListViewItemText(view_->Handle(), i, column);
         }
         return all;
     }
