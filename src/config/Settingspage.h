@@ -32,6 +32,9 @@ public:
     // The page has just been turned to (it is made): previews wanted only while the
     // page shows are drawn here.
     virtual void Shown() {}
+    // The state a page's unit keeps for the process's life, back at its start
+    // (tests); a page with such state hides this with its own.
+    static void ResetRunState() {}
 
 protected:
     // Makes the controls, with their handlers, on the sheet.

@@ -14,6 +14,7 @@
 #include "Buttons.h"
 #include "DialogWatch.h"
 #include "Main.h"
+#include "Proverboptionspage.h"
 #include "Optionspage.h"
 #include "Mouse.h"
 #include "Processes.h"
@@ -40,7 +41,7 @@ protected:
         }
         form = window.Open();
         window.TurnTo(2);
-        page = form->CalendarPage;
+        page = form->Page<TCalendarPage>();
         return form;
     }
     std::string File() const { return window.Install().Config() + "CldOpts.xml"; }
@@ -529,7 +530,7 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
         window.TurnTo(1, 1);
         window.TurnTo(4);
         window.TurnTo(2);
-        ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, 2));
+        ASSERT_TRUE(classlib::PressButtonWithTag(form->Page<TProverbOptionsPage>()->PvbOptPosLTBtn, 2));
         page->CldResetToDefaultBtn->Click();  // answered OK: not Yes, nothing reset
         window.Pump(100);
         EXPECT_EQ(1u, answerer.Count());
@@ -546,9 +547,9 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.calendar << " " << r.proverb << " " << r.proverbDrawn << r.calendarDrawn);
-        ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, r.proverb));
-        form->OptionsPage->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
-        form->OptionsPage->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
+        ASSERT_TRUE(classlib::PressButtonWithTag(form->Page<TProverbOptionsPage>()->PvbOptPosLTBtn, r.proverb));
+        form->Page<TOptionsPage>()->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
+        form->Page<TOptionsPage>()->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
         DialogAnswerer answerer;
         const int drawn = page->CalendarPreviewsDrawn;
         testsupport::ClickOn(calendar[r.calendar]);
@@ -568,7 +569,7 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
 // and a fill while the page is hidden is drawn at the next turn.
 TEST_F(CalendarPageTest, ThePreviewIsDrawnWhenThePageShows) {
     form = window.Open();
-    page = form->CalendarPage;
+    page = form->Page<TCalendarPage>();
     EXPECT_EQ(0, page->CalendarPreviewsDrawn);
     EXPECT_EQ(0, page->CalendarPictureBitmap->Width());
     window.TurnTo(2);

@@ -2,6 +2,10 @@
 // loading every file), saving every file, the ways to close it, Save & Preview run
 // in process, page switching and the routines its pages share.
 #include "Main.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
+#include "Mailpage.h"
+#include "Proverbspage.h"
 #include "Optionspage.h"
 
 #include <gtest/gtest.h>
@@ -428,7 +432,7 @@ TEST(SettingsWindowTest, ClosingWithoutSaveChangesNothing) {
         TMainForm* form = window.Open();
         EXPECT_TRUE(GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
         window.TurnTo(4);
-        TOptionsPage* options = form->OptionsPage;
+        TOptionsPage* options = form->Page<TOptionsPage>();
         options->OptEnableEMailCheckerCB->SetChecked(!options->OptEnableEMailCheckerCB->Checked());
         w.close(form);
         window.Pump(100);
@@ -445,7 +449,7 @@ TEST(SettingsWindowTest, FilesThatCannotBeWrittenAreListedAndTheWindowStays) {
     const std::string held = window.Install().Config() + "ZelvoOpts.xml";
     TMainForm* form = window.Open();
     window.TurnTo(4);
-    form->OptionsPage->OptEnableEMailCheckerCB->SetChecked(false);
+    form->Page<TOptionsPage>()->OptEnableEMailCheckerCB->SetChecked(false);
     {
         classlib::FileHandle open(CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(open);
@@ -546,19 +550,19 @@ TEST(SettingsWindowTest, AFolderInAFilesPlaceIsToldAsAFileThatDoesNotLoad) {
         EXPECT_EQ("Warning", boxes[2].caption);
         EXPECT_NE(std::string::npos, boxes[2].text.find(calendar + "\n    " + kFolder)) << boxes[2].text;
     }
-    EXPECT_EQ("Default", form->ImagesPage->ImgSchemeCB->Text());
+    EXPECT_EQ("Default", form->Page<TImagesPage>()->ImgSchemeCB->Text());
     window.TurnTo(1, 0);
-    EXPECT_EQ("Default", form->ProverbsPage->PvbSchemeCB->Text());
-    EXPECT_EQ(0, form->ImagesPage->ImgListView->Items().Count());
+    EXPECT_EQ("Default", form->Page<TProverbsPage>()->PvbSchemeCB->Text());
+    EXPECT_EQ(0, form->Page<TImagesPage>()->ImgListView->Items().Count());
     {
         // Not a scheme file to delete either.
         testsupport::DialogAnswerer answerer({"OK"});
-        form->ImagesPage->ImgSchemeDeleteBtn->Click();
+        form->Page<TImagesPage>()->ImgSchemeDeleteBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("The scheme \"Default\" could not be deleted:\n" + images + "\n\n" + kFolder,
                   answerer.Dialogs()[0].text);
     }
-    EXPECT_EQ("Default", form->ImagesPage->ImgSchemeCB->Text());
+    EXPECT_EQ("Default", form->Page<TImagesPage>()->ImgSchemeCB->Text());
     {
         testsupport::DialogAnswerer answerer({"OK"});
         form->SaveAndExitBtn->Click();
@@ -608,8 +612,8 @@ TEST(SettingsWindowTest, SaveAndPreviewRunsTheLauncherInProcess) {
     classlib::DeleteFile(wallpaper.Target());
     TMainForm* form = window.Open();
     window.TurnTo(4);
-    form->OptionsPage->OptMinimizeAllWhenPreviewCB->SetChecked(false);
-    form->OptionsPage->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // saved first, then used
+    form->Page<TOptionsPage>()->OptMinimizeAllWhenPreviewCB->SetChecked(false);
+    form->Page<TOptionsPage>()->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // saved first, then used
     form->SaveAndPreviewBtn->Click();
     EXPECT_FALSE(window.Ended());
     EXPECT_TRUE(form->Visible());
@@ -647,7 +651,7 @@ TEST(SettingsWindowTest, PageButtonsSwitchPageAndTitle) {
         EXPECT_EQ(0, pages->ActivePageIndex());
     // The "Image Options" tab, made as it is first turned to, opens on its pane picture.
     window.TurnTo(0, 1);
-    EXPECT_EQ(0, form->ImageOptionsPage->ImgOptGlassPanePageControl->ActivePageIndex());
+    EXPECT_EQ(0, form->Page<TImageOptionsPage>()->ImgOptGlassPanePageControl->ActivePageIndex());
     window.TurnTo(0, 0);
     const struct {
         classlib::TSpeedButton* button;
@@ -780,19 +784,20 @@ TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     TMainForm* form = window.Open();
     window.TurnTo(1, 0);
     // No selection keepers: the rows show their own colours.
-    form->ImagesPage->ImgListView->OnChange = nullptr;
-    form->ProverbsPage->PvbListView->OnChange = nullptr;
+    form->Page<TImagesPage>()->ImgListView->OnChange = nullptr;
+    form->Page<TProverbsPage>()->PvbListView->OnChange = nullptr;
     window.TurnTo(3, 0);
     window.TurnTo(0, 0);
-    TMailAccountsPage* accounts = form->MailAccountsPage;
+    TMailAccountsPage* accounts = form->Page<TMailAccountsPage>();
     accounts->EMCListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
-        form->ImagesPage->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
-        form->ProverbsPage->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
+        form->Page<TImagesPage>()->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
+        form->Page<TProverbsPage>()->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
         accounts->AccountListManager->AddItem(new CEmailAcntRec("t", "s", "u", "p", 110, true));
     }
     window.Pump(50);
-    for (classlib::TListView* view : {form->ImagesPage->ImgListView, form->ProverbsPage->PvbListView, accounts->EMCListView}) {
+    for (classlib::TListView* view :
+         {form->Page<TImagesPage>()->ImgListView, form->Page<TProverbsPage>()->PvbListView, accounts->EMCListView}) {
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 0));
         EXPECT_EQ(RGB(0xF5, 0xFA, 0xFF), RowBackground(view, 1));
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 2));
@@ -805,7 +810,7 @@ TEST(SettingsWindowTest, MovesKeepEveryMarkWithItsRecord) {
     // The page made, then left: its list works unseen, as before.
     window.TurnTo(3, 0);
     window.TurnTo(0, 0);
-    TMailAccountsPage* accounts = window.Form()->MailAccountsPage;
+    TMailAccountsPage* accounts = window.Form()->Page<TMailAccountsPage>();
     classlib::TListView* view = accounts->EMCListView;
     std::vector<CEmailAcntRec*> records;
     for (const char* title : {"A", "B", "C"}) {
@@ -857,7 +862,7 @@ TEST(SettingsWindowTest, EndsOfALongListKeepRecordsAndMarks) {
     // The page made, then left: its list works unseen, as before.
     window.TurnTo(3, 0);
     window.TurnTo(0, 0);
-    TMailAccountsPage* accounts = window.Form()->MailAccountsPage;
+    TMailAccountsPage* accounts = window.Form()->Page<TMailAccountsPage>();
     classlib::TListView* view = accounts->EMCListView;
     const int count = 10000;
     for (int i = 0; i < count; ++i)

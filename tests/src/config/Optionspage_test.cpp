@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         form_ = window_.Open();
         window_.TurnTo(4);
-        page_ = form_->OptionsPage;
+        page_ = form_->Page<TOptionsPage>();
     }
     // Loads the options into the page and stores the page back into them.
     CZelvoOptions RoundTrip(const CZelvoOptions& options) {
@@ -263,8 +263,8 @@ TEST_F(OptionsPageTest, FlyHintsFollowTheBox) {
     window_.TurnTo(5);  // the About page's controls, made
     window_.TurnTo(4);
     const std::vector<classlib::TControl*> hinted{form_->CancelBtn, page_->OptResetToDefaultBtn,
-                                                  form_->AboutPage->Label_WebsiteAddress,
-                                                  form_->AboutPage->AbtSupportBtn};
+                                                  form_->Page<TAboutPage>()->Label_WebsiteAddress,
+                                                  form_->Page<TAboutPage>()->AbtSupportBtn};
     for (classlib::TControl* c : hinted) EXPECT_TRUE(c->HintActive()) << c->Hint();
     SendMessageA(page_->OptMiscShowFlyHintCB->Handle(), BM_CLICK, 0, 0);
     EXPECT_FALSE(form_->ShowHint());

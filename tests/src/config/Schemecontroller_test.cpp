@@ -12,6 +12,7 @@
 #include "Pagetests.h"
 #include "Processes.h"
 #include "ScratchDir.h"
+#include "Imagespage.h"
 
 using imagestest::ImagesWindow;
 using pagetests::Boxes;
@@ -30,7 +31,9 @@ const char kAbsent[] = "-";
 
 TEST(SchemeControllerTest, SchemeActions) {
     using Act = std::function<void(TMainForm*, ImagesWindow&)>;
-    const auto addBlue = [](TMainForm* f, ImagesWindow& w) { f->ImagesPage->AddImageFiles({w.Image("blue.bmp")}); };
+    const auto addBlue = [](TMainForm* f, ImagesWindow& w) {
+        f->Page<TImagesPage>()->AddImageFiles({w.Image("blue.bmp")});
+    };
     const struct {
         const char* what;
         std::vector<DialogAnswer> answers;
@@ -53,8 +56,8 @@ TEST(SchemeControllerTest, SchemeActions) {
          {"OK"},
          [&](TMainForm* f, ImagesWindow& w) {
              addBlue(f, w);
-             f->ImagesPage->ImgSchemeCB->SetItemIndex(f->ImagesPage->ImgSchemeCB->IndexOf("N"));
-             f->ImagesPage->ImgSchemeCBChange(nullptr);
+             f->Page<TImagesPage>()->ImgSchemeCB->SetItemIndex(f->Page<TImagesPage>()->ImgSchemeCB->IndexOf("N"));
+             f->Page<TImagesPage>()->ImgSchemeCBChange(nullptr);
          },
          {},
          "N",
@@ -63,7 +66,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {kAsBefore}}, {"N", {kAsBefore}}}},
         {"New saves the list, writes the new empty scheme and shows it, with its hint",
          {DialogAnswer::Typing(" Fresh ", "OK"), "OK"},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeNewBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeNewBtn->Click(); },
          {"Create new image scheme...: Enter scheme name below:",
           "Information: New image scheme \"Fresh\" was created.\n\nPress \"Add\" button"},
          "Fresh",
@@ -72,7 +75,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {"red.bmp", "green.jpg"}}, {"Fresh", {}}, {"N", {kAsBefore}}}},
         {"New with an existing name in other letter case switches to it",
          {DialogAnswer::Typing("n", "OK"), "OK"},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeNewBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeNewBtn->Click(); },
          {"Enter scheme name below:", "Information: Scheme already exists!"},
          "N",
          {"N", "P"},
@@ -80,7 +83,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {"red.bmp", "green.jpg"}}, {"N", {kAsBefore}}}},
         {"New proposes \"Scheme\" and the number of schemes",
          {"OK", "OK"},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeNewBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeNewBtn->Click(); },
          {"Enter scheme name below:", "New image scheme \"Scheme2\" was created."},
          "Scheme2",
          {"N", "P", "Scheme2"},
@@ -89,7 +92,7 @@ TEST(SchemeControllerTest, SchemeActions) {
         {"New refuses names that are no plain file names, and empty ones",
          {DialogAnswer::Typing("..\\..\\x", "OK"), "OK", DialogAnswer::Typing("a\\b", "OK"), "OK",
           DialogAnswer::Typing("CON", "OK"), "OK", DialogAnswer::Typing("   ", "OK"), "OK", "Cancel"},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeNewBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeNewBtn->Click(); },
          {"Enter", "Error: Invalid scheme name!\nPlease try again.", "Enter", "Error: Invalid scheme name!", "Enter",
           "Error: Invalid scheme name!", "Enter", "Error: Invalid scheme name!", "Enter"},
          "P",
@@ -98,7 +101,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {kAsBefore}}, {"N", {kAsBefore}}, {"x", {kAbsent}}, {"b", {kAbsent}}}},
         {"Save as over an existing scheme asks, writes it and leaves the scheme shown before",
          {DialogAnswer::Typing("N", "OK"), "Yes"},
-         [&](TMainForm* f, ImagesWindow& w) { addBlue(f, w), f->ImagesPage->ImgSchemeSaveBtn->Click(); },
+         [&](TMainForm* f, ImagesWindow& w) { addBlue(f, w), f->Page<TImagesPage>()->ImgSchemeSaveBtn->Click(); },
          {"Save current image scheme as...: Enter scheme name below:", "Warning: Scheme already exists, overwrite?"},
          "N",
          {"N", "P"},
@@ -106,7 +109,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {kAsBefore}}, {"N", {"red.bmp", "green.jpg", "blue.bmp"}}}},
         {"Save as over an existing scheme, Cancel: nothing",
          {DialogAnswer::Typing("N", "OK"), "Cancel"},
-         [&](TMainForm* f, ImagesWindow& w) { addBlue(f, w), f->ImagesPage->ImgSchemeSaveBtn->Click(); },
+         [&](TMainForm* f, ImagesWindow& w) { addBlue(f, w), f->Page<TImagesPage>()->ImgSchemeSaveBtn->Click(); },
          {"Enter scheme name below:", "overwrite?"},
          "P",
          {"N", "P"},
@@ -114,7 +117,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {kAsBefore}}, {"N", {kAsBefore}}}},
         {"Save as a new name",
          {DialogAnswer::Typing("Copy", "OK")},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeSaveBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeSaveBtn->Click(); },
          {"Save current image scheme as...: Enter scheme name below:"},
          "Copy",
          {"Copy", "N", "P"},
@@ -125,7 +128,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          [&](TMainForm* f, ImagesWindow& w) {
              classlib::FileHandle held(CreateFileA(w.SchemeFile("N").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
                                                    nullptr));
-             f->ImagesPage->ImgSchemeSaveBtn->Click();
+             f->Page<TImagesPage>()->ImgSchemeSaveBtn->Click();
          },
          {"Enter", "overwrite?", "Error: The scheme \"N\" could not be saved to\n"},
          "P",
@@ -150,7 +153,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          [&](TMainForm* f, ImagesWindow& w) {
              classlib::FileHandle held(CreateFileA(w.SchemeFile("P").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
                                                    nullptr));
-             f->ImagesPage->ImgSchemeNewBtn->Click();
+             f->Page<TImagesPage>()->ImgSchemeNewBtn->Click();
          },
          {"Enter", "Error: The scheme \"P\" could not be saved to\n"},
          "P",
@@ -168,13 +171,13 @@ TEST(SchemeControllerTest, SchemeActions) {
         for (const std::string& name : w.SchemeItems()) DeleteFileA(w.SchemeFile(name).c_str());
         ASSERT_TRUE(w.Install().Write("config\\P.ims", p) && w.Install().Write("config\\N.ims", n));
         form->Files.CurrentImageOptions.SchemeName = "P";
-        form->ImagesPage->LoadImageOptions();
+        form->Page<TImagesPage>()->LoadImageOptions();
         ASSERT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
         testsupport::DialogAnswerer answerer(r.answers);
         r.act(form, w);
         w.Window().Pump(30);
         EXPECT_TRUE(Holds(Boxes(answerer), r.boxes)) << Joined(Boxes(answerer));
-        EXPECT_EQ(r.selected, form->ImagesPage->ImgSchemeCB->Text());
+        EXPECT_EQ(r.selected, form->Page<TImagesPage>()->ImgSchemeCB->Text());
         EXPECT_EQ(r.items, w.SchemeItems());
         EXPECT_EQ(w.Images(r.list), w.ListFiles());
         for (const auto& f : r.files) {
@@ -197,7 +200,8 @@ TEST(SchemeControllerTest, DeleteShowsTheSchemeBefore) {
     TMainForm* form = w.Open();
     const std::vector<std::string> order = [&] {
         std::vector<std::string> o;
-        for (int i = 0; i < form->ImagesPage->ImgSchemeCB->Count(); ++i) o.push_back(form->ImagesPage->ImgSchemeCB->Item(i));
+        for (int i = 0; i < form->Page<TImagesPage>()->ImgSchemeCB->Count(); ++i)
+            o.push_back(form->Page<TImagesPage>()->ImgSchemeCB->Item(i));
         return o;
     }();
     // The last entry first: the one before it shows; then the first: the new first.
@@ -211,18 +215,18 @@ TEST(SchemeControllerTest, DeleteShowsTheSchemeBefore) {
         const std::string expected = gone == order[2] ? order[1] : left.front();
         {
             testsupport::DialogAnswerer cancel({"Cancel"});
-            form->ImagesPage->ImgSchemeDeleteBtn->Click();
+            form->Page<TImagesPage>()->ImgSchemeDeleteBtn->Click();
             EXPECT_EQ(items ? 1u : 0u, cancel.Count());
         }
         if (items) {
             EXPECT_TRUE(w.Install().Exists("config\\" + gone + ".ims"));  // Cancel kept it
             testsupport::DialogAnswerer yes({"Yes"});
-            form->ImagesPage->ImgSchemeDeleteBtn->Click();
+            form->Page<TImagesPage>()->ImgSchemeDeleteBtn->Click();
             ASSERT_EQ(1u, yes.Count());
             EXPECT_EQ("Delete current image scheme \"" + gone + "\"?", yes.Dialogs()[0].text);
         }
         EXPECT_FALSE(w.Install().Exists("config\\" + gone + ".ims"));
-        EXPECT_EQ(expected, form->ImagesPage->ImgSchemeCB->Text());
+        EXPECT_EQ(expected, form->Page<TImagesPage>()->ImgSchemeCB->Text());
         EXPECT_EQ(w.SchemeOf(expected).size(), w.ListFiles().size());
     }
 }
@@ -289,10 +293,10 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
             ASSERT_TRUE(w.Install().Write("config", "a file"));
         }
         TMainForm* form = w.Open();
-        form->ImagesPage->AddImageFiles({w.Image("red.bmp"), w.Image("green.jpg")});
+        form->Page<TImagesPage>()->AddImageFiles({w.Image("red.bmp"), w.Image("green.jpg")});
         form->Files.ImageSetTouched = true;
         testsupport::DialogAnswerer answerer({DialogAnswer::Typing("Mine", "OK"), "OK"});
-        (r.saveAs ? form->ImagesPage->ImgSchemeSaveBtn : form->ImagesPage->ImgSchemeNewBtn)->Click();
+        (r.saveAs ? form->Page<TImagesPage>()->ImgSchemeSaveBtn : form->Page<TImagesPage>()->ImgSchemeNewBtn)->Click();
         w.Window().Pump(30);
         const auto boxes = Boxes(answerer);
         EXPECT_TRUE(Holds(boxes, r.boxes)) << Joined(boxes);
@@ -301,7 +305,7 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
             EXPECT_NE(std::string::npos, boxes.back().find("could not be made")) << boxes.back();
             EXPECT_EQ("a file", w.Install().Read("config"));
         }
-        EXPECT_EQ(r.selected, form->ImagesPage->ImgSchemeCB->Text());
+        EXPECT_EQ(r.selected, form->Page<TImagesPage>()->ImgSchemeCB->Text());
         EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
         if (*r.written) {
             EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.SchemeOf(r.written));
@@ -312,7 +316,7 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
         ImagesWindow w({{"P", kP}, {"N", kN}}, "P");
         TMainForm* form = w.Open();
         testsupport::RemoveTree(w.Install().Config());
-        form->ImagesPage->AddImageFiles({w.Image("blue.bmp")});
+        form->Page<TImagesPage>()->AddImageFiles({w.Image("blue.bmp")});
         form->Files.ImageSetTouched = true;
         testsupport::DialogAnswerer answerer({"OK"});
         w.ChooseScheme("N");
