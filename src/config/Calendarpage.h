@@ -85,16 +85,21 @@ public:
     void CldReservedBottomMarginEditExit(classlib::TObject* sender);
     void CldResetToDefaultBtnClick(classlib::TObject* sender);
 
+    using Bindings = TOptionBindings<TCalendarPage, CCalendarOptions>;
+    // The page's options and their controls: load, store, Reset and the number boxes.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
+
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     // A fill by the window (made or reloaded) draws quietly: its failure is no
     // answer to anything the user did.
     void Show() override;
     void Read() override { StoreCalendarOptions(); }
+    // Not made: the copies held to the table's rules.
+    void LoadUnmade() override;
 
 private:
-    using Bindings = TOptionBindings<TCalendarPage, CCalendarOptions>;
-    static const Bindings& Table();
     // On while the controls are filled: the preview waits for the end.
     bool CalendarPreviewHeld = false;
     // On while a drawing's failure is to be kept quiet (the window's fills, a turn).

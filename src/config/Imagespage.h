@@ -26,7 +26,10 @@
 #include "Settingspage.h"
 #include "StdCtrls.h"
 
+class CImageOptions;
 class CImageRec;
+template <class Page, class Options>
+class TOptionBindings;
 
 class TImagesPage : public TSettingsPage {
 public:
@@ -100,10 +103,16 @@ public:
     // The state kept for the process's life, back at its start (tests).
     static void ResetRunState();
 
+    using Bindings = TOptionBindings<TImagesPage, CImageOptions>;
+    // The style and the background colour and their controls.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
+
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override;
     void Read() override;
+    void LoadUnmade() override;
 
 private:
     // The options' scheme, style and colour in the controls; keepList: the list is

@@ -437,7 +437,8 @@ void TMainForm::ShowSelectionHint(const std::string& text) {
 }
 
 void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
-                                   bool addNone, const std::string& folder, bool withFolders) {
+                                   bool addNone, const std::string& folder, bool withFolders,
+                                   const std::vector<std::string>* listed) {
     const classlib::TStage stage("FillComboWithFiles", folder);
     struct Reattach {
         classlib::TComboBox* combo;
@@ -448,13 +449,14 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
     } reattach{combo, std::exchange(combo->OnChange, nullptr)};
     combo->Clear();
     if (addNone) combo->Add("(None)");
-    ForEachFileWithExt(
-        folder, ext,
-        [combo](const std::string& file) {
-            combo->Add(file);
-            classlib::Application->ProcessMessages();
-        },
-        withFolders);
+    const auto add = [combo](const std::string& file) {
+        combo->Add(file);
+        classlib::Application->ProcessMessages();
+    };
+    if (listed)
+        for (const std::string& file : *listed) add(file);
+    else
+        ForEachFileWithExt(folder, ext, add, withFolders);
     if (combo->Count() > 0) {
         const int found = name.empty() ? -1 : combo->IndexOf(name);
         combo->SetItemIndex(found >= 0 ? found : 0);

@@ -112,9 +112,11 @@ public:
     // extension in the folder, "(None)" first when asked, selects name (or the first
     // item) and runs the combo's change handler once with no sender. With
     // withFolders, folders named so are listed too (a scheme box: choosing one tells
-    // of the folder in the file's place).
+    // of the folder in the file's place); with listed, those names stand for the
+    // folder's, which is not read again.
     void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
-                            bool addNone, const std::string& folder, bool withFolders = false) override;
+                            bool addNone, const std::string& folder, bool withFolders = false,
+                            const std::vector<std::string>* listed = nullptr) override;
 
     // --- IPageHost.
     TSettingsFiles& SettingsFiles() override { return Files; }

@@ -68,16 +68,19 @@ public:
     void OptMiscShowFlyHintCBClick(classlib::TObject* sender);
     void OptResetToDefaultBtnClick(classlib::TObject* sender);
 
+    using Bindings = TOptionBindings<TOptionsPage, CZelvoOptions>;
+    // The page's options and their controls, with the desktop-options lock.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
+
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override { LoadProgramOptions(); }
     void Read() override { StoreProgramOptions(); }
-    // The window's hint switch follows the options from the start, made or not.
+    // Not made: the copies held to the table's rules, and the window's hint switch.
     void LoadUnmade() override;
 
 private:
-    using Bindings = TOptionBindings<TOptionsPage, CZelvoOptions>;
-    static const Bindings& Table();
     // The enabling, the lock and the preview's visibility as the boxes now stand
     // (no box changes state).
     void ApplyProgramOptionsEnabling();

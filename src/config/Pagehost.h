@@ -5,6 +5,7 @@
 // through here too, and the window answers from the other page when it has been made,
 // else from the copies of the files.
 #include <string>
+#include <vector>
 
 #include "Settingsfiles.h"
 
@@ -42,9 +43,11 @@ public:
     // Fills the combo with the names (without extension) of the files of one
     // extension in the folder, "(None)" first when asked, selects name (or the first
     // item) and runs the combo's change handler once with no sender. With
-    // withFolders, folders named so are listed too.
+    // withFolders, folders named so are listed too; with listed, those names stand
+    // for the folder's (as a listing of it gave them), which is not read again.
     virtual void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
-                                    bool addNone, const std::string& folder, bool withFolders = false) = 0;
+                                    bool addNone, const std::string& folder, bool withFolders = false,
+                                    const std::vector<std::string>* listed = nullptr) = 0;
 
     // The record list's rows in the window's alternating colours (its custom drawing).
     virtual void ColourRows(classlib::TListView* view) = 0;

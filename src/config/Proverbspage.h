@@ -21,6 +21,9 @@
 #include "Settingspage.h"
 #include "StdCtrls.h"
 
+template <class Page, class Options>
+class TOptionBindings;
+
 class TProverbsPage : public TSettingsPage {
 public:
     explicit TProverbsPage(IPageHost& host);
@@ -95,6 +98,11 @@ public:
 
     // Tests only: the state kept for the process's life back at its start.
     static void ResetRunState();
+
+    using Bindings = TOptionBindings<TProverbsPage, CProverbOptions>;
+    // The proverb's look (the fonts and alignments of the two boxes) and its controls.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
 
 protected:
     void Create(classlib::TTabSheet* sheet) override;

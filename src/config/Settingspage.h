@@ -8,6 +8,9 @@
 // SaveAll) may come before the page is made. A page that is made shows the copies in
 // its controls at once; one not made does at Load only what belongs to the window's
 // opening (the boxes about what was read), and shows the copies when it is made.
+#include <vector>
+
+#include "Boundrow.h"
 #include "Pagehost.h"
 
 namespace classlib {
@@ -35,6 +38,9 @@ public:
     // The state a page's unit keeps for the process's life, back at its start
     // (tests); a page with such state hides this with its own.
     static void ResetRunState() {}
+    // Tests: the rows of the page's binding table, each with the option member it
+    // binds and (the page made) a user's change of its control.
+    virtual std::vector<TBoundRow> BoundRows() const { return {}; }
 
 protected:
     // Makes the controls, with their handlers, on the sheet.

@@ -61,13 +61,13 @@ TEST(ImageOptionsPageTest, OptionsShownAndStored) {
     EXPECT_EQ("200", form->Page<TImageOptionsPage>()->ImgOptAlphaPositionLabel->Caption());
     EXPECT_EQ("Black", form->Page<TImageOptionsPage>()->ImgOptGlassPaneCB->Text());
     EXPECT_EQ("(None)", form->Page<TImageOptionsPage>()->ImgOptGlassPaneCB->Item(0));
-    EXPECT_TRUE(form->Page<TImageOptionsPage>()->ImgOptChgFreq.SpecifiedDayRB->Checked());
-    EXPECT_EQ(45, form->Page<TImageOptionsPage>()->ImgOptChgFreq.CountUD->Position());
-    EXPECT_EQ("Month", form->Page<TImageOptionsPage>()->ImgOptChgFreq.PeriodUnitCB->Text());
-    EXPECT_EQ("Week", form->Page<TImageOptionsPage>()->ImgOptChgFreq.DayUnitCB->Text());
-    EXPECT_EQ(6, form->Page<TImageOptionsPage>()->ImgOptChgFreq.DayUD->Position());
-    EXPECT_TRUE(form->Page<TImageOptionsPage>()->ImgOptChgFreq.DayEdit->Enabled());
-    EXPECT_FALSE(form->Page<TImageOptionsPage>()->ImgOptChgFreq.CountEdit->Enabled());
+    EXPECT_TRUE(form->Page<TImageOptionsPage>()->Frequency.SpecifiedDayRB->Checked());
+    EXPECT_EQ(45, form->Page<TImageOptionsPage>()->Frequency.CountUD->Position());
+    EXPECT_EQ("Month", form->Page<TImageOptionsPage>()->Frequency.PeriodUnitCB->Text());
+    EXPECT_EQ("Week", form->Page<TImageOptionsPage>()->Frequency.DayUnitCB->Text());
+    EXPECT_EQ(6, form->Page<TImageOptionsPage>()->Frequency.DayUD->Position());
+    EXPECT_TRUE(form->Page<TImageOptionsPage>()->Frequency.DayEdit->Enabled());
+    EXPECT_FALSE(form->Page<TImageOptionsPage>()->Frequency.CountEdit->Enabled());
     form->Files.CurrentImageOptions.ResetToDefault();
     form->Page<TImagesPage>()->StoreImageOptions();
     form->Page<TImageOptionsPage>()->StoreImageOptions();
@@ -86,8 +86,8 @@ TEST(ImageOptionsPageTest, NoSchemeAndTheNumberBoxes) {
     ASSERT_TRUE(options.SaveToXMLFile(w.Install().Config() + "ImgOpts.xml"));
     TMainForm* form = w.Open();
     w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
-    EXPECT_EQ(30, form->Page<TImageOptionsPage>()->ImgOptChgFreq.DayUD->Position());
-    EXPECT_EQ("30", form->Page<TImageOptionsPage>()->ImgOptChgFreq.DayEdit->Text());
+    EXPECT_EQ(30, form->Page<TImageOptionsPage>()->Frequency.DayUD->Position());
+    EXPECT_EQ("30", form->Page<TImageOptionsPage>()->Frequency.DayEdit->Text());
     const struct {
         const char* typed;
         const char* shown;
@@ -95,15 +95,15 @@ TEST(ImageOptionsPageTest, NoSchemeAndTheNumberBoxes) {
     } rows[] = {{"0", "1", false}, {"1500", "999", false}, {"abc", "12", true}, {"77", "77", false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
-        form->Page<TImageOptionsPage>()->ImgOptChgFreq.CountEdit->SetFocus();
-        SetWindowTextA(form->Page<TImageOptionsPage>()->ImgOptChgFreq.CountEdit->Handle(),
+        form->Page<TImageOptionsPage>()->Frequency.CountEdit->SetFocus();
+        SetWindowTextA(form->Page<TImageOptionsPage>()->Frequency.CountEdit->Handle(),
                        r.typed);  // past its 3 characters
         testsupport::DialogAnswerer answerer({"OK"});
         form->Page<TImageOptionsPage>()->ImgOptGrayScaleCB->SetFocus();  // leaving the box
         w.Window().Pump(100);
         EXPECT_EQ(r.error ? 1u : 0u, answerer.Count());
-        EXPECT_EQ(r.shown, form->Page<TImageOptionsPage>()->ImgOptChgFreq.CountEdit->Text());
-        EXPECT_EQ(r.error, form->Page<TImageOptionsPage>()->ImgOptChgFreq.CountEdit->Focused());
+        EXPECT_EQ(r.shown, form->Page<TImageOptionsPage>()->Frequency.CountEdit->Text());
+        EXPECT_EQ(r.error, form->Page<TImageOptionsPage>()->Frequency.CountEdit->Focused());
     }
     form->Page<TImagesPage>()->StoreImageOptions();
     form->Page<TImageOptionsPage>()->StoreImageOptions();

@@ -117,8 +117,8 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     w.TurnTo(0, 1);
     w.TurnTo(0, 0);
     // The day boxes hold up to 30 with a month.
-    for (classlib::TComboBox* unit : {form->Page<TImageOptionsPage>()->ImgOptChgFreq.DayUnitCB,
-                                      form->Page<TProverbOptionsPage>()->PvbOptSpecifiedDayDateUnitCB}) {
+    for (classlib::TComboBox* unit : {form->Page<TImageOptionsPage>()->Frequency.DayUnitCB,
+                                      form->Page<TProverbOptionsPage>()->Frequency.DayUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
         SendMessageA(GetParent(unit->Handle()), WM_COMMAND,
                      MAKEWPARAM(GetDlgCtrlID(unit->Handle()), CBN_SELCHANGE), reinterpret_cast<LPARAM>(unit->Handle()));

@@ -117,13 +117,13 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     EXPECT_EQ(1, f->Page<TProverbOptionsPage>()->PvbOptChangeSequencyRG->ItemIndex());
     EXPECT_EQ(f->Page<TProverbOptionsPage>()->PvbOptPosRCBtn,
               classlib::DownButtonOfGroup(f->Page<TProverbOptionsPage>()->PvbOptPosLTBtn));
-    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptPeriodicalRB->Checked());
-    EXPECT_EQ("100", f->Page<TProverbOptionsPage>()->PvbOptPeriodicalUnitCountEdit->Text());
-    EXPECT_EQ("Week", f->Page<TProverbOptionsPage>()->PvbOptPeriodicalDateUnitCB->Text());
-    EXPECT_EQ("Month", f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDayDateUnitCB->Text());
-    EXPECT_EQ("30", f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDaySpecifiedDayEdit->Text());
-    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptPeriodicalUnitCountEdit->Enabled());
-    EXPECT_FALSE(f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
+    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.PeriodicalRB->Checked());
+    EXPECT_EQ("100", f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Text());
+    EXPECT_EQ("Week", f->Page<TProverbOptionsPage>()->Frequency.PeriodUnitCB->Text());
+    EXPECT_EQ("Month", f->Page<TProverbOptionsPage>()->Frequency.DayUnitCB->Text());
+    EXPECT_EQ("30", f->Page<TProverbOptionsPage>()->Frequency.DayEdit->Text());
+    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Enabled());
+    EXPECT_FALSE(f->Page<TProverbOptionsPage>()->Frequency.DayEdit->Enabled());
     EXPECT_EQ(0, f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->ItemIndex());
     EXPECT_EQ("7", f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit->Text());
     EXPECT_EQ(0x00123456, f->Page<TProverbOptionsPage>()->PvbOptShadowColorPanel->Color());
@@ -157,7 +157,7 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     // Changed through the controls and written.
     f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->SetItemIndex(1);
     ProverbPosition(f, 6)->Click();
-    f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDayRB->SetChecked(true);
+    f->Page<TProverbOptionsPage>()->Frequency.SpecifiedDayRB->SetChecked(true);
     f->SaveAndExitBtn->Click();
     ASSERT_TRUE(w.Ended());
     CProverbOptions saved;
@@ -227,17 +227,17 @@ TEST(ProverbOptionsPageTest, FrequencyButtons) {
         TMainForm* f = w.Open();
         w.TurnTo(1, 1);
         classlib::TRadioButton* buttons[] = {
-            f->Page<TProverbOptionsPage>()->PvbOptStartupRB, f->Page<TProverbOptionsPage>()->PvbOptPeriodicalRB,
-            f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDayRB, f->Page<TProverbOptionsPage>()->PvbOptSameAsImgRB};
+            f->Page<TProverbOptionsPage>()->Frequency.StartupRB, f->Page<TProverbOptionsPage>()->Frequency.PeriodicalRB,
+            f->Page<TProverbOptionsPage>()->Frequency.SpecifiedDayRB, f->Page<TProverbOptionsPage>()->Frequency.SameAsImageRB};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(i == r.button, buttons[i]->Checked()) << i;
-        EXPECT_EQ(r.countOn, f->Page<TProverbOptionsPage>()->PvbOptPeriodicalUnitCountUD->Enabled());
-        EXPECT_EQ(r.countOn, f->Page<TProverbOptionsPage>()->PvbOptPeriodicalDateUnitCB->Enabled());
-        EXPECT_EQ(r.dayOn, f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDaySpecifiedDayUD->Enabled());
-        EXPECT_EQ(r.dayOn, f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDayDateUnitCB->Enabled());
+        EXPECT_EQ(r.countOn, f->Page<TProverbOptionsPage>()->Frequency.CountUD->Enabled());
+        EXPECT_EQ(r.countOn, f->Page<TProverbOptionsPage>()->Frequency.PeriodUnitCB->Enabled());
+        EXPECT_EQ(r.dayOn, f->Page<TProverbOptionsPage>()->Frequency.DayUD->Enabled());
+        EXPECT_EQ(r.dayOn, f->Page<TProverbOptionsPage>()->Frequency.DayUnitCB->Enabled());
         // A click on another button follows.
-        f->Page<TProverbOptionsPage>()->PvbOptPeriodicalRB->SetChecked(true);
-        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptPeriodicalUnitCountEdit->Enabled());
-        EXPECT_FALSE(f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
+        f->Page<TProverbOptionsPage>()->Frequency.PeriodicalRB->SetChecked(true);
+        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Enabled());
+        EXPECT_FALSE(f->Page<TProverbOptionsPage>()->Frequency.DayEdit->Enabled());
         proverbstest::StoreProverbOptions(f);
         EXPECT_EQ(F::cfPeriodical, f->Files.CurrentProverbOptions.ChangeFrequency.Type);
     }
@@ -260,7 +260,7 @@ TEST(ProverbOptionsPageTest, NumberBoxes) {
     w.TurnTo(1, 1);
     f->MainPageControl->SetActivePageIndex(1);
     f->ProverbsPageControl->SetActivePageIndex(1);
-    f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDayRB->SetChecked(true);  // the day box enabled
+    f->Page<TProverbOptionsPage>()->Frequency.SpecifiedDayRB->SetChecked(true);  // the day box enabled
     const struct {
         classlib::TEdit* edit;
         const char* typed;
@@ -276,8 +276,8 @@ TEST(ProverbOptionsPageTest, NumberBoxes) {
         {f->Page<TProverbOptionsPage>()->PvbOptMarginEdit, "-4", "0", false},
         {f->Page<TProverbOptionsPage>()->PvbOptReservedBottomMarginEdit, "95", "90", false},
         {f->Page<TProverbOptionsPage>()->PvbOptReservedBottomMarginEdit, "9 9", "20", true},
-        {f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDaySpecifiedDayEdit, "31", "30", false},
-        {f->Page<TProverbOptionsPage>()->PvbOptSpecifiedDaySpecifiedDayEdit, "d", "5", true},
+        {f->Page<TProverbOptionsPage>()->Frequency.DayEdit, "31", "30", false},
+        {f->Page<TProverbOptionsPage>()->Frequency.DayEdit, "d", "5", true},
     };
     const int draws = f->Page<TProverbOptionsPage>()->ProverbPreviewDraws;
     for (const auto& r : rows) {
@@ -296,12 +296,12 @@ TEST(ProverbOptionsPageTest, NumberBoxes) {
     }
     EXPECT_EQ(draws, f->Page<TProverbOptionsPage>()->ProverbPreviewDraws);
     // The count box from its own range, as the Images page's: 1..100 here.
-    f->Page<TProverbOptionsPage>()->PvbOptPeriodicalRB->SetChecked(true);
-    f->Page<TProverbOptionsPage>()->PvbOptPeriodicalUnitCountEdit->SetFocus();
-    SetWindowTextA(f->Page<TProverbOptionsPage>()->PvbOptPeriodicalUnitCountEdit->Handle(), "150");
+    f->Page<TProverbOptionsPage>()->Frequency.PeriodicalRB->SetChecked(true);
+    f->Page<TProverbOptionsPage>()->Frequency.CountEdit->SetFocus();
+    SetWindowTextA(f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Handle(), "150");
     f->Page<TProverbOptionsPage>()->PvbOptAntiAliasCB->SetFocus();
     w.Pump(100);
-    EXPECT_EQ("100", f->Page<TProverbOptionsPage>()->PvbOptPeriodicalUnitCountEdit->Text());
+    EXPECT_EQ("100", f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Text());
 }
 
 // The sample proverb drawn at each of the nine places: the ink lies inside the
@@ -454,7 +454,7 @@ TEST(ProverbOptionsPageTest, PreviewRedraws) {
          {},
          0},
         {"an alignment", [&] { testsupport::ClickOn(f->Page<TProverbsPage>()->PvbTextAlignLeftBtn); }, {}, 0},
-        {"frequency", [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptStartupRB); }, {}, 0},
+        {"frequency", [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->Frequency.StartupRB); }, {}, 0},
         {"sequence",
          [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptChangeSequencyRG->Button(1)); },
          {},
@@ -623,7 +623,7 @@ TEST(ProverbOptionsPageTest, ResetToDefault) {
         }
         EXPECT_EQ(1, f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->ItemIndex());
         EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit->Enabled());
-        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptSameAsImgRB->Checked());
+        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.SameAsImageRB->Checked());
         EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptPosRTBtn->Down());
         EXPECT_EQ("440", f->Page<TProverbOptionsPage>()->PvbOptRectWidthEdit->Text());
         EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptShowOriginCB->Checked());
