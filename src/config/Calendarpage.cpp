@@ -232,13 +232,6 @@ void TCalendarPage::LoadCalendarOptions() {
 
 void TCalendarPage::StoreCalendarOptions() { Table().Read(*this, Files.CurrentCalendarOptions); }
 
-int TCalendarPage::Place() const {
-    if (Made()) return classlib::DownButtonTag(CldOptPosLTBtn, kDesignedPlace);
-    // What the buttons would show: the stored place, or the one down from the start.
-    const std::uint32_t stored = Files.CurrentCalendarOptions.Position.Value;
-    return stored <= CSquarePosition::spRightBottom ? static_cast<int>(stored) : kDesignedPlace;
-}
-
 void TCalendarPage::Shown() {
     if (CalendarPreviewCurrent) return;
     const ScopedFlag quiet(CalendarPreviewQuiet, true);
@@ -364,6 +357,7 @@ void TCalendarPage::CldReservedBottomMarginEditExit(TObject*) {
 
 void TCalendarPage::CldResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all calendar options to default?")) return;
+    const TFilling filling(*this);
     Files.CurrentCalendarOptions.Assign(Files.DefaultCalendarOptions);
     LoadCalendarOptions();
 }

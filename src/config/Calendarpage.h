@@ -64,10 +64,6 @@ public:
     // be drawn leaves the sample alone (with the error box when the user's change
     // caused it).
     void RenderCalendarPreview();
-    // The calendar's place on the wallpaper as the page shows it (as the copies hold
-    // it while the page is not made); 8, right bottom, when no button is down.
-    int Place() const;
-
     // The preview is drawn when the page is turned to (unless it is up to date).
     void Shown() override;
 

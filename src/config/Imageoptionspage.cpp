@@ -311,10 +311,14 @@ void TImageOptionsPage::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
 
 void TImageOptionsPage::ImgOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all image options to default?")) return;
-    Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
-    // The "Images" tab's part first, as the page is filled: the scheme "Default" (the
-    // list kept when its scheme stays, saved when it goes), the style and colour.
-    Host.ImageOptionsReset();
-    LoadImageOptions();
+    {
+        const TFilling filling(*this);
+        Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
+        // The "Images" tab's part first, as the page is filled: the scheme "Default"
+        // (the list kept when its scheme stays, saved when it goes), the style and
+        // colour.
+        Host.OptionsReset(*this);
+        LoadImageOptions();
+    }
     if (PreviewsWanted()) Shown();
 }

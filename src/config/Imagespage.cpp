@@ -237,18 +237,17 @@ bool TImagesPage::Showing() const { return Made() && SheetShowing(Sheet()); }
 
 void TImagesPage::Show() { LoadImageOptions(); }
 
-void TImagesPage::Read() {
-    StoreImageOptions();
-    StoreImageList();
+void TImagesPage::Read() { StoreImageOptions(); }
+
+void TImagesPage::ReadList() { StoreImageList(); }
+
+void TImagesPage::OptionsReset() {
+    if (!Made()) return LoadUnmade();
+    const TFilling filling(*this);
+    ShowImageOptions(true);
 }
 
 void TImagesPage::LoadImageOptions() { ShowImageOptions(false); }
-
-void TImagesPage::ShowSchemeAndStyleKeepingList() {
-    if (!Made()) return;  // shown from the copies when made
-    ShowImageOptions(true);
-    UpdateImagePreview();
-}
 
 void TImagesPage::ShowImageOptions(bool keepList) {
     const classlib::TStage stage("ShowImageOptions");

@@ -75,13 +75,13 @@ public:
     // Composes the preview of the file as the desktop would show it, at the preview's
     // size; true when it drew.
     bool RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style);
-    // The scheme, style and colour of the image options shown again, the list kept
-    // when its scheme stays (Reset to default of the image options).
-    void ShowSchemeAndStyleKeepingList();
 
     void LoadImageOptions();
     void StoreImageOptions();
     void Shown() override;
+    // Reset to default of the image options: the scheme, style and colour again, the
+    // list kept when its scheme stays.
+    void OptionsReset() override;
 
     void ImgSchemeCBChange(classlib::TObject* sender);
     void ImgSchemeNewBtnClick(classlib::TObject* sender);
@@ -112,6 +112,7 @@ protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override;
     void Read() override;
+    void ReadList() override;
     void LoadUnmade() override;
 
 private:

@@ -556,6 +556,7 @@ void TMailOptionsPage::EMCOptSoundCBChange(TObject*) {
 
 void TMailOptionsPage::EMCOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all email checker options to default?")) return;
+    const TFilling filling(*this);
     Files.CurrentEmailChkOptions.Assign(Files.DefaultEmailChkOptions);
     LoadEmailCheckOptions();  // silently: no sound plays
 }

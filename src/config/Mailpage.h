@@ -73,7 +73,8 @@ public:
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override { LoadEmailAccountList(); }
-    void Read() override { StoreEmailAccountList(); }
+    void Read() override {}
+    void ReadList() override { StoreEmailAccountList(); }
 };
 
 class TMailOptionsPage : public TSettingsPage {

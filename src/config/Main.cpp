@@ -381,8 +381,13 @@ void TMainForm::LoadAll() {
     }
 }
 
-std::vector<std::string> TMainForm::SaveAll() {
+void TMainForm::StorePages() {
     for (const TPlacedPage& placed : Pages) placed.object->Store();
+}
+
+std::vector<std::string> TMainForm::SaveAll() {
+    StorePages();
+    for (const TPlacedPage& placed : Pages) placed.object->StoreList();
 
     const std::vector<std::string> failures = Files.WriteAll();
     if (!failures.empty()) {
@@ -488,48 +493,50 @@ void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown
 
 // --- Between pages.
 
-namespace {
+int TMainForm::ProverbPlace() {
+    StorePages();
+    return static_cast<int>(Files.CurrentProverbOptions.Position.Value);
+}
 
-// A place as the buttons' tags count it; a value no button has counts as none down.
-int PlaceOr(std::uint32_t place, int none) { return place <= 8 ? static_cast<int>(place) : none; }
+int TMainForm::CalendarPlace() {
+    StorePages();
+    return static_cast<int>(Files.CurrentCalendarOptions.Position.Value);
+}
 
-}  // namespace
+bool TMainForm::ProverbAndCalendarRendered() {
+    StorePages();
+    const CZelvoOptions& o = Files.CurrentProgramOptions;
+    return o.EnableProverbRender && o.EnableCalendarRender;
+}
 
 void TMainForm::PvbAndCalPositionConfilictCheck(TObject*) {
-    // A page without its buttons shows what its copy holds.
-    const TProverbOptionsPage* proverbs = Page<TProverbOptionsPage>();
-    const int proverb = proverbs->Made() ? proverbs->ShownPosition()
-                                                   : PlaceOr(Files.CurrentProverbOptions.Position.Value, 2);
-    if (proverb != CalendarPlace() || !ProverbAndCalendarRendered()) return;
+    if (ProverbPlace() != CalendarPlace() || !ProverbAndCalendarRendered()) return;
     MessageBeep(MB_ICONINFORMATION);
     classlib::MessageDlg("Position conflict between proverb and calendar.\n\nPlease choose another position.",
                          classlib::mtInformation, {classlib::mbOK}, 0);
 }
 
 void TMainForm::ShownProverbLook(CProverbOptions& options) {
-    const TProverbsPage* proverbs = Page<TProverbsPage>();
-    if (proverbs->Made()) return proverbs->ReadProverbLook(options);
+    StorePages();
     const CProverbOptions& o = Files.CurrentProverbOptions;
-    // A value no button has leaves the box as designed.
-    options.TextAlignment.Value = o.TextAlignment.Value <= CRowAlignment::raRight ? o.TextAlignment.Value
-                                                                                  : CRowAlignment::raCenter;
-    options.OriginAlignment.Value = o.OriginAlignment.Value <= CRowAlignment::raRight ? o.OriginAlignment.Value
-                                                                                      : CRowAlignment::raRight;
+    options.TextAlignment.Value = o.TextAlignment.Value;
+    options.OriginAlignment.Value = o.OriginAlignment.Value;
     options.TextFont.Assign(o.TextFont);
     options.OriginFont.Assign(o.OriginFont);
 }
 
-void TMainForm::ProverbOptionsReset() {
-    TProverbsPage* proverbs = Page<TProverbsPage>();
-    if (proverbs->Made())
-        proverbs->ShowProverbOptions(true);
-    else
-        proverbs->ResetUnmade();
+std::string TMainForm::DefaultImageFolderShown() {
+    StorePages();
+    return Files.CurrentImageOptions.DefaultImageFolder;
 }
 
-int TMainForm::CalendarPlace() const { return Page<TCalendarPage>()->Place(); }
-
-bool TMainForm::ProverbAndCalendarRendered() const { return Page<TOptionsPage>()->ProverbAndCalendarRendered(); }
+void TMainForm::OptionsReset(TSettingsPage& page) {
+    int on = -1;
+    for (const TPlacedPage& placed : Pages)
+        if (placed.object.get() == &page) on = placed.page;
+    for (const TPlacedPage& placed : Pages)
+        if (placed.page == on && placed.object.get() != &page) placed.object->OptionsReset();
+}
 
 LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
 
@@ -560,13 +567,3 @@ void TMainForm::OnDropFiles(HDROP drop) {
     TImagesPage* page = Page<TImagesPage>();
     if (page->Made()) page->AddUserImageFiles(images);
 }
-
-// --- Between the Images page's tabs.
-
-std::string TMainForm::DefaultImageFolderShown() {
-    const TImageOptionsPage* options = Page<TImageOptionsPage>();
-    if (options->Made()) return options->ImgOptDefaultImageFolderEdit->Text();
-    return Files.CurrentImageOptions.DefaultImageFolder;
-}
-
-void TMainForm::ImageOptionsReset() { Page<TImagesPage>()->ShowSchemeAndStyleKeepingList(); }

@@ -95,9 +95,12 @@ public:
     // Tests only: every page made at the window's start, as before pages were made
     // on their first turn (the windows made from now on).
     static void MakePagesAtStartForTesting(bool atStart) { makePagesAtStart = atStart; }
-    // Reads every file into the members and fills every page. A file that exists but
-    // does not load is noted in FileGuard; missing files leave the defaults.
+    // Reads every file into the copies; each page brings its part of them to what it
+    // stores (a made page shows them). A file that exists but does not load is noted
+    // in FileGuard; missing files leave the defaults.
     void LoadAll();
+    // Every made page's options into the copies (the lists stay the working copies).
+    void StorePages();
     // Copies every page back and writes every file it can (making "config\" and
     // "proverbs\" when missing); returns a line for each file that could not be
     // written, with its reason (empty when all were).
@@ -125,17 +128,17 @@ public:
     classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
     classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
     void ColourRows(classlib::TListView* view) override;
-    // Between the pages (answered from the other page when made, else from the copies).
+    // Between the pages: answered from the copies, every made page stored first.
     void PvbAndCalPositionConfilictCheck(classlib::TObject* sender) override;
     void ShownProverbLook(CProverbOptions& options) override;
-    void ProverbOptionsReset() override;
-    bool DesktopOptionsAreUnavailable() const override { return DesktopOptionsUnavailable; }
-    // What the position hint reads of them: the calendar's place and whether both the
-    // proverb and the calendar are drawn (from the copies for a page not made).
-    int CalendarPlace() const;
-    bool ProverbAndCalendarRendered() const;
     std::string DefaultImageFolderShown() override;
-    void ImageOptionsReset() override;
+    void OptionsReset(TSettingsPage& page) override;
+    bool DesktopOptionsAreUnavailable() const override { return DesktopOptionsUnavailable; }
+    // What the position hint reads: the places of the proverb and of the calendar,
+    // and whether both are drawn on the wallpaper.
+    int ProverbPlace();
+    int CalendarPlace();
+    bool ProverbAndCalendarRendered();
 
     // --- Handlers (public, as the form binds them, so that tests drive them too).
     void FormCreate(classlib::TObject* sender);

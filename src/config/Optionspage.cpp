@@ -278,11 +278,6 @@ void TOptionsPage::LoadUnmade() {
     Host.Window().SetShowHint(Files.CurrentProgramOptions.ShowFlyHint);
 }
 
-bool TOptionsPage::ProverbAndCalendarRendered() const {
-    if (!Made()) return Files.CurrentProgramOptions.EnableProverbRender && Files.CurrentProgramOptions.EnableCalendarRender;
-    return OptEnableWallpaperProverbRenderCB->Checked() && OptEnableWallpaperCalendarRenderCB->Checked();
-}
-
 void TOptionsPage::ApplyProgramOptionsEnabling() {
     const bool changer = OptEnableWallpaperChangerCB->Checked();
     OptEnableWallpaperProverbRenderCB->SetEnabled(changer);
@@ -360,6 +355,7 @@ void TOptionsPage::OptMiscShowFlyHintCBClick(TObject*) { Host.Window().SetShowHi
 
 void TOptionsPage::OptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all program options (in this page) to default?")) return;
+    const TFilling filling(*this);
     Files.CurrentProgramOptions.Assign(Files.DefaultProgramOptions);
     LoadProgramOptions();
 }

@@ -53,9 +53,6 @@ public:
     // The desktop-options lock of Windows XP and Server 2003: the boxes set as the
     // launcher must see them there, everything of the desktop options disabled.
     void ApplyDesktopOptionsLock();
-    // Whether the proverb and the calendar are both drawn on the wallpaper, as the
-    // render boxes show it (as the copies hold it while the page is not made).
-    bool ProverbAndCalendarRendered() const;
 
     // --- Handlers.
     void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);

@@ -196,10 +196,6 @@ void TProverbOptionsPage::LoadProverbOptions() {
 
 void TProverbOptionsPage::StoreProverbOptions() { Table().Read(*this, Files.CurrentProverbOptions); }
 
-int TProverbOptionsPage::ShownPosition() const {
-    return classlib::DownButtonTag(PvbOptPosLTBtn, static_cast<int>(CSquarePosition::spRightTop));
-}
-
 // --- The preview.
 
 void TProverbOptionsPage::Shown() { RenderProverbPreview(); }
@@ -276,10 +272,13 @@ void TProverbOptionsPage::PvbOptReservedBottomMarginEditExit(TObject*) { CheckNu
 
 void TProverbOptionsPage::PvbOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all proverb options to default?")) return;
-    Files.CurrentProverbOptions.Assign(Files.DefaultProverbOptions);
-    // The other tab shows its part again first: the list shown is kept when its
-    // scheme stays, and saved when it goes.
-    Host.ProverbOptionsReset();
-    LoadProverbOptions();
+    {
+        const TFilling filling(*this);
+        Files.CurrentProverbOptions.Assign(Files.DefaultProverbOptions);
+        // The other tab shows its part again first: the list shown is kept when its
+        // scheme stays, and saved when it goes.
+        Host.OptionsReset(*this);
+        LoadProverbOptions();
+    }
     RenderProverbPreview();
 }

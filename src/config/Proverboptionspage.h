@@ -59,8 +59,6 @@ public:
     // The options (all but the scheme and the look) into the controls and back.
     void LoadProverbOptions();
     void StoreProverbOptions();
-    // The place the buttons show (the first down; 2, the default, when none is).
-    int ShownPosition() const;
     // Draws the sample proverb on the sample with the settings shown (the preview's
     // own width and taskbar margin), only while the page shows. A drawing that fails
     // leaves the plain sample and raises to the handler of the user's action (never

@@ -301,7 +301,11 @@ void TProverbsPage::LoadUnmade() {
     Table().Mend(*this, o);
 }
 
-void TProverbsPage::ResetUnmade() {
+void TProverbsPage::OptionsReset() {
+    if (Made()) {
+        const TFilling filling(*this);
+        return ShowProverbOptions(true);
+    }
     CProverbOptions& o = Files.CurrentProverbOptions;
     CSchemeController(Host, SchemePage()).FillUnmade(o.SchemeName, true);
     o.SchemeName = StoredSchemeName(state.previousScheme);
@@ -318,10 +322,9 @@ void TProverbsPage::ShowProverbOptions(bool keepList) {
     ShowProverbLook(o);
 }
 
-void TProverbsPage::Read() {
-    StoreProverbOptions();
-    StoreProverbList();
-}
+void TProverbsPage::Read() { StoreProverbOptions(); }
+
+void TProverbsPage::ReadList() { StoreProverbList(); }
 
 void TProverbsPage::StoreProverbOptions() {
     CProverbOptions& o = Files.CurrentProverbOptions;

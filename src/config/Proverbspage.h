@@ -58,9 +58,9 @@ public:
     // The look: shown from the options, read into them.
     void ShowProverbLook(const CProverbOptions& options);
     void ReadProverbLook(CProverbOptions& options) const;
-    // Reset to default of the proverb options while this tab is not made: the scheme
-    // as the box would take it, the list kept unless the scheme changes.
-    void ResetUnmade();
+    // Reset to default of the proverb options: this tab's part shown again, the list
+    // kept unless the scheme changes; not made, the scheme as the box would take it.
+    void OptionsReset() override;
 
     // Fills PvbListView with copies of the proverb set's records and selects the first.
     void LoadProverbList();
@@ -111,6 +111,7 @@ protected:
     // from the set.
     void Show() override;
     void Read() override;
+    void ReadList() override;
     // The opening without controls: the scheme the box would select, with the boxes
     // its load gives, and the scheme name the box would store.
     void LoadUnmade() override;

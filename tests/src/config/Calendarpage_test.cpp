@@ -585,7 +585,8 @@ TEST_F(CalendarPageTest, ThePreviewIsDrawnWhenThePageShows) {
     EXPECT_EQ(2, page->CalendarPreviewsDrawn);
 }
 
-// A page not made yet tells the position hint the place its buttons would show.
+// A page not made yet holds the place in the copies, which the position hint reads,
+// to the one its buttons would show.
 TEST_F(CalendarPageTest, APageNotMadeAnswersFromTheCopies) {
     form = window.Open();
     TCalendarPage unmade(*form);
@@ -598,6 +599,8 @@ TEST_F(CalendarPageTest, APageNotMadeAnswersFromTheCopies) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.stored);
         form->Files.CurrentCalendarOptions.Position.Value = r.stored;
-        EXPECT_EQ(r.place, unmade.Place());
+        unmade.Load();
+        EXPECT_EQ(static_cast<std::uint32_t>(r.place), form->Files.CurrentCalendarOptions.Position.Value);
+        EXPECT_EQ(r.place, form->CalendarPlace());  // the page of the window is not made
     }
 }

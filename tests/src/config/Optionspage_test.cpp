@@ -299,8 +299,8 @@ TEST_F(OptionsPageTest, ResetAsksThenTakesTheDefaults) {
     EXPECT_FALSE(window_.Install().Exists("config\\ZelvoOpts.xml"));
 }
 
-// A page not made yet: its load sets the window's hint switch from the options, and
-// the position hint reads the render switches from them.
+// A page not made yet: its load sets the window's hint switch from the options and
+// leaves the render switches, which the position hint reads, as they are.
 TEST_F(OptionsPageTest, APageNotMadeAnswersFromTheCopies) {
     TOptionsPage unmade(*form_);
     ASSERT_FALSE(unmade.Made());
@@ -315,7 +315,8 @@ TEST_F(OptionsPageTest, APageNotMadeAnswersFromTheCopies) {
         o.EnableCalendarRender = r.calendar;
         unmade.Load();
         EXPECT_EQ(r.hints, form_->ShowHint());
-        EXPECT_EQ(r.proverb && r.calendar, unmade.ProverbAndCalendarRendered());
+        EXPECT_EQ(r.proverb, o.EnableProverbRender);
+        EXPECT_EQ(r.calendar, o.EnableCalendarRender);
     }
 }
 

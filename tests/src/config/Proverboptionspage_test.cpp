@@ -551,9 +551,9 @@ TEST(ProverbOptionsPageTest, PositionConflictHint) {
     }
 }
 
-// Called with no button of either page: the places 2 and 8 never meet; with the
-// proverb at right bottom they do. Loading a conflicting place, and Reset to default
-// onto one, raise nothing.
+// Loading a conflicting place raises nothing; a check then finds it. With no proverb
+// button down (only code can make that: the buttons are one group) the place the
+// copies hold stands; another place down meets the calendar's no more.
 TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
     testsupport::SettingsWindow w;
     CProverbOptions o;
@@ -567,12 +567,15 @@ TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
     ASSERT_TRUE(OptionsOf(f)->OptEnableWallpaperCalendarRenderCB->Checked());
     EXPECT_EQ(0u, answerer.Count());
     EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn->Down());
-    f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn->SetDown(false);
-    f->PvbAndCalPositionConfilictCheck(nullptr);
-    EXPECT_EQ(0u, answerer.Count());
-    f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn->SetDown(true);
     f->PvbAndCalPositionConfilictCheck(nullptr);
     EXPECT_TRUE(answerer.WaitFor(1));
+    f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn->SetDown(false);
+    f->PvbAndCalPositionConfilictCheck(nullptr);
+    EXPECT_TRUE(answerer.WaitFor(2));
+    ProverbPosition(f, CSquarePosition::spRightTop)->SetDown(true);
+    f->PvbAndCalPositionConfilictCheck(nullptr);
+    w.Pump(100);
+    EXPECT_EQ(2u, answerer.Count());
 }
 
 // Reset to default: asked first; on Yes the page shows the defaults, the "Default"
