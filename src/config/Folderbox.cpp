@@ -9,14 +9,16 @@
 TFolderBox::TFolderBox(std::string folder, std::string ext, bool addNone, bool withFolders)
     : folder_(std::move(folder)), ext_(std::move(ext)), addNone_(addNone), withFolders_(withFolders) {}
 
+void TFolderBox::List() {
+    names_.clear();
+    ForEachFileWithExt(
+        folder_, ext_, [this](const std::string& file) { names_.push_back(file); }, withFolders_);
+    kept_ = true;
+}
+
 std::string TFolderBox::Selects(const std::string& name) {
     static const std::string none = "(None)";
-    if (!kept_) {
-        names_.clear();
-        ForEachFileWithExt(
-            folder_, ext_, [this](const std::string& file) { names_.push_back(file); }, withFolders_);
-        kept_ = true;
-    }
+    if (!kept_) List();
     if (addNone_ && classlib::AnsiSameText(name, none)) return none;
     if (!name.empty())
         for (const std::string& listed : names_)

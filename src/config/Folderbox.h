@@ -20,9 +20,11 @@ public:
 
     const std::string& Folder() const { return folder_; }
     const std::string& Ext() const { return ext_; }
+    // Lists the folder now and keeps the names for the next fill.
+    void List();
     // The entry a fill would select for name: the first equal to it in any letter
     // case, else the first; "" for a box that would be empty. Lists the folder unless
-    // a listing is kept, and keeps it.
+    // a listing is kept.
     std::string Selects(const std::string& name);
     // Fills the combo selecting name, its change run once with no sender: with the
     // names kept, which this uses up, else from the folder now.

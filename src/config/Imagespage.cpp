@@ -155,7 +155,8 @@ bool IsSupportedImageFile(const std::string& fileName) {
     return false;
 }
 
-TImagesPage::TImagesPage(IPageHost& host) : TSettingsPage(host) {}
+TImagesPage::TImagesPage(IPageHost& host)
+    : TSettingsPage(host), ImageSchemes(std::make_unique<CSchemeController>(host, SchemePage())) {}
 
 TImagesPage::~TImagesPage() = default;
 
@@ -210,23 +211,30 @@ void TImagesPage::Create(classlib::TTabSheet* tab) {
 
     PreviewCanvasBitmap.reset(new classlib::TBitmap());
 
+    ImageSchemes->Attach(ImgSchemeCB);
+}
+
+CSchemePage TImagesPage::SchemePage() {
     const CPrjEnv& env = CPrjEnv::GetInstance();
     CSchemePage schemes;
-    schemes.Combo = ImgSchemeCB;
     schemes.Folder = env.GetImageSchemeFolder();
     schemes.Ext = env.GetImageSchemeExt();
     schemes.File = &CPrjEnv::GetImageSchemeFile;
     schemes.Noun = "image";
     schemes.Set = &Files.CurrentImageSet;
     schemes.ClearSet = [this] { Files.CurrentImageSet.Clear(); };
+    // Before the page is made the set stands for the list.
     schemes.FillList = [this] {
+        if (!ImgListView) return 0;
         LoadImageList();
         return Files.CurrentImageSet.Count() - ImgListView->Items().Count();
     };
-    schemes.StoreList = [this] { StoreImageList(); };
+    schemes.StoreList = [this] {
+        if (ImgListView) StoreImageList();
+    };
     schemes.Touched = &Files.ImageSetTouched;
     schemes.Previous = &state.previousScheme;
-    ImageSchemes.reset(new CSchemeController(Host, std::move(schemes)));
+    return schemes;
 }
 
 void TImagesPage::ResetRunState() { state = ImagesRunState(); }
@@ -242,7 +250,12 @@ void TImagesPage::Read() { StoreImageOptions(); }
 void TImagesPage::ReadList() { StoreImageList(); }
 
 void TImagesPage::OptionsReset() {
-    if (!Made()) return LoadUnmade();
+    CImageOptions& o = Files.CurrentImageOptions;
+    if (!Made()) {
+        ImageSchemes->FillUnmade(o.SchemeName, true);
+        o.SchemeName = StoredSchemeName(state.previousScheme);
+        return Table().Mend(*this, o);
+    }
     const TFilling filling(*this);
     ShowImageOptions(true);
 }
@@ -255,9 +268,13 @@ void TImagesPage::ShowImageOptions(bool keepList) {
     // question of the preview answered there must not come again.
     const ScopedFlag held(previewHeld_, true);
     const CImageOptions& o = Files.CurrentImageOptions;
+    const bool first = !std::exchange(shownOnce_, true);
     if (keepList)
         ImageSchemes->FillKeepingList(o.SchemeName);
-    else if (!std::exchange(shownOnce_, true))
+    else if (first && openedUnmade_)
+        // Opened without controls: the box as that opening listed it, the list from the set.
+        ImageSchemes->FillFromSet(o.SchemeName);
+    else if (first)
         // At the opening the set holds the scheme the files' read found: not read again.
         ImageSchemes->Open(o.SchemeName);
     else
@@ -267,11 +284,20 @@ void TImagesPage::ShowImageOptions(bool keepList) {
 
 void TImagesPage::StoreImageOptions() {
     CImageOptions& o = Files.CurrentImageOptions;
-    o.SchemeName = ImgSchemeCB->Count() > 0 && !ImgSchemeCB->Text().empty() ? ImgSchemeCB->Text() : "(NoName)";
+    o.SchemeName = StoredSchemeName(ImgSchemeCB->Count() > 0 ? ImgSchemeCB->Text() : std::string());
     Table().Read(*this, o);
 }
 
-void TImagesPage::LoadUnmade() { Table().Mend(*this, Files.CurrentImageOptions); }
+std::string TImagesPage::StoredSchemeName(const std::string& shown) { return shown.empty() ? "(NoName)" : shown; }
+
+void TImagesPage::LoadUnmade() {
+    CImageOptions& o = Files.CurrentImageOptions;
+    ImageSchemes->Open(o.SchemeName);
+    openedUnmade_ = true;
+    // What the box would show is what it would store.
+    o.SchemeName = StoredSchemeName(state.previousScheme);
+    Table().Mend(*this, o);
+}
 
 void TImagesPage::Shown() { UpdateImagePreview(); }
 

@@ -50,7 +50,7 @@ public:
     classlib::TOpenDialog* ImageOpenDialog = nullptr;
     // Owned by ImgListView.
     kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
-    // The image schemes' box and actions.
+    // The image schemes' box and actions (its box attached when the page is made).
     std::unique_ptr<CSchemeController> ImageSchemes;
     // The list's select, change, up, down and remove steps.
     std::unique_ptr<TRecordList> ImageRecords;
@@ -127,8 +127,12 @@ private:
     void RemoveMissingImage(const void* record, const std::string& question, UINT beep);
     // On while the page is filled: the preview waits for the end.
     bool previewHeld_ = false;
-    // The first show takes the scheme the files' read left in the set.
-    bool shownOnce_ = false;
+    CSchemePage SchemePage();
+    // The name the box stores for the entry shown ("" for an empty box).
+    static std::string StoredSchemeName(const std::string& shown);
+    // The first show takes the scheme the files' read left in the set, or the one
+    // opened without controls (openedUnmade_).
+    bool shownOnce_ = false, openedUnmade_ = false;
 };
 
 // Whether a file may enter an image list, by its extension in any letter case (.BMP

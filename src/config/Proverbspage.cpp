@@ -198,7 +198,8 @@ const Layout& PageLayout() {
 
 }  // namespace
 
-TProverbsPage::TProverbsPage(IPageHost& host) : TSettingsPage(host) {}
+TProverbsPage::TProverbsPage(IPageHost& host)
+    : TSettingsPage(host), ProverbSchemes(std::make_unique<CSchemeController>(host, SchemePage())) {}
 
 TProverbsPage::~TProverbsPage() = default;
 
@@ -220,7 +221,6 @@ std::vector<TBoundRow> TProverbsPage::BoundRows() const { return Table().Rows(Ma
 CSchemePage TProverbsPage::SchemePage() {
     const CPrjEnv& env = CPrjEnv::GetInstance();
     CSchemePage schemes;
-    schemes.Combo = PvbSchemeCB;
     schemes.Folder = env.GetProverbSchemeFolder();
     schemes.Ext = env.GetProverbSchemeExt();
     schemes.File = &CPrjEnv::GetProverbSchemeFile;
@@ -228,17 +228,15 @@ CSchemePage TProverbsPage::SchemePage() {
     schemes.RefuseNoneOnNew = true;
     schemes.Set = &Files.CurrentProverbSet;
     schemes.ClearSet = [this] { Files.CurrentProverbSet.Clear(); };
-    if (PvbListView) {
-        schemes.FillList = [this] {
-            LoadProverbList();
-            return Files.CurrentProverbSet.Count() - PvbListView->Items().Count();
-        };
-        schemes.StoreList = [this] { StoreProverbList(); };
-    } else {
-        // No list yet: the set stands for it (the list leaves no proverb out).
-        schemes.FillList = [] { return 0; };
-        schemes.StoreList = [] {};
-    }
+    // Before the page is made the set stands for the list (which leaves no proverb out).
+    schemes.FillList = [this] {
+        if (!PvbListView) return 0;
+        LoadProverbList();
+        return Files.CurrentProverbSet.Count() - PvbListView->Items().Count();
+    };
+    schemes.StoreList = [this] {
+        if (PvbListView) StoreProverbList();
+    };
     schemes.Touched = &Files.ProverbSetTouched;
     schemes.Previous = &state.previousScheme;
     return schemes;
@@ -265,7 +263,7 @@ void TProverbsPage::Create(classlib::TTabSheet* sheet) {
     use.Changed = [this] { Files.ProverbSetTouched = true; };
     use.Emptied = [this] { ClearProverbFields(); };
     Records.reset(new TRecordList(Host, PvbListView, state.list, std::move(use)));
-    ProverbSchemes.reset(new CSchemeController(Host, SchemePage()));
+    ProverbSchemes->Attach(PvbSchemeCB);
     making_ = true;
 }
 
@@ -294,7 +292,7 @@ void TProverbsPage::Show() {
 
 void TProverbsPage::LoadUnmade() {
     CProverbOptions& o = Files.CurrentProverbOptions;
-    CSchemeController(Host, SchemePage()).Open(o.SchemeName);
+    ProverbSchemes->Open(o.SchemeName);
     opened_ = true;
     // What the box would show is what it would store.
     o.SchemeName = StoredSchemeName(state.previousScheme);
@@ -307,7 +305,7 @@ void TProverbsPage::OptionsReset() {
         return ShowProverbOptions(true);
     }
     CProverbOptions& o = Files.CurrentProverbOptions;
-    CSchemeController(Host, SchemePage()).FillUnmade(o.SchemeName, true);
+    ProverbSchemes->FillUnmade(o.SchemeName, true);
     o.SchemeName = StoredSchemeName(state.previousScheme);
 }
 

@@ -43,7 +43,7 @@ public:
                            *PvbOriginAlignRightBtn = nullptr, *PvbOriginFontBtn = nullptr;
     // Owned by its list view.
     kx::vcl::ListViewManager<CProverbRec>* ProverbListManager = nullptr;
-    // The proverb schemes' box and actions.
+    // The proverb schemes' box and actions (its box attached when the page is made).
     std::unique_ptr<CSchemeController> ProverbSchemes;
     // The list's shared handlers (selection, its keeper, Up, Down, Remove).
     std::unique_ptr<TRecordList> Records;
@@ -107,8 +107,8 @@ public:
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     // At the window's opening: the scheme read once (the copies hold it), its box
-    // filled; made later after an opening without controls: the box filled, the list
-    // from the set.
+    // filled; made later after an opening without controls: the box filled with what
+    // that opening listed, the list from the set (what the opening read).
     void Show() override;
     void Read() override;
     void ReadList() override;
