@@ -292,8 +292,9 @@ void TMainForm::FormCreate(TObject*) {
             DesktopOptionsUnavailable = true;
     }
     // A page made later locks itself as it shows its options.
-    TOptionsPage* options = Page<TOptionsPage>();
-    if (DesktopOptionsUnavailable && options->Made()) options->ApplyDesktopOptionsLock();
+    // The lock holds on the copies, whether or not its page is made.
+    if (DesktopOptionsUnavailable)
+        for (const TPlacedPage& placed : Pages) placed.object->DesktopOptionsLocked();
 
     for (const TPlacedPage& placed : Pages)
         if (placed.tabs) placed.tabs->SetActivePageIndex(0);

@@ -278,6 +278,12 @@ void TOptionsPage::LoadUnmade() {
     Host.Window().SetShowHint(Files.CurrentProgramOptions.ShowFlyHint);
 }
 
+void TOptionsPage::DesktopOptionsLocked() {
+    if (!Made()) return Table().Mend(*this, Files.CurrentProgramOptions);
+    ApplyDesktopOptionsLock();
+    Store();
+}
+
 void TOptionsPage::ApplyProgramOptionsEnabling() {
     const bool changer = OptEnableWallpaperChangerCB->Checked();
     OptEnableWallpaperProverbRenderCB->SetEnabled(changer);

@@ -53,6 +53,9 @@ public:
     // The desktop-options lock of Windows XP and Server 2003: the boxes set as the
     // launcher must see them there, everything of the desktop options disabled.
     void ApplyDesktopOptionsLock();
+    // The window found the desktop options unavailable: the lock on the controls of
+    // a made page, on the copies in any case.
+    void DesktopOptionsLocked() override;
 
     // --- Handlers.
     void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);
