@@ -19,6 +19,7 @@
 #include "Main.h"
 #include "Optionspage.h"
 #include "Outsidewindow.h"
+#include "Pagetests.h"
 #include "Processes.h"
 #include "Registryguard.h"
 #include "Settingswindow.h"
@@ -320,24 +321,7 @@ TEST_F(OptionsPageTest, APageNotMadeAnswersFromTheCopies) {
     }
 }
 
-namespace {
-// Every child window of a window, at any depth.
-std::vector<HWND> Descendants(HWND root) {
-    std::vector<HWND> found;
-    EnumChildWindows(
-        root, [](HWND w, LPARAM p) -> BOOL { reinterpret_cast<std::vector<HWND>*>(p)->push_back(w); return TRUE; },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-HWND ChildWithText(HWND root, const std::string& text) {
-    for (HWND w : Descendants(root)) {
-        char buffer[128] = {};
-        GetWindowTextA(w, buffer, sizeof buffer);
-        if (text == buffer) return w;
-    }
-    return nullptr;
-}
-}  // namespace
+using pagetests::ChildWithText;
 
 // zelvocfg itself, told by Wine that it runs on another Windows version.
 TEST(OptionsPageLockTest, LockedOnXpAndServer2003Only) {
