@@ -8,9 +8,7 @@
 #include <utility>
 
 #include "Builtinpictures.h"
-#include "Changefrequency.h"
 #include "Dialogs.h"
-#include "Filelist.h"
 #include "Files.h"
 #include "Forms.h"
 #include "Graphutils.h"
@@ -21,7 +19,6 @@
 #include "Prjenv.h"
 #include "Stagelog.h"
 #include "Strings.h"
-#include "Timeunit.h"
 #include "Zelvocfghelper.h"
 
 using classlib::TObject;
