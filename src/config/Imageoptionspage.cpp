@@ -384,8 +384,9 @@ void TImageOptionsPage::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
 void TImageOptionsPage::ImgOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all image options to default?")) return;
     Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
-    // The "Images" tab's part first, as the page is filled: the scheme "Default" (the
-    // list kept when its scheme stays, saved when it goes), the style and colour.
+    // The "Images" tab's part first, as the page is filled: the scheme "Default" (or
+    // the first) loaded as the program's change, so the list's unsaved edits go and
+    // no scheme file is written; the style and colour.
     Host.ImageOptionsReset();
     LoadImageOptions();
     if (PreviewsWanted()) Shown();

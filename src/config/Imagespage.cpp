@@ -223,23 +223,19 @@ void TImagesPage::Read() {
     StoreImageList();
 }
 
-void TImagesPage::LoadImageOptions() { ShowImageOptions(false); }
-
-void TImagesPage::ShowSchemeAndStyleKeepingList() {
-    if (!Made()) return;  // shown from the copies when made
-    ShowImageOptions(true);
+void TImagesPage::ShowSchemeAndStyleAgain() {
+    if (!Made()) return;  // made by the opening, before any tab can reset
+    LoadImageOptions();
     UpdateImagePreview();
 }
 
-void TImagesPage::ShowImageOptions(bool keepList) {
+void TImagesPage::LoadImageOptions() {
     const classlib::TStage stage("ShowImageOptions");
     // The preview is drawn when the tab shows, once: the fills pump messages, and a
     // question of the preview answered there must not come again.
     const ScopedFlag held(previewHeld_, true);
     const CImageOptions& o = Files.CurrentImageOptions;
-    if (keepList)
-        ImageSchemes->FillKeepingList(o.SchemeName);
-    else if (!std::exchange(shownOnce_, true))
+    if (!std::exchange(shownOnce_, true))
         // At the opening the set holds the scheme the files' read found: not read again.
         ImageSchemes->Open(o.SchemeName);
     else

@@ -72,9 +72,10 @@ public:
     // Composes the preview of the file as the desktop would show it, at the preview's
     // size; true when it drew.
     bool RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style);
-    // The scheme, style and colour of the image options shown again, the list kept
-    // when its scheme stays (Reset to default of the image options).
-    void ShowSchemeAndStyleKeepingList();
+    // The scheme, style and colour of the image options shown again (Reset to default
+    // of the image options): the scheme loads as the program's change, dropping the
+    // list's unsaved edits, and nothing is written.
+    void ShowSchemeAndStyleAgain();
 
     void LoadImageOptions();
     void StoreImageOptions();
@@ -106,9 +107,6 @@ protected:
     void Read() override;
 
 private:
-    // The options' scheme, style and colour in the controls; keepList: the list is
-    // not loaded again while its scheme stays.
-    void ShowImageOptions(bool keepList);
     std::uint32_t ChosenWallpaperStyle() const;
     // Whether the tab is the one the window shows.
     bool Showing() const;

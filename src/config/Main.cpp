@@ -487,7 +487,7 @@ void TMainForm::ShownProverbLook(CProverbOptions& options) {
 
 void TMainForm::ProverbOptionsReset() {
     if (ProverbsPage->Made())
-        ProverbsPage->ShowProverbOptions(true);
+        ProverbsPage->LoadProverbOptions();
     else
         ProverbsPage->ResetUnmade();
 }
@@ -532,4 +532,4 @@ std::string TMainForm::DefaultImageFolderShown() {
     return Files.CurrentImageOptions.DefaultImageFolder;
 }
 
-void TMainForm::ImageOptionsReset() { ImagesPage->ShowSchemeAndStyleKeepingList(); }
+void TMainForm::ImageOptionsReset() { ImagesPage->ShowSchemeAndStyleAgain(); }

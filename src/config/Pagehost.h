@@ -61,7 +61,7 @@ public:
     // "Proverbs" tab) as shown now, into options.
     virtual void ShownProverbLook(CProverbOptions& options) = 0;
     // Reset to default on the "Proverb Options" tab: the "Proverbs" tab shows its part
-    // of the options again, its list kept unless the scheme changes.
+    // of the options again; its scheme loads as the program's change (nothing written).
     virtual void ProverbOptionsReset() = 0;
     // The Options page.
     // Windows XP and Server 2003: the Options page's desktop options stay locked.
@@ -71,7 +71,7 @@ public:
     // tab is not made): where the first Add of a run starts.
     virtual std::string DefaultImageFolderShown() = 0;
     // The image options were reset to their defaults: the "Images" tab shows their
-    // scheme, style and colour again (the list kept when its scheme stays).
+    // scheme, style and colour again (the scheme loaded as the program's change).
     virtual void ImageOptionsReset() = 0;
 
 protected:

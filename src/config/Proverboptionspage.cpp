@@ -336,8 +336,8 @@ void TProverbOptionsPage::PvbOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
 void TProverbOptionsPage::PvbOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all proverb options to default?")) return;
     Files.CurrentProverbOptions.Assign(Files.DefaultProverbOptions);
-    // The other tab shows its part again first: the list shown is kept when its
-    // scheme stays, and saved when it goes.
+    // The other tab shows its part again first: the scheme "Default" (or the first)
+    // loaded as the program's change, dropping the list's unsaved edits, writing nothing.
     Host.ProverbOptionsReset();
     LoadProverbOptions();
     RenderProverbPreview();

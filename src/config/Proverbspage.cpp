@@ -258,18 +258,13 @@ void TProverbsPage::LoadUnmade() {
 
 void TProverbsPage::ResetUnmade() {
     CProverbOptions& o = Files.CurrentProverbOptions;
-    CSchemeController(Host, SchemePage()).FillUnmade(o.SchemeName, true);
+    CSchemeController(Host, SchemePage()).FillUnmade(o.SchemeName);
     o.SchemeName = StoredSchemeName(state.previousScheme);
 }
 
-void TProverbsPage::LoadProverbOptions() { ShowProverbOptions(false); }
-
-void TProverbsPage::ShowProverbOptions(bool keepList) {
+void TProverbsPage::LoadProverbOptions() {
     const CProverbOptions& o = Files.CurrentProverbOptions;
-    if (keepList)
-        ProverbSchemes->FillKeepingList(o.SchemeName);
-    else
-        ProverbSchemes->Fill(o.SchemeName);
+    ProverbSchemes->Fill(o.SchemeName);
     ShowProverbLook(o);
 }
 
