@@ -62,7 +62,7 @@ public:
     void StoreImageList();
     // Appends the files (made absolute) to the list, skipping those listed (any letter
     // case) with one box a batch, and selects the last item.
-    void AddImageFiles(const std::vector<std::string>& files);
+    void AddImageFiles(std::vector<std::string> files);
     // The same for files the user chose or dropped: the list counts as changed when
     // any was added.
     void AddUserImageFiles(const std::vector<std::string>& files);
