@@ -16,6 +16,10 @@
 //     process's peak working set by then.
 //   --entries N (either way) makes the image scheme N entries long, each the photo,
 //     so that a long scheme's share shows beside the same drawing (default 1).
+//   --proverb-bytes N [--one-word] (either way) makes the proverb's text and origin
+//     N bytes each: words with a line break after every ninth, or one long word, as a
+//     scheme written by another program may hold (the renderer lays out only its
+//     start), so that such a proverb's share of the run shows.
 //   changenow_bench --make-photo WxH FILE
 //     Writes the photo alone (the comparison script gives the same file to
 //     ImageMagick).
@@ -77,7 +81,19 @@ struct Settings {
     bool process = false;
     bool stages = false;  // with --process: the launcher's stage log
     int entries = 1;      // the image scheme's length, every entry the photo
+    int proverbBytes = 0;  // 0: the two-line proverb; else text and origin this long
+    bool oneWord = false;  // with proverbBytes: one word instead of words and line breaks
 };
+
+// About bytes of words with a line break after every ninth, or one word of that length.
+std::string LongProverbText(int bytes, bool oneWord) {
+    if (oneWord) return std::string(static_cast<size_t>(bytes), 'w');
+    const char* const words[] = {"patience", "is", "bitter", "but", "its", "fruit", "is", "sweet", "always"};
+    std::string text;
+    for (size_t i = 0; text.size() < static_cast<size_t>(bytes); ++i)
+        text += std::string(words[i % 9]) + (i % 9 == 8 ? "\r\n" : " ");
+    return text;
+}
 
 // One registry value as it was (or its absence), put back at the end.
 class SavedValue {
@@ -187,7 +203,7 @@ std::string PhotoFile(const std::string& photo, const std::string& folder, bool&
 // the pane, a two-line proverb with its origin, the default calendar; no desktop
 // icon options, no mail check.
 void WriteCase(const std::string& folder, const std::string& photoFile, const std::string& style,
-               const std::string& paneName, int entries) {
+               const std::string& paneName, int entries, int proverbBytes, bool oneWord) {
     CZelvoOptions zelvo;
     zelvo.EnableDesktopOptions = false;
     zelvo.EnableEmailChecker = false;
@@ -205,7 +221,12 @@ void WriteCase(const std::string& folder, const std::string& photoFile, const st
     proverb.SchemeName = "Bench";
     bench::SaveXmlFile(proverb, PrjEnv->GetProverbOptionsFile());
     CProverbSet proverbs;
-    proverbs.Add(CProverbRec("A journey of a thousand miles\r\nbegins with a single step.", "Lao Tzu"));
+    if (proverbBytes > 0) {
+        const std::string text = LongProverbText(proverbBytes, oneWord);
+        proverbs.Add(CProverbRec(text, text));
+    } else {
+        proverbs.Add(CProverbRec("A journey of a thousand miles\r\nbegins with a single step.", "Lao Tzu"));
+    }
     bench::SaveXmlFile(proverbs, folder + "proverbs\\Bench.pbs");
     CCalendarOptions calendar;
     bench::SaveXmlFile(calendar, PrjEnv->GetCalendarOptionsFile());
@@ -451,6 +472,10 @@ int main(int argc, char** argv) {
             s.stages = true;
         } else if (args.Is("--entries")) {
             s.entries = args.Number(1);
+        } else if (args.Is("--proverb-bytes")) {
+            s.proverbBytes = args.Number(1);
+        } else if (args.Is("--one-word")) {
+            s.oneWord = true;
         } else {
             args.Unknown();
         }
@@ -479,7 +504,7 @@ int main(int argc, char** argv) {
     bool madePhoto = false;
     const std::string photoFile = PhotoFile(s.photo, folder, madePhoto);
     PrintPhoto(photoFile);
-    WriteCase(folder, photoFile, s.style, paneName, s.entries);
+    WriteCase(folder, photoFile, s.style, paneName, s.entries, s.proverbBytes, s.oneWord);
     {
         SavedDesktop saved;
         if (s.process)

@@ -1,7 +1,7 @@
 // The settings window's record lists at size: the installed zelvocfg.exe, started
 // and worked from outside as a user would, on image and proverb schemes of growing
 // length.
-//   settingslists_bench --install DIR [--images 1000,10000,100000] [--proverbs 1000,10000]
+//   settingslists_bench --install DIR [--images 1000,10000,100000,250000] [--proverbs 1000,10000]
 //                       [--drop 10000] [--scheme-files 10000] [--timeout SECONDS]
 // DIR is an installed folder (scripts/install-suite.sh) that the benchmark may use
 // as its own: it writes its pictures under bench\, its schemes (Bench<N>.ims,
@@ -16,9 +16,11 @@
 // scheme switch to "Other" and back (the list left stored and saved, the other
 // loaded and shown), and Save & Exit (the button's click to the process's end).
 // The second run times Remove all (the Yes of its question to the list repainted
-// empty). The peak working set is the first run's before Save & Exit. The first
-// line is the shipped data (6 images, 20 proverbs), the figure the goals compare
-// with; the table ends with the growth of each time per tenfold size. The last row
+// empty). The peak working set is the first run's when the window has opened and
+// again before Save & Exit. The first line is the shipped data (6 images, 20
+// proverbs), the figure the goals compare with; the table gives the open's time and
+// peak per entry and ends with the growth of each time per tenfold size and of the
+// time per entry from one size to the next (1.0: flat). The last row
 // opens the shipped data with --scheme-files more (empty) image scheme files in
 // config\, which the scheme box lists, and removes them again.
 #include <windows.h>
@@ -378,7 +380,7 @@ struct Row {
     bool images = true;
     int schemeFiles = 0;
     std::map<std::string, double> ms;
-    double peakMiB = 0;
+    double openPeakMiB = 0, peakMiB = 0;
 };
 
 const char* const kColumns[] = {"open", "open2", "sort", "drop", "switch", "save_exit", "remove_all"};
@@ -466,6 +468,7 @@ public:
         {
             Window w(folder_, timeout_);
             timed("open", [&] { return w.Open(); });
+            row.openPeakMiB = w.PeakWorkingSet() / 1048576.0;
             if (page) w.Page(page);
             timed("sort", [&] { return w.ClickFirstHeader(); });
             if (row.images && !drops_.empty()) timed("drop", [&] { return w.Drop(drops_); });
@@ -487,7 +490,7 @@ public:
         std::printf("%-22s", row.label.c_str());
         for (const char* c : kColumns)
             if (row.ms.count(c)) std::printf(" %s=%.0f", c, row.ms[c]);
-        std::printf(" peak_mib=%.1f\n", row.peakMiB);
+        std::printf(" open_peak_mib=%.1f peak_mib=%.1f\n", row.openPeakMiB, row.peakMiB);
         std::fflush(stdout);
     }
 
@@ -523,18 +526,28 @@ std::vector<int> Sizes(const std::string& text) {
 void PrintTable(const std::vector<Row>& rows) {
     std::printf("\n| scheme | entries |");
     for (const char* c : kColumns) std::printf(" %s ms |", c);
-    std::printf(" peak WS MiB | KiB per entry over shipped |\n|---|---|");
-    for (size_t i = 0; i < sizeof kColumns / sizeof *kColumns + 2; ++i) std::printf("---|");
+    std::printf(" open us per entry | open peak MiB | open KiB per entry over shipped | peak WS MiB |"
+                " KiB per entry over shipped |\n|---|---|");
+    for (size_t i = 0; i < sizeof kColumns / sizeof *kColumns + 5; ++i) std::printf("---|");
     std::printf("\n");
+    const double shippedOpenPeak = rows.empty() ? 0 : rows.front().openPeakMiB;
     const double shippedPeak = rows.empty() ? 0 : rows.front().peakMiB;
+    const auto perEntry = [](const Row& r, double mib, double shipped) {
+        if (r.entries > 0) std::printf(" %.2f |", (mib - shipped) * 1024.0 / r.entries);
+        else std::printf(" - |");
+    };
     for (const Row& r : rows) {
         std::printf("| %s | %d |", r.label.c_str(), r.entries);
         for (const char* c : kColumns)
             if (r.ms.count(c)) std::printf(" %.0f |", r.ms.at(c));
             else std::printf(" - |");
+        if (r.entries > 0 && r.ms.count("open")) std::printf(" %.1f |", r.ms.at("open") * 1000.0 / r.entries);
+        else std::printf(" - |");
+        std::printf(" %.1f |", r.openPeakMiB);
+        perEntry(r, r.openPeakMiB, shippedOpenPeak);
         std::printf(" %.1f |", r.peakMiB);
-        if (r.entries > 0) std::printf(" %.2f |\n", (r.peakMiB - shippedPeak) * 1024.0 / r.entries);
-        else std::printf(" - |\n");
+        perEntry(r, r.peakMiB, shippedPeak);
+        std::printf("\n");
     }
     std::printf("\nGrowth per tenfold size (time at 10 N / time at N):\n");
     for (const Row& big : rows)
@@ -546,12 +559,25 @@ void PrintTable(const std::vector<Row>& rows) {
                     std::printf(" %s x%.1f", c, big.ms.at(c) / small.ms.at(c));
             std::printf("\n");
         }
+    // The drop's batch is the same at every size: its time is not per entry.
+    std::printf("\nTime per entry from one size to the next (at the larger / at the smaller; 1.0 is flat):\n");
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const Row& small = rows[i - 1];
+        const Row& big = rows[i];
+        if (small.entries == 0 || big.images != small.images || big.entries <= small.entries || big.schemeFiles)
+            continue;
+        std::printf("  %s %d -> %d:", big.images ? "images" : "proverbs", small.entries, big.entries);
+        for (const char* c : kColumns)
+            if (std::string(c) != "drop" && big.ms.count(c) && small.ms.count(c) && small.ms.at(c) > 0)
+                std::printf(" %s x%.2f", c, (big.ms.at(c) / big.entries) / (small.ms.at(c) / small.entries));
+        std::printf("\n");
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string install, images = "1000,10000,100000", proverbs = "1000,10000";
+    std::string install, images = "1000,10000,100000,250000", proverbs = "1000,10000";
     double timeoutS = 900;
     int drop = 10000, schemeFiles = 10000;
     bench::TArgs args(argc, argv, Fail);

@@ -23,9 +23,7 @@ private:
     }
 
 CLASSLIB_EXCEPTION(EConvertError);       // a text that is not a number, date, ...
-CLASSLIB_EXCEPTION(EFOpenError);         // "Cannot open file %s"
 CLASSLIB_EXCEPTION(EFCreateError);       // "Cannot create file %s"
-CLASSLIB_EXCEPTION(EReadError);
 CLASSLIB_EXCEPTION(EWriteError);
 CLASSLIB_EXCEPTION(ERegistryException);
 CLASSLIB_EXCEPTION(EOutOfResources);     // a GDI or window object could not be made
@@ -36,11 +34,12 @@ CLASSLIB_EXCEPTION(ESocketError);
 
 #undef CLASSLIB_EXCEPTION
 
-// A failure that carries the system's error code.
+// A failure that carries the system's error code (0 where there is none).
 #define CLASSLIB_CODED_EXCEPTION(name)                                                  \
     class name : public Exception {                                                     \
     public:                                                                             \
-        name(std::string message, unsigned long code) : Exception(std::move(message)), code_(code) {} \
+        explicit name(std::string message, unsigned long code = 0)                      \
+            : Exception(std::move(message)), code_(code) {}                             \
         unsigned long ErrorCode() const noexcept { return code_; }                      \
                                                                                         \
     private:                                                                            \
@@ -49,6 +48,10 @@ CLASSLIB_EXCEPTION(ESocketError);
 
 CLASSLIB_CODED_EXCEPTION(EOSError);     // a failed system call (RaiseLastOSError)
 CLASSLIB_CODED_EXCEPTION(EInOutError);  // a file or folder operation that failed
+// A file that could not be opened or read: the code tells a file another program
+// holds from one that is missing.
+CLASSLIB_CODED_EXCEPTION(EFOpenError);  // "Cannot open file %s"
+CLASSLIB_CODED_EXCEPTION(EReadError);   // "Cannot read file %s"
 
 #undef CLASSLIB_CODED_EXCEPTION
 

@@ -106,12 +106,15 @@ std::string WithReason(const char* what, const std::string& fileName, DWORD code
 FileHandle OpenFileForReading(const std::string& fileName, DWORD flags) {
     FileHandle file(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, flags, nullptr));
-    if (!file) throw EFOpenError(WithReason("Cannot open file", fileName, GetLastError()));
+    if (!file) {
+        const DWORD code = GetLastError();
+        throw EFOpenError(WithReason("Cannot open file", fileName, code), code);
+    }
     return file;
 }
 
 void RaiseReadError(const std::string& fileName, DWORD code) {
-    throw EReadError(WithReason("Cannot read file", fileName, code));
+    throw EReadError(WithReason("Cannot read file", fileName, code), code);
 }
 
 std::string ReadFileBytes(const std::string& fileName) { return ReadFileBytes(fileName, 0); }

@@ -32,10 +32,11 @@ inline constexpr char kFolderInPlaceText[] = "A folder stands where this file sh
 // may read, write, rename and delete it meanwhile, so that a save moving its new
 // file into place neither fails this open nor is refused by it for longer than the
 // read (an open file cannot be replaced whatever its sharing: the save waits for
-// the read to end). Raises EFOpenError "Cannot open file %s: <the system's reason>".
+// the read to end). Raises EFOpenError "Cannot open file %s: <the system's reason>"
+// with the system's error code.
 FileHandle OpenFileForReading(const std::string& fileName, DWORD flags = FILE_ATTRIBUTE_NORMAL);
 // Raises EReadError "Cannot read file %s: <the system's reason>" for the code (by
-// default the calling thread's last error).
+// default the calling thread's last error), which it carries.
 [[noreturn]] void RaiseReadError(const std::string& fileName, DWORD code = GetLastError());
 
 // Whole file as bytes; raises as OpenFileForReading or RaiseReadError when it cannot

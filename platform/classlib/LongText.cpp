@@ -4,12 +4,12 @@
 
 namespace classlib {
 
-std::string TLongText::Part(const std::string& text, int limit) {
+std::string TLongText::Part(const std::string& text, int limit, UINT codePage) {
     if (limit <= 0 || text.size() <= static_cast<size_t>(limit)) return text;
     size_t end = 0;
-    // Whole characters of the system code page only.
+    // Whole characters of the code page only.
     while (end < static_cast<size_t>(limit)) {
-        const size_t step = IsDBCSLeadByte(static_cast<BYTE>(text[end])) && end + 1 < text.size() ? 2 : 1;
+        const size_t step = IsDBCSLeadByteEx(codePage, static_cast<BYTE>(text[end])) && end + 1 < text.size() ? 2 : 1;
         if (end + step > static_cast<size_t>(limit)) break;
         end += step;
     }

@@ -4,6 +4,8 @@
 // in time quadratic in it: a 256 KB text never shows), so the box shows only the
 // first MaxLength characters; until the user types into it, the box's text is still
 // the whole one stored, so that it goes back unchanged.
+#include <windows.h>
+
 #include <string>
 
 namespace classlib {
@@ -19,8 +21,9 @@ public:
     // The user typed: the box's own text counts from now on.
     void Drop();
 
-    // The first limit characters of text, cut as Show cuts.
-    static std::string Part(const std::string& text, int limit);
+    // The first limit characters of text, cut as Show cuts; double-byte characters
+    // are those of the code page (the system's by default).
+    static std::string Part(const std::string& text, int limit, UINT codePage = CP_ACP);
 
 private:
     std::string whole_;

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "Exceptions.h"
@@ -82,25 +84,45 @@ int AnsiCompareText(const std::string& a, const std::string& b) {
 
 bool AnsiSameText(const std::string& a, const std::string& b) { return AnsiCompareText(a, b) == 0; }
 
+namespace {
+const DWORD kSortKeyFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+
+// The key made into buffer when it fits there (a key is at most four bytes a
+// character and a few more); its length, or 0.
+int SortKeyInto(const std::string& s, char* buffer, size_t size) {
+    if (s.size() > (size - 16) / 4) return 0;
+    return LCMapStringA(LOCALE_USER_DEFAULT, kSortKeyFlags, s.data(), static_cast<int>(s.size()), buffer,
+                        static_cast<int>(size));
+}
+}  // namespace
+
 std::string AnsiCompareTextKey(const std::string& s) {
-    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
     const int length = static_cast<int>(s.size());
     // Made on the stack when it fits, so that a key kept takes only its own length.
     char shortKey[512];
-    if (s.size() <= (sizeof shortKey - 16) / 4) {
-        const int made = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, shortKey, sizeof shortKey);
-        if (made > 0) return std::string(shortKey, static_cast<size_t>(made));
-    }
+    const int onStack = SortKeyInto(s, shortKey, sizeof shortKey);
+    if (onStack > 0) return std::string(shortKey, static_cast<size_t>(onStack));
     std::string key(s.size() * 4 + 16, '\0');
-    int made = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, &key[0], static_cast<int>(key.size()));
+    int made =
+        LCMapStringA(LOCALE_USER_DEFAULT, kSortKeyFlags, s.data(), length, &key[0], static_cast<int>(key.size()));
     if (made == 0) {
         // Longer than the guess: asked for its length.
-        key.assign(static_cast<size_t>(LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, nullptr, 0)), '\0');
-        made = key.empty() ? 0 : LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, &key[0],
+        key.assign(static_cast<size_t>(LCMapStringA(LOCALE_USER_DEFAULT, kSortKeyFlags, s.data(), length, nullptr, 0)),
+                   '\0');
+        made = key.empty() ? 0 : LCMapStringA(LOCALE_USER_DEFAULT, kSortKeyFlags, s.data(), length, &key[0],
                                               static_cast<int>(key.size()));
     }
     key.resize(static_cast<size_t>(made));
     return key;
+}
+
+std::size_t AnsiCompareTextKeyHash(const std::string& s) {
+    // Hashed where it is made: a path's key fits, and no memory is taken from the heap,
+    // which threads making keys at once would wait for.
+    char key[4096];
+    const int onStack = SortKeyInto(s, key, sizeof key);
+    if (onStack > 0) return std::hash<std::string_view>()(std::string_view(key, static_cast<size_t>(onStack)));
+    return std::hash<std::string>()(AnsiCompareTextKey(s));
 }
 
 bool SameText(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }

@@ -30,6 +30,9 @@ bool AnsiSameText(const std::string& a, const std::string& b);
 // AnsiCompareText compares their texts (equal keys, equal texts), so a long list
 // can be sorted or indexed without a locale comparison per pair.
 std::string AnsiCompareTextKey(const std::string& s);
+// std::hash of AnsiCompareTextKey(s), made without the heap for texts of up to
+// about a thousand characters (safe to call from several threads at once).
+std::size_t AnsiCompareTextKeyHash(const std::string& s);
 // Ordinal comparison ignoring ASCII case.
 bool SameText(const std::string& a, const std::string& b);
 

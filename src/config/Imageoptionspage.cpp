@@ -312,8 +312,8 @@ void TImageOptionsPage::ImgOptResetToDefaultBtnClick(TObject*) {
         const TFilling filling(*this);
         Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
         // The "Images" tab's part first, as the page is filled: the scheme "Default"
-        // (the list kept when its scheme stays, saved when it goes), the style and
-        // colour.
+        // (or the first) loaded as the program's change, so the list's unsaved edits
+        // go and no scheme file is written; the style and colour.
         Host.OptionsReset(*this);
         LoadImageOptions();
     }

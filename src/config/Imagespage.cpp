@@ -23,6 +23,7 @@
 #include "Screen.h"
 #include "Stagelog.h"
 #include "Strings.h"
+#include "Threadshare.h"
 #include "Wallpaperstyleex.h"
 #include "Xgraphics.h"
 #include "Zelvocfghelper.h"
@@ -252,26 +253,25 @@ void TImagesPage::ReadList() { StoreImageList(); }
 void TImagesPage::OptionsReset() {
     CImageOptions& o = Files.CurrentImageOptions;
     if (!Made()) {
-        ImageSchemes->FillUnmade(o.SchemeName, true);
+        ImageSchemes->FillUnmade(o.SchemeName);
         o.SchemeName = StoredSchemeName(state.previousScheme);
         return Table().Mend(*this, o);
     }
-    const TFilling filling(*this);
-    ShowImageOptions(true);
+    {
+        const TFilling filling(*this);
+        LoadImageOptions();
+    }
+    UpdateImagePreview();
 }
 
-void TImagesPage::LoadImageOptions() { ShowImageOptions(false); }
-
-void TImagesPage::ShowImageOptions(bool keepList) {
+void TImagesPage::LoadImageOptions() {
     const classlib::TStage stage("ShowImageOptions");
     // The preview is drawn when the tab shows, once: the fills pump messages, and a
     // question of the preview answered there must not come again.
     const ScopedFlag held(previewHeld_, true);
     const CImageOptions& o = Files.CurrentImageOptions;
     const bool first = !std::exchange(shownOnce_, true);
-    if (keepList)
-        ImageSchemes->FillKeepingList(o.SchemeName);
-    else if (first && openedUnmade_)
+    if (first && openedUnmade_)
         // Opened without controls: the box as that opening listed it, the list from the set.
         ImageSchemes->FillFromSet(o.SchemeName);
     else if (first)
@@ -327,7 +327,7 @@ void TImagesPage::LoadImageList() {
         classlib::MessageDlg("One or more wallpaper images are missing, they are removed from the list.",
                              classlib::mtWarning, {classlib::mbOK}, 0);
     }
-    AddImageFiles(batch);
+    AddImageFiles(std::move(batch));
     // An emptied list shows no preview of what it held.
     if (ImgListView->Items().Count() == 0) UpdateImagePreview();
 }
@@ -341,24 +341,44 @@ void TImagesPage::StoreImageList() {
     }
 }
 
-void TImagesPage::AddImageFiles(const std::vector<std::string>& files) {
+void TImagesPage::AddImageFiles(std::vector<std::string> files) {
     const classlib::TStage stage("AddImageFiles");
     if (files.empty()) return;
     bool duplicate = false;
     {
         HeldChange held(ImgListView);
         classlib::TListItemsUpdate update(ImgListView->Items());
-        // What the list holds, and what this batch added: each name is looked up once.
-        CNameIndex listed;
-        listed.Reserve(static_cast<size_t>(ImgListView->Items().Count()) + files.size());
+        // What the list holds, and what this batch added: each name is looked up once,
+        // by the hash of its sort key. The index points at the names of the items'
+        // records.
+        std::vector<const std::string*> listedNames;
         for (int i = 0; i < ImgListView->Items().Count(); ++i)
-            if (const CImageRec* record = RecordOf(ImgListView->Items()[i])) listed.Add(record->ImageFileName);
-        for (const std::string& file : files) {
-            const std::string name = classlib::ExpandFileName(file);
-            if (!listed.Add(name))
+            if (const CImageRec* record = RecordOf(ImgListView->Items()[i]))
+                listedNames.push_back(&record->ImageFileName);
+        const int listedCount = static_cast<int>(listedNames.size());
+        // The full names here (the system's path rule waits on one lock for every
+        // thread), then the keys' hashes, each entry's costly part, on a few threads.
+        for (std::string& file : files) file = classlib::ExpandFileName(file);
+        std::vector<std::size_t> hashes(listedNames.size() + files.size());
+        ShareAmongThreads(static_cast<int>(hashes.size()), [&](int i) {
+            hashes[static_cast<size_t>(i)] = CNameIndex::KeyHash(
+                i < listedCount ? *listedNames[static_cast<size_t>(i)] : files[static_cast<size_t>(i - listedCount)]);
+        });
+        CNameIndex listed;
+        listed.Reserve(hashes.size());
+        for (int i = 0; i < listedCount; ++i)
+            listed.Add(*listedNames[static_cast<size_t>(i)], hashes[static_cast<size_t>(i)]);
+        for (size_t i = 0; i < files.size(); ++i) {
+            // Each name moves into its record: a long batch does not stand beside the
+            // list it becomes.
+            std::unique_ptr<CImageRec> record(new CImageRec());
+            record->ImageFileName = std::move(files[i]);
+            if (!listed.Add(record->ImageFileName, hashes[static_cast<size_t>(listedCount) + i])) {
                 duplicate = true;
-            else
-                ImageListManager->AddItem(new CImageRec(name));
+                continue;
+            }
+            ImageListManager->AddItem(record.get());
+            record.release();  // the item's now
         }
         if (duplicate) {
             MessageBeep(MB_ICONQUESTION);

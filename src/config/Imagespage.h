@@ -65,7 +65,7 @@ public:
     void StoreImageList();
     // Appends the files (made absolute) to the list, skipping those listed (any letter
     // case) with one box a batch, and selects the last item.
-    void AddImageFiles(const std::vector<std::string>& files);
+    void AddImageFiles(std::vector<std::string> files);
     // The same for files the user chose or dropped: the list counts as changed when
     // any was added.
     void AddUserImageFiles(const std::vector<std::string>& files);
@@ -79,8 +79,9 @@ public:
     void LoadImageOptions();
     void StoreImageOptions();
     void Shown() override;
-    // Reset to default of the image options: the scheme, style and colour again, the
-    // list kept when its scheme stays.
+    // Reset to default of the image options: the scheme, style and colour shown
+    // again; the scheme loads as the program's change, dropping the list's unsaved
+    // edits, and nothing is written.
     void OptionsReset() override;
 
     void ImgSchemeCBChange(classlib::TObject* sender);
@@ -116,9 +117,6 @@ protected:
     void LoadUnmade() override;
 
 private:
-    // The options' scheme, style and colour in the controls; keepList: the list is
-    // not loaded again while its scheme stays.
-    void ShowImageOptions(bool keepList);
     std::uint32_t ChosenWallpaperStyle() const;
     // Whether the tab is the one the window shows.
     bool Showing() const;

@@ -71,8 +71,8 @@ public:
     // run starts.
     virtual std::string DefaultImageFolderShown() = 0;
     // Reset to default on a tab of a tabbed page: the page's other tabs show their
-    // part of the options again (the "Images" and "Proverbs" tabs their scheme, the
-    // list kept when its scheme stays).
+    // part of the options again (the "Images" and "Proverbs" tabs their scheme, loaded
+    // as the program's change: the list's unsaved edits go and nothing is written).
     virtual void OptionsReset(TSettingsPage& page) = 0;
 
 protected:

@@ -275,8 +275,9 @@ void TProverbOptionsPage::PvbOptResetToDefaultBtnClick(TObject*) {
     {
         const TFilling filling(*this);
         Files.CurrentProverbOptions.Assign(Files.DefaultProverbOptions);
-        // The other tab shows its part again first: the list shown is kept when its
-        // scheme stays, and saved when it goes.
+        // The other tab shows its part again first: the scheme "Default" (or the
+        // first) loaded as the program's change, dropping the list's unsaved edits,
+        // writing nothing.
         Host.OptionsReset(*this);
         LoadProverbOptions();
     }

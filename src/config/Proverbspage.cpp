@@ -302,21 +302,16 @@ void TProverbsPage::LoadUnmade() {
 void TProverbsPage::OptionsReset() {
     if (Made()) {
         const TFilling filling(*this);
-        return ShowProverbOptions(true);
+        return LoadProverbOptions();
     }
     CProverbOptions& o = Files.CurrentProverbOptions;
-    ProverbSchemes->FillUnmade(o.SchemeName, true);
+    ProverbSchemes->FillUnmade(o.SchemeName);
     o.SchemeName = StoredSchemeName(state.previousScheme);
 }
 
-void TProverbsPage::LoadProverbOptions() { ShowProverbOptions(false); }
-
-void TProverbsPage::ShowProverbOptions(bool keepList) {
+void TProverbsPage::LoadProverbOptions() {
     const CProverbOptions& o = Files.CurrentProverbOptions;
-    if (keepList)
-        ProverbSchemes->FillKeepingList(o.SchemeName);
-    else
-        ProverbSchemes->Fill(o.SchemeName);
+    ProverbSchemes->Fill(o.SchemeName);
     ShowProverbLook(o);
 }
 

@@ -49,17 +49,17 @@ public:
     std::unique_ptr<TRecordList> Records;
 
     // This tab's part of the proverb options into its controls: the scheme box's fill
-    // (its change loads the scheme and fills the list), the look. With keepList the
-    // list is kept unless the scheme changes (Reset to default on the other tab).
+    // (its change, the program's, loads the scheme and fills the list, dropping its
+    // unsaved edits; also Reset to default on the other tab), the look.
     void LoadProverbOptions();
-    void ShowProverbOptions(bool keepList);
     // The scheme name (the box's entry, "(NoName)" for none) and the look back.
     void StoreProverbOptions();
     // The look: shown from the options, read into them.
     void ShowProverbLook(const CProverbOptions& options);
     void ReadProverbLook(CProverbOptions& options) const;
-    // Reset to default of the proverb options: this tab's part shown again, the list
-    // kept unless the scheme changes; not made, the scheme as the box would take it.
+    // Reset to default of the proverb options: this tab's part shown again, its scheme
+    // loaded as the program's change (the list's unsaved edits go, nothing is
+    // written); not made, the scheme the box would select loads into the set.
     void OptionsReset() override;
 
     // Fills PvbListView with copies of the proverb set's records and selects the first.

@@ -58,11 +58,10 @@ std::string CSchemeController::WouldSelect(const std::string& name, bool& none) 
     return next;
 }
 
-void CSchemeController::FillUnmade(const std::string& name, bool keepList) {
+void CSchemeController::FillUnmade(const std::string& name) {
     bool none = false;
     const std::string next = WouldSelect(name, none);
-    if (keepList && !none && classlib::AnsiSameText(next, *page_.Previous)) return;
-    Select(none, next, keepList);
+    Select(none, next, false);
 }
 
 void CSchemeController::Open(const std::string& name) {
@@ -70,7 +69,7 @@ void CSchemeController::Open(const std::string& name) {
     if (page_.Combo)
         Fill(name);
     else
-        FillUnmade(name, false);
+        FillUnmade(name);
     readAlready_.clear();
 }
 
@@ -93,15 +92,6 @@ void CSchemeController::FillListFrom(const std::string& name) {
 void CSchemeController::Fill(const std::string& name) {
     // A folder named as a scheme file is listed: choosing it tells what stands there.
     names_.Fill(host_, page_.Combo, name);
-}
-
-void CSchemeController::FillKeepingList(const std::string& name) {
-    classlib::TComboBox* combo = page_.Combo;
-    classlib::TNotifyEvent handler = std::exchange(combo->OnChange, nullptr);
-    Fill(name);
-    combo->OnChange = std::move(handler);
-    if (combo->Count() > 0 && classlib::AnsiSameText(combo->Text(), *page_.Previous)) return;
-    Change(combo);
 }
 
 bool CSchemeController::AskName(const std::string& title, bool refuseNone, std::string& name) const {

@@ -61,20 +61,19 @@ public:
     // when the scheme left could not be saved (the box then shows it again).
     bool Change(classlib::TObject* sender);
     // Fills the box from the folder selecting name (the first when absent); the
-    // change then runs as the program's.
+    // change then runs as the program's: the scheme selected loads, the list's
+    // unsaved edits go and nothing is written (the options' load and their Reset to
+    // default).
     void Fill(const std::string& name);
-    // The same, but a list whose scheme stays selected is not loaded again, and one
-    // that must go is saved first, as by the user's switch.
-    void FillKeepingList(const std::string& name);
     // The fill at the window's opening: the set holds the file of the scheme name as
     // the window's read of every file left it (a failure noted by the guard), so the
     // change takes it as read, with its error box, rather than reading it again. With
     // no box, as FillUnmade.
     void Open(const std::string& name);
-    // Fill (keepList: FillKeepingList) for a page not made yet: the entry the box
-    // would select, then the change the box would run, the set standing for the list;
-    // the names the box would hold are kept for its first fill.
-    void FillUnmade(const std::string& name, bool keepList);
+    // Fill for a page not made yet: the entry the box would select, then the change
+    // the box would run, the set standing for the list; the names the box would hold
+    // are kept for its first fill.
+    void FillUnmade(const std::string& name);
     // Fill for a page made after its scheme was opened without a box: the box takes
     // the names that fill saw, and the scheme the set holds is not read again, its
     // list is filled from the set; as if the box had been made at the opening.

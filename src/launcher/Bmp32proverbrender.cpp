@@ -23,13 +23,21 @@ CProverbMeasures Measure(const std::vector<std::string>& textLines, const std::v
     return m;
 }
 
-// The memo's lines after wrapping the text at width in font.
-std::vector<std::string> WrapInMemo(classlib::TMemo& memo, const std::string& text, int width,
+// The part of text that is laid out: at most limit bytes as the memo holds them (its
+// line breaks made CR LF first), cut between whole characters.
+std::string LaidOutPart(const std::string& text, int limit) {
+    // Only the start can be laid out: a long text is not copied whole.
+    const std::string start = text.substr(0, static_cast<size_t>(limit) + 1);
+    return classlib::TLongText::Part(classlib::TMemo::NormalizeLineBreaks(start), limit);
+}
+
+// The memo's lines after wrapping the text's laid-out part at width in font.
+std::vector<std::string> WrapInMemo(classlib::TMemo& memo, const std::string& text, int limit, int width,
                                     const classlib::TFont& font) {
     memo.Clear();
     memo.SetWidth(width);
     memo.SetFont(font);
-    memo.SetText(text);
+    memo.SetText(LaidOutPart(text, limit));
     classlib::TBitmap measuring;
     classlib::TCanvas& canvas = measuring.Canvas();
     canvas.Font = font;
@@ -50,9 +58,11 @@ TBmp32ProverbRenderForm::TBmp32ProverbRenderForm(classlib::TComponent* owner)
 
 TRect TBmp32ProverbRenderForm::LayoutProverb(const TBitmap32& bitmap, const CProverbRec& proverb,
                                              const CProverbOptions& options) {
-    textLines_ = WrapInMemo(*TextMemo, proverb.Text, options.RectWidth, options.TextFont);
+    textLines_ = WrapInMemo(*TextMemo, proverb.Text, kProverbTextLayoutLimit, options.RectWidth, options.TextFont);
     originLines_.clear();
-    if (options.ShowOrigin) originLines_ = WrapInMemo(*OriginMemo, proverb.Origin, options.RectWidth, options.OriginFont);
+    if (options.ShowOrigin)
+        originLines_ =
+            WrapInMemo(*OriginMemo, proverb.Origin, kProverbOriginLayoutLimit, options.RectWidth, options.OriginFont);
     return ProverbBlock(bitmap.Width(), bitmap.Height(), Measure(textLines_, originLines_, options), options);
 }
 

@@ -14,6 +14,16 @@
 #include "Proverbrec.h"
 #include "Renderlayout.h"
 
+// The most bytes of a proverb's text and of its origin that are laid out; a longer
+// text (a scheme file written by hand or by another program) is drawn cut there, never
+// inside a line break or a double-byte character. An edit control lays a long text out
+// in time that grows with its square (Wine's takes seconds for 16 KB), so the bound keeps
+// a render to a moment whatever the scheme holds. Ten times what the settings window's
+// boxes take by typing (400 and 200 characters, at most two bytes each), so that every
+// text a user typed is drawn whole.
+constexpr int kProverbTextLayoutLimit = 4000;
+constexpr int kProverbOriginLayoutLimit = 2000;
+
 class TBmp32ProverbRenderForm : public classlib::TForm {
 public:
     explicit TBmp32ProverbRenderForm(classlib::TComponent* owner);
@@ -21,8 +31,8 @@ public:
     classlib::TMemo* TextMemo;
     classlib::TMemo* OriginMemo;  // right-justified
 
-    // Wraps text and origin (the origin only with ShowOrigin) and returns the placed
-    // proverb block; the wrapped lines stay for the drawing.
+    // Wraps text and origin (the origin only with ShowOrigin), each cut at its layout
+    // limit, and returns the placed proverb block; the wrapped lines stay for the drawing.
     classlib::TRect LayoutProverb(const bitmap32::TBitmap32& bitmap, const CProverbRec& proverb,
                                   const CProverbOptions& options);
     // Draw the lines that LayoutProverb left into the block: plain, or each line first

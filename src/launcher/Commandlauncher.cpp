@@ -21,6 +21,7 @@
 #include "Wallpaperstyle.h"
 #include "Wallpaperutils.h"
 #include "Xgraphics.h"
+#include "Xmlserialize.h"
 
 using bitmap32::TBitmap32;
 using classlib::TDateTime;
@@ -93,7 +94,13 @@ void TCommandLauncherForm::FormCreate(classlib::TObject*) {
     // From here on relative image and pane names resolve against the install folder.
     classlib::SetCurrentDir(PrjEnv->GetInstallFolder());
     // Read once per form; a missing file leaves the defaults.
-    ZelvoOptions.LoadFromXMLFile(PrjEnv->GetZelvoOptionsFile());
+    LoadConfigFile(ZelvoOptions, PrjEnv->GetZelvoOptionsFile());
+}
+
+void TCommandLauncherForm::LoadConfigFile(AXMLSerializable& object, const std::string& fileName) {
+    if (object.LoadFromXMLFile(fileName)) return;
+    // The error text is this load's: a failed load always writes it.
+    if (classlib::FileExists(fileName) && IsFileReadFailure(object.ErrMsg.Text)) CommandError(object.ErrMsg.Text);
 }
 
 SIZE TCommandLauncherForm::DesktopSize() const {
@@ -211,16 +218,15 @@ void TCommandLauncherForm::SetWallpaper(const CStringMap& parameters) {
 
 void TCommandLauncherForm::ReadConfiguration(bool mailFiles) {
     const CPrjEnv& env = *PrjEnv;
-    ImageOptions.LoadFromXMLFile(env.GetImageOptionsFile());
-    if (!ImageOptions.SchemeName.empty())
-        ImageSet.LoadFromXMLFile(env.GetImageSchemeFile(ImageOptions.SchemeName));
-    ProverbOptions.LoadFromXMLFile(env.GetProverbOptionsFile());
+    LoadConfigFile(ImageOptions, env.GetImageOptionsFile());
+    if (!ImageOptions.SchemeName.empty()) LoadConfigFile(ImageSet, env.GetImageSchemeFile(ImageOptions.SchemeName));
+    LoadConfigFile(ProverbOptions, env.GetProverbOptionsFile());
     if (!ProverbOptions.SchemeName.empty())
-        ProverbSet.LoadFromXMLFile(env.GetProverbSchemeFile(ProverbOptions.SchemeName));
-    CalendarOptions.LoadFromXMLFile(env.GetCalendarOptionsFile());
+        LoadConfigFile(ProverbSet, env.GetProverbSchemeFile(ProverbOptions.SchemeName));
+    LoadConfigFile(CalendarOptions, env.GetCalendarOptionsFile());
     if (mailFiles) {
-        EmailAcntSet.LoadFromXMLFile(env.GetEmailAccountsFile());
-        EmailChkOptions.LoadFromXMLFile(env.GetEmailCheckOptionsFile());
+        LoadConfigFile(EmailAcntSet, env.GetEmailAccountsFile());
+        LoadConfigFile(EmailChkOptions, env.GetEmailCheckOptionsFile());
     }
 }
 

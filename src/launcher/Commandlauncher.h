@@ -106,6 +106,11 @@ protected:
 
 private:
     void FormCreate(classlib::TObject* sender);
+    // Loads one option or scheme file. A missing file, or one whose text is refused,
+    // leaves the object as it was, silently; a file that is there but cannot be read
+    // (another program holds it past the load's wait) is told in an error box with the
+    // load's reason, and the object is left as it was too.
+    void LoadConfigFile(AXMLSerializable& object, const std::string& fileName);
     void ReadConfiguration(bool mailFiles);
     void ChangeWallpaper(bool preview);
     void ResetState();

@@ -10,6 +10,7 @@
 #include "Emailchkoptions.h"
 #include "Emailnotifydlg.h"
 #include "Functions.h"
+#include "LongText.h"
 #include "Pop3.h"
 #include "Prjenv.h"
 
@@ -72,9 +73,21 @@ CEmailCheckResult CheckEmailAccounts(const CEmailAcntSet& accounts, int timeOutS
     return result;
 }
 
+namespace {
+
+std::string ShownField(const std::string& text) {
+    const std::string part = classlib::TLongText::Part(text, kFailureFieldLimit);
+    return part.size() < text.size() ? part + "..." : part;
+}
+
+}  // namespace
+
 std::string EmailCheckFailureText(const std::vector<CEmailCheckFailure>& failures) {
     std::string text = "Email checking failed for:\n";
-    for (const CEmailCheckFailure& f : failures) text += f.Account + ": " + f.Reason + "\n";
+    for (size_t i = 0; i < failures.size() && i < kFailuresListed; ++i)
+        text += ShownField(failures[i].Account) + ": " + ShownField(failures[i].Reason) + "\n";
+    if (failures.size() > kFailuresListed)
+        text += "... and " + std::to_string(failures.size() - kFailuresListed) + " more accounts\n";
     return text;
 }
 

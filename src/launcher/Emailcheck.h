@@ -41,7 +41,14 @@ std::string EmailAccountName(const CEmailAcntRec& account);
 // first that reports mail; a failing account is remembered and the next one asked.
 CEmailCheckResult CheckEmailAccounts(const CEmailAcntSet& accounts, int timeOutSeconds);
 
-// The text of the error box after failed accounts.
+// The text of the error box after failed accounts: a line "name: reason" each. An
+// account file written by hand or by another program may hold names of any length and
+// any number of accounts, and a box lays a long text out slowly (seconds for a megabyte
+// under Wine), so a name or reason longer than kFailureFieldLimit bytes is shown cut
+// there (between whole characters) followed by "...", and after kFailuresListed
+// accounts one more line tells how many others failed.
+constexpr int kFailureFieldLimit = 400;
+constexpr size_t kFailuresListed = 20;
 std::string EmailCheckFailureText(const std::vector<CEmailCheckFailure>& failures);
 
 // The enabled arrival actions in order: the default mail client, the specified

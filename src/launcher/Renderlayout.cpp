@@ -86,48 +86,86 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Width of text[0, length) without its trailing blanks: blanks at a break may stand
+// Width of text[from, to) without its trailing blanks: blanks at a break may stand
 // past the edge, as the edit control lets them.
-int VisibleWidth(const std::string& text, size_t length, const std::function<int(const std::string&)>& measure) {
-    while (length > 0 && IsBlank(text[length - 1])) --length;
-    return length == 0 ? 0 : measure(text.substr(0, length));
+int VisibleWidth(const std::string& text, size_t from, size_t to,
+                 const std::function<int(const std::string&)>& measure) {
+    while (to > from && IsBlank(text[to - 1])) --to;
+    return to == from ? 0 : measure(text.substr(from, to - from));
+}
+
+// Where each character of text begins (a double-byte character of the code page is
+// one), and the text's end last.
+std::vector<size_t> CharacterStarts(const std::string& text, UINT codePage) {
+    std::vector<size_t> starts;
+    starts.reserve(text.size() + 1);
+    for (size_t i = 0; i < text.size();) {
+        starts.push_back(i);
+        i += IsDBCSLeadByteEx(codePage, static_cast<BYTE>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+// The pieces of one line, appended to fitted.
+void FitLine(const std::string& line, int width, const std::function<int(const std::string&)>& measure,
+             UINT codePage, std::vector<std::string>& fitted) {
+    const std::vector<size_t> starts = CharacterStarts(line, codePage);
+    const size_t count = starts.size() - 1;  // characters
+    size_t first = 0;                         // the rest begins at this character
+    while (count - first > 1) {
+        const size_t rest = count - first;
+        const auto fits = [&](size_t chars) {
+            return VisibleWidth(line, starts[first], starts[first + chars], measure) <= width;
+        };
+        // The most characters that fit, at least one: doubling from the piece's start
+        // until a prefix is too wide (or the whole rest fits), then halving.
+        size_t fit = 1, tooWide = 0;
+        for (size_t probe = 2;; probe *= 2) {
+            const size_t chars = std::min(probe, rest);
+            if (!fits(chars)) {
+                tooWide = chars;
+                break;
+            }
+            fit = chars;
+            if (chars == rest) break;
+        }
+        if (tooWide == 0) break;  // the rest fits
+        size_t high = tooWide - 1;
+        while (fit < high) {
+            const size_t mid = (fit + high + 1) / 2;
+            if (fits(mid)) fit = mid;
+            else high = mid - 1;
+        }
+        const size_t begin = starts[first], end = starts[first + fit];
+        size_t cut = end;
+        if (IsBlank(line[end])) {
+            // The prefix ends a word: the blanks after it go along.
+            while (cut < line.size() && IsBlank(line[cut])) ++cut;
+        } else {
+            // Break after the last blank that follows a word, else inside the word (a
+            // blank is never the second byte of a character, so the break is whole).
+            const size_t firstWord = line.find_first_not_of(" \t", begin);
+            for (size_t p = end; p > firstWord + 1; --p) {
+                if (IsBlank(line[p - 1]) && !IsBlank(line[p])) {
+                    cut = p;
+                    break;
+                }
+            }
+        }
+        if (cut >= line.size()) break;
+        fitted.push_back(line.substr(begin, cut - begin));
+        first = static_cast<size_t>(std::lower_bound(starts.begin(), starts.end(), cut) - starts.begin());
+    }
+    fitted.push_back(line.substr(starts[first]));
 }
 
 }  // namespace
 
 std::vector<std::string> FitLinesToWidth(const std::vector<std::string>& lines, int width,
-                                         const std::function<int(const std::string&)>& measure) {
+                                         const std::function<int(const std::string&)>& measure, UINT codePage) {
     std::vector<std::string> fitted;
     fitted.reserve(lines.size());
-    for (const std::string& line : lines) {
-        std::string rest = line;
-        while (rest.size() > 1 && VisibleWidth(rest, rest.size(), measure) > width) {
-            // The longest prefix that fits, found by halving; at least one character.
-            size_t fit = 1, high = rest.size() - 1;
-            while (fit < high) {
-                const size_t mid = (fit + high + 1) / 2;
-                if (VisibleWidth(rest, mid, measure) <= width) fit = mid;
-                else high = mid - 1;
-            }
-            size_t cut = fit;
-            if (IsBlank(rest[fit])) {
-                // The prefix ends a word: the blanks after it go along.
-                while (cut < rest.size() && IsBlank(rest[cut])) ++cut;
-            } else {
-                // Break after the last blank that follows a word, else inside the word.
-                const size_t firstWord = rest.find_first_not_of(" \t");
-                for (size_t p = fit; p > firstWord + 1; --p) {
-                    if (IsBlank(rest[p - 1]) && !IsBlank(rest[p])) {
-                        cut = p;
-                        break;
-                    }
-                }
-            }
-            if (cut >= rest.size()) break;
-            fitted.push_back(rest.substr(0, cut));
-            rest.erase(0, cut);
-        }
-        fitted.push_back(rest);
-    }
+    for (const std::string& line : lines) FitLine(line, width, measure, codePage, fitted);
     return fitted;
 }

@@ -2,6 +2,8 @@
 // Where the renderers put things: a block placed at one of the nine positions of a
 // picture, proverb lines aligned inside their block, and lines fitted to a width.
 // Pure functions over measures, so that the arithmetic is tested without fonts.
+#include <windows.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,6 +61,10 @@ CProverbLayout LayoutProverbBlock(int bitmapWidth, int bitmapHeight, const CProv
 // Lines no wider than width where they can be: a line whose text, trailing blanks left
 // out, is wider is broken after its last blank that fits, else after the last character
 // that fits, and never holds fewer than one character. Characters are neither added nor
-// lost: the pieces joined give the line back. Empty lines stay.
+// lost: the pieces joined give the line back; a double-byte character of the code page
+// (the system's by default) is never split. Empty lines stay. Each piece is found from
+// its own start, measuring pieces about as long as it, so that a long line costs time
+// in proportion to its length, not to its square.
 std::vector<std::string> FitLinesToWidth(const std::vector<std::string>& lines, int width,
-                                         const std::function<int(const std::string&)>& measure);
+                                         const std::function<int(const std::string&)>& measure,
+                                         UINT codePage = CP_ACP);

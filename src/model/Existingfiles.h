@@ -2,8 +2,8 @@
 // The files a long list of image names stands for, found as
 // FindExistingOrInInstallFolder finds each (Changeschedule.h): the name itself
 // when that file exists, else the install folder and the name. Each look is one
-// file system call, and a long list's looks are shared among a few threads: under
-// Wine each call costs about as much as everything else an entry of the list takes.
+// file system call, and a long list's looks are shared among a few threads
+// (ShareAmongThreads, Threadshare.h).
 #include <functional>
 #include <string>
 #include <vector>

@@ -55,7 +55,7 @@ std::string CreateTemporary(const std::string& folder, classlib::FileHandle& fil
 // backup, a virus scanner) holds the target for a moment, so the move is tried
 // again, with growing waits, for about kReplaceRetryMs before its failure counts.
 DWORD ReplaceTarget(const std::string& temp, const std::string& fileName) {
-    DWORD waited = 0, wait = 1;
+    THeldFileWait wait;
     for (;;) {
         if (MoveFileExA(temp.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return ERROR_SUCCESS;
@@ -65,14 +65,19 @@ DWORD ReplaceTarget(const std::string& temp, const std::string& fileName) {
         // A folder in the target's place is denied for good.
         const DWORD attributes = GetFileAttributesA(fileName.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return kTargetIsFolder;
-        if (waited >= kReplaceRetryMs) return code;
-        Sleep(wait);
-        waited += wait;
-        wait = std::min<DWORD>(wait * 2, 250);
+        if (!wait.Next()) return code;
     }
 }
 
 }  // namespace
+
+bool THeldFileWait::Next() {
+    if (waited_ >= kReplaceRetryMs) return false;
+    Sleep(wait_);
+    waited_ += wait_;
+    wait_ = std::min<DWORD>(wait_ * 2, 250);
+    return true;
+}
 
 std::string TemporaryName(DWORD processId, unsigned sequence) {
     char name[32];

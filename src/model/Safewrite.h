@@ -12,6 +12,19 @@ namespace safewrite {
 // How long a save keeps trying to replace a target that another program holds open.
 constexpr DWORD kReplaceRetryMs = 2000;
 
+// The waits between tries at a file that another program holds (a reader, an indexer,
+// a backup, a virus scanner, an editor): from 1 ms, doubling up to 250 ms, about
+// kReplaceRetryMs in all, so that a hold of a moment is waited for and one that lasts
+// is given up on soon. The saves and the loads of the suite's files wait alike.
+class THeldFileWait {
+public:
+    // Waits before the next try; false, without waiting, once the time is used up.
+    bool Next();
+
+private:
+    DWORD waited_ = 0, wait_ = 1;
+};
+
 // A write that the system reports as done but that took fewer bytes than asked.
 constexpr DWORD kShortWrite = 0x20000001;
 // A folder where the file belongs: it is never replaced.

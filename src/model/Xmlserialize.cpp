@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <tinyxml.h>
 
+#include <cstring>
+#include <exception>
 #include <new>
 
 #include "Exceptions.h"
@@ -104,6 +106,34 @@ std::string JoinedText(std::string bytes) {
     return bytes;
 }
 
+// Whether a read failed because another program holds the file: open without sharing
+// it, or locked.
+bool IsHeld(unsigned long code) { return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION; }
+
+// The file's bytes with room for a line end. A file that another program holds for a
+// moment (a save of its own, an indexer, a backup) is waited for as a save waits for
+// one, about safewrite::kReplaceRetryMs; a hold that lasts longer, like any other
+// failure, raises with the system's reason.
+std::string ReadFileBytesWaiting(const std::string& fileName) {
+    safewrite::THeldFileWait wait;
+    for (;;) {
+        std::exception_ptr failure;
+        unsigned long code = 0;
+        try {
+            return classlib::ReadFileBytes(fileName, kLineEnd);
+        } catch (const classlib::EFOpenError& e) {
+            failure = std::current_exception();
+            code = e.ErrorCode();
+        } catch (const classlib::EReadError& e) {
+            failure = std::current_exception();
+            code = e.ErrorCode();
+        }
+        if (!IsHeld(code) || !wait.Next()) std::rethrow_exception(failure);
+    }
+}
+
+const char kFileException[] = "LoadFromXMLFile exception:\n";
+
 }  // namespace
 
 bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
@@ -149,7 +179,7 @@ std::string AXMLSerializable::SaveToXMLString() const {
 
 bool AXMLSerializable::LoadFromXMLFile(const std::string& fileName) {
     try {
-        std::string bytes = classlib::ReadFileBytes(fileName, kLineEnd);
+        std::string bytes = ReadFileBytesWaiting(fileName);
         // Told from the whole file: a NUL ends the text, but not the file.
         if (!BeginsWithMarkup(bytes) && !IsBlank(bytes)) {
             ErrMsg.SetErrMsg(NotXmlText(bytes));
@@ -159,7 +189,7 @@ bool AXMLSerializable::LoadFromXMLFile(const std::string& fileName) {
     } catch (const std::bad_alloc&) {
         throw;  // running out of memory is no fault of the file
     } catch (const std::exception& e) {
-        ErrMsg.SetErrMsg(std::string("LoadFromXMLFile exception:\n") + e.what());
+        ErrMsg.SetErrMsg(kFileException + std::string(e.what()));
     }
     return false;
 }
@@ -182,6 +212,15 @@ bool AXMLSerializable::SaveToXMLFile(const std::string& fileName) {
     return false;
 }
 
-std::string ReadTextFile(const std::string& fileName) { return JoinedText(classlib::ReadFileBytes(fileName, kLineEnd)); }
+std::string ReadTextFile(const std::string& fileName) { return JoinedText(ReadFileBytesWaiting(fileName)); }
+
+bool IsFileReadFailure(const std::string& errorText) {
+    // The class library's texts for a file that cannot be opened or read.
+    for (const char* what : {"Cannot open file ", "Cannot read file "})
+        if (errorText.compare(0, std::strlen(kFileException), kFileException) == 0 &&
+            errorText.compare(std::strlen(kFileException), std::strlen(what), what) == 0)
+            return true;
+    return false;
+}
 
 std::string XMLNodeToString(const TiXmlNode& node) { return xmlprint::CompactForm(node); }

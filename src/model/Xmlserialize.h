@@ -30,6 +30,8 @@ public:
 
     bool LoadFromXMLString(const std::string& text) override;
     std::string SaveToXMLString() const override;
+    // A file that another program holds open without sharing it (or locks) is waited
+    // for as a save waits for one (safewrite::kReplaceRetryMs) before the load fails.
     bool LoadFromXMLFile(const std::string& fileName) override;
     // Writes a temporary file beside the target and replaces the target only when
     // every byte is on disk, so a failed save never costs the stored settings.
@@ -43,8 +45,14 @@ protected:
 };
 
 // The file's text with its lines joined again by CR LF; raises classlib::EFOpenError
-// "Cannot open file %s: <the system's reason>" when it cannot be opened.
+// "Cannot open file %s: <the system's reason>" when it cannot be opened; it waits for a
+// held file as LoadFromXMLFile does.
 std::string ReadTextFile(const std::string& fileName);
+
+// Whether the error text of a failed LoadFromXMLFile says that the file could not be
+// opened or read (held by another program past the wait, not to be read by this user,
+// or missing), as against a text that the loader refused.
+bool IsFileReadFailure(const std::string& errorText);
 
 // A node's compact text.
 std::string XMLNodeToString(const TiXmlNode& node);

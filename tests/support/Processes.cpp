@@ -127,4 +127,25 @@ bool InstanceHolder::WaitForLog(const std::string& line, DWORD timeoutMs) const 
     }
 }
 
+FileHolder::FileHolder(const std::string& file, DWORD holdMs) {
+    static int made = 0;
+    events_ = "zelvo-file-holder-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made);
+    ready_.reset(CreateEventA(nullptr, TRUE, FALSE, (events_ + "-ready").c_str()));
+    stop_.reset(CreateEventA(nullptr, TRUE, FALSE, (events_ + "-stop").c_str()));
+    if (!ready_ || !stop_) return;
+    process_ = ChildProcess::Start(Quote(ProgramPath("file_holder.exe")) + " " + Quote(file) +
+                                   " " + events_ + " " + std::to_string(holdMs));
+    if (!process_.Started()) return;
+    const HANDLE either[] = {ready_.get(), process_.Handle()};
+    holding_ = WaitForMultipleObjects(2, either, FALSE, 20000) == WAIT_OBJECT_0;
+}
+
+FileHolder::~FileHolder() { Release(); }
+
+void FileHolder::Release() {
+    if (stop_) SetEvent(stop_.get());
+    if (process_.Started() && !process_.Wait(10000)) process_.Kill();
+    holding_ = false;
+}
+
 }  // namespace testsupport

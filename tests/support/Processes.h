@@ -88,6 +88,25 @@ private:
     DWORD hangMs_ = 0;
 };
 
+// The file_holder helper: another program holding a file without sharing it for
+// holdMs, or until Release.
+class FileHolder {
+public:
+    FileHolder(const std::string& file, DWORD holdMs);
+    ~FileHolder();  // lets go and waits for the helper to end
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+
+    bool Holding() const { return holding_; }  // the helper took the file
+    void Release();                             // lets go now; the helper has ended
+
+private:
+    std::string events_;
+    classlib::KernelHandle ready_, stop_;
+    ChildProcess process_;
+    bool holding_ = false;
+};
+
 // The command_recorder helper appends its command line to the file named by this
 // environment variable (or by a first argument --record-to=FILE).
 constexpr const char* kRecorderFileVariable = "ZELVO_RECORDER_FILE";

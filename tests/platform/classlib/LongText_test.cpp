@@ -29,6 +29,27 @@ TEST(LongTextTest, ShowsTheFirstCharactersUpToTheLimitKeepingLineBreaksWhole) {
         EXPECT_EQ(r.shown != r.text, kept.Cut());
         EXPECT_EQ(kept.Cut() ? r.text : std::string(), kept.Whole());
     }
+    // Shift-JIS (code page 932): 0x82 leads a double-byte character, which a cut
+    // never splits; a lead byte at the very end stands alone.
+    const struct {
+        std::string text;
+        int limit;
+        std::string shown;
+    } doubleByte[] = {
+        {"a\x82\xA0" "b", 2, "a"},
+        {"a\x82\xA0" "b", 3, "a\x82\xA0"},
+        {"\x82\xA0\x82\xA0", 3, "\x82\xA0"},
+        {"\x82\xA0\r\n" "c", 3, "\x82\xA0"},
+        {"ab\x82", 3, "ab\x82"},
+        {"abc\x82", 3, "abc"},
+    };
+    for (const auto& r : doubleByte) {
+        SCOPED_TRACE(r.text + " " + std::to_string(r.limit));
+        EXPECT_EQ(r.shown, TLongText::Part(r.text, r.limit, 932));
+    }
+    // A single-byte code page cuts at the limit itself.
+    EXPECT_EQ("a\x82", TLongText::Part("a\x82\xA0" "b", 2, 1252));
+
     TLongText kept;
     kept.Show(std::string(1 << 20, 'x'), 400);
     EXPECT_TRUE(kept.Cut());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,4 +36,16 @@ TEST(AnsiCompareTextKeyTest, LongTextsHaveWholeKeys) {
     EXPECT_FALSE(AnsiCompareTextKey(a).empty());
     EXPECT_LT(AnsiCompareTextKey(a), AnsiCompareTextKey(b));
     EXPECT_EQ(AnsiCompareTextKey(a), AnsiCompareTextKey(std::string(5000, 'X')));
+}
+
+// The key's hash, made on the stack for a path, is the hash of the key itself at
+// every length: on each side of the stack's room, and far past it.
+TEST(AnsiCompareTextKeyTest, TheHashIsTheKeysHash) {
+    std::vector<std::string> texts = {"", "a", "A", "co-op", "\xe9t\xe9", "\xdf", "x\x01y", "C:\\Images\\Red.bmp"};
+    for (size_t length : {123u, 124u, 125u, 126u, 1019u, 1020u, 1021u, 1022u, 5000u}) {
+        texts.push_back(std::string(length, 'x'));
+        texts.push_back(std::string(length - 1, 'X') + "\xe9");
+    }
+    for (const std::string& t : texts)
+        EXPECT_EQ(std::hash<std::string>()(AnsiCompareTextKey(t)), AnsiCompareTextKeyHash(t)) << t.size() << " chars";
 }

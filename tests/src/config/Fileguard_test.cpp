@@ -7,6 +7,8 @@
 
 #include "Files.h"
 #include "Imageset.h"
+#include "OSError.h"
+#include "Processes.h"
 #include "ScratchDir.h"
 #include "Strings.h"
 #include "Zelvooptions.h"
@@ -121,6 +123,39 @@ TEST_F(FileGuardTest, FailuresKeepTheFileAndSayWhy) {
     EXPECT_FALSE(guard_.Save(options, File("held.xml"), error));
     EXPECT_NE(std::string::npos, error.find("held.xml.bak")) << error;
     EXPECT_EQ("<ZelvoOptions Version=\"9\" />", dir_.Read("held.xml"));
+}
+
+// A file that another program holds without sharing it while the window loads: a
+// moment's hold is waited for and the file loads; a lasting one is noted with the
+// system's reason (the window does not take the defaults as the file's), a save meanwhile
+// writes nothing, and once the file is free again a save keeps the old one as ".bak".
+TEST_F(FileGuardTest, AFileHeldByAnotherProgramIsWaitedForThenNoted) {
+    dir_.Write("ZelvoOpts.xml", kGoodOptions);
+    const std::string file = File("ZelvoOpts.xml");
+    {
+        testsupport::FileHolder holder(file, 600);
+        ASSERT_TRUE(holder.Holding());
+        CZelvoOptions options;
+        EXPECT_TRUE(guard_.Load(options, file, CFileGuard::fkOption));
+        EXPECT_FALSE(options.ShowFlyHint);
+        EXPECT_FALSE(guard_.IsNoted(file));
+    }
+    testsupport::FileHolder holder(file, 60000);
+    ASSERT_TRUE(holder.Holding());
+    CZelvoOptions options;
+    std::string error;
+    EXPECT_FALSE(guard_.Load(options, file, CFileGuard::fkOption, &error));
+    EXPECT_EQ("LoadFromXMLFile exception:\nCannot open file " + file + ": " +
+                  classlib::SystemErrorMessage(ERROR_SHARING_VIOLATION),
+              error);
+    ASSERT_EQ(1u, guard_.Noted(CFileGuard::fkOption).size());
+    EXPECT_EQ(error, guard_.Noted(CFileGuard::fkOption)[0].Error);
+    EXPECT_FALSE(guard_.Save(options, file, error));
+    holder.Release();
+    EXPECT_EQ(kGoodOptions, dir_.Read("ZelvoOpts.xml"));
+    EXPECT_FALSE(classlib::FileExists(file + ".bak"));
+    ASSERT_TRUE(guard_.Save(options, file, error)) << error;
+    EXPECT_EQ(kGoodOptions, dir_.Read("ZelvoOpts.xml.bak"));
 }
 
 // A folder where a file should be: noted as a file that does not load, with a text

@@ -260,8 +260,9 @@ TEST(ImageOptionsPageTest, TheFolderDialogStandsOverTheWindow) {
 }
 
 // Reset to default asks, takes the defaults and shows the scheme "Default" (the
-// first one without it); a list edited and not saved is never dropped: kept when the
-// scheme stays, saved into its file when the scheme changes.
+// first one without it) loaded from its file: a list edited and not saved goes, and
+// the scheme left is not written (SchemeControllerTest.ResetToDefaultWritesNothing
+// holds the table over both tabs).
 TEST(ImageOptionsPageTest, ResetToDefault) {
     const struct {
         imagestest::Schemes schemes;
@@ -271,7 +272,7 @@ TEST(ImageOptionsPageTest, ResetToDefault) {
         std::vector<std::string> list;  // by picture name
     } rows[] = {
         {{{"Default", {"images\\green.jpg"}}, {"Other", {"images\\red.bmp"}}}, "Other", "Yes", "Default", {"green.jpg"}},
-        {{{"Only", {"images\\red.bmp"}}}, "Only", "Yes", "Only", {"red.bmp", "blue.bmp"}},
+        {{{"Only", {"images\\red.bmp"}}}, "Only", "Yes", "Only", {"red.bmp"}},
         {{{"Default", {"images\\green.jpg"}}, {"Other", {"images\\red.bmp"}}}, "Other", "Cancel", "Other",
          {"red.bmp", "blue.bmp"}},
     };
@@ -279,8 +280,7 @@ TEST(ImageOptionsPageTest, ResetToDefault) {
         SCOPED_TRACE(std::string(r.current) + " " + r.answer);
         ImagesWindow w(r.schemes, r.current);
         TMainForm* form = w.Open();
-        w.Window().TurnTo(0, 1);
-    w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
+        w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
         form->Page<TImagesPage>()->ImgWSTileRB->SetChecked(true);
         form->Page<TImagesPage>()->ImgBkgColorPanel->SetColor(0x800000);
         form->Page<TImagesPage>()->AddImageFiles({w.Image("blue.bmp")});  // not saved yet
@@ -293,11 +293,7 @@ TEST(ImageOptionsPageTest, ResetToDefault) {
         EXPECT_EQ(w.Images(r.list), w.ListFiles());
         const bool reset = std::string(r.answer) == "Yes";
         EXPECT_EQ(reset, form->Page<TImagesPage>()->ImgWSAutoRB->Checked());
-        EXPECT_EQ(reset ? CImageOptions::kDefaultBkgColor : 0x800000,
-                  form->Page<TImagesPage>()->ImgBkgColorPanel->Color());
-        if (std::string(r.after) != r.current)  // the list left went into its file
-            EXPECT_EQ(w.Images({"red.bmp", "blue.bmp"}), w.SchemeOf(r.current));
-        else
-            EXPECT_EQ(before, w.Install().Read(std::string("config\\") + r.current + ".ims"));
+        EXPECT_EQ(reset ? CImageOptions::kDefaultBkgColor : 0x800000, form->Page<TImagesPage>()->ImgBkgColorPanel->Color());
+        EXPECT_EQ(before, w.Install().Read(std::string("config\\") + r.current + ".ims"));
     }
 }

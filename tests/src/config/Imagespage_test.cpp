@@ -504,7 +504,8 @@ TEST(ImagesPageTest, TheAddImagesHint) {
 // A scheme of 10,000 pictures shows every entry in order and is saved back byte for
 // byte. One that repeats every tenth file in other letter case (left out silently)
 // and every tenth in its relative form (left out with the duplicate box) shows each
-// file once, first place kept, and is saved so.
+// file once, first place kept, and is saved so. A long batch added to it then leaves
+// out, with one box, what the list holds and what the batch repeats.
 TEST(ImagesPageTest, TenThousandEntries) {
     ImagesWindow w({}, "All");
     const std::string bmp = testsupport::BmpBytes(1, 1);
@@ -546,7 +547,26 @@ TEST(ImagesPageTest, TenThousandEntries) {
     }
     EXPECT_EQ(once, w.ListFiles());
     EXPECT_EQ(saved, w.Install().Read("config\\All.ims"));
+    // A batch onto the long list: names listed already (in another letter case, or
+    // not yet a full path), names new to it, each also repeated in the batch; the list
+    // and the batch both long enough for their names' keys to be shared among threads.
+    std::vector<std::string> batch, expected = once;
+    for (int i = 0; i < 10000; i += 10) {
+        batch.push_back(classlib::AnsiUpperCase(files[static_cast<size_t>(i)]));
+        batch.push_back(w.Install().Path() + "images\\bulk\\..\\bulk\\p" + std::to_string(i + 1) + ".bmp");
+        batch.push_back(files[static_cast<size_t>(i + 8)]);  // left out of "Repeats"
+        batch.push_back(classlib::AnsiUpperCase(files[static_cast<size_t>(i + 8)]));
+        expected.push_back(files[static_cast<size_t>(i + 8)]);
+    }
+    {
+        testsupport::DialogAnswerer answerer({"OK"});
+        form->Page<TImagesPage>()->AddImageFiles(batch);
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ("Find duplicate images, they are not added.", answerer.Dialogs()[0].text);
+    }
+    EXPECT_EQ(expected, w.ListFiles());
+    EXPECT_EQ(static_cast<int>(expected.size()) - 1, w.SelectedIndex());
     form->Files.ImageSetTouched = true;
     form->SaveAndExitBtn->Click();
-    EXPECT_EQ(once, w.SchemeOf("Repeats"));
+    EXPECT_EQ(expected, w.SchemeOf("Repeats"));
 }

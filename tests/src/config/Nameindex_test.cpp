@@ -27,6 +27,7 @@ TEST(NameIndexTest, RefusesWhatThePairwiseCheckRefuses) {
         if (!listed) taken.push_back(name);
         EXPECT_TRUE(index.Contains(name));
     }
-    EXPECT_FALSE(index.Add("RED"));
-    EXPECT_TRUE(index.Add("red "));  // a blank more is another name
+    const std::string upper = "RED", blank = "red ";
+    EXPECT_FALSE(index.Add(upper));
+    EXPECT_TRUE(index.Add(blank));  // a blank more is another name
 }

@@ -579,9 +579,8 @@ TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
 }
 
 // Reset to default: asked first; on Yes the page shows the defaults, the "Default"
-// scheme and the default fonts and alignments, and is drawn. Unsaved list edits are
-// never dropped: a scheme that stays keeps its list, one that goes is saved as by the
-// user's switch.
+// scheme loaded from its file and the default fonts and alignments, and is drawn.
+// Unsaved list edits go and the scheme left is not written, whichever was shown.
 TEST(ProverbOptionsPageTest, ResetToDefault) {
     const proverbstest::Proverbs other = {{"Other text", "there"}}, def = {{"Default text", "here"}};
     for (const char* shown : {"Other", "Default"}) {
@@ -617,13 +616,9 @@ TEST(ProverbOptionsPageTest, ResetToDefault) {
         EXPECT_EQ(1u, answerer.Count());
         EXPECT_GT(f->Page<TProverbOptionsPage>()->ProverbPreviewDraws, draws);
         EXPECT_EQ("Default", f->Page<TProverbsPage>()->PvbSchemeCB->Text());
-        if (std::string(shown) == "Other") {
-            EXPECT_EQ(edited, w.SchemeOf("Other"));  // saved as it went
-            EXPECT_EQ(def, w.List());
-        } else {
-            EXPECT_EQ(edited, w.List());  // kept, not loaded again
-            EXPECT_EQ(def, w.SchemeOf("Default"));
-        }
+        EXPECT_EQ(def, w.List());
+        EXPECT_EQ(other, w.SchemeOf("Other"));
+        EXPECT_EQ(def, w.SchemeOf("Default"));
         EXPECT_EQ(1, f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->ItemIndex());
         EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit->Enabled());
         EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.SameAsImageRB->Checked());

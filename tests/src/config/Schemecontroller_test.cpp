@@ -1,18 +1,27 @@
 // The scheme box and its actions, driven through the Images page: a user's switch
 // saves the list it leaves, a program change does not; New, Save as and Delete with
-// their questions; files that cannot be written or read; names that are refused.
+// their questions; files that cannot be written or read; names that are refused;
+// Reset to default of the image and the proverb options, which loads as the program.
 #include "Schemecontroller.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "DialogWatch.h"
+#include "Folderstate.h"
 #include "Imagespagefixture.h"
 #include "Pagetests.h"
 #include "Processes.h"
+#include "Proverboptions.h"
+#include "Proverbset.h"
 #include "ScratchDir.h"
+#include "Imageoptionspage.h"
 #include "Imagespage.h"
+#include "Proverboptionspage.h"
+#include "Proverbspage.h"
 
 using imagestest::ImagesWindow;
 using pagetests::Boxes;
@@ -327,4 +336,241 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
         EXPECT_TRUE(Holds(boxes, {"Error: The scheme \"N\" could not be loaded from\n" + w.SchemeFile("N")}))
             << Joined(boxes);
     }
+}
+
+namespace {
+
+// Reset to default of the image options and of the proverb options: what differs
+// between the two tabs. Entries are named alike on both: an image scheme's entry is
+// the picture in images\, a proverb scheme's the proverb's text (origin "o").
+enum class ResetTab { Images, Proverbs, ProverbsListNotMade };
+
+const char kBroken[] = "(does not load)";
+
+struct ResetKind {
+    bool images;
+    std::string Folder() const { return images ? "config\\" : "proverbs\\"; }
+    std::string Ext() const { return images ? ".ims" : ".pbs"; }
+    std::string OptionsFile() const { return std::string("config\\") + (images ? "ImgOpts.xml" : "PvbOpts.xml"); }
+    std::string SchemeFile(const std::string& name) const { return Folder() + name + Ext(); }
+
+    // A scheme file as a hand edit leaves it, without the writer's line breaks, so
+    // that any rewrite shows in its bytes.
+    void WriteScheme(const ImagesWindow& w, const std::string& name, const std::vector<std::string>& entries) const {
+        std::string bytes;
+        if (entries == std::vector<std::string>{kBroken}) {
+            bytes = images ? "<ImageSet Version=\"2\"></ImageSet>" : "<ProverbSet Version=\"2\"></ProverbSet>";
+        } else {
+            CImageSet imageSet;
+            CProverbSet proverbSet;
+            for (const std::string& e : entries) {
+                imageSet.Add(CImageRec("images\\" + e));
+                CProverbRec proverb;
+                proverb.Text = e;
+                proverb.Origin = "o";
+                proverbSet.Add(proverb);
+            }
+            const std::string printed = images ? imageSet.SaveToXMLString() : proverbSet.SaveToXMLString();
+            bool indent = false;  // the line breaks and the blanks after them go
+            for (const char c : printed) {
+                if (c == '\r' || c == '\n') {
+                    indent = true;
+                } else if (!indent || c != ' ') {
+                    indent = false;
+                    bytes += c;
+                }
+            }
+        }
+        ASSERT_TRUE(w.Install().Write(SchemeFile(name), bytes));
+    }
+    void WriteOptions(const ImagesWindow& w, const std::string& scheme) const {
+        CImageOptions imageOptions;
+        CProverbOptions proverbOptions;
+        imageOptions.SchemeName = proverbOptions.SchemeName = scheme;
+        ASSERT_TRUE(images ? imageOptions.SaveToXMLFile(w.Install().File(OptionsFile()))
+                           : proverbOptions.SaveToXMLFile(w.Install().File(OptionsFile())));
+    }
+    // The defaults as the options file holds them, naming the scheme.
+    std::string DefaultOptions(const std::string& scheme) const {
+        CImageOptions imageOptions;
+        CProverbOptions proverbOptions;
+        imageOptions.SchemeName = proverbOptions.SchemeName = scheme;
+        imageOptions.GlassPaneName = "(None)";  // the default pane is not in glasspanes\ here
+        return images ? imageOptions.SaveToXMLString() : proverbOptions.SaveToXMLString();
+    }
+    std::string SavedOptions(const ImagesWindow& w) const {
+        CImageOptions imageOptions;
+        CProverbOptions proverbOptions;
+        const std::string file = w.Install().File(OptionsFile());
+        if (images) return imageOptions.LoadFromXMLFile(file) ? imageOptions.SaveToXMLString() : kBroken;
+        return proverbOptions.LoadFromXMLFile(file) ? proverbOptions.SaveToXMLString() : kBroken;
+    }
+
+    // The entries as the list holds them.
+    std::vector<std::string> Listed(const ImagesWindow& w, const std::vector<std::string>& entries) const {
+        return images ? w.Images(entries) : entries;
+    }
+    std::vector<std::string> List(TMainForm* f) const {
+        classlib::TListView* view = images ? f->Page<TImagesPage>()->ImgListView : f->Page<TProverbsPage>()->PvbListView;
+        std::vector<std::string> out;
+        for (int i = 0; i < view->Items().Count(); ++i) {
+            const void* data = view->Items()[i]->Data();
+            out.push_back(images ? static_cast<const CImageRec*>(data)->ImageFileName
+                                 : static_cast<const CProverbRec*>(data)->Text);
+        }
+        return out;
+    }
+    // What a scheme file holds, as the list would.
+    std::vector<std::string> Saved(const ImagesWindow& w, const std::string& name) const {
+        const std::string file = w.Install().File(SchemeFile(name));
+        std::vector<std::string> out;
+        if (images) {
+            CImageSet set;
+            if (!set.LoadFromXMLFile(file)) return {kBroken};
+            for (int i = 0; i < set.Count(); ++i) out.push_back(set.ItemAt(i)->ImageFileName);
+        } else {
+            CProverbSet set;
+            if (!set.LoadFromXMLFile(file)) return {kBroken};
+            for (int i = 0; i < set.Count(); ++i) out.push_back(set.ItemAt(i)->Text);
+        }
+        return out;
+    }
+    classlib::TComboBox* Box(TMainForm* f) const {
+        return images ? f->Page<TImagesPage>()->ImgSchemeCB : f->Page<TProverbsPage>()->PvbSchemeCB;
+    }
+    bool Touched(TMainForm* f) const { return images ? f->Files.ImageSetTouched : f->Files.ProverbSetTouched; }
+    // An edit of the list as the user makes it: a picture or a proverb added.
+    void Edit(TMainForm* f, const ImagesWindow& w) const {
+        if (images) {
+            f->Page<TImagesPage>()->AddUserImageFiles({w.Image("blue.bmp")});
+            return;
+        }
+        f->Page<TProverbsPage>()->PvbTextMemo->SetText("blue.bmp");
+        f->Page<TProverbsPage>()->PvbOriginMemo->SetText("o");
+        f->Page<TProverbsPage>()->PvbAddBtn->Click();
+    }
+    classlib::TButton* ResetButton(TMainForm* f) const {
+        return images ? static_cast<classlib::TButton*>(f->Page<TImageOptionsPage>()->ImgOptResetToDefaultBtn)
+                      : static_cast<classlib::TButton*>(f->Page<TProverbOptionsPage>()->PvbOptResetToDefaultBtn);
+    }
+    std::string Question() const {
+        return std::string("Are you sure to reset all ") + (images ? "image" : "proverb") + " options to default?";
+    }
+    // The scheme files of the kind (their backups too) but one.
+    testsupport::FolderState SchemeFiles(const testsupport::FolderState& all, const std::string& but) const {
+        testsupport::FolderState out;
+        for (const auto& file : all)
+            if (file.first.rfind(Folder(), 0) == 0 && file.first.find(Ext()) != std::string::npos && file.first != but)
+                out.insert(file);
+        return out;
+    }
+};
+
+struct ResetRow {
+    const char* what;
+    std::map<std::string, std::vector<std::string>> schemes;  // entries, or kBroken
+    const char* shown;  // the options' scheme ("": no options file)
+    const char* after;  // the box after the reset
+    std::vector<std::string> list;
+    const char* box;  // a box after the question, in part ("": none)
+};
+
+// One reset: the window opened on the row's files, the list edited or not, Reset to
+// default answered Yes, then Cancel or Save & Exit.
+void ResetAndClose(ResetTab tab, const ResetRow& r, bool edited, bool save) {
+    const ResetKind kind{tab == ResetTab::Images};
+    ImagesWindow w;
+    for (const auto& s : r.schemes) kind.WriteScheme(w, s.first, s.second);
+    if (*r.shown) kind.WriteOptions(w, r.shown);
+    const testsupport::FolderState before = w.Window().State();
+    TMainForm* f = w.Open();
+    const int page = kind.images ? 0 : 1;
+    if (tab == ResetTab::ProverbsListNotMade) {
+        f->ProverbsPageControl->SetActivePageIndex(1);  // the tab the page opens on
+        w.Window().TurnTo(page);
+        ASSERT_FALSE(f->Page<TProverbsPage>()->Made());
+    } else {
+        w.Window().TurnTo(page, 0);
+        ASSERT_EQ(r.shown, kind.Box(f)->Text());
+        if (edited) {
+            kind.Edit(f, w);
+            ASSERT_TRUE(kind.Touched(f));
+        }
+        w.Window().TurnTo(page, 1);
+    }
+    {
+        testsupport::DialogAnswerer answerer({"Yes", "OK"});
+        kind.ResetButton(f)->Click();
+        w.Window().Pump(30);
+        std::vector<std::string> wanted{kind.Question()};
+        if (*r.box) wanted.push_back(r.box);
+        EXPECT_TRUE(Holds(Boxes(answerer), wanted)) << Joined(Boxes(answerer));
+        EXPECT_FALSE(kind.Touched(f));
+        if (tab == ResetTab::ProverbsListNotMade && save) {
+            EXPECT_FALSE(f->Page<TProverbsPage>()->Made());  // saved from the copies alone
+        } else {
+            // What the first tab shows (made now when it was not), with no box again.
+            w.Window().TurnTo(page, 0);
+            EXPECT_EQ(r.after, kind.Box(f)->Text());
+            EXPECT_EQ(kind.Listed(w, r.list), kind.List(f));
+        }
+        EXPECT_EQ(wanted.size(), answerer.Count());
+    }
+    if (!save) {
+        f->CancelBtn->Click();
+        ASSERT_TRUE(w.Window().Ended());
+        EXPECT_EQ("", testsupport::DescribeChanges(before, w.Window().State()));
+        return;
+    }
+    f->SaveAndExitBtn->Click();
+    ASSERT_TRUE(w.Window().Ended());
+    const std::string stored = *r.after ? r.after : "(NoName)";
+    EXPECT_EQ(kind.DefaultOptions(stored), kind.SavedOptions(w));
+    // Every other scheme file as before; the one shown holds its list, or, when it did
+    // not load, stays as it was.
+    const std::string shownFile = kind.SchemeFile(stored);
+    const testsupport::FolderState now = w.Window().State();
+    EXPECT_EQ("", testsupport::DescribeChanges(kind.SchemeFiles(before, shownFile), kind.SchemeFiles(now, shownFile)));
+    const auto scheme = r.schemes.find(stored);
+    if (scheme != r.schemes.end() && scheme->second == std::vector<std::string>{kBroken}) {
+        EXPECT_EQ(before.at(shownFile), now.at(shownFile));
+    } else {
+        EXPECT_EQ(kind.Listed(w, r.list), kind.Saved(w, stored));
+    }
+}
+
+}  // namespace
+
+// Reset to default on the image options' or the proverb options' tab loads the scheme
+// "Default" (the first scheme without it) as the program's change: the list shows
+// that scheme as its file holds it, the list's unsaved edits go, and nothing is
+// written: after Cancel every file is as before. A later Save & Exit writes the
+// default options naming the scheme shown and that scheme's list, and no other
+// scheme file; a "Default" that does not load gives its box and an empty list, and
+// is kept as it is. The Proverbs tab may not be made yet when the options tab resets.
+TEST(SchemeControllerTest, ResetToDefaultWritesNothing) {
+    const std::map<std::string, std::vector<std::string>> both = {{"Default", {"green.jpg"}}, {"Beta", {"red.bmp"}}};
+    const ResetRow rows[] = {
+        {"Beta shown", both, "Beta", "Default", {"green.jpg"}, ""},
+        {"Default shown", both, "Default", "Default", {"green.jpg"}, ""},
+        {"no Default: the first scheme, as its file holds it", {{"Beta", {"red.bmp"}}}, "Beta", "Beta", {"red.bmp"},
+         ""},
+        {"Default does not load", {{"Default", {kBroken}}, {"Beta", {"red.bmp"}}}, "Beta", "Default", {},
+         "Error: The scheme \"Default\" could not be loaded from\n"},
+        {"no scheme at all", {}, "", "", {}, ""},
+    };
+    const std::pair<ResetTab, const char*> tabs[] = {
+        {ResetTab::Images, "image options"},
+        {ResetTab::Proverbs, "proverb options"},
+        {ResetTab::ProverbsListNotMade, "proverb options, the Proverbs tab not made"},
+    };
+    for (const auto& tab : tabs)
+        for (const ResetRow& r : rows)
+            for (const bool edited : {false, true})
+                for (const bool save : {false, true}) {
+                    if (edited && tab.first == ResetTab::ProverbsListNotMade) continue;  // no list to edit
+                    SCOPED_TRACE(std::string(tab.second) + ", " + r.what + (edited ? ", list edited" : "") +
+                                 (save ? ", then Save & Exit" : ", then Cancel"));
+                    ResetAndClose(tab.first, r, edited, save);
+                }
 }

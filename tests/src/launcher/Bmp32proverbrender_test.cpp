@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+
+#include "Columntexts.h"
+#include "LongText.h"
 
 #include "Seams.h"
 
@@ -287,6 +291,64 @@ TEST_F(ProverbRenderTest, WideBlockIsCutAtBothEdges) {
     EXPECT_LE(box.left, gap);
     EXPECT_LE(box.right, 300);
     EXPECT_GE(box.right, 300 - gap);
+}
+
+namespace {
+
+// Words with a line break after every ninth, about bytes long.
+std::string WordsWithBreaks(size_t bytes) {
+    const char* const words[] = {"patience", "is", "bitter", "but", "its", "fruit", "is", "sweet", "always"};
+    std::string text;
+    for (size_t i = 0; text.size() < bytes; ++i) text += std::string(words[i % 9]) + (i % 9 == 8 ? "\r\n" : " ");
+    return text.substr(0, bytes);
+}
+
+std::string WithoutLineBreaks(std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += line;
+    return joined;
+}
+
+}  // namespace
+
+// Every text the settings window's boxes take by typing, at two bytes a character, is
+// laid out whole; a longer one (a scheme written by another program) is laid out cut
+// at its limit, the start of the text up to a whole line break, and the block holds
+// only that.
+TEST_F(ProverbRenderTest, ALongTextIsLaidOutCutAndATypedOneWhole) {
+    Owned<TBmp32ProverbRenderForm> form = MakeOwned<TBmp32ProverbRenderForm>(owner.get());
+    CProverbOptions o = Options();
+    const struct {
+        std::string text, origin;
+        std::string textLaidOut, originLaidOut;
+    } cases[] = {
+        {WordsWithBreaks(2 * kProverbTextLimit), WordsWithBreaks(2 * kProverbOriginLimit),
+         WordsWithBreaks(2 * kProverbTextLimit), WordsWithBreaks(2 * kProverbOriginLimit)},
+        {WordsWithBreaks(1 << 20), WordsWithBreaks(1 << 20),
+         TLongText::Part(WordsWithBreaks(1 << 20), kProverbTextLayoutLimit),
+         TLongText::Part(WordsWithBreaks(1 << 20), kProverbOriginLayoutLimit)},
+        {std::string(1 << 20, 'w'), std::string(1 << 20, 'o'), std::string(kProverbTextLayoutLimit, 'w'),
+         std::string(kProverbOriginLayoutLimit, 'o')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.size() << " bytes, " << c.textLaidOut.size() << " laid out");
+        const TRect block = form->LayoutProverb(wallpaper, CProverbRec(c.text, c.origin), o);
+        EXPECT_EQ(WithoutLineBreaks(c.textLaidOut), Joined(form->TextLines()));
+        EXPECT_EQ(WithoutLineBreaks(c.originLaidOut), Joined(form->OriginLines()));
+        TBitmap measuring;
+        measuring.Canvas().Font = o.TextFont;
+        const int textHeight = measuring.Canvas().TextHeight("Wg");
+        measuring.Canvas().Font = o.OriginFont;
+        const int originHeight = measuring.Canvas().TextHeight("Wg");
+        EXPECT_EQ(static_cast<long long>(form->TextLines().size()) * textHeight +
+                      static_cast<long long>(form->OriginLines().size()) * originHeight,
+                  static_cast<long long>(block.bottom) - block.top);
+    }
 }
 
 // The class-library flavour: the bitmap keeps its size and gets the text; the form's

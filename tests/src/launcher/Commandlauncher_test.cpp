@@ -34,6 +34,7 @@
 #include "ImageFixtures.h"
 #include "InstallFolder.h"
 #include "Launcherguards.h"
+#include "OSError.h"
 #include "Pop3Servers.h"
 #include "Prjenv.h"
 #include "Processes.h"
@@ -878,6 +879,173 @@ TEST(LauncherProgramRun, ABrokenPictureIsShownWithItsReason) {
     EXPECT_EQ(answerer.Dialogs()[0].text.compare(0, head.size(), head), 0) << answerer.Dialogs()[0].text;
 }
 
+namespace {
+
+// The real program in an install folder of its own: one picture in the image scheme,
+// no desktop icon options and no mail check. Each run starts from no state and no
+// wallpaper file, on a ChangeNow command file.
+class OnePictureProgramRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(program_.empty());
+        ASSERT_TRUE(install_.Write("images\\red.bmp", testsupport::BmpBytes(400, 300, kRed)));
+        CImageSet images;
+        images.Add(CImageRec("images\\red.bmp"));
+        ASSERT_TRUE(images.SaveToXMLFile(install_.Config() + "Default.ims"));
+        CZelvoOptions zelvo;
+        zelvo.EnableDesktopOptions = false;
+        zelvo.EnableEmailChecker = false;
+        ASSERT_TRUE(zelvo.SaveToXMLFile(install_.Config() + "ZelvoOpts.xml"));
+    }
+
+    // The command file written, the state and the wallpaper file gone; the command line.
+    std::string PrepareChangeNow() {
+        EXPECT_TRUE(install_.Write("zelvocmd.xml", "<COMMANDLIST VERSION=\"1\"><COMMANDOBJECT COMMAND=\"ChangeNow\">"
+                                                   "<PARAMETERS /></COMMANDOBJECT></COMMANDLIST>"));
+        RegDeleteKeyA(HKEY_CURRENT_USER, kStateKey);
+        classlib::DeleteFile(wallpaper_.Target());
+        return testsupport::Quote(program_) + " -f zelvocmd.xml";
+    }
+    // What a run left: the command file consumed, the wallpaper set (its centre pixel),
+    // the proverb's state written.
+    struct Outcome {
+        bool commandFileLeft = true, wallpaperSet = false;
+        std::uint32_t centre = 0;
+        double proverbTime = 0;
+        DWORD proverbIndex = 0xFFFFFFFF;
+    };
+    Outcome RunOutcome() {
+        Outcome o;
+        o.commandFileLeft = install_.Exists("zelvocmd.xml");
+        classlib::TBitmap bitmap;
+        try {
+            bitmap.LoadFromFile(wallpaper_.Target());
+            o.wallpaperSet = bitmap.Width() == GetSystemMetrics(SM_CXVIRTUALSCREEN);
+            o.centre = bitmap.Pixel32(bitmap.Width() / 2, bitmap.Height() / 2);
+        } catch (const std::exception&) {
+        }
+        DWORD type = 0;
+        std::string bytes;
+        if (testsupport::ReadRegistryValue(HKEY_CURRENT_USER, kStateKey, "LastPvbChgDateTime", type, bytes) &&
+            bytes.size() == 8)
+            std::memcpy(&o.proverbTime, bytes.data(), 8);
+        if (testsupport::ReadRegistryValue(HKEY_CURRENT_USER, kStateKey, "LastChgPvbIndex", type, bytes) &&
+            bytes.size() == 4)
+            std::memcpy(&o.proverbIndex, bytes.data(), 4);
+        return o;
+    }
+
+    launchertest::LauncherStateGuard state_;
+    launchertest::WallpaperGuard wallpaper_;
+    testsupport::TempInstallFolder install_;
+    const std::string program_ = install_.CopyProgram("zelvocfg.exe");
+};
+
+// A proverb scheme file of one proverb whose text and origin are both text (line
+// breaks as the printer writes them).
+std::string OneProverbScheme(const std::string& text) {
+    return "<ProverbSet Version=\"1\">\r\n    <ProverbRec>\r\n        <Text>" + text + "</Text>\r\n        <Origin>" +
+           text + "</Origin>\r\n    </ProverbRec>\r\n</ProverbSet>";
+}
+
+// About bytes of words, a line break after every ninth; or one word of that length.
+std::string LongProverbText(size_t bytes, bool oneWord) {
+    if (oneWord) return std::string(bytes, 'w');
+    const char* const words[] = {"patience", "is", "bitter", "but", "its", "fruit", "is", "sweet", "always"};
+    std::string text;
+    text.reserve(bytes + 32);
+    for (size_t i = 0; text.size() < bytes; ++i)
+        text += std::string(words[i % 9]) + (i % 9 == 8 ? "&#x0D;&#x0A;" : " ");
+    return text;
+}
+
+}  // namespace
+
+// Proverbs far longer than anyone types: each run ends at once (the bound only guards
+// against a hang; the benchmark times it) with the wallpaper set and the state written,
+// and the scheme file is left as it was.
+TEST_F(OnePictureProgramRun, ALongProverbNeitherHangsTheRunNorKeepsItsStateUnwritten) {
+    for (const bool oneWord : {false, true}) {
+        for (const size_t bytes : {size_t{64} << 10, size_t{1} << 20, size_t{10} << 20}) {
+            SCOPED_TRACE(testing::Message() << bytes << (oneWord ? " bytes, one word" : " bytes of words"));
+            const std::string scheme = OneProverbScheme(LongProverbText(bytes, oneWord));
+            ASSERT_TRUE(install_.Write("proverbs\\Default.pbs", scheme));
+            const std::string commandLine = PrepareChangeNow();
+            const TDateTime before = classlib::Now();
+            ASSERT_EQ(testsupport::RunProgram(commandLine, 30000, install_.Path()), 0);
+            const Outcome o = RunOutcome();
+            EXPECT_FALSE(o.commandFileLeft);
+            EXPECT_TRUE(o.wallpaperSet);
+            EXPECT_EQ(o.proverbIndex, 0u);  // from the first run's 1 to the only proverb
+            EXPECT_GE(o.proverbTime, before - 1.0 / 86400);
+            EXPECT_TRUE(install_.Read("proverbs\\Default.pbs") == scheme);
+        }
+    }
+}
+
+// Another program holds one of the files without sharing it: a hold shorter than the
+// load's wait is waited for and the run uses the file; a hold that lasts ends in the
+// error box with the system's reason (no silent defaults), and the run goes on as for
+// a file that does not load. The command file is consumed and nothing is written over
+// the held file.
+TEST_F(OnePictureProgramRun, AFileHeldByAnotherProgramIsWaitedForThenTold) {
+    // Only image options that were read give the green picture, centred.
+    ASSERT_TRUE(install_.Write("images\\green.bmp", testsupport::BmpBytes(400, 300, kGreen)));
+    CImageSet green;
+    green.Add(CImageRec("images\\green.bmp"));
+    ASSERT_TRUE(green.SaveToXMLFile(install_.Config() + "Green.ims"));
+    CImageOptions image;
+    image.SchemeName = "Green";
+    image.WallpaperStyle.Value = CWallpaperStyleEx::wsCenter;
+    image.GlassPaneName = "(None)";
+    ASSERT_TRUE(image.SaveToXMLFile(install_.Config() + "ImgOpts.xml"));
+    CProverbSet proverbs;
+    proverbs.Add(CProverbRec("Patience is bitter, but its fruit is sweet.", "Rousseau"));
+    ASSERT_TRUE(proverbs.SaveToXMLFile(install_.Proverbs() + "Default.pbs"));
+    const std::string reason = classlib::SystemErrorMessage(ERROR_SHARING_VIOLATION);
+
+    for (const std::string file : {"proverbs\\Default.pbs", "config\\ImgOpts.xml"}) {
+        for (const bool lasts : {false, true}) {
+            SCOPED_TRACE(testing::Message() << file << (lasts ? " held throughout" : " held for a moment"));
+            const std::string bytes = install_.Read(file);
+            const std::string commandLine = PrepareChangeNow();
+            testsupport::FileHolder holder(install_.File(file), lasts ? 60000 : 1000);
+            ASSERT_TRUE(holder.Holding());
+            auto child = testsupport::ChildProcess::Start(commandLine, install_.Path());
+            ASSERT_TRUE(child.Started());
+            testsupport::DialogFilter filter;
+            filter.processId = child.Id();
+            testsupport::DialogAnswerer answerer({"OK"}, filter);
+            ASSERT_TRUE(child.Wait(30000));  // a hang guard
+            holder.Release();
+            EXPECT_EQ(child.ExitCode(), 0u);
+            EXPECT_TRUE(install_.Read(file) == bytes);
+            const Outcome o = RunOutcome();
+            EXPECT_FALSE(o.commandFileLeft);
+            EXPECT_TRUE(o.wallpaperSet);
+            const std::vector<testsupport::DialogInfo> boxes = answerer.Dialogs();
+            if (!lasts) {
+                EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+                EXPECT_EQ(o.proverbIndex, 0u);        // the scheme was read: its one proverb
+                EXPECT_EQ(o.centre, Pixel(kGreen));  // the options were read
+                continue;
+            }
+            ASSERT_EQ(boxes.size(), 1u);
+            const std::string& text = boxes[0].text;
+            const std::string head = "LoadFromXMLFile exception:\nCannot open file ", tail = file + ": " + reason;
+            EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
+            EXPECT_TRUE(text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+                << text;
+            // The run went on as without the file.
+            if (file == "config\\ImgOpts.xml") {
+                EXPECT_EQ(o.centre, Pixel(kRed));
+            } else {
+                EXPECT_EQ(o.proverbIndex, 1u);
+            }
+        }
+    }
+}
+
 // ChangeNow's mail step inside the launcher form: the accounts and options come from
 // the install folder's files, and a failing account ends neither the command nor the
 // run, whose state is still written.
@@ -1036,5 +1204,24 @@ TEST_F(ChangeNowMailTest, MailOnTheRealServerIsAnnounced) {
     EXPECT_TRUE(RunChangeNow(*form).empty());
     EXPECT_EQ("\"" + testsupport::RecorderPath() + "\"\n", Recorded(30000));
     EXPECT_EQ(1u, sounds_.size());
+    EXPECT_EQ("Done!", form->steps.back());
+}
+
+// An account named at megabyte length (an account file from another program) fails
+// with its name cut in the box, and the run ends as usual.
+TEST_F(ChangeNowMailTest, AHugeAccountNameIsShownCut) {
+    Pop3Script refused;
+    refused.pass = "-ERR wrong password\r\n";
+    ScriptedPop3Server down(refused);
+    CEmailAcntSet accounts;
+    accounts.Add(CEmailAcntRec(std::string(10 << 20, 'T'), "127.0.0.1", "me", "secret", down.Port(), true));
+    CEmailChkOptions options;
+    options.EnableLaunchDefaultEmailClient = false;
+    SaveMailFiles(accounts, options);
+    auto form = classlib::MakeOwned<CountingLauncher>(classlib::Application);
+    const std::vector<std::string> boxes = RunChangeNow(*form);
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Email checking failed for:\n" + std::string(kFailureFieldLimit, 'T') + "...: Authentication failed\n",
+              boxes[0]);
     EXPECT_EQ("Done!", form->steps.back());
 }

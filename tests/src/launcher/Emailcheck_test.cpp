@@ -191,6 +191,25 @@ TEST(EmailCheck, FailingAccountsAreRememberedAndTheOthersAsked) {
         EXPECT_EQ(std::string::npos, text.find(accounts.ItemAt(i)->Password)) << i;
 }
 
+// An account file from another program may name accounts at any length and hold any
+// number of them: the box's text stays short, each name and reason cut with "...".
+TEST(EmailCheckFailureTextTest, LongNamesAndManyAccountsAreShownCut) {
+    const std::string huge(10 << 20, 'T'), cut = std::string(kFailureFieldLimit, 'T') + "...";
+    EXPECT_EQ("Email checking failed for:\n" + cut + ": " + cut + "\n", EmailCheckFailureText({{huge, huge}}));
+    // At the limit nothing is cut.
+    const std::string full(kFailureFieldLimit, 'F');
+    EXPECT_EQ("Email checking failed for:\n" + full + ": Refused\n", EmailCheckFailureText({{full, "Refused"}}));
+
+    std::vector<CEmailCheckFailure> many;
+    for (int i = 0; i < 1000; ++i) many.push_back({"Account " + std::to_string(i), std::string(4096, 'R')});
+    const std::string text = EmailCheckFailureText(many);
+    EXPECT_LT(text.size(), kFailuresListed * (2 * kFailureFieldLimit + 16) + 64);
+    EXPECT_NE(std::string::npos, text.find("\nAccount " + std::to_string(kFailuresListed - 1) + ": "));
+    EXPECT_EQ(std::string::npos, text.find("\nAccount " + std::to_string(kFailuresListed) + ": "));
+    const std::string last = "... and " + std::to_string(1000 - kFailuresListed) + " more accounts\n";
+    EXPECT_EQ(last, text.substr(text.size() - last.size()));
+}
+
 TEST_F(MailStepTest, OffOrAnUnknownMethodDoesNothing) {
     ScriptedPop3Server server(Pop3ScriptWithMail(2));
     const CEmailAcntSet accounts = Accounts({Account("Mail", server)});

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 using classlib::TPoint;
 using classlib::TRect;
@@ -126,5 +128,46 @@ TEST(RenderLayout, FittedLinesHoldAtLeastOneCharacter) {
         const std::vector<std::string> out = FitLinesToWidth(c.in, c.width, tenEach);
         EXPECT_EQ(c.out, out);
         EXPECT_EQ(Joined(c.in), Joined(out));
+    }
+}
+
+// A double-byte character of the code page (Shift-JIS here: 0x82 leads) is never split,
+// also where a line holds one character a piece.
+TEST(RenderLayout, FittedLinesKeepDoubleByteCharactersWhole) {
+    const auto tenEach = [](const std::string& s) { return static_cast<int>(s.size()) * 10; };
+    struct Case { std::string in; int width; std::vector<std::string> out; };
+    for (const Case& c : {
+             Case{"\x82\xA0" "a\x82\xA0", 0, {"\x82\xA0", "a", "\x82\xA0"}},
+             Case{"\x82\xA0\x82\xA0\x82\xA0", 35, {"\x82\xA0", "\x82\xA0", "\x82\xA0"}},
+             Case{"a\x82\xA0" "b", 30, {"a\x82\xA0", "b"}},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.in.size() << " bytes at " << c.width);
+        EXPECT_EQ(c.out, FitLinesToWidth({c.in}, c.width, tenEach, 932));
+    }
+    // A single-byte code page breaks between the bytes.
+    EXPECT_EQ((std::vector<std::string>{"a\x82\xA0", "b"}), FitLinesToWidth({"a\x82\xA0" "b"}, 30, tenEach, 1252));
+}
+
+// A long line costs measuring in proportion to its length: each piece is found from its
+// own start. The measure gives up once far more than that was asked of it, so that a
+// fit that measures the rest of the line for every piece fails here instead of hanging.
+TEST(RenderLayout, ALongLineIsFittedInTimeInProportionToItsLength) {
+    const size_t length = 200000;
+    std::string words;
+    while (words.size() < length) words += "patience is bitter ";
+    for (const std::string& line : {words, std::string(length, 'x')}) {
+        for (int width : {0, 35, 1000}) {
+            SCOPED_TRACE(testing::Message() << line.substr(0, 8) << " at " << width);
+            size_t measured = 0;
+            const auto tenEach = [&](const std::string& s) {
+                measured += s.size();
+                if (measured > 40 * length) throw std::runtime_error("measured too much");
+                return static_cast<int>(s.size()) * 10;
+            };
+            std::vector<std::string> out;
+            ASSERT_NO_THROW(out = FitLinesToWidth({line}, width, tenEach));
+            EXPECT_EQ(line, Joined(out));
+            EXPECT_GE(out.size(), length * 10 / std::max(width, 10) / 2);
+        }
     }
 }

@@ -19,6 +19,7 @@
 #include "Proverbset.h"
 #include "ScratchDir.h"
 #include "OSError.h"
+#include "Processes.h"
 #include "Zelvooptions.h"
 
 using probe::CProbe;
@@ -111,6 +112,59 @@ TEST(XmlSerialize, AFileHeldByAnotherProgramSaysWhy) {
                                  classlib::SystemErrorMessage(ERROR_SHARING_VIOLATION));
     held.reset();
     EXPECT_TRUE(p.LoadFromXMLFile(file)) << p.ErrMsg.Text;
+}
+
+// Another program that holds the file without sharing it: a hold shorter than a save's
+// wait is waited for and the file loads; one that lasts fails after about that wait
+// with the system's reason, which tells a read failure. A missing file is not waited for.
+TEST(XmlSerialize, AFileHeldByAnotherProcessIsWaitedForWithinABound) {
+    testsupport::ScratchDir dir;
+    const std::string bytes = "<Probe Version=\"1\"><Count>42</Count></Probe>";
+    dir.Write("held.xml", bytes);
+    const std::string file = dir.File("held.xml");
+    {
+        testsupport::FileHolder holder(file, 600);
+        ASSERT_TRUE(holder.Holding());
+        CProbe p;
+        EXPECT_TRUE(p.LoadFromXMLFile(file)) << p.ErrMsg.Text;
+        EXPECT_EQ(p.Count, 42);
+        EXPECT_EQ(ReadTextFile(file), bytes + "\r\n");
+    }
+    testsupport::FileHolder holder(file, 60000);
+    ASSERT_TRUE(holder.Holding());
+    CProbe p;
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_FALSE(p.LoadFromXMLFile(file));
+    const ULONGLONG took = GetTickCount64() - start;
+    EXPECT_GE(took, 1500u);
+    EXPECT_LT(took, 30000u);  // a hang guard: the wait is about two seconds
+    EXPECT_EQ(p.ErrMsg.Text, "LoadFromXMLFile exception:\nCannot open file " + file + ": " +
+                                 classlib::SystemErrorMessage(ERROR_SHARING_VIOLATION));
+    EXPECT_TRUE(IsFileReadFailure(p.ErrMsg.Text));
+    EXPECT_EQ(p.Count, 7);  // as it was
+    holder.Release();
+    EXPECT_EQ(dir.Read("held.xml"), bytes);
+
+    const ULONGLONG missingStart = GetTickCount64();
+    EXPECT_FALSE(p.LoadFromXMLFile(dir.File("missing.xml")));
+    EXPECT_LT(GetTickCount64() - missingStart, 1500u);
+    EXPECT_TRUE(IsFileReadFailure(p.ErrMsg.Text));
+}
+
+// Which failed loads could not read their file: those the class library's open or
+// read refused, never a text the loader refused.
+TEST(XmlSerialize, ReadFailuresAreToldFromRefusedTexts) {
+    const struct { const char* text; bool read; } cases[] = {
+        {"LoadFromXMLFile exception:\nCannot open file C:\\a.xml: Sharing violation.", true},
+        {"LoadFromXMLFile exception:\nCannot read file C:\\a.xml: Lock violation.", true},
+        {"LoadFromXMLFile exception:\nOut of memory", false},
+        {"Parse XML error: Error document empty.", false},
+        {"Parse XML error: Cannot open file", false},
+        {"Wrong type of feed in XML.", false},
+        {"Can't load XML of version: 2", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read, IsFileReadFailure(c.text)) << c.text;
 }
 
 namespace {
