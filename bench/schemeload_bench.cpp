@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
          }},
         {"file bytes", [&] { bytes = classlib::ReadFileBytes(file); }},
         {"lines joined", [&] { text = ReadTextFile(file); }},
-        {"nesting, crowded tags, unreadable references", [&] {
+        {"walk before the parse", [&] {
              xmlinput::UnreadableText(text.c_str(), xmlscan::Read(text.c_str(), 256, 64));
          }},
         {"TinyXML parse", [&] {
