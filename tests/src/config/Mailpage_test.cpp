@@ -577,7 +577,7 @@ TEST(MailPageTest, CheckOptions) {
         opts->EMCOptTimeOutEdit->SetFocus();
         SetWindowTextA(opts->EMCOptTimeOutEdit->Handle(), r.typed);
         DialogAnswerer answerer({"OK"});
-        opts->EMCOptLaunchEmailClientCB->SetFocus();
+        opts->EMCOptResetToDefaultBtn->SetFocus();  // leaving the box (the actions are hidden)
         w.Window().Pump(100);
         EXPECT_EQ(r.boxes, answerer.Count());
         EXPECT_EQ(r.shown, opts->EMCOptTimeOutEdit->Text());

@@ -17,6 +17,7 @@
 
 #include "Application.h"
 #include "Calendaroptions.h"
+#include "Calendarpage.h"
 #include "Controlsnapshot.h"
 #include "DialogWatch.h"
 #include "Emailacntset.h"
@@ -25,8 +26,10 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "Installsetup.h"
+#include "Keyboard.h"
 #include "Launcherguards.h"
 #include "Mouse.h"
+#include "Outsidesettings.h"
 #include "Pagecontrols.h"
 #include "Prjenv.h"
 #include "Processes.h"
@@ -921,4 +924,216 @@ TEST(SettingsWindowTest, ADropIsTakenAndReleased) {
     ASSERT_NE(0u, GlobalSize(drop));
     SendMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     EXPECT_EQ(0u, GlobalSize(drop));  // freed by DragFinish
+}
+
+// --- The keyboard after page and tab turns, on the running program.
+
+namespace {
+
+// Every turn a user makes: each page button and each tab (the glass pane's inside
+// the Image Options tab too), in an order that makes every page on its first turn.
+struct Turn {
+    const char* what;
+    int page;
+    int tab;           // of the page's own tabs; -1: the button alone
+    int glassPaneTab;  // of the glass pane's tabs; -1: none
+};
+const Turn kTurns[] = {
+    {"Images", 0, -1, -1},       {"Image Options", 0, 1, -1}, {"Preview", 0, 1, 1},
+    {"GlassPane", 0, 1, 0},      {"Images tab", 0, 0, -1},    {"Proverbs", 1, -1, -1},
+    {"Proverb Options", 1, 1, -1}, {"Proverbs tab", 1, 0, -1}, {"Calendar", 2, -1, -1},
+    {"EMail CHK", 3, -1, -1},    {"EMail CHK Options", 3, 1, -1}, {"EMail Accounts", 3, 0, -1},
+    {"Options", 4, -1, -1},      {"About", 5, -1, -1},
+};
+
+// Makes the turn as the mouse does: the page's button, then the tabs asked.
+bool MakeTurn(outsidesettings::RunningWindow& window, const Turn& turn) {
+    if (!window.TurnToPage(turn.page)) return false;
+    if (turn.tab >= 0 && !window.PickTab(window.TabControls().front(), turn.tab)) return false;
+    if (turn.glassPaneTab >= 0) {
+        const std::vector<HWND> tabs = window.TabControls();
+        if (tabs.size() < 2 || !window.PickTab(tabs[1], turn.glassPaneTab)) return false;
+    }
+    return true;
+}
+
+// Where a user sees the focus: a control of the window, shown and enabled.
+std::string FocusFault(const outsidesettings::RunningWindow& window) {
+    const HWND focus = window.Focus();
+    if (!focus) return "no focus";
+    if (focus == window.Form()) return "the focus on the window itself";
+    if (GetAncestor(focus, GA_ROOT) != window.Form()) return "the focus outside the window";
+    if (!outsidesettings::ShownAndEnabled(focus))
+        return "the focus on a hidden or disabled " + outsidewindow::ClassOf(focus) + " \"" +
+               outsidewindow::TextOf(focus) + "\"";
+    return "";
+}
+
+}  // namespace
+
+// From every turn, each key a user may press next: the window goes on answering, the
+// focus stays where it can be seen, and Cancel then leaves every file as it was. The
+// keys that save are the next test's; Space on the Cancel button (where the focus is
+// on a page with nothing to focus) closes the window as a click does, and the run
+// goes on in a window started again.
+TEST(SettingsWindowKeysTest, NoKeyAfterATurnStopsTheWindowOrFindsTheFocusHidden) {
+    launchertest::LauncherStateGuard state;      // Apply and Clear run the launcher
+    launchertest::WallpaperGuard wallpaper;
+    testsupport::SettingsWindow guards;          // install path and start-up shortcut put back
+    ASSERT_TRUE(guards.InstallDefaultData());
+    ASSERT_FALSE(guards.Install().CopyProgram("zelvocfg.exe").empty());
+    const testsupport::FolderState before = guards.State();
+    std::unique_ptr<outsidesettings::RunningWindow> window;
+    std::unique_ptr<testsupport::DialogAnswerer> answerer;
+    auto start = [&] {
+        answerer.reset();
+        window.reset(new outsidesettings::RunningWindow(guards.Install()));
+        // Every box a key opens is refused: No, else closed (Cancel).
+        answerer.reset(new testsupport::DialogAnswerer({"No"}, window->Boxes()));
+        return window->Started();
+    };
+    std::vector<outsidesettings::Key> keys;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (letter != 'P' && letter != 'X') keys.push_back({static_cast<WORD>(letter), false, true});
+    for (int key : {VK_SPACE, VK_RETURN, VK_ESCAPE, int{'7'}, VK_TAB}) keys.push_back({static_cast<WORD>(key)});
+    keys.push_back({VK_TAB, true});
+    ASSERT_TRUE(start());
+    for (const Turn& turn : kTurns) {
+        SCOPED_TRACE(turn.what);
+        ASSERT_TRUE(MakeTurn(*window, turn));
+        EXPECT_EQ("", FocusFault(*window)) << "after the turn";
+        for (const outsidesettings::Key& key : keys) {
+            SCOPED_TRACE(key.Name());
+            const std::string focused = outsidewindow::TextOf(window->Focus());
+            window->Press(key);
+            if (key.key == VK_SPACE && focused == "Cancel") {
+                ASSERT_TRUE(window->Process().Wait(15000));
+                EXPECT_EQ("", testsupport::DescribeChanges(before, guards.State()));
+                ASSERT_TRUE(start());
+                ASSERT_TRUE(MakeTurn(*window, turn));
+                continue;
+            }
+            ASSERT_TRUE(window->Settle()) << "the window stopped answering";
+            EXPECT_EQ("", FocusFault(*window));
+            EXPECT_EQ(framelayout::kPageCaptions[turn.page], window->Title());
+        }
+    }
+    ASSERT_TRUE(window->Cancel());
+    EXPECT_EQ("", testsupport::DescribeChanges(before, guards.State()));
+}
+
+// Alt+P and Alt+X from every turn do what their buttons do: each writes the files that
+// Save & Exit clicked writes; Save & Preview then previews and the window stays, the
+// focus where it can be seen; Save & Exit ends the program. Every run starts on the
+// same folder (the schemes keep whole paths).
+TEST(SettingsWindowKeysTest, TheSaveKeysDoWhatTheirButtonsDoFromEveryTurn) {
+    launchertest::LauncherStateGuard state;
+    launchertest::WallpaperGuard wallpaper;
+    testsupport::SettingsWindow guards;
+    ASSERT_TRUE(guards.InstallDefaultData());
+    ASSERT_FALSE(guards.Install().CopyProgram("zelvocfg.exe").empty());
+    const testsupport::FolderState before = guards.State();
+    auto putBack = [&] {
+        for (const auto& entry : guards.State())
+            if (!before.count(entry.first)) classlib::DeleteFile(guards.Install().File(entry.first));
+        for (const auto& entry : before)
+            if (entry.first.back() != '\\') guards.Install().Write(entry.first, entry.second);
+        classlib::DeleteFile(wallpaper.Target());
+    };
+    testsupport::FolderState saved;
+    {
+        outsidesettings::RunningWindow window(guards.Install());
+        ASSERT_TRUE(window.Started());
+        ASSERT_TRUE(window.ClickButton("Save && E&xit"));
+        ASSERT_TRUE(window.Process().Wait(15000));
+        saved = guards.State();
+        ASSERT_TRUE(saved.count("config\\ZelvoOpts.xml"));  // no option file before
+    }
+    for (const Turn& turn : kTurns) {
+        SCOPED_TRACE(turn.what);
+        putBack();
+        ASSERT_EQ("", testsupport::DescribeChanges(before, guards.State()));
+        outsidesettings::RunningWindow window(guards.Install());
+        ASSERT_TRUE(window.Started());
+        testsupport::DialogAnswerer answerer({"OK"}, window.Boxes());
+        ASSERT_TRUE(MakeTurn(window, turn));
+        // Where the page has a "&P" of its own (a position group), the first Alt+P goes
+        // there and the next to the button, as in any dialog.
+        for (int press = 0; press < 2 && !testsupport::DescribeChanges(saved, guards.State()).empty(); ++press) {
+            window.Press({'P', false, true});
+            ASSERT_TRUE(window.Settle()) << "Alt+P: the window stopped answering";
+            EXPECT_EQ("", FocusFault(window));
+            EXPECT_EQ(framelayout::kPageCaptions[turn.page], window.Title());
+        }
+        EXPECT_EQ("", testsupport::DescribeChanges(saved, guards.State())) << "Alt+P";
+        EXPECT_TRUE(classlib::FileExists(wallpaper.Target())) << "Alt+P: no preview";
+        classlib::DeleteFile(guards.Install().File("config\\ZelvoOpts.xml"));  // for Alt+X to write again
+        window.Press({'X', false, true});
+        ASSERT_TRUE(window.Process().Wait(15000)) << "Alt+X: the program did not end";
+        EXPECT_EQ("", testsupport::DescribeChanges(saved, guards.State())) << "Alt+X";
+        EXPECT_EQ(0u, answerer.Count());
+    }
+}
+
+// A number box left holding what is no number by a turn that hides it (the page's
+// button, a tab, as the mouse clicks them): its check runs as for any leaving (the
+// error box), the box shows the stored value again, and the focus, which the check
+// gives back to the box, stays on the page shown, at its first control.
+TEST(SettingsWindowKeysTest, ABadNumberLeftByATurnIsRestoredAndTheFocusStaysOnThePageShown) {
+    using Control = std::function<classlib::TControl*(TMainForm*)>;
+    const struct {
+        const char* what;
+        int page, tab;  // where the box is
+        std::function<classlib::TEdit*(TMainForm*)> box;
+        std::function<int(TMainForm*)> stored;
+        int toPage, toTab;  // the turn that hides it: a page button, else this tab
+        Control first;      // of the page then shown
+    } rows[] = {
+        {"calendar margin, to a page made on the turn", 2, -1,
+         [](TMainForm* f) { return f->CalendarPage->CldMarginToImageEdit; },
+         [](TMainForm* f) { return f->Files.CurrentCalendarOptions.Margin; }, 4, -1,
+         [](TMainForm* f) { return f->OptionsPage->OptEnableWallpaperChangerCB; }},
+        {"calendar margin, to a page made before", 2, -1,
+         [](TMainForm* f) { return f->CalendarPage->CldMarginToImageEdit; },
+         [](TMainForm* f) { return f->Files.CurrentCalendarOptions.Margin; }, 0, -1,
+         [](TMainForm* f) { return f->ImagesPage->ImgSchemeCB; }},
+        {"proverb rectangle width, to the other tab", 1, 1,
+         [](TMainForm* f) { return f->ProverbOptionsPage->PvbOptRectWidthEdit; },
+         [](TMainForm* f) { return f->Files.CurrentProverbOptions.RectWidth; }, 1, 0,
+         [](TMainForm* f) { return f->ProverbsPage->PvbSchemeCB; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        testsupport::SettingsWindow window;
+        ASSERT_TRUE(window.InstallDefaultData());
+        TMainForm* form = window.Open();
+        SetForegroundWindow(form->Handle());
+        window.TurnTo(r.page, r.tab);
+        classlib::TEdit* box = r.box(form);
+        box->SetFocus();
+        ASSERT_TRUE(box->Focused());
+        SendMessageA(box->Handle(), EM_SETSEL, 0, -1);  // typed over
+        testsupport::SendKey('X');
+        window.Pump(1);
+        ASSERT_EQ("x", box->Text());
+        testsupport::DialogAnswerer answerer({"OK"});
+        if (r.toTab < 0) {
+            for (classlib::TSpeedButton* button : {form->SpeedButton1, form->SpeedButton4, form->SpeedButton6,
+                                                   form->SpeedButton5, form->SpeedButton2, form->SpeedButton3})
+                if (button->Tag == r.toPage) testsupport::ClickOn(button);
+        } else {
+            classlib::TPageControl* tabs = form->SheetOf(r.toPage, r.toTab)->PageControl();
+            RECT place{};
+            SendMessageA(tabs->Handle(), TCM_GETITEMRECT, static_cast<WPARAM>(r.toTab), reinterpret_cast<LPARAM>(&place));
+            testsupport::ClickAt(tabs->Handle(), (place.left + place.right) / 2, (place.top + place.bottom) / 2);
+        }
+        window.Pump(100);
+        EXPECT_EQ(r.toPage, form->MainPageControl->ActivePageIndex());
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ("Invalid input, please try again.", answerer.Dialogs()[0].text);
+        EXPECT_EQ(std::to_string(r.stored(form)), box->Text());
+        EXPECT_FALSE(box->Focused());
+        EXPECT_TRUE(r.first(form)->Focused());
+        EXPECT_TRUE(outsidesettings::ShownAndEnabled(GetFocus()));
+    }
 }
