@@ -1,6 +1,7 @@
 // The settings window's frame: its start (install path, start-up shortcut offer,
 // loading every file), saving every file, the ways to close it, Save & Preview run
-// in process, page switching and the routines its pages share.
+// in process, page switching and the routines its pages share; the keyboard after
+// every page and tab turn, on the program run from outside, and Tab through each page.
 #include "Main.h"
 #include "Optionspage.h"
 
@@ -1072,6 +1073,180 @@ TEST(SettingsWindowKeysTest, TheSaveKeysDoWhatTheirButtonsDoFromEveryTurn) {
         ASSERT_TRUE(window.Process().Wait(15000)) << "Alt+X: the program did not end";
         EXPECT_EQ("", testsupport::DescribeChanges(saved, guards.State())) << "Alt+X";
         EXPECT_EQ(0u, answerer.Count());
+    }
+}
+
+namespace {
+
+struct Stop {
+    const char* name;
+    classlib::TControl* control;
+};
+
+// Each page's controls that can take the focus, in the order the page lists them; a
+// radio group's buttons each, of which Tab visits the checked one.
+std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
+    if (page == 0 && tab == 0) {
+        TImagesPage* p = f->ImagesPage;
+        return {{"ImgSchemeCB", p->ImgSchemeCB},         {"ImgSchemeNewBtn", p->ImgSchemeNewBtn},
+                {"ImgSchemeSaveBtn", p->ImgSchemeSaveBtn}, {"ImgSchemeDeleteBtn", p->ImgSchemeDeleteBtn},
+                {"ImgListView", p->ImgListView},         {"ImgApplyWallpaperBtn", p->ImgApplyWallpaperBtn},
+                {"ImgClearWallpaperBtn", p->ImgClearWallpaperBtn}, {"ImgWSCenterRB", p->ImgWSCenterRB},
+                {"ImgWSTileRB", p->ImgWSTileRB},         {"ImgWSStretchRB", p->ImgWSStretchRB},
+                {"ImgWSBestFitRB", p->ImgWSBestFitRB},   {"ImgWSAutoRB", p->ImgWSAutoRB},
+                {"ImgRemoveBtn", p->ImgRemoveBtn},       {"ImgRemoveAllBtn", p->ImgRemoveAllBtn},
+                {"ImgAddBtn", p->ImgAddBtn}};
+    }
+    if (page == 0) {
+        TImageOptionsPage* p = f->ImageOptionsPage;
+        const TFrequencyGroup& q = p->ImgOptChgFreq;
+        return {{"Sequential", p->ImgOptChgOdrRG->Button(0)}, {"Random", p->ImgOptChgOdrRG->Button(1)},
+                {"StartupRB", q.StartupRB},                   {"PeriodicalRB", q.PeriodicalRB},
+                {"CountEdit", q.CountEdit},                   {"PeriodUnitCB", q.PeriodUnitCB},
+                {"SpecifiedDayRB", q.SpecifiedDayRB},         {"DayUnitCB", q.DayUnitCB},
+                {"DayEdit", q.DayEdit},                       {"ImgOptGlassPaneCB", p->ImgOptGlassPaneCB},
+                {"ImgOptAlphaTB", p->ImgOptAlphaTB},          {"ImgOptDefaultImageFolderEdit", p->ImgOptDefaultImageFolderEdit},
+                {"ImgOptBrowseDefaultImageFolderBtn", p->ImgOptBrowseDefaultImageFolderBtn},
+                {"ImgOptGrayScaleCB", p->ImgOptGrayScaleCB},  {"ImgOptResetToDefaultBtn", p->ImgOptResetToDefaultBtn}};
+    }
+    if (page == 1 && tab == 0) {
+        TProverbsPage* p = f->ProverbsPage;
+        return {{"PvbSchemeCB", p->PvbSchemeCB},     {"PvbSchemeNewBtn", p->PvbSchemeNewBtn},
+                {"PvbSchemeSaveBtn", p->PvbSchemeSaveBtn}, {"PvbSchemeDeleteBtn", p->PvbSchemeDeleteBtn},
+                {"PvbListView", p->PvbListView},     {"PvbRemoveBtn", p->PvbRemoveBtn},
+                {"PvbRemoveAllBtn", p->PvbRemoveAllBtn}, {"PvbResetBtn", p->PvbResetBtn},
+                {"PvbAddBtn", p->PvbAddBtn},         {"PvbModifyBtn", p->PvbModifyBtn},
+                {"PvbTextMemo", p->PvbTextMemo},     {"PvbOriginMemo", p->PvbOriginMemo}};
+    }
+    if (page == 1) {
+        TProverbOptionsPage* p = f->ProverbOptionsPage;
+        const TFrequencyGroup& q = p->Frequency;
+        return {{"Sequential", p->PvbOptChangeSequencyRG->Button(0)}, {"Random", p->PvbOptChangeSequencyRG->Button(1)},
+                {"None", p->PvbOptEffectTypeRG->Button(0)},           {"Shadowed", p->PvbOptEffectTypeRG->Button(1)},
+                {"PvbOptShadowDistanceEdit", p->PvbOptShadowDistanceEdit}, {"StartupRB", q.StartupRB},
+                {"PeriodicalRB", q.PeriodicalRB},                     {"CountEdit", q.CountEdit},
+                {"PeriodUnitCB", q.PeriodUnitCB},                     {"SpecifiedDayRB", q.SpecifiedDayRB},
+                {"DayUnitCB", q.DayUnitCB},                           {"DayEdit", q.DayEdit},
+                {"SameAsImageRB", q.SameAsImageRB},                   {"PvbOptRectWidthEdit", p->PvbOptRectWidthEdit},
+                {"PvbOptMarginEdit", p->PvbOptMarginEdit},
+                {"PvbOptReservedBottomMarginEdit", p->PvbOptReservedBottomMarginEdit},
+                {"PvbOptShowOriginCB", p->PvbOptShowOriginCB},        {"PvbOptAntiAliasCB", p->PvbOptAntiAliasCB},
+                {"PvbOptResetToDefaultBtn", p->PvbOptResetToDefaultBtn}};
+    }
+    if (page == 2) {
+        TCalendarPage* p = f->CalendarPage;
+        return {{"CldTextFontBnt", p->CldTextFontBnt},     {"CldWeekNumCB", p->CldWeekNumCB},
+                {"CldShowTodayCB", p->CldShowTodayCB},     {"CldShowTodayCircleCB", p->CldShowTodayCircleCB},
+                {"CldMarginToImageEdit", p->CldMarginToImageEdit},
+                {"CldReservedBottomMarginEdit", p->CldReservedBottomMarginEdit},
+                {"None", p->CldEffectRG->Button(0)},      {"Shadowed", p->CldEffectRG->Button(1)},
+                {"Blend", p->CldEffectRG->Button(2)},     {"CldShadowDistanceEdit", p->CldShadowDistanceEdit},
+                {"CldBlendTransparencyCB", p->CldBlendTransparencyCB}, {"CldBlendAlphaTB", p->CldBlendAlphaTB},
+                {"CldResetToDefaultBtn", p->CldResetToDefaultBtn}};
+    }
+    if (page == 3 && tab == 0) {
+        TMailAccountsPage* p = f->MailAccountsPage;
+        return {{"EMCListView", p->EMCListView},   {"EMCPOP3ServerEdit", p->EMCPOP3ServerEdit},
+                {"EMCUserIDEdit", p->EMCUserIDEdit}, {"EMCPasswordEdit", p->EMCPasswordEdit},
+                {"EMCTitleEdit", p->EMCTitleEdit}, {"EMCPortEdit", p->EMCPortEdit},
+                {"EMCRemoveBtn", p->EMCRemoveBtn}, {"EMCResetBtn", p->EMCResetBtn},
+                {"EMCAddBtn", p->EMCAddBtn},       {"EMCModifyBtn", p->EMCModifyBtn}};
+    }
+    if (page == 3) {
+        TMailOptionsPage* p = f->MailOptionsPage;
+        return {{"EMCOptTimeOutEdit", p->EMCOptTimeOutEdit},
+                {"Don't check", p->EMCOptMethodOfCheckGB->Button(0)},
+                {"Check", p->EMCOptMethodOfCheckGB->Button(1)},
+                {"EMCOptLaunchEmailClientCB", p->EMCOptLaunchEmailClientCB},
+                {"EMCOptLaunchSpecifiedProgramCB", p->EMCOptLaunchSpecifiedProgramCB},
+                {"EMCOptSpecifiedProgramEdit", p->EMCOptSpecifiedProgramEdit},
+                {"EMCOptBrowseSpecifiedProgramBtn", p->EMCOptBrowseSpecifiedProgramBtn},
+                {"EMCOptPlaySoundCB", p->EMCOptPlaySoundCB},
+                {"EMCOptSoundCB", p->EMCOptSoundCB},
+                {"EMCOptPlaySoundBtn", p->EMCOptPlaySoundBtn},
+                {"EMCOptPopUpMessageDialogCB", p->EMCOptPopUpMessageDialogCB},
+                {"EMCOptResetToDefaultBtn", p->EMCOptResetToDefaultBtn}};
+    }
+    if (page == 4) {
+        TOptionsPage* p = f->OptionsPage;
+        return {{"OptEnableWallpaperChangerCB", p->OptEnableWallpaperChangerCB},
+                {"OptEnableWallpaperProverbRenderCB", p->OptEnableWallpaperProverbRenderCB},
+                {"OptEnableWallpaperCalendarRenderCB", p->OptEnableWallpaperCalendarRenderCB},
+                {"OptEnableEMailCheckerCB", p->OptEnableEMailCheckerCB},
+                {"OptEnableDesktopOptionsCB", p->OptEnableDesktopOptionsCB},
+                {"OptChangerHideOnRunCB", p->OptChangerHideOnRunCB},
+                {"OptHideChangerWhenCheckEMailCB", p->OptHideChangerWhenCheckEMailCB},
+                {"OptMinimizeAllWhenPreviewCB", p->OptMinimizeAllWhenPreviewCB},
+                {"OptMiscShowFlyHintCB", p->OptMiscShowFlyHintCB},
+                {"OptHideAllIconsCB", p->OptHideAllIconsCB},
+                {"OptEnableDesktopCB", p->OptEnableDesktopCB},
+                {"OptTransparentIconTextCB", p->OptTransparentIconTextCB},
+                {"OptDesktopOptionsApplyNowBtn", p->OptDesktopOptionsApplyNowBtn},
+                {"OptScrWaitTimeEdit", p->OptScrWaitTimeEdit},
+                {"OptScrWaitTimeUnitCB", p->OptScrWaitTimeUnitCB},
+                {"OptScrTransitionCLB", p->OptScrTransitionCLB},
+                {"OptResetToDefaultBtn", p->OptResetToDefaultBtn}};
+    }
+    return {};  // About: nothing takes the focus
+}
+
+}  // namespace
+
+// Tab from the first control of each page and tab walks the page's controls in its
+// order (those shown and enabled; of a radio group the checked button), the three
+// buttons at the bottom, and back to where it began; Shift+Tab the same way back.
+// The proverb boxes let Tab go on. On the defaults, and on options that enable
+// other controls (a change period, a program to launch...).
+TEST(SettingsWindowKeysTest, TabWalksThePageShownInItsOrder) {
+    for (bool defaults : {true, false}) {
+        SCOPED_TRACE(defaults ? "defaults" : "other options");
+        testsupport::SettingsWindow window;
+        ASSERT_TRUE(window.InstallDefaultData());
+        WriteOptionFiles(window.Install(), defaults);
+        TMainForm* form = window.Open();
+        SetForegroundWindow(form->Handle());
+        const struct {
+            int page, tab;
+        } turns[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, -1}, {3, 0}, {3, 1}, {4, -1}, {5, -1}};
+        for (const auto& t : turns) {
+            SCOPED_TRACE(testing::Message() << "page " << t.page << " tab " << t.tab);
+            window.TurnTo(t.page, t.tab);
+            std::vector<Stop> stops;
+            for (const Stop& s : PageOrder(form, t.page, t.tab)) {
+                ASSERT_TRUE(s.control) << s.name;
+                auto* radio = dynamic_cast<classlib::TRadioButton*>(s.control);
+                if (outsidesettings::ShownAndEnabled(s.control->Handle()) && (!radio || radio->Checked()))
+                    stops.push_back(s);
+            }
+            for (const Stop& s : std::vector<Stop>{{"CancelBtn", form->CancelBtn},
+                                                   {"SaveAndPreviewBtn", form->SaveAndPreviewBtn},
+                                                   {"SaveAndExitBtn", form->SaveAndExitBtn}})
+                stops.push_back(s);
+            auto focused = [&] {
+                const HWND focus = GetFocus();
+                for (const Stop& s : stops)
+                    if (s.control->Handle() == focus) return std::string(s.name);
+                return std::string(focus ? "another window" : "none");
+            };
+            std::vector<std::string> expected, forward, backward;
+            for (const Stop& s : stops) expected.push_back(s.name);
+            EXPECT_EQ(expected.front(), focused()) << "after the turn";
+            for (size_t i = 0; i < stops.size(); ++i) {
+                testsupport::SendKey(VK_TAB);
+                window.Pump(1);
+                forward.push_back(focused());
+            }
+            for (size_t i = 0; i < stops.size(); ++i) {
+                testsupport::SendKey(VK_TAB, true);
+                window.Pump(1);
+                backward.push_back(focused());
+            }
+            // Round once each way: the walk ends where it began.
+            std::vector<std::string> round(expected.begin() + 1, expected.end());
+            round.push_back(expected.front());
+            EXPECT_EQ(round, forward);
+            EXPECT_EQ(std::vector<std::string>(expected.rbegin(), expected.rend()), backward);
+        }
     }
 }
 
