@@ -148,16 +148,6 @@ void TCalendarPage::Create(classlib::TTabSheet* sheet) {
         PositionButton(&Page::CldOptPosBCBtn, 7),
         PositionButton(&Page::CldOptPosRBBtn, 8),
 
-        Layout::Group(&Page::CldMarginGB, Layout::Sheet(), {114, 4, 106, 104}, "&Margin: "),
-        Layout::Label(nullptr, Layout::In(&Page::CldMarginGB), 8, 22, "To Image:"),
-        NumberBox(&Page::CldMarginToImageEdit, &Page::CldMarginToImageUD, &Page::CldMarginGB, 8, 38,
-                  Table().Range(&Page::CldMarginToImageEdit), "Margin of calendar to wallpaper image",
-                  &Page::CldMarginToImageEditExit),
-        Layout::Label(nullptr, Layout::In(&Page::CldMarginGB), 8, 62, "To taskbar:"),
-        NumberBox(&Page::CldReservedBottomMarginEdit, &Page::CldReservedBottomMarginUD, &Page::CldMarginGB, 8, 78,
-                  Table().Range(&Page::CldReservedBottomMarginEdit), "Margin reserved for system taskbar",
-                  &Page::CldReservedBottomMarginEditExit),
-
         Layout::Group(&Page::CldFontAndColorsGB, Layout::Sheet(), {8, 112, 212, 232}, "&Font && Colors: "),
         Layout::Button(&Page::CldTextFontBnt, Layout::In(&Page::CldFontAndColorsGB), 10, 18, 100, "Text font...",
                        "Font in calendar", &Page::CldTextFontBntClick),
@@ -183,22 +173,15 @@ void TCalendarPage::Create(classlib::TTabSheet* sheet) {
         Layout::Check(&Page::CldShowTodayCircleCB, Layout::In(&Page::CldFontAndColorsGB), 10, 210, 150,
                       "Show today circle", true, &Page::CldShowTodayCBClick_PreviewRefresh),
 
-        Layout::Button(&Page::CldResetToDefaultBtn, Layout::Sheet(), 8, 352, 130, "&Reset to default",
-                       "Reset all calendar options to default", &Page::CldResetToDefaultBtnClick),
-
-        Layout::Group(&Page::CldEffectPreviewGB, Layout::Sheet(), {228, 4, 316, 230}, "Effect Preview: "),
-        Layout::Custom<classlib::TImage>(&Page::CldPreviewImage, Layout::In(&Page::CldEffectPreviewGB),
-                                         [](classlib::TControl* to) {
-                                             auto* image = Placed(new classlib::TImage(to), 8, 16, 300, 210);
-                                             image->SetCenter(true);
-                                             return image;
-                                         }),
-        Layout::Custom<classlib::TMonthCalendar>(&Page::MonthCalendar, Layout::In(&Page::CldEffectPreviewGB),
-                                                 [](classlib::TControl* to) {
-                                                     auto* calendar = new classlib::TMonthCalendar(to);
-                                                     calendar->SetAutoSize(true);
-                                                     return calendar;
-                                                 }),
+        Layout::Group(&Page::CldMarginGB, Layout::Sheet(), {114, 4, 106, 104}, "&Margin: "),
+        Layout::Label(nullptr, Layout::In(&Page::CldMarginGB), 8, 22, "To Image:"),
+        NumberBox(&Page::CldMarginToImageEdit, &Page::CldMarginToImageUD, &Page::CldMarginGB, 8, 38,
+                  Table().Range(&Page::CldMarginToImageEdit), "Margin of calendar to wallpaper image",
+                  &Page::CldMarginToImageEditExit),
+        Layout::Label(nullptr, Layout::In(&Page::CldMarginGB), 8, 62, "To taskbar:"),
+        NumberBox(&Page::CldReservedBottomMarginEdit, &Page::CldReservedBottomMarginUD, &Page::CldMarginGB, 8, 78,
+                  Table().Range(&Page::CldReservedBottomMarginEdit), "Margin reserved for system taskbar",
+                  &Page::CldReservedBottomMarginEditExit),
 
         Layout::Custom<classlib::TRadioGroup>(
             &Page::CldEffectRG, Layout::Sheet(),
@@ -236,6 +219,23 @@ void TCalendarPage::Create(classlib::TTabSheet* sheet) {
                 return bar;
             },
             &Page::CldBlendAlphaTBChange, &classlib::TTrackBar::OnChange),
+
+        Layout::Group(&Page::CldEffectPreviewGB, Layout::Sheet(), {228, 4, 316, 230}, "Effect Preview: "),
+        Layout::Custom<classlib::TImage>(&Page::CldPreviewImage, Layout::In(&Page::CldEffectPreviewGB),
+                                         [](classlib::TControl* to) {
+                                             auto* image = Placed(new classlib::TImage(to), 8, 16, 300, 210);
+                                             image->SetCenter(true);
+                                             return image;
+                                         }),
+        Layout::Custom<classlib::TMonthCalendar>(&Page::MonthCalendar, Layout::In(&Page::CldEffectPreviewGB),
+                                                 [](classlib::TControl* to) {
+                                                     auto* calendar = new classlib::TMonthCalendar(to);
+                                                     calendar->SetAutoSize(true);
+                                                     return calendar;
+                                                 }),
+
+        Layout::Button(&Page::CldResetToDefaultBtn, Layout::Sheet(), 8, 352, 130, "&Reset to default",
+                       "Reset all calendar options to default", &Page::CldResetToDefaultBtnClick),
     };
     layout.Make(*this, sheet);
     CldPositionGB->SetHint(kPositionHint);

@@ -77,15 +77,6 @@ const Layout& PageLayout() {
             p.ImgOptChgFreq.Make(sheet, classlib::Bounds(8, 74, 322, 92), "Change frequency of wallpaper images",
                                  kMaxChangeCount, "");
         }},
-        Layout::Group(&Page::ImgOptAdditionalGB, Layout::Sheet(), {8, 170, 322, 50}, "&Additional options: "),
-        Layout::Label(nullptr, Layout::In(&Page::ImgOptAdditionalGB), 10, 22, "Default image folder:"),
-        PlacedIn(&Page::ImgOptDefaultImageFolderEdit, Layout::In(&Page::ImgOptAdditionalGB), {118, 18, 168, 21}),
-        PlacedIn(&Page::ImgOptBrowseDefaultImageFolderBtn, Layout::In(&Page::ImgOptAdditionalGB), {290, 17, 24, 23}),
-        Layout::Group(&Page::ImgOptImageEffectsGB, Layout::Sheet(), {8, 224, 322, 78}, "Image &Effects: "),
-        PlacedIn(&Page::ImgOptImageEffectsPreviewImage, Layout::In(&Page::ImgOptImageEffectsGB),
-                 {10, 16, builtinpictures::kEffectSampleWidth, builtinpictures::kEffectSampleHeight}),
-        PlacedIn(&Page::ImgOptGrayScaleCB, Layout::In(&Page::ImgOptImageEffectsGB), {76, 36, 120, 17}),
-        PlacedIn(&Page::ImgOptResetToDefaultBtn, Layout::Sheet(), {8, 310, 130, 25}),
         Layout::Group(&Page::ImgOptGlassPaneGB, Layout::Sheet(), {338, 4, 196, 298}, "&Glass pane overlay: "),
         Layout::Custom<classlib::TPageControl>(&Page::ImgOptGlassPanePageControl, Layout::In(&Page::ImgOptGlassPaneGB),
                                                [](classlib::TControl* to) {
@@ -102,6 +93,15 @@ const Layout& PageLayout() {
         Layout::Label(nullptr, Layout::In(&Page::ImgOptGlassPaneGB), 10, 228, "Thickness:"),
         PlacedIn(&Page::ImgOptAlphaTB, Layout::In(&Page::ImgOptGlassPaneGB), {4, 244, 150, 40}),
         Layout::Label(&Page::ImgOptAlphaPositionLabel, Layout::In(&Page::ImgOptGlassPaneGB), 158, 252, "0"),
+        Layout::Group(&Page::ImgOptAdditionalGB, Layout::Sheet(), {8, 170, 322, 50}, "&Additional options: "),
+        Layout::Label(nullptr, Layout::In(&Page::ImgOptAdditionalGB), 10, 22, "Default image folder:"),
+        PlacedIn(&Page::ImgOptDefaultImageFolderEdit, Layout::In(&Page::ImgOptAdditionalGB), {118, 18, 168, 21}),
+        PlacedIn(&Page::ImgOptBrowseDefaultImageFolderBtn, Layout::In(&Page::ImgOptAdditionalGB), {290, 17, 24, 23}),
+        Layout::Group(&Page::ImgOptImageEffectsGB, Layout::Sheet(), {8, 224, 322, 78}, "Image &Effects: "),
+        PlacedIn(&Page::ImgOptImageEffectsPreviewImage, Layout::In(&Page::ImgOptImageEffectsGB),
+                 {10, 16, builtinpictures::kEffectSampleWidth, builtinpictures::kEffectSampleHeight}),
+        PlacedIn(&Page::ImgOptGrayScaleCB, Layout::In(&Page::ImgOptImageEffectsGB), {76, 36, 120, 17}),
+        PlacedIn(&Page::ImgOptResetToDefaultBtn, Layout::Sheet(), {8, 310, 130, 25}),
     };
     return layout;
 }

@@ -94,16 +94,6 @@ const Layout& PageLayout() {
                                                 view->SetMinColumnWidth(20);
                                                 return view;
                                             }),
-        Layout::Arrow(&TImagesPage::ImgUpBtn, Layout::Sheet(), 8, 312, true, "Move selected item up",
-                      &TImagesPage::ImgUpBtnClick),
-        Layout::Arrow(&TImagesPage::ImgDownBtn, Layout::Sheet(), 36, 312, false, "Move selected item down",
-                      &TImagesPage::ImgDownBtnClick),
-        Layout::Button(&TImagesPage::ImgRemoveBtn, Layout::Sheet(), 156, 312, 70, "&Remove",
-                       "Remove selected image in the list", &TImagesPage::ImgRemoveBtnClick),
-        Layout::Button(&TImagesPage::ImgRemoveAllBtn, Layout::Sheet(), 228, 312, 40, "All", "",
-                       &TImagesPage::ImgRemoveAllBtnClick),
-        Layout::Button(&TImagesPage::ImgAddBtn, Layout::Sheet(), 270, 312, 90, "&Add...", "Add images to list",
-                       &TImagesPage::ImgAddBtnClick),
         // The preview lies on the monitor's screen.
         Layout::Custom<classlib::TImage>(&TImagesPage::ImgPreviewMonitorImage, Layout::Sheet(),
                                          [](classlib::TControl* to) {
@@ -140,6 +130,16 @@ const Layout& PageLayout() {
         Layout::Label(nullptr, Layout::Sheet(), 368, 282, "BkgColor:"),
         Layout::ColorPanel(&TImagesPage::ImgBkgColorPanel, Layout::Sheet(), {430, 278, 104, 22},
                            &TImagesPage::ImgBkgColorPanelClick),
+        Layout::Arrow(&TImagesPage::ImgUpBtn, Layout::Sheet(), 8, 312, true, "Move selected item up",
+                      &TImagesPage::ImgUpBtnClick),
+        Layout::Arrow(&TImagesPage::ImgDownBtn, Layout::Sheet(), 36, 312, false, "Move selected item down",
+                      &TImagesPage::ImgDownBtnClick),
+        Layout::Button(&TImagesPage::ImgRemoveBtn, Layout::Sheet(), 156, 312, 70, "&Remove",
+                       "Remove selected image in the list", &TImagesPage::ImgRemoveBtnClick),
+        Layout::Button(&TImagesPage::ImgRemoveAllBtn, Layout::Sheet(), 228, 312, 40, "All", "",
+                       &TImagesPage::ImgRemoveAllBtnClick),
+        Layout::Button(&TImagesPage::ImgAddBtn, Layout::Sheet(), 270, 312, 90, "&Add...", "Add images to list",
+                       &TImagesPage::ImgAddBtnClick),
     };
     return layout;
 }

@@ -428,10 +428,10 @@ TEST(MailPageTest, PasswordsStayHidden) {
 }
 
 // Another program reads the password box as any program can read an edit (its
-// length, text, first line and window text, after trying to take the mask off): it
-// gets nothing, for a stored password shown at the start and for one being typed,
-// and so does another thread of this process; the box stays masked, the page still
-// reads it, and the server box beside it answers the same reader in full.
+// length, text and window text, after trying to take the mask off): it gets nothing,
+// for a stored password shown at the start and for one being typed, and so does
+// another thread of this process (its first line too); the box stays masked, the
+// page still reads it, and the server box beside it answers the same readers in full.
 TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
     const std::string stored = "St0red-secret", typed = "Typ3d secret";
     MailWindow w({CEmailAcntRec("Home", "pop.home", "me", stored, 110, true)});
@@ -451,12 +451,18 @@ TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
         std::string seen;
         std::atomic<bool> done{false};
         std::thread other([&] {
-            char text[256] = "";
-            DWORD_PTR length = 0, copied = 0;
+            char text[256] = "", line[256] = "";
+            DWORD_PTR length = 0, copied = 0, lineCopied = 0;
             SendMessageTimeoutA(edit->Handle(), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
             SendMessageTimeoutA(edit->Handle(), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
                                 10000, &copied);
-            seen = "length=" + std::to_string(length) + "\ntext=" + text + "\n";
+            // Here and not from the other process, where Wine's reply to it can take
+            // the box's process down.
+            *reinterpret_cast<WORD*>(line) = sizeof line - 1;
+            SendMessageTimeoutA(edit->Handle(), EM_GETLINE, 0, reinterpret_cast<LPARAM>(line), SMTO_NORMAL, 10000,
+                                &lineCopied);
+            line[lineCopied < sizeof line ? lineCopied : 0] = '\0';
+            seen = "length=" + std::to_string(length) + "\ntext=" + text + "\nline=" + line + "\n";
             done = true;
         });
         testsupport::PumpUntil([&] { return done.load(); }, 20000);
@@ -472,14 +478,15 @@ TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
         SCOPED_TRACE(r.when);
         if (r.type) Type(page->EMCPasswordEdit, r.password);
         ASSERT_TRUE(page->EMCPasswordEdit->Text() == r.password);
-        EXPECT_EQ("length=0\ntext=\nline=\nwindow=\n", readFromOutside(page->EMCPasswordEdit));
-        EXPECT_EQ("length=0\ntext=\n", readFromThread(page->EMCPasswordEdit));
+        EXPECT_EQ("length=0\ntext=\nwindow=\n", readFromOutside(page->EMCPasswordEdit));
+        EXPECT_EQ("length=0\ntext=\nline=\n", readFromThread(page->EMCPasswordEdit));
         EXPECT_EQ('*', static_cast<char>(SendMessageA(page->EMCPasswordEdit->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
         EXPECT_TRUE(page->EMCPasswordEdit->Text() == r.password);
     }
     // The reader works: a plain box tells it its text (its window text, as Wine's
     // edit keeps none apart, reads empty from outside either way).
-    EXPECT_EQ(0u, readFromOutside(page->EMCPOP3ServerEdit).find("length=8\ntext=pop.home\nline=pop.home\n"));
+    EXPECT_EQ(0u, readFromOutside(page->EMCPOP3ServerEdit).find("length=8\ntext=pop.home\n"));
+    EXPECT_EQ("length=8\ntext=pop.home\nline=pop.home\n", readFromThread(page->EMCPOP3ServerEdit));
     // What the page does with it is unchanged: Modify keeps the typed password.
     page->EMCModifyBtn->Click();
     const auto* record = static_cast<const CEmailAcntRec*>(page->EMCListView->Selected()->Data());
@@ -765,7 +772,7 @@ TEST(MailPageTest, CheckOptions) {
         opts->EMCOptTimeOutEdit->SetFocus();
         SetWindowTextA(opts->EMCOptTimeOutEdit->Handle(), r.typed);
         DialogAnswerer answerer({"OK"});
-        opts->EMCOptLaunchEmailClientCB->SetFocus();
+        opts->EMCOptResetToDefaultBtn->SetFocus();  // leaving the box (the actions are hidden)
         w.Window().Pump(100);
         EXPECT_EQ(r.boxes, answerer.Count());
         EXPECT_EQ(r.shown, opts->EMCOptTimeOutEdit->Text());
