@@ -598,8 +598,15 @@ TEST(MailPageProgramTest, APageMadeInsideAnotherProgramsClickMasksThePassword) {
     ASSERT_EQ("EMail Checker", outsidewindow::TextOf(outsidewindow::TitleOf(form)));
     // Server, user, title, password: the password box right of the title box, under
     // the user box.
-    const std::vector<HWND> edits = VisibleEdits(form);
+    // Read row by row, left to right, whatever order the boxes were made in.
+    std::vector<HWND> edits = VisibleEdits(form);
     ASSERT_EQ(4u, edits.size());
+    const auto place = [](HWND w) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        return std::make_pair(r.top, r.left);
+    };
+    std::sort(edits.begin(), edits.end(), [&](HWND a, HWND b) { return place(a) < place(b); });
     const HWND user = edits[1], title = edits[2], box = edits[3];
     RECT userAt{}, titleAt{}, boxAt{};
     GetWindowRect(user, &userAt);
