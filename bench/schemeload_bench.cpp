@@ -104,8 +104,9 @@ int main(int argc, char** argv) {
          }},
         {"file bytes", [&] { bytes = classlib::ReadFileBytes(file); }},
         {"lines joined", [&] { text = ReadTextFile(file); }},
-        {"nesting and crowded tags", [&] { xmlscan::Read(text.c_str(), 256, 64); }},
-        {"unreadable references", [&] { xmlinput::FindUnreadableText(text); }},
+        {"walk before the parse", [&] {
+             xmlinput::UnreadableText(text.c_str(), xmlscan::Read(text.c_str(), 256, 64));
+         }},
         {"TinyXML parse", [&] {
              doc.reset(new TiXmlDocument());
              doc->Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);

@@ -123,6 +123,10 @@ bool TApplication::ProcessMessage() {
     // Tab, Enter, Esc and accelerator keys inside forms go through the dialog manager.
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     auto* form = root ? dynamic_cast<TForm*>(TControl::FromHandle(root)) : nullptr;
+    // A key for a window that cannot have the focus (on a hidden page, say) goes where
+    // the focus can be: the dialog manager would look for its accelerator from there
+    // and never come back.
+    if (form && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) msg.hwnd = form->KeyWindow(msg.hwnd);
     // Labels have no window for the dialog manager to find their accelerators on.
     if (form && msg.message == WM_SYSCHAR && form->FocusByAccelerator(static_cast<char>(msg.wParam))) return true;
     if (form && IsDialogMessageA(root, &msg)) return true;

@@ -128,10 +128,25 @@ void TPageControl::Layout() {
 }
 
 void TPageControl::ShowActive() {
+    bool focusLeaves = false;
+    for (int i = 0; i < PageCount(); ++i)
+        if (i != active_ && pages_[static_cast<size_t>(i)]->ContainsFocus()) focusLeaves = true;
     // The new page shows before the old one hides, so the control never shows empty.
     if (TTabSheet* shown = ActivePage()) shown->SetVisible(true);
+    // Hidden by their windows alone (SetVisible would pass the focus to what follows
+    // the page left): the focus they hold goes into the page shown.
     for (int i = 0; i < PageCount(); ++i)
-        if (i != active_) pages_[static_cast<size_t>(i)]->SetVisible(false);
+        if (i != active_) ShowWindow(pages_[static_cast<size_t>(i)]->Handle(), SW_HIDE);
+    if (focusLeaves) FocusActivePage();
+}
+
+void TPageControl::FocusActivePage() {
+    TTabSheet* shown = ActivePage();
+    if (!shown || shown->SelectFirst()) return;
+    // A page with nothing to focus: the focus stays where it can be, else goes on.
+    const HWND focus = GetFocus();
+    if (focus && !CanFocusWindow(focus) && GetAncestor(focus, GA_ROOT) == GetAncestor(Handle(), GA_ROOT))
+        shown->PassFocusOn();
 }
 
 LRESULT TPageControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -146,6 +161,9 @@ bool TPageControl::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
         if (picked >= 0) active_ = picked;
         ShowActive();
         if (OnChange) OnChange(this);
+        // The user's turn takes the focus into the page, as a property sheet's does
+        // (its handler may have made the page's controls).
+        FocusActivePage();
         result = 0;
         return true;
     }

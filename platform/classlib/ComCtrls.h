@@ -31,7 +31,9 @@ class TTabSheet;
 // and the sheets fill the control. A sheet whose TabVisible is off has no tab but
 // stays a page: it can still be made active in code (then no tab is selected).
 // Setting the active page is silent, SelectNextPage too; OnChange fires only when
-// the user picks a tab (TCN_SELCHANGE).
+// the user picks a tab (TCN_SELCHANGE). The user's pick gives the focus to the first
+// control of the page shown that takes it, after OnChange; any turn that hides the
+// focus's page moves it there (or, when the page has none, on).
 class TPageControl : public TControl {
 public:
     explicit TPageControl(TControl* parent);
@@ -65,6 +67,7 @@ private:
     void RebuildTabs();
     void Layout();
     void ShowActive();
+    void FocusActivePage();
     std::vector<TTabSheet*> pages_;
     int active_ = -1;
     bool showTabs_ = true;

@@ -32,6 +32,15 @@ GdiObject<HFONT> CreateFontHandle(const TFont& font) {
     return GdiObject<HFONT>(f);
 }
 
+bool CanFocusWindow(HWND window) {
+    if (!window || !IsWindow(window)) return false;
+    for (HWND w = window;; w = GetParent(w)) {
+        const LONG_PTR style = GetWindowLongPtrA(w, GWL_STYLE);
+        if (!(style & WS_CHILD)) return true;  // the top-level window's state is its activation's
+        if (!(style & WS_VISIBLE) || (style & WS_DISABLED)) return false;
+    }
+}
+
 TControl::TControl(TComponent* owner, TControl* parent) : TComponent(owner), parent_(parent) {
     if (parent_) {
         font_ = parent_->font_;
@@ -364,7 +373,9 @@ void TControl::SetVisible(bool visible) {
         Invalidate();
         return;
     }
+    const bool hadFocus = !visible && ContainsFocus();
     ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+    if (hadFocus) PassFocusOn();
 }
 
 bool TControl::Enabled() const {
@@ -379,7 +390,9 @@ void TControl::SetEnabled(bool enabled) {
         Invalidate();
         return;
     }
+    const bool hadFocus = !enabled && ContainsFocus();
     EnableWindow(Handle(), enabled);
+    if (hadFocus) PassFocusOn();
 }
 
 void TControl::SetCaption(const std::string& caption) {
@@ -448,10 +461,37 @@ void TControl::Repaint() {
 }
 
 void TControl::SetFocus() {
-    if (Handle()) ::SetFocus(Handle());
+    if (CanFocus()) ::SetFocus(Handle());
 }
 
 bool TControl::Focused() const { return Handle() && GetFocus() == Handle(); }
+
+bool TControl::CanFocus() const { return CanFocusWindow(Handle()); }
+
+bool TControl::ContainsFocus() const {
+    const HWND focus = GetFocus();
+    return Handle() && focus && (focus == Handle() || IsChild(Handle(), focus));
+}
+
+bool TControl::SelectFirst() {
+    if (!CanFocus()) return false;
+    // The dialog manager's own first stop, so that Tab goes on from there.
+    const HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (!first || first == Handle() || !IsChild(Handle(), first) || !CanFocusWindow(first)) return false;
+    if (TForm* form = GetParentForm(this))
+        form->FocusWindow(first);
+    else
+        ::SetFocus(first);
+    return true;
+}
+
+void TControl::PassFocusOn() {
+    TForm* form = GetParentForm(this);
+    if (!form || form == this) return;
+    HWND next = GetNextDlgTabItem(form->Handle(), Handle(), FALSE);
+    if (!CanFocusWindow(next) || next == Handle() || IsChild(Handle(), next)) next = form->Handle();
+    ::SetFocus(next);
+}
 
 void TControl::SetHint(const std::string& hint) {
     hint_ = hint;

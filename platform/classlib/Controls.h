@@ -44,6 +44,11 @@ enum TCursor { crDefault, crArrow, crHandPoint };
 // A GDI font made from the font data (height at 96 dpi, styles, character set).
 GdiObject<HFONT> CreateFontHandle(const TFont& font);
 
+// Whether a window can have the focus: it and each parent up to its top-level window
+// are shown and enabled. The dialog manager, asked to find an accelerator from a
+// window that cannot, never comes back.
+bool CanFocusWindow(HWND window);
+
 class TGraphicControl;
 
 class TControl : public TComponent, public MessageTarget {
@@ -95,8 +100,17 @@ public:
     void Update();   // paints what is invalid, now
     void Repaint();  // invalidates and paints at once, children included; needs no message loop
 
+    // The focus goes only to a control that can have it: a window shown and enabled
+    // with every parent up to its form (not one on a hidden page, say); else nothing.
     void SetFocus();
     bool Focused() const;
+    bool CanFocus() const;
+    // Whether the focus is on this control or a window inside it.
+    bool ContainsFocus() const;
+    // Gives the focus to the first control inside that takes it, in tab order (the
+    // order Tab walks); on a form that is not active, the form gives it that focus
+    // when it is activated. False when none inside takes the focus.
+    bool SelectFirst();
 
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint);
@@ -157,9 +171,14 @@ protected:
 
 private:
     friend class TGraphicControl;
+    friend class TPageControl;  // moves the focus off the pages it hides
     void ApplyFont(const TFont& font);
     void ApplyParentColor(TColor color);
     void ApplyTabOrder();
+    // The focus, inside this control that can no longer have it (hidden or disabled)
+    // or left on a page hidden for this one, goes on to the next control of the form
+    // after this one that takes it, else to the form.
+    void PassFocusOn();
     void PlaceInTabOrder(const TControl* child);  // a window just made for child
     bool GraphicMouse(UINT message, WPARAM wParam, LPARAM lParam);
     void GraphicGone(TControl* child);

@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "FontHandle.h"
+#include "LongText.h"
 
 namespace classlib {
 
@@ -280,7 +281,7 @@ int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR sys
     if (buttons.Empty()) buttons = {mbOK};
     BoxState s;
     s.caption = caption;
-    s.text = text;
+    s.text = text.size() > static_cast<size_t>(kBoxTextLimit) ? TLongText::Part(text, kBoxTextLimit) + "..." : text;
     s.icon = systemIcon;
     s.prefixes = prefixes;
     for (const ButtonSpec& b : kButtons)

@@ -44,6 +44,10 @@ int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons butt
 
 // The dialog behind MessageDlg and the exception display: any caption, a system icon
 // (or null for none), and with prefixes false every "&" of the text shown as it is.
+// A text longer than kBoxTextLimit shows cut there (as TLongText::Part cuts) with
+// "..." after it: a box's text may come from outside (a name in a file, an error's
+// reason), and the system lays a text of megabytes out in minutes.
+constexpr int kBoxTextLimit = 4096;
 int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR systemIcon,
                  TMsgDlgButtons buttons, bool prefixes);
 

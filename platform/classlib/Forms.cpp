@@ -284,13 +284,35 @@ int TForm::ShowModal() {
     return modalResult_;
 }
 
+HWND TForm::FirstFocusable() const {
+    const HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    return CanFocusWindow(first) && IsChild(Handle(), first) ? first : Handle();
+}
+
 void TForm::RestoreFocus() {
+    // The control left may have gone hidden or disabled meanwhile (its page turned, a
+    // box's handler).
     HWND target = lastFocus_;
-    if (!target || !IsWindow(target) || !IsChild(Handle(), target) || !IsWindowVisible(target) ||
-        !IsWindowEnabled(target)) {
-        target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (!target || !IsChild(Handle(), target) || !CanFocusWindow(target)) target = FirstFocusable();
+    ::SetFocus(target);
+}
+
+void TForm::FocusWindow(HWND window) {
+    if (!window || !IsChild(Handle(), window)) return;
+    if (Active())
+        ::SetFocus(window);
+    else
+        lastFocus_ = window;
+}
+
+HWND TForm::KeyWindow(HWND target) {
+    if (target == Handle() || CanFocusWindow(target)) return target;
+    HWND focus = GetFocus();
+    if (focus != Handle() && (!IsChild(Handle(), focus) || !CanFocusWindow(focus))) {
+        ::SetFocus(FirstFocusable());
+        focus = GetFocus();
     }
-    ::SetFocus(target ? target : Handle());
+    return focus ? focus : Handle();
 }
 
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -74,6 +74,15 @@ public:
     // dialog manager finds it in the same order and acts as for any dialog.
     bool FocusByAccelerator(char key);
 
+    // Gives the focus to a window of the form now when the form is active, else when
+    // it is next activated (no activation is taken from another window).
+    void FocusWindow(HWND window);
+    // The window a key queued for target goes to: target when it can have the focus.
+    // Else the focus, which first moves to the form's first control that takes it if
+    // it cannot be where it is either (the form itself when nothing can): a key is
+    // never handled from a hidden or disabled window, whatever put the focus there.
+    HWND KeyWindow(HWND target);
+
     // The pop-up window of its controls' hints, made on first use; ExistingHintWindow
     // does not make it.
     HWND HintWindow();
@@ -104,6 +113,7 @@ private:
     void ApplyPosition();
     void DoClose(TCloseAction& action);
     void RestoreFocus();
+    HWND FirstFocusable() const;
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;

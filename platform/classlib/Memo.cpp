@@ -84,6 +84,17 @@ void TMemo::Select(int start, int length) {
 LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // Enter comes as CR, Ctrl+Enter as LF.
     if (message == WM_CHAR && !wantReturns_ && (wParam == '\r' || wParam == '\n')) return 0;
+    if (message == WM_GETDLGCODE) {
+        // A multi-line edit asks for every key. It takes no tabs: Tab and Shift+Tab
+        // move the focus on and Esc is the form's, as in any dialog; the edit itself
+        // would tell its parent, a page and no dialog (Tab would stay, and Esc would
+        // close the page's window).
+        LRESULT code = TControl::WndProc(message, wParam, lParam);
+        const MSG* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && key->message == WM_KEYDOWN && (key->wParam == VK_TAB || key->wParam == VK_ESCAPE))
+            code &= ~DLGC_WANTALLKEYS;
+        return code;
+    }
     return TControl::WndProc(message, wParam, lParam);
 }
 

@@ -7,6 +7,7 @@
 // vertical scroll bar, Enter swallowed, its own colour, the text shown exactly as
 // given, and the modified flag of the control. A text set that is longer than the
 // limit shows cut at it (TLongText), and Text() gives it whole until the user types.
+// It takes no tabs: Tab and Shift+Tab move the focus on, as from any other control.
 #include <string>
 #include <vector>
 

@@ -161,13 +161,24 @@ TEdit::TEdit(TControl* parent) : TControl(parent, parent) {
     CreateHandle("EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 0, 0, 121, 21);
 }
 
+// The box's own messages to its window: sent directly on the window's own thread,
+// inside whatever message the thread is handling, so that InSendMessageEx, which
+// tells of that outer message, cannot tell them from another thread's.
+class TEdit::OwnCall {
+public:
+    explicit OwnCall(const TEdit& edit) : flag_(edit.ownCall_), was_(flag_) { flag_ = true; }
+    ~OwnCall() { flag_ = was_; }
+    OwnCall(const OwnCall&) = delete;
+    OwnCall& operator=(const OwnCall&) = delete;
+
+private:
+    bool& flag_;
+    const bool was_;
+};
+
 std::string TEdit::Text() const {
     if (ShowsCut()) return long_.Whole();
-    struct Reading {
-        bool& flag;
-        explicit Reading(bool& f) : flag(f) { flag = true; }
-        ~Reading() { flag = false; }
-    } reading(reading_);
+    const OwnCall own(*this);
     const int length = GetWindowTextLengthA(Handle());
     std::string text(static_cast<size_t>(length) + 1, '\0');
     text.resize(static_cast<size_t>(GetWindowTextA(Handle(), &text[0], length + 1)));
@@ -199,6 +210,7 @@ void TEdit::SetReadOnly(bool readOnly) { SendMessageA(Handle(), EM_SETREADONLY, 
 
 void TEdit::SetPasswordChar(char c) {
     passwordChar_ = c;
+    const OwnCall own(*this);
     SendMessageA(Handle(), EM_SETPASSWORDCHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 0);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -229,9 +241,9 @@ bool TEdit::RefusesCopy(UINT message, WPARAM wParam) const {
 }
 
 // A message sent from another thread (of this process or another) is being handled
-// when InSendMessageEx says so; the box's own reads come through Text().
+// when InSendMessageEx says so, and it is not one of the box's own (OwnCall).
 bool TEdit::RefusesOtherThread(UINT message) const {
-    if (!passwordChar_ || reading_) return false;
+    if (!passwordChar_ || ownCall_) return false;
     switch (message) {
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:

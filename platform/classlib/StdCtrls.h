@@ -94,6 +94,9 @@ protected:
 // WM_GETTEXT, WM_GETTEXTLENGTH and EM_GETLINE sent from another thread or process
 // get an empty text, and EM_SETPASSWORDCHAR from there changes nothing (Windows
 // refuses another program a password box's text, Wine does not); Text() reads it.
+// The box's own messages (Text(), SetPasswordChar) are never refused, also while
+// its thread handles a message another program sent (a page made by a click that
+// a screen reader sends).
 class TEdit : public TControl {
 public:
     explicit TEdit(TControl* parent);
@@ -125,11 +128,12 @@ protected:
     bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    class OwnCall;
     bool RefusesCopy(UINT message, WPARAM wParam) const;
     bool RefusesOtherThread(UINT message) const;
     int maxLength_ = 0;
     char passwordChar_ = 0;
-    mutable bool reading_ = false;  // Text() asks, on the window's own thread
+    mutable bool ownCall_ = false;  // the box's own message to its window is under way (OwnCall)
     TLongText long_;
     bool settingText_ = false;
 };

@@ -126,16 +126,6 @@ void TCalendarPage::Create(classlib::TTabSheet* sheet) {
         PositionButton(&P::CldOptPosBCBtn, 7),
         PositionButton(&P::CldOptPosRBBtn, 8),
 
-        Layout::Group(&P::CldMarginGB, Layout::Sheet(), {114, 4, 106, 104}, "&Margin: "),
-        Layout::Label(nullptr, Layout::In(&P::CldMarginGB), 8, 22, "To Image:"),
-        NumberBox(&P::CldMarginToImageEdit, &P::CldMarginToImageUD, &P::CldMarginGB, 8, 38,
-                  Table().Range(&P::CldMarginToImageEdit), "Margin of calendar to wallpaper image",
-                  &P::CldMarginToImageEditExit),
-        Layout::Label(nullptr, Layout::In(&P::CldMarginGB), 8, 62, "To taskbar:"),
-        NumberBox(&P::CldReservedBottomMarginEdit, &P::CldReservedBottomMarginUD, &P::CldMarginGB, 8, 78,
-                  Table().Range(&P::CldReservedBottomMarginEdit), "Margin reserved for system taskbar",
-                  &P::CldReservedBottomMarginEditExit),
-
         Layout::Group(&P::CldFontAndColorsGB, Layout::Sheet(), {8, 112, 212, 232}, "&Font && Colors: "),
         Layout::Button(&P::CldTextFontBnt, Layout::In(&P::CldFontAndColorsGB), 10, 18, 100, "Text font...",
                        "Font in calendar", &P::CldTextFontBntClick),
@@ -161,22 +151,15 @@ void TCalendarPage::Create(classlib::TTabSheet* sheet) {
         Layout::Check(&P::CldShowTodayCircleCB, Layout::In(&P::CldFontAndColorsGB), 10, 210, 150,
                       "Show today circle", true, &P::CldShowTodayCBClick_PreviewRefresh),
 
-        Layout::Button(&P::CldResetToDefaultBtn, Layout::Sheet(), 8, 352, 130, "&Reset to default",
-                       "Reset all calendar options to default", &P::CldResetToDefaultBtnClick),
-
-        Layout::Group(&P::CldEffectPreviewGB, Layout::Sheet(), {228, 4, 316, 230}, "Effect Preview: "),
-        Layout::Custom<classlib::TImage>(&P::CldPreviewImage, Layout::In(&P::CldEffectPreviewGB),
-                                         [](classlib::TControl* to) {
-                                             auto* image = Placed(new classlib::TImage(to), 8, 16, 300, 210);
-                                             image->SetCenter(true);
-                                             return image;
-                                         }),
-        Layout::Custom<classlib::TMonthCalendar>(&P::MonthCalendar, Layout::In(&P::CldEffectPreviewGB),
-                                                 [](classlib::TControl* to) {
-                                                     auto* calendar = new classlib::TMonthCalendar(to);
-                                                     calendar->SetAutoSize(true);
-                                                     return calendar;
-                                                 }),
+        Layout::Group(&P::CldMarginGB, Layout::Sheet(), {114, 4, 106, 104}, "&Margin: "),
+        Layout::Label(nullptr, Layout::In(&P::CldMarginGB), 8, 22, "To Image:"),
+        NumberBox(&P::CldMarginToImageEdit, &P::CldMarginToImageUD, &P::CldMarginGB, 8, 38,
+                  Table().Range(&P::CldMarginToImageEdit), "Margin of calendar to wallpaper image",
+                  &P::CldMarginToImageEditExit),
+        Layout::Label(nullptr, Layout::In(&P::CldMarginGB), 8, 62, "To taskbar:"),
+        NumberBox(&P::CldReservedBottomMarginEdit, &P::CldReservedBottomMarginUD, &P::CldMarginGB, 8, 78,
+                  Table().Range(&P::CldReservedBottomMarginEdit), "Margin reserved for system taskbar",
+                  &P::CldReservedBottomMarginEditExit),
 
         Layout::Radio(&P::CldEffectRG, Layout::Sheet(), {228, 238, 100, 84}, "&Effect: ",
                       Table().Items(&P::CldEffectRG), "Calendar render effect", -1, &P::CldEffectRGClick),
@@ -205,6 +188,23 @@ void TCalendarPage::Create(classlib::TTabSheet* sheet) {
                 return bar;
             },
             &P::CldBlendAlphaTBChange, &classlib::TTrackBar::OnChange),
+
+        Layout::Group(&P::CldEffectPreviewGB, Layout::Sheet(), {228, 4, 316, 230}, "Effect Preview: "),
+        Layout::Custom<classlib::TImage>(&P::CldPreviewImage, Layout::In(&P::CldEffectPreviewGB),
+                                         [](classlib::TControl* to) {
+                                             auto* image = Placed(new classlib::TImage(to), 8, 16, 300, 210);
+                                             image->SetCenter(true);
+                                             return image;
+                                         }),
+        Layout::Custom<classlib::TMonthCalendar>(&P::MonthCalendar, Layout::In(&P::CldEffectPreviewGB),
+                                                 [](classlib::TControl* to) {
+                                                     auto* calendar = new classlib::TMonthCalendar(to);
+                                                     calendar->SetAutoSize(true);
+                                                     return calendar;
+                                                 }),
+
+        Layout::Button(&P::CldResetToDefaultBtn, Layout::Sheet(), 8, 352, 130, "&Reset to default",
+                       "Reset all calendar options to default", &P::CldResetToDefaultBtnClick),
     };
     layout.Make(*this, sheet);
     CldPositionGB->SetHint(kPositionHint);

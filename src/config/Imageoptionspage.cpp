@@ -65,15 +65,6 @@ const Layout& PageLayout() {
         Layout::Radio(&P::ImgOptChgOdrRG, Layout::Sheet(), {8, 4, 150, 66}, "Change &Sequence: ",
                       P::Table().Items(&P::ImgOptChgOdrRG), "Change sequence of wallpaper images"),
         Layout::Frequency(&P::Frequency, Layout::Sheet(), {8, 74, 322, 92}, "Change frequency of wallpaper images"),
-        Layout::Group(&P::ImgOptAdditionalGB, Layout::Sheet(), {8, 170, 322, 50}, "&Additional options: "),
-        Layout::Label(nullptr, Layout::In(&P::ImgOptAdditionalGB), 10, 22, "Default image folder:"),
-        PlacedIn(&P::ImgOptDefaultImageFolderEdit, Layout::In(&P::ImgOptAdditionalGB), {118, 18, 168, 21}),
-        PlacedIn(&P::ImgOptBrowseDefaultImageFolderBtn, Layout::In(&P::ImgOptAdditionalGB), {290, 17, 24, 23}),
-        Layout::Group(&P::ImgOptImageEffectsGB, Layout::Sheet(), {8, 224, 322, 78}, "Image &Effects: "),
-        PlacedIn(&P::ImgOptImageEffectsPreviewImage, Layout::In(&P::ImgOptImageEffectsGB),
-                 {10, 16, builtinpictures::kEffectSampleWidth, builtinpictures::kEffectSampleHeight}),
-        PlacedIn(&P::ImgOptGrayScaleCB, Layout::In(&P::ImgOptImageEffectsGB), {76, 36, 120, 17}),
-        PlacedIn(&P::ImgOptResetToDefaultBtn, Layout::Sheet(), {8, 310, 130, 25}),
         Layout::Group(&P::ImgOptGlassPaneGB, Layout::Sheet(), {338, 4, 196, 298}, "&Glass pane overlay: "),
         Layout::Custom<classlib::TPageControl>(&P::ImgOptGlassPanePageControl, Layout::In(&P::ImgOptGlassPaneGB),
                                                [](classlib::TControl* to) {
@@ -90,6 +81,15 @@ const Layout& PageLayout() {
         Layout::Label(nullptr, Layout::In(&P::ImgOptGlassPaneGB), 10, 228, "Thickness:"),
         PlacedIn(&P::ImgOptAlphaTB, Layout::In(&P::ImgOptGlassPaneGB), {4, 244, 150, 40}),
         Layout::Label(&P::ImgOptAlphaPositionLabel, Layout::In(&P::ImgOptGlassPaneGB), 158, 252, "0"),
+        Layout::Group(&P::ImgOptAdditionalGB, Layout::Sheet(), {8, 170, 322, 50}, "&Additional options: "),
+        Layout::Label(nullptr, Layout::In(&P::ImgOptAdditionalGB), 10, 22, "Default image folder:"),
+        PlacedIn(&P::ImgOptDefaultImageFolderEdit, Layout::In(&P::ImgOptAdditionalGB), {118, 18, 168, 21}),
+        PlacedIn(&P::ImgOptBrowseDefaultImageFolderBtn, Layout::In(&P::ImgOptAdditionalGB), {290, 17, 24, 23}),
+        Layout::Group(&P::ImgOptImageEffectsGB, Layout::Sheet(), {8, 224, 322, 78}, "Image &Effects: "),
+        PlacedIn(&P::ImgOptImageEffectsPreviewImage, Layout::In(&P::ImgOptImageEffectsGB),
+                 {10, 16, builtinpictures::kEffectSampleWidth, builtinpictures::kEffectSampleHeight}),
+        PlacedIn(&P::ImgOptGrayScaleCB, Layout::In(&P::ImgOptImageEffectsGB), {76, 36, 120, 17}),
+        PlacedIn(&P::ImgOptResetToDefaultBtn, Layout::Sheet(), {8, 310, 130, 25}),
     };
     return layout;
 }

@@ -97,16 +97,6 @@ const Layout& PageLayout() {
                                                 view->SetMinColumnWidth(20);
                                                 return view;
                                             }),
-        Layout::Arrow(&P::ImgUpBtn, Layout::Sheet(), 8, 312, true, "Move selected item up",
-                      &P::ImgUpBtnClick),
-        Layout::Arrow(&P::ImgDownBtn, Layout::Sheet(), 36, 312, false, "Move selected item down",
-                      &P::ImgDownBtnClick),
-        Layout::Button(&P::ImgRemoveBtn, Layout::Sheet(), 156, 312, 70, "&Remove",
-                       "Remove selected image in the list", &P::ImgRemoveBtnClick),
-        Layout::Button(&P::ImgRemoveAllBtn, Layout::Sheet(), 228, 312, 40, "All", "",
-                       &P::ImgRemoveAllBtnClick),
-        Layout::Button(&P::ImgAddBtn, Layout::Sheet(), 270, 312, 90, "&Add...", "Add images to list",
-                       &P::ImgAddBtnClick),
         // The preview lies on the monitor's screen.
         Layout::Custom<classlib::TImage>(&P::ImgPreviewMonitorImage, Layout::Sheet(),
                                          [](classlib::TControl* to) {
@@ -143,6 +133,16 @@ const Layout& PageLayout() {
         Layout::Label(nullptr, Layout::Sheet(), 368, 282, "BkgColor:"),
         Layout::ColorPanel(&P::ImgBkgColorPanel, Layout::Sheet(), {430, 278, 104, 22},
                            &P::ImgBkgColorPanelClick),
+        Layout::Arrow(&P::ImgUpBtn, Layout::Sheet(), 8, 312, true, "Move selected item up",
+                      &P::ImgUpBtnClick),
+        Layout::Arrow(&P::ImgDownBtn, Layout::Sheet(), 36, 312, false, "Move selected item down",
+                      &P::ImgDownBtnClick),
+        Layout::Button(&P::ImgRemoveBtn, Layout::Sheet(), 156, 312, 70, "&Remove",
+                       "Remove selected image in the list", &P::ImgRemoveBtnClick),
+        Layout::Button(&P::ImgRemoveAllBtn, Layout::Sheet(), 228, 312, 40, "All", "",
+                       &P::ImgRemoveAllBtnClick),
+        Layout::Button(&P::ImgAddBtn, Layout::Sheet(), 270, 312, 90, "&Add...", "Add images to list",
+                       &P::ImgAddBtnClick),
     };
     return layout;
 }

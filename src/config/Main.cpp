@@ -346,6 +346,8 @@ void TMainForm::PageImagesBtnClick(TObject* sender) {
     MainPageControl->SetActivePageIndex(button->Tag);
     TitlePanel->SetCaption(MainPageControl->ActivePage()->Caption());
     MakeShownPage();
+    // The buttons take no focus: it goes into the page shown, once made.
+    MainPageControl->ActivePage()->SelectFirst();
 }
 
 void TMainForm::SubPageControlChange(TObject*) {

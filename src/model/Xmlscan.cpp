@@ -1,5 +1,6 @@
 #include "Xmlscan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -7,6 +8,9 @@
 namespace xmlscan {
 
 namespace {
+
+const size_t kNone = static_cast<size_t>(-1);
+const unsigned kBeyondByte = 0x100;
 
 // The parser's character classes, from the same C library in the same locale: every
 // byte from 127 up counts as a letter.
@@ -44,28 +48,49 @@ const char* Name(const char* p) {
     return p;
 }
 
+int DigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : c - 'A' + 10;
+}
+
 // Past the reference or the "&" at p. A character reference runs from "&#x" (or
 // "&#") to the next ";", wherever that is, and holds whatever stands before that
 // ";" back to the nearest "x" (or "#"); null where those are not all digits or no
-// ";" follows, which stops the parser.
-const char* Reference(const char* p) {
+// ";" follows, which stops the parser. A character reference's number goes into
+// number, as kBeyondByte when it is above 0xFF; other text leaves number alone.
+const char* Reference(const char* p, unsigned& number) {
     if (p[1] != '#' || !p[2]) return p + 1;
     const bool hex = p[2] == 'x';
     const char* from = p + (hex ? 3 : 2);
     if (!*from) return nullptr;
     const char* end = std::strchr(from, ';');
     if (!end) return nullptr;
-    for (const char* d = end - 1; *d != (hex ? 'x' : '#'); --d)
-        if (hex ? !IsHex(*d) : !(*d >= '0' && *d <= '9')) return nullptr;
+    const char* mark = end - 1;
+    for (; *mark != (hex ? 'x' : '#'); --mark)
+        if (hex ? !IsHex(*mark) : !(*mark >= '0' && *mark <= '9')) return nullptr;
+    number = 0;
+    for (const char* d = mark + 1; d < end && number < kBeyondByte; ++d)
+        number = std::min(number * (hex ? 16u : 10u) + static_cast<unsigned>(DigitValue(*d)), kBeyondByte);
     return end + 1;
 }
 
-// Past the text up to and including end (references read as the parser reads
-// them); null where the text runs out first or ends the input.
-const char* Text(const char* p, const char* end) {
+// Past the text up to and including end, its references read as the parser reads
+// them; null where the text runs out first or ends the input. Where the parser
+// keeps what it reads (reading given), the first reference to no byte is noted.
+const char* Text(const char* p, const char* end, const char* text, Reading* reading) {
     while (*p && !StartsWith(p, end)) {
-        p = *p == '&' ? Reference(p) : p + 1;
-        if (!p) return nullptr;
+        if (*p != '&') {
+            ++p;
+            continue;
+        }
+        unsigned number = 1;
+        const char* past = Reference(p, number);
+        if (!past) return nullptr;
+        if (reading && (number == 0 || number >= kBeyondByte) && reading->unreadableBegin == kNone) {
+            reading->unreadableBegin = static_cast<size_t>(p - text);
+            reading->unreadableEnd = static_cast<size_t>(past - text);
+        }
+        p = past;
     }
     if (!*p) return nullptr;
     p += std::strlen(end);
@@ -73,8 +98,8 @@ const char* Text(const char* p, const char* end) {
 }
 
 // Past name = value, the value quoted or bare, which it describes; null where the
-// parser stops.
-const char* Attribute(const char* p, const char* text, xmlscan::Attribute& found) {
+// parser stops. A bare value is taken as it stands, references and all.
+const char* Attribute(const char* p, const char* text, xmlscan::Attribute& found, Reading* reading) {
     p = SkipSpace(p);
     const char* name = p;
     p = Name(p);
@@ -88,7 +113,7 @@ const char* Attribute(const char* p, const char* text, xmlscan::Attribute& found
     if (found.quoted) {
         const char quote[2] = {*p, '\0'};
         found.valueBegin = static_cast<size_t>(p + 1 - text);
-        p = Text(p + 1, quote);
+        p = Text(p + 1, quote, text, reading);
         if (p) found.valueEnd = static_cast<size_t>(p - 1 - text);
         return p;
     }
@@ -104,7 +129,8 @@ const char* Attribute(const char* p, const char* text, xmlscan::Attribute& found
 // Past the start tag at p ("<" and a name start), its attributes in attributes;
 // opens tells whether content follows ("/>" ends an empty element). Null where the
 // parser stops.
-const char* StartTag(const char* p, const char* text, bool& opens, std::vector<xmlscan::Attribute>& attributes) {
+const char* StartTag(const char* p, const char* text, bool& opens, std::vector<xmlscan::Attribute>& attributes,
+                     Reading& reading) {
     attributes.clear();
     p = Name(SkipSpace(p + 1));
     if (!p) return nullptr;
@@ -121,7 +147,7 @@ const char* StartTag(const char* p, const char* text, bool& opens, std::vector<x
             return p + 1;
         }
         xmlscan::Attribute found{};
-        p = Attribute(p, text, found);
+        p = Attribute(p, text, found, &reading);
         if (!p || !*p) return nullptr;
         attributes.push_back(found);
     }
@@ -136,7 +162,8 @@ const char* EndTag(const char* p) {
 }
 
 // Past a declaration "<?xml ... >", whose version, encoding and standalone are read
-// as attributes; null where the parser stops.
+// as attributes (into nothing the document's elements hold); null where the parser
+// stops.
 const char* Declaration(const char* p) {
     p += 5;
     while (*p) {
@@ -145,7 +172,7 @@ const char* Declaration(const char* p) {
         if (!*p) break;
         if (StartsWith(p, "version", true) || StartsWith(p, "encoding", true) || StartsWith(p, "standalone", true)) {
             xmlscan::Attribute unused{};
-            p = Attribute(p, p, unused);
+            p = Attribute(p, p, unused, nullptr);
             if (!p) return nullptr;
         } else {
             while (*p && *p != '>' && !IsSpace(*p)) ++p;
@@ -172,7 +199,7 @@ Reading Read(const char* text, int limit, size_t crowd) {
         if (*p != '<') {
             // Text: only inside an element; before the root or after it the parser ends.
             if (depth == 0) break;
-            p = Text(p, "<");
+            p = Text(p, "<", text, &reading);
             if (!p) break;
             --p;
         } else if (depth > 0 && p[1] == '/') {
@@ -190,7 +217,7 @@ Reading Read(const char* text, int limit, size_t crowd) {
             p = After(p + 1, ">");  // markup the parser keeps unread
         } else {
             bool opens = false;
-            p = StartTag(p, text, opens, attributes);
+            p = StartTag(p, text, opens, attributes, reading);
             // Also a tag the parser fails on after many attributes: without them it
             // fails alike, and at once.
             if (attributes.size() > crowd) {

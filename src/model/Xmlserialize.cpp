@@ -147,7 +147,7 @@ bool AXMLSerializable::LoadFromXMLString(const std::string& text) {
     }
     // A reference the parser would read as a NUL or as another byte would cut or
     // change the text: such a file is refused as it stands.
-    const std::string unreadable = xmlinput::FindUnreadableText(start);
+    const std::string unreadable = xmlinput::UnreadableText(start, reading);
     if (!unreadable.empty()) {
         ErrMsg.SetErrMsg("Parse XML error: " + unreadable);
         return false;

@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include <cstring>
+#include <vector>
 
 namespace testsupport {
 
@@ -34,6 +35,25 @@ void PostAltKey(HWND window, char letter) {
     const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16, alt = 1 << 29;
     PostMessageA(window, WM_SYSKEYDOWN, key, 1 | scan | alt);
     PostMessageA(window, WM_SYSKEYUP, key, 1 | scan | alt | (3u << 30));
+}
+
+void SendKey(WORD key, bool shift, bool alt) {
+    std::vector<INPUT> keys;
+    auto add = [&keys](WORD vk, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        keys.push_back(input);
+    };
+    if (alt) add(VK_MENU, false);
+    if (shift) add(VK_SHIFT, false);
+    add(key, false);
+    add(key, true);
+    if (shift) add(VK_SHIFT, true);
+    if (alt) add(VK_MENU, true);
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }
 
 }  // namespace testsupport

@@ -1,7 +1,7 @@
 #pragma once
 // Text and keys as the user gives them: characters typed one WM_CHAR each, text
 // pasted from the clipboard, a key pressed and released (posted, as the keyboard
-// queues it).
+// queues it, or through the system's input, as the keyboard gives it).
 #include <windows.h>
 
 #include <string>
@@ -19,5 +19,9 @@ void PostKeyPress(HWND window, WORD key);
 // (WM_SYSKEYDOWN, which the message loop translates into WM_SYSCHAR; handle its
 // messages after).
 void PostAltKey(HWND window, char letter);
+// Presses and releases the key through the system's input (SendInput), with Shift
+// or Alt held around it when asked: it goes to the focus of the window in front, of
+// this process or another.
+void SendKey(WORD key, bool shift = false, bool alt = false);
 
 }  // namespace testsupport

@@ -51,6 +51,20 @@ std::vector<std::pair<size_t, size_t>> Texts(const std::string& s) {
     return ranges;
 }
 
+// Ranges of quoted attribute values inside start tags: from after the opening quote
+// to the closing one.
+std::vector<std::pair<size_t, size_t>> AttributeValues(const std::string& s) {
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '=' || (s[i + 1] != '"' && s[i + 1] != '\'')) continue;
+        const size_t end = s.find(s[i + 1], i + 2);
+        if (end == std::string::npos) break;
+        ranges.push_back({i + 2, end});
+        i = end;
+    }
+    return ranges;
+}
+
 // Positions just after an element's name in its start tag.
 std::vector<size_t> StartTagNames(const std::string& s) {
     std::vector<size_t> at;
@@ -69,6 +83,14 @@ bool Pick(const std::vector<T>& v, Rng& rng, T& picked) {
     if (v.empty()) return false;
     picked = v[static_cast<size_t>(rng.Below(v.size()))];
     return true;
+}
+
+// A reference the parser reads as another byte, as a NUL, or not at all.
+std::string BadReference(Rng& rng) {
+    static const char* const kEntities[] = {"&#x0;", "&#0;",  "&#x100;", "&#xFFFFFFFF;", "&#x110000;",
+                                            "&bogus;", "&",    "&#;",     "&#x;",         "&amp",
+                                            "&#x41",   "&lt",  "&#-1;",   "&#x1x0;",      "&#99999999999;"};
+    return kEntities[rng.Below(sizeof kEntities / sizeof kEntities[0])];
 }
 
 std::string LongRun(Rng& rng) {
@@ -114,6 +136,7 @@ const char* MutationName(Mutation m) {
         case Mutation::LongAttribute: return "long attribute";
         case Mutation::BadEntity: return "bad entity";
         case Mutation::WrongType: return "wrong type";
+        case Mutation::MarkupInValue: return "markup in a value";
     }
     return "?";
 }
@@ -187,15 +210,24 @@ std::string Apply(Mutation m, const std::string& input, Rng& rng) {
             return s.insert(at, many);
         }
         case Mutation::BadEntity: {
-            static const char* const kEntities[] = {"&#x0;", "&#0;",  "&#x100;", "&#xFFFFFFFF;", "&#x110000;",
-                                                    "&bogus;", "&",    "&#;",     "&#x;",         "&amp",
-                                                    "&#x41",   "&lt",  "&#-1;",   "&#x1x0;",      "&#99999999999;"};
-            const std::string entity = kEntities[rng.Below(sizeof kEntities / sizeof kEntities[0])];
+            const std::string entity = BadReference(rng);
             std::pair<size_t, size_t> text;
             if (Pick(Texts(s), rng, text))
                 return s.insert(text.first + static_cast<size_t>(rng.Below(text.second - text.first + 1)), entity);
             size_t at = 0;
             return Pick(StartTagNames(s), rng, at) ? s.insert(at, " Bad=\"" + entity + "\"") : s;
+        }
+        case Mutation::MarkupInValue: {
+            // Markup that opens nothing inside a quoted value, and opens where it
+            // stands in a text; what follows it is read or not as the parser reads.
+            static const char* const kMarks[] = {"<!--", "-->", "<![CDATA[", "]]>", "<?x ", "?>",
+                                                 "<!DOCTYPE x ", "<!", ">", "'", "\"", "&lt;!--"};
+            std::string piece = kMarks[rng.Below(sizeof kMarks / sizeof kMarks[0])];
+            if (!rng.OneIn(4)) piece += "b" + BadReference(rng) + "c";
+            std::pair<size_t, size_t> range;
+            if (!Pick(rng.OneIn(3) ? Texts(s) : AttributeValues(s), rng, range) && !Pick(AttributeValues(s), rng, range))
+                return s;
+            return s.insert(range.first + static_cast<size_t>(rng.Below(range.second - range.first + 1)), piece);
         }
         case Mutation::WrongType: {
             static const char* const kTexts[] = {"",         "maybe",     "12a",       "-1",   "99999999999999999999",
@@ -211,7 +243,7 @@ std::string Apply(Mutation m, const std::string& input, Rng& rng) {
 
 std::string Mutate(const std::string& seed, Rng& rng, InputForm form, std::vector<Mutation>* applied) {
     const std::uint64_t binaryKinds = static_cast<std::uint64_t>(Mutation::DuplicateChunk) + 1;
-    const std::uint64_t xmlKinds = static_cast<std::uint64_t>(Mutation::WrongType) + 1 - binaryKinds;
+    const std::uint64_t xmlKinds = static_cast<std::uint64_t>(Mutation::MarkupInValue) + 1 - binaryKinds;
     std::string s = seed;
     bool xmlDone = false;
     for (std::uint64_t k = 1 + rng.Below(4); k > 0; --k) {

@@ -41,6 +41,8 @@ enum class Mutation {
     LongAttribute,   // a long attribute value, or thousands of attributes
     BadEntity,       // references to 0, beyond 0xFF, unknown entities, a bare "&"
     WrongType,       // an element's text replaced: not a number, too big, empty, ...
+    MarkupInValue,   // a comment, CDATA, declaration or quote mark, with a bad reference
+                     // after it, in an attribute's value or an element's text
 };
 const char* MutationName(Mutation m);
 

@@ -1,5 +1,5 @@
 // Page controls and up-downs: silent setters, events only from the user, hidden
-// tabs, the up-down's range and its box.
+// tabs, the focus at a turn, the up-down's range and its box.
 #include "ComCtrls.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
+#include "Application.h"
 #include "Forms.h"
 #include "Mouse.h"
 #include "Seams.h"
@@ -201,4 +203,49 @@ TEST(ComCtrlsTest, UpDownTellsItsArrowClicks) {
     const std::vector<std::pair<TUDBtnType, int>> expected = {
         {btNext, 2}, {btNext, 3}, {btNext, 3}, {btPrev, 2}, {btPrev, 1}, {btPrev, 0}, {btPrev, 0}};
     EXPECT_EQ(expected, clicks);
+}
+
+// A turn never leaves the focus on the page it hides: the user's pick takes it into
+// the page shown, to its first control (made by OnChange, if need be); a turn in code
+// moves it only off the page hidden; a page with nothing to focus lets it go on past
+// the page control, or keeps it where it can be.
+TEST(ComCtrlsTest, ATurnTakesTheFocusIntoThePageShown) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(420, 220);
+    auto* pages = new TPageControl(form.get());
+    pages->SetBounds(0, 0, 300, 200);
+    for (const char* caption : {"First", "Made on its pick", "Empty"}) (new TTabSheet(pages))->SetCaption(caption);
+    auto* a0 = new TEdit(pages->Pages(0));
+    auto* a1 = new TEdit(pages->Pages(0));
+    a1->SetTop(30);
+    TEdit* b0 = nullptr;
+    pages->OnChange = [&](TObject*) {
+        if (pages->ActivePageIndex() == 1 && !b0) b0 = new TEdit(pages->Pages(1));
+    };
+    auto* after = new TButton(form.get());
+    after->SetBounds(310, 10, 80, 25);
+    form->Show();
+    Application->ProcessMessages();
+    a1->SetFocus();
+    auto pick = [&](int tab) { SendMessageA(pages->Handle(), TCM_SETCURFOCUS, static_cast<WPARAM>(tab), 0); };
+    const struct {
+        const char* what;
+        std::function<void()> turn;
+        std::function<TControl*()> focus;
+    } rows[] = {
+        {"code, off the page hidden to an empty one", [&] { pages->SetActivePageIndex(1); }, [&] { return after; }},
+        {"code, the focus on no page", [&] { pages->SetActivePageIndex(0); }, [&] { return after; }},
+        {"the user's pick, made then", [&] { pick(1); }, [&] { return b0; }},
+        {"the user's pick of an empty page", [&] { pick(2); }, [&] { return after; }},
+        {"the user's pick", [&] { pick(0); }, [&] { return a0; }},
+        {"code, off the page hidden", [&] { pages->SetActivePageIndex(1); }, [&] { return b0; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.turn();
+        Application->ProcessMessages();
+        ASSERT_NE(nullptr, r.focus());
+        EXPECT_TRUE(r.focus()->Focused());
+    }
 }

@@ -335,3 +335,47 @@ TEST(ControlTest, ExitFiresAfterTheFocusMovedOn) {
     Application->ProcessMessages();
     EXPECT_EQ(1, exits);
 }
+
+// The focus never stays on a control hidden or disabled, itself or by a parent: it
+// goes on to the next control of the form in tab order that takes it (round to the
+// first); and SetFocus gives it to no such control.
+TEST(ControlTest, AHiddenOrDisabledControlNeverKeepsTheFocus) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(300, 200);
+    auto* first = new TEdit(form.get());
+    auto* panel = new TPanel(form.get());
+    panel->SetBounds(0, 30, 300, 60);
+    auto* inner = new TEdit(panel);
+    auto* second = new TEdit(panel);
+    second->SetLeft(150);
+    auto* last = new TEdit(form.get());
+    last->SetTop(100);
+    form->Show();
+    Application->ProcessMessages();
+    const struct {
+        const char* what;
+        TControl* focused;
+        std::function<void(bool)> take;  // false: away, true: back
+        TControl* next;
+    } rows[] = {
+        {"disabled", inner, [&](bool back) { inner->SetEnabled(back); }, second},
+        {"hidden", inner, [&](bool back) { inner->SetVisible(back); }, second},
+        {"its parent disabled", inner, [&](bool back) { panel->SetEnabled(back); }, last},
+        {"its parent hidden", inner, [&](bool back) { panel->SetVisible(back); }, last},
+        {"the last disabled", last, [&](bool back) { last->SetEnabled(back); }, first},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.focused->SetFocus();
+        ASSERT_TRUE(r.focused->Focused());
+        r.take(false);
+        EXPECT_TRUE(r.next->Focused());
+        EXPECT_FALSE(r.focused->CanFocus());
+        // Given the focus while it cannot have it: it stays where it is.
+        r.focused->SetFocus();
+        EXPECT_TRUE(r.next->Focused());
+        r.take(true);
+        EXPECT_TRUE(r.focused->CanFocus());
+    }
+}

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "DialogWatch.h"
+#include "LongText.h"
 #include "Seams.h"
 
 using namespace classlib;
@@ -84,6 +85,36 @@ TEST(MessageDlgTest, EnterPressesTheDefaultButton) {
         stop = true;
         enter.join();
         EXPECT_EQ(c.second, result);
+    }
+}
+
+// A box's text may come from outside (a name in a file, an argument, an error's
+// reason) and be megabytes long, which the system lays out in minutes: a box shows
+// the first part of such a text, cut where an edit box cuts, and "..." after it.
+// Texts up to the bound show whole.
+TEST(MessageDlgTest, AHugeTextIsShownCut) {
+    ScopedApplication app;
+    std::string words;
+    while (words.size() < 1000000) words += "wallpaper proverb\r\n";
+    std::string limitWithBreak(kBoxTextLimit - 1, 'x');
+    limitWithBreak += "\r\nafter";
+    const struct {
+        const char* name;
+        std::string text, shown;
+    } cases[] = {
+        {"short", "Line one.\nLine two", "Line one.\nLine two"},
+        {"at the bound", std::string(kBoxTextLimit, 'a'), std::string(kBoxTextLimit, 'a')},
+        {"one over", std::string(kBoxTextLimit + 1, 'a'), std::string(kBoxTextLimit, 'a') + "..."},
+        {"a line break at the cut", limitWithBreak, std::string(kBoxTextLimit - 1, 'x') + "..."},
+        {"words of 1 MB", words, TLongText::Part(words, kBoxTextLimit) + "..."},
+        {"one word of 10 MB", std::string(10000000, 'w'), std::string(kBoxTextLimit, 'w') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogAnswerer answerer({"OK"});
+        EXPECT_EQ(mrOk, MessageDlg(c.text, mtError, {mbOK}, 0));
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ(c.shown, answerer.Dialogs()[0].text);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "Application.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -287,4 +290,80 @@ TEST(FormTest, AnExceptionLeavingShowModalEndsTheModalShowing) {
     EXPECT_TRUE(IsWindowEnabled(other->Handle()));
     EXPECT_FALSE(form->Visible());
     EXPECT_FALSE(form->Modal());
+}
+
+namespace {
+// A form with an edit and, below it, a panel (as a page is) holding another.
+struct EditAndPanel {
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    TEdit* first = new TEdit(form.get());
+    TPanel* panel = Placed(new TPanel(form.get()));
+    TEdit* inner = new TEdit(panel);
+    static TPanel* Placed(TPanel* panel) {
+        panel->SetTop(40);
+        return panel;
+    }
+};
+}  // namespace
+
+// Activated again, the form gives the focus back to the control that had it, unless
+// that one was hidden or disabled meanwhile: then to its first control that takes
+// it. A focus given while the form is not active waits for its activation.
+TEST(FormTest, ActivationGivesTheFocusBackOnlyWhereItCanBe) {
+    ScopedApplication app;
+    EditAndPanel f;
+    TEdit *first = f.first, *inner = f.inner;
+    TPanel* panel = f.panel;
+    Owned<TForm>& form = f.form;
+    Owned<TForm> other = MakeOwned<TForm>(nullptr);
+    other->SetLeft(400);
+    form->Show();
+    Application->ProcessMessages();
+    const struct {
+        const char* what;
+        TControl* focused;                // when the form was left
+        std::function<void()> meanwhile;  // while the other form is active
+        TControl* focus;                  // once the form is active again
+    } rows[] = {
+        {"nothing", inner, [] {}, inner},
+        {"its page hidden", inner, [&] { panel->SetVisible(false); }, first},
+        {"its page disabled", inner, [&] { panel->SetEnabled(false); }, first},
+        {"a control selected", first, [&] { EXPECT_TRUE(panel->SelectFirst()); }, inner},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        panel->SetVisible(true);
+        panel->SetEnabled(true);
+        SetActiveWindow(form->Handle());
+        r.focused->SetFocus();
+        ASSERT_TRUE(r.focused->Focused());
+        other->Show();
+        SetActiveWindow(other->Handle());
+        Application->ProcessMessages();
+        r.meanwhile();
+        EXPECT_FALSE(r.focus->Focused());
+        SetActiveWindow(form->Handle());
+        Application->ProcessMessages();
+        EXPECT_TRUE(r.focus->Focused());
+    }
+}
+
+// A key for a window that cannot have the focus (put there behind the library's
+// back) goes where the focus can be: the focus moves to the form's first control
+// that takes it, and the key goes there, never to the hidden window (from where the
+// dialog manager, looking for an accelerator, would never come back).
+TEST(FormTest, AKeyForAHiddenWindowGoesWhereTheFocusCanBe) {
+    ScopedApplication app;
+    EditAndPanel f;
+    TEdit *first = f.first, *hidden = f.inner;
+    f.form->Show();
+    Application->ProcessMessages();
+    ::SetFocus(hidden->Handle());
+    ShowWindow(f.panel->Handle(), SW_HIDE);  // the focus stays on the edit inside
+    ASSERT_EQ(hidden->Handle(), GetFocus());
+    PostMessageA(hidden->Handle(), WM_CHAR, '7', 1);
+    Application->ProcessMessages();
+    EXPECT_EQ("", hidden->Text());
+    EXPECT_EQ("7", first->Text());
+    EXPECT_TRUE(first->Focused());
 }

@@ -7,9 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "Application.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "Graphics.h"
 #include "Keyboard.h"
+#include "Processes.h"
 #include "Seams.h"
 #include "StdCtrls.h"
 
@@ -143,8 +146,8 @@ void Type(TMemo* memo, const std::string& text) { testsupport::TypeChars(memo->H
 bool Paste(TMemo* memo, const std::string& text) { return testsupport::PasteText(memo->Handle(), text); }
 
 // An editing box as the settings window makes one.
-TMemo* EditingMemo(TForm* form, int maxLength) {
-    auto* memo = new TMemo(form, taCenter);
+TMemo* EditingMemo(TControl* parent, int maxLength) {
+    auto* memo = new TMemo(parent, taCenter);
     memo->SetBounds(5, 6, 300, 60);
     memo->SetNormalizesLineBreaks(false);
     memo->SetWantReturns(false);
@@ -317,4 +320,46 @@ TEST(MemoTest, AnEditingBoxPaintsInItsColours) {
     ASSERT_NE(0, GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof logBrush, &logBrush));
     EXPECT_EQ(ColorToRGB(clSilver), logBrush.lbColor);
     ReleaseDC(memo->Handle(), dc);
+}
+
+// An editing box takes no tabs: Tab and Shift+Tab, as the keyboard gives them, move
+// the focus on and back as from any control of the form, typing nothing; Esc is the
+// form's (the box would tell its parent, a page, to close, and the page's window
+// would go); Enter still makes no line.
+TEST(MemoTest, TabLeavesTheBoxAndEscClosesNothing) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(400, 200);
+    auto* page = new TPanel(form.get());  // a parent of the library's own, as a page is
+    page->SetBounds(0, 0, 400, 200);
+    auto* before = new TEdit(page);
+    before->SetBounds(310, 6, 80, 21);
+    TMemo* memo = EditingMemo(page, 100);
+    memo->SetText("text");
+    auto* after = new TEdit(page);
+    after->SetBounds(310, 40, 80, 21);
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    Application->ProcessMessages();
+    auto press = [](WORD key, bool shift = false) {
+        testsupport::SendKey(key, shift);
+        Application->ProcessMessages();
+    };
+    memo->SetFocus();
+    press(VK_TAB);
+    EXPECT_TRUE(after->Focused());
+    press(VK_TAB, true);
+    EXPECT_TRUE(memo->Focused());
+    press(VK_TAB, true);
+    EXPECT_TRUE(before->Focused());
+    press(VK_TAB);
+    ASSERT_TRUE(memo->Focused());
+    press(VK_ESCAPE);
+    press(VK_RETURN);
+    testsupport::PumpUntil([] { return false; }, 50);
+    EXPECT_TRUE(IsWindow(page->Handle()));
+    EXPECT_TRUE(IsWindow(memo->Handle()));
+    EXPECT_TRUE(memo->Focused());
+    EXPECT_EQ("text", memo->Text());
+    EXPECT_FALSE(memo->Modified());
 }

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Forms.h"
+#include "Processes.h"
 #include "Seams.h"
 
 using namespace classlib;
@@ -166,6 +169,51 @@ TEST(StdCtrlsTest, PasswordEditRefusesEveryCopy) {
     password->SelectAll();
     SendMessageA(password->Handle(), WM_KEYDOWN, VK_DELETE, 1);
     EXPECT_EQ("", password->Text());
+}
+
+// A password box made while its thread handles a click that another thread sends,
+// as a screen reader's BM_CLICK: the box's own masking and reads are its own, not
+// the other thread's, so it is masked and reads its text; the other thread still
+// gets nothing from it and cannot take the mask off.
+TEST(StdCtrlsTest, PasswordBoxMadeInsideAnotherThreadsClickIsMasked) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->Show();
+    auto* button = new TButton(form.get());
+    TEdit* password = nullptr;
+    std::string readInside;
+    std::string seenFromThere;
+    std::atomic<bool> read{false};
+    const auto readFromThere = [&] {
+        char text[64] = "";
+        DWORD_PTR length = 99, copied = 0, unused = 0;
+        SendMessageTimeoutA(password->Handle(), EM_SETPASSWORDCHAR, 0, 0, SMTO_NORMAL, 10000, &unused);
+        SendMessageTimeoutA(password->Handle(), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
+        SendMessageTimeoutA(password->Handle(), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                            10000, &copied);
+        return "length=" + std::to_string(length) + " text=" + text;
+    };
+    button->OnClick = [&](TObject*) {
+        password = new TEdit(form.get());
+        password->SetPasswordChar('*');
+        password->SetText("s3cret");
+        readInside = password->Text();
+    };
+    std::thread other([&] {
+        DWORD_PTR unused = 0;
+        SendMessageTimeoutA(button->Handle(), BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &unused);
+        seenFromThere = readFromThere();
+        read = true;
+    });
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return read.load(); }, 20000));
+    other.join();
+    ASSERT_NE(nullptr, password);
+    EXPECT_NE(0, GetWindowLongA(password->Handle(), GWL_STYLE) & ES_PASSWORD);
+    EXPECT_EQ('*', static_cast<char>(SendMessageA(password->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
+    EXPECT_TRUE(readInside == "s3cret");
+    EXPECT_EQ("length=0 text=", seenFromThere);
+    EXPECT_EQ('*', static_cast<char>(SendMessageA(password->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
+    EXPECT_TRUE(password->Text() == "s3cret");
 }
 
 // Modified: set by typing, cleared by SetText and on request; OnEnter once the

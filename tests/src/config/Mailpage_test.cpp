@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -23,9 +24,11 @@
 #include <vector>
 
 #include "Application.h"
+#include "Bmpfile.h"
 #include "DialogWatch.h"
 #include "Emailcheck.h"
 #include "Files.h"
+#include "Outsidewindow.h"
 #include "Processes.h"
 #include "ScratchDir.h"
 #include "Settingswindow.h"
@@ -427,10 +430,10 @@ TEST(MailPageTest, PasswordsStayHidden) {
 }
 
 // Another program reads the password box as any program can read an edit (its
-// length, text, first line and window text, after trying to take the mask off): it
-// gets nothing, for a stored password shown at the start and for one being typed,
-// and so does another thread of this process; the box stays masked, the page still
-// reads it, and the server box beside it answers the same reader in full.
+// length, text and window text, after trying to take the mask off): it gets nothing,
+// for a stored password shown at the start and for one being typed, and so does
+// another thread of this process (its first line too); the box stays masked, the
+// page still reads it, and the server box beside it answers the same readers in full.
 TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
     const std::string stored = "St0red-secret", typed = "Typ3d secret";
     MailWindow w({CEmailAcntRec("Home", "pop.home", "me", stored, 110, true)});
@@ -450,12 +453,18 @@ TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
         std::string seen;
         std::atomic<bool> done{false};
         std::thread other([&] {
-            char text[256] = "";
-            DWORD_PTR length = 0, copied = 0;
+            char text[256] = "", line[256] = "";
+            DWORD_PTR length = 0, copied = 0, lineCopied = 0;
             SendMessageTimeoutA(edit->Handle(), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
             SendMessageTimeoutA(edit->Handle(), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
                                 10000, &copied);
-            seen = "length=" + std::to_string(length) + "\ntext=" + text + "\n";
+            // Here and not from the other process, where Wine's reply to it can take
+            // the box's process down.
+            *reinterpret_cast<WORD*>(line) = sizeof line - 1;
+            SendMessageTimeoutA(edit->Handle(), EM_GETLINE, 0, reinterpret_cast<LPARAM>(line), SMTO_NORMAL, 10000,
+                                &lineCopied);
+            line[lineCopied < sizeof line ? lineCopied : 0] = '\0';
+            seen = "length=" + std::to_string(length) + "\ntext=" + text + "\nline=" + line + "\n";
             done = true;
         });
         testsupport::PumpUntil([&] { return done.load(); }, 20000);
@@ -471,18 +480,211 @@ TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
         SCOPED_TRACE(r.when);
         if (r.type) Type(page->EMCPasswordEdit, r.password);
         ASSERT_TRUE(page->EMCPasswordEdit->Text() == r.password);
-        EXPECT_EQ("length=0\ntext=\nline=\nwindow=\n", readFromOutside(page->EMCPasswordEdit));
-        EXPECT_EQ("length=0\ntext=\n", readFromThread(page->EMCPasswordEdit));
+        EXPECT_EQ("length=0\ntext=\nwindow=\n", readFromOutside(page->EMCPasswordEdit));
+        EXPECT_EQ("length=0\ntext=\nline=\n", readFromThread(page->EMCPasswordEdit));
         EXPECT_EQ('*', static_cast<char>(SendMessageA(page->EMCPasswordEdit->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
         EXPECT_TRUE(page->EMCPasswordEdit->Text() == r.password);
     }
     // The reader works: a plain box tells it its text (its window text, as Wine's
     // edit keeps none apart, reads empty from outside either way).
-    EXPECT_EQ(0u, readFromOutside(page->EMCPOP3ServerEdit).find("length=8\ntext=pop.home\nline=pop.home\n"));
+    EXPECT_EQ(0u, readFromOutside(page->EMCPOP3ServerEdit).find("length=8\ntext=pop.home\n"));
+    EXPECT_EQ("length=8\ntext=pop.home\nline=pop.home\n", readFromThread(page->EMCPOP3ServerEdit));
     // What the page does with it is unchanged: Modify keeps the typed password.
     page->EMCModifyBtn->Click();
     const auto* record = static_cast<const CEmailAcntRec*>(page->EMCListView->Selected()->Data());
     EXPECT_TRUE(record->Password == typed);
+}
+
+namespace {
+
+// The visible edit boxes of a window of another program, in the order they were made.
+std::vector<HWND> VisibleEdits(HWND root) {
+    std::vector<HWND> edits;
+    EnumChildWindows(
+        root,
+        [](HWND w, LPARAM p) -> BOOL {
+            if (IsWindowVisible(w) && outsidewindow::ClassOf(w) == "Edit")
+                reinterpret_cast<std::vector<HWND>*>(p)->push_back(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&edits));
+    return edits;
+}
+
+// Where a box's text stands on the screen as the X server shows it, in the box's own
+// coordinates: the columns and rows whose pixels stand out from the box's
+// background. Empty (left > right) when nothing does.
+RECT InkOnScreen(HWND box) {
+    RECT r{};
+    GetWindowRect(box, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ old = SelectObject(memory, picture);
+    BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    // Inside the border, where only the background and the text are.
+    const int border = 3;
+    const COLORREF background = GetPixel(memory, w - border - 1, h / 2);
+    const auto differs = [&](COLORREF c) {
+        return std::abs(GetRValue(c) - GetRValue(background)) + std::abs(GetGValue(c) - GetGValue(background)) +
+                   std::abs(GetBValue(c) - GetBValue(background)) > 150;
+    };
+    RECT ink{w, h, -1, -1};
+    for (int y = border; y < h - border; ++y)
+        for (int x = border; x < w - border; ++x)
+            if (differs(GetPixel(memory, x, y))) {
+                ink.left = std::min<LONG>(ink.left, x);
+                ink.right = std::max<LONG>(ink.right, x);
+                ink.top = std::min<LONG>(ink.top, y);
+                ink.bottom = std::max<LONG>(ink.bottom, y);
+            }
+    SelectObject(memory, old);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+std::string Describe(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+void PressKeys(WORD key, int times) {
+    for (int i = 0; i < times; ++i)
+        for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.dwFlags = flags;
+            SendInput(1, &input, sizeof input);
+        }
+}
+
+}  // namespace
+
+// zelvocfg itself, its Mail page first made inside a click that this test sends as
+// a screen reader or an automation tool does (the box's own masking then runs inside
+// a message sent from another program): the password box is masked, tells this
+// program nothing, and the screen shows its stored and its typed password as
+// asterisks, drawn as the user box beside it draws the asterisks it holds as text.
+TEST(MailPageProgramTest, APageMadeInsideAnotherProgramsClickMasksThePassword) {
+    testsupport::SettingsWindow window;  // the guards: install path, shortcut in place
+    const std::string program = window.Install().CopyProgram("zelvocfg.exe");
+    ASSERT_FALSE(program.empty());
+    const std::string password = "MWMWMWMWMW";
+    CEmailAcntSet accounts;
+    accounts.Add(CEmailAcntRec("******", "pop.home", "**********", password, 110, true));
+    ASSERT_TRUE(accounts.SaveToXMLFile(window.Install().Config() + "EmlAcnts.xml"));
+    // An image in the list: the window's hint on how to add some stays away.
+    ASSERT_TRUE(window.Install().Write("images\\a.bmp", testsupport::BmpBytes(8, 8)));
+    CImageSet images;
+    images.Add(CImageRec("images\\a.bmp"));
+    ASSERT_TRUE(images.SaveToXMLFile(window.Install().Config() + "Default.ims"));
+    testsupport::ChildProcess child = testsupport::ChildProcess::Start(testsupport::Quote(program), window.Install().Path());
+    ASSERT_TRUE(child.Started());
+    const HWND form = testsupport::WaitForWindow("Zelvo! config", 30000);
+    ASSERT_NE(nullptr, form);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return IsWindowVisible(form) != 0; }, 30000));
+
+    POINT at;
+    const HWND buttons = outsidewindow::PageButtonTarget(form, 3, at);
+    ASSERT_NE(nullptr, buttons);
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    DWORD_PTR answer = 0;
+    for (const auto& m : {std::make_pair(WM_MOUSEMOVE, 0), std::make_pair(WM_LBUTTONDOWN, MK_LBUTTON),
+                          std::make_pair(WM_LBUTTONUP, 0)})
+        ASSERT_NE(0, SendMessageTimeoutA(buttons, m.first, static_cast<WPARAM>(m.second), where, SMTO_NORMAL, 30000,
+                                         &answer));
+    ASSERT_EQ("EMail Checker", outsidewindow::TextOf(outsidewindow::TitleOf(form)));
+    // Server, user, title, password: the password box right of the title box, under
+    // the user box.
+    // Read row by row, left to right, whatever order the boxes were made in.
+    std::vector<HWND> edits = VisibleEdits(form);
+    ASSERT_EQ(4u, edits.size());
+    const auto place = [](HWND w) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        return std::make_pair(r.top, r.left);
+    };
+    std::sort(edits.begin(), edits.end(), [&](HWND a, HWND b) { return place(a) < place(b); });
+    const HWND user = edits[1], title = edits[2], box = edits[3];
+    RECT userAt{}, titleAt{}, boxAt{};
+    GetWindowRect(user, &userAt);
+    GetWindowRect(title, &titleAt);
+    GetWindowRect(box, &boxAt);
+    ASSERT_EQ(userAt.left, boxAt.left);
+    ASSERT_EQ(titleAt.top, boxAt.top);
+
+    EXPECT_NE(0, GetWindowLongA(box, GWL_STYLE) & ES_PASSWORD);
+    const auto passwordChar = [&] {
+        DWORD_PTR c = 0;
+        EXPECT_NE(0, SendMessageTimeoutA(box, EM_GETPASSWORDCHAR, 0, 0, SMTO_NORMAL, 10000, &c));
+        return static_cast<char>(c);
+    };
+    EXPECT_EQ('*', passwordChar());
+    const auto readFromHere = [&] {
+        char text[64] = "";
+        DWORD_PTR length = 99, copied = 0;
+        SendMessageTimeoutA(box, EM_SETPASSWORDCHAR, 0, 0, SMTO_NORMAL, 10000, &answer);
+        SendMessageTimeoutA(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
+        SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 10000, &copied);
+        return "length=" + std::to_string(length) + " text=" + text;
+    };
+    EXPECT_EQ("length=0 text=", readFromHere());
+    EXPECT_EQ('*', passwordChar());
+
+    // The ten stored characters show as the user box's ten asterisks do, once both
+    // are painted.
+    RECT ten{}, stored{};
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            ten = InkOnScreen(user);
+            stored = InkOnScreen(box);
+            return ten.right >= 0 && Describe(ten) == Describe(stored);
+        },
+        10000))
+        << "the box's ink " << Describe(stored) << ", ten asterisks " << Describe(ten);
+
+    // Typed into from the keyboard: four characters taken back leave six, which show
+    // as the title box's six asterisks (the caret after them, as high as the line,
+    // may add a column). The window is made active first, as its activation puts
+    // back the focus it last had, and the box takes the focus from a click.
+    const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+    const auto focusOf = [thread] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) ? std::make_pair(info.hwndActive, info.hwndFocus)
+                                               : std::make_pair(HWND{}, HWND{});
+    };
+    SetForegroundWindow(form);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return focusOf().first == form; }, 10000));
+    const LPARAM end = MAKELPARAM(boxAt.right - boxAt.left - 8, (boxAt.bottom - boxAt.top) / 2);
+    PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, end);
+    PostMessageA(box, WM_LBUTTONUP, 0, end);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return focusOf().second == box; }, 10000));
+    PressKeys(VK_BACK, 4);
+    const RECT six = InkOnScreen(title);
+    ASSERT_LT(six.right, ten.right);
+    RECT typed{};
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            typed = InkOnScreen(box);
+            return typed.right <= six.right + 2;
+        },
+        10000))
+        << "the box's ink " << Describe(typed) << ", six asterisks " << Describe(six);
+    EXPECT_EQ(six.left, typed.left);
+    EXPECT_GE(typed.right, six.right);
+    DWORD_PTR modified = 0;
+    EXPECT_NE(0, SendMessageTimeoutA(box, EM_GETMODIFY, 0, 0, SMTO_NORMAL, 10000, &modified));
+    EXPECT_NE(0u, modified);
+    EXPECT_EQ("length=0 text=", readFromHere());
+    EXPECT_NE(0, GetWindowLongA(box, GWL_STYLE) & ES_PASSWORD);
+
+    PostMessageA(form, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(child.Wait(30000));
 }
 
 // An account file holding texts far over the boxes' limits (a megabyte): each box
@@ -579,7 +781,7 @@ TEST(MailPageTest, CheckOptions) {
         opts->EMCOptTimeOutEdit->SetFocus();
         SetWindowTextA(opts->EMCOptTimeOutEdit->Handle(), r.typed);
         DialogAnswerer answerer({"OK"});
-        opts->EMCOptLaunchEmailClientCB->SetFocus();
+        opts->EMCOptResetToDefaultBtn->SetFocus();  // leaving the box (the actions are hidden)
         w.Window().Pump(100);
         EXPECT_EQ(r.boxes, answerer.Count());
         EXPECT_EQ(r.shown, opts->EMCOptTimeOutEdit->Text());

@@ -1,10 +1,12 @@
 // The settings window's frame: its start (install path, start-up shortcut offer,
 // loading every file), saving every file, the ways to close it, Save & Preview run
-// in process, page switching and the routines its pages share.
+// in process, page switching and the routines its pages share; the keyboard after
+// every page and tab turn, on the program run from outside, and Tab through each page.
 #include "Main.h"
 #include "Imageoptionspage.h"
 #include "Imagespage.h"
 #include "Mailpage.h"
+#include "Proverboptionspage.h"
 #include "Proverbspage.h"
 #include "Optionspage.h"
 
@@ -21,6 +23,7 @@
 
 #include "Application.h"
 #include "Calendaroptions.h"
+#include "Calendarpage.h"
 #include "Controlsnapshot.h"
 #include "DialogWatch.h"
 #include "Emailacntset.h"
@@ -29,8 +32,10 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "Installsetup.h"
+#include "Keyboard.h"
 #include "Launcherguards.h"
 #include "Mouse.h"
+#include "Outsidesettings.h"
 #include "Pagecontrols.h"
 #include "Prjenv.h"
 #include "Processes.h"
@@ -926,4 +931,390 @@ TEST(SettingsWindowTest, ADropIsTakenAndReleased) {
     ASSERT_NE(0u, GlobalSize(drop));
     SendMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     EXPECT_EQ(0u, GlobalSize(drop));  // freed by DragFinish
+}
+
+// --- The keyboard after page and tab turns, on the running program.
+
+namespace {
+
+// Every turn a user makes: each page button and each tab (the glass pane's inside
+// the Image Options tab too), in an order that makes every page on its first turn.
+struct Turn {
+    const char* what;
+    int page;
+    int tab;           // of the page's own tabs; -1: the button alone
+    int glassPaneTab;  // of the glass pane's tabs; -1: none
+};
+const Turn kTurns[] = {
+    {"Images", 0, -1, -1},       {"Image Options", 0, 1, -1}, {"Preview", 0, 1, 1},
+    {"GlassPane", 0, 1, 0},      {"Images tab", 0, 0, -1},    {"Proverbs", 1, -1, -1},
+    {"Proverb Options", 1, 1, -1}, {"Proverbs tab", 1, 0, -1}, {"Calendar", 2, -1, -1},
+    {"EMail CHK", 3, -1, -1},    {"EMail CHK Options", 3, 1, -1}, {"EMail Accounts", 3, 0, -1},
+    {"Options", 4, -1, -1},      {"About", 5, -1, -1},
+};
+
+// Makes the turn as the mouse does: the page's button, then the tabs asked.
+bool MakeTurn(outsidesettings::RunningWindow& window, const Turn& turn) {
+    if (!window.TurnToPage(turn.page)) return false;
+    if (turn.tab >= 0 && !window.PickTab(window.TabControls().front(), turn.tab)) return false;
+    if (turn.glassPaneTab >= 0) {
+        const std::vector<HWND> tabs = window.TabControls();
+        if (tabs.size() < 2 || !window.PickTab(tabs[1], turn.glassPaneTab)) return false;
+    }
+    return true;
+}
+
+// Where a user sees the focus: a control of the window, shown and enabled.
+std::string FocusFault(const outsidesettings::RunningWindow& window) {
+    const HWND focus = window.Focus();
+    if (!focus) return "no focus";
+    if (focus == window.Form()) return "the focus on the window itself";
+    if (GetAncestor(focus, GA_ROOT) != window.Form()) return "the focus outside the window";
+    if (!outsidesettings::ShownAndEnabled(focus))
+        return "the focus on a hidden or disabled " + outsidewindow::ClassOf(focus) + " \"" +
+               outsidewindow::TextOf(focus) + "\"";
+    return "";
+}
+
+}  // namespace
+
+// From every turn, each key a user may press next: the window goes on answering, the
+// focus stays where it can be seen, and Cancel then leaves every file as it was. The
+// keys that save are the next test's; Space on the Cancel button (where the focus is
+// on a page with nothing to focus) closes the window as a click does, and the run
+// goes on in a window started again.
+TEST(SettingsWindowKeysTest, NoKeyAfterATurnStopsTheWindowOrFindsTheFocusHidden) {
+    launchertest::LauncherStateGuard state;      // Apply and Clear run the launcher
+    launchertest::WallpaperGuard wallpaper;
+    testsupport::SettingsWindow guards;          // install path and start-up shortcut put back
+    ASSERT_TRUE(guards.InstallDefaultData());
+    ASSERT_FALSE(guards.Install().CopyProgram("zelvocfg.exe").empty());
+    const testsupport::FolderState before = guards.State();
+    std::unique_ptr<outsidesettings::RunningWindow> window;
+    std::unique_ptr<testsupport::DialogAnswerer> answerer;
+    auto start = [&] {
+        answerer.reset();
+        window.reset(new outsidesettings::RunningWindow(guards.Install()));
+        // Every box a key opens is refused: No, else closed (Cancel).
+        answerer.reset(new testsupport::DialogAnswerer({"No"}, window->Boxes()));
+        return window->Started();
+    };
+    std::vector<outsidesettings::Key> keys;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (letter != 'P' && letter != 'X') keys.push_back({static_cast<WORD>(letter), false, true});
+    for (int key : {VK_SPACE, VK_RETURN, VK_ESCAPE, int{'7'}, VK_TAB}) keys.push_back({static_cast<WORD>(key)});
+    keys.push_back({VK_TAB, true});
+    ASSERT_TRUE(start());
+    for (const Turn& turn : kTurns) {
+        SCOPED_TRACE(turn.what);
+        ASSERT_TRUE(MakeTurn(*window, turn));
+        EXPECT_EQ("", FocusFault(*window)) << "after the turn";
+        for (const outsidesettings::Key& key : keys) {
+            SCOPED_TRACE(key.Name());
+            const std::string focused = outsidewindow::TextOf(window->Focus());
+            window->Press(key);
+            if (key.key == VK_SPACE && focused == "Cancel") {
+                ASSERT_TRUE(window->Process().Wait(15000));
+                EXPECT_EQ("", testsupport::DescribeChanges(before, guards.State()));
+                ASSERT_TRUE(start());
+                ASSERT_TRUE(MakeTurn(*window, turn));
+                continue;
+            }
+            ASSERT_TRUE(window->Settle()) << "the window stopped answering";
+            EXPECT_EQ("", FocusFault(*window));
+            EXPECT_EQ(framelayout::kPageCaptions[turn.page], window->Title());
+        }
+    }
+    ASSERT_TRUE(window->Cancel());
+    EXPECT_EQ("", testsupport::DescribeChanges(before, guards.State()));
+}
+
+// Alt+P and Alt+X from every turn do what their buttons do: each writes the files that
+// Save & Exit clicked writes; Save & Preview then previews and the window stays, the
+// focus where it can be seen; Save & Exit ends the program. Every run starts on the
+// same folder (the schemes keep whole paths).
+TEST(SettingsWindowKeysTest, TheSaveKeysDoWhatTheirButtonsDoFromEveryTurn) {
+    launchertest::LauncherStateGuard state;
+    launchertest::WallpaperGuard wallpaper;
+    testsupport::SettingsWindow guards;
+    ASSERT_TRUE(guards.InstallDefaultData());
+    ASSERT_FALSE(guards.Install().CopyProgram("zelvocfg.exe").empty());
+    const testsupport::FolderState before = guards.State();
+    auto putBack = [&] {
+        for (const auto& entry : guards.State())
+            if (!before.count(entry.first)) classlib::DeleteFile(guards.Install().File(entry.first));
+        for (const auto& entry : before)
+            if (entry.first.back() != '\\') guards.Install().Write(entry.first, entry.second);
+        classlib::DeleteFile(wallpaper.Target());
+    };
+    testsupport::FolderState saved;
+    {
+        outsidesettings::RunningWindow window(guards.Install());
+        ASSERT_TRUE(window.Started());
+        ASSERT_TRUE(window.ClickButton("Save && E&xit"));
+        ASSERT_TRUE(window.Process().Wait(15000));
+        saved = guards.State();
+        ASSERT_TRUE(saved.count("config\\ZelvoOpts.xml"));  // no option file before
+    }
+    for (const Turn& turn : kTurns) {
+        SCOPED_TRACE(turn.what);
+        putBack();
+        ASSERT_EQ("", testsupport::DescribeChanges(before, guards.State()));
+        outsidesettings::RunningWindow window(guards.Install());
+        ASSERT_TRUE(window.Started());
+        testsupport::DialogAnswerer answerer({"OK"}, window.Boxes());
+        ASSERT_TRUE(MakeTurn(window, turn));
+        // Where the page has a "&P" of its own (a position group), the first Alt+P goes
+        // there and the next to the button, as in any dialog.
+        for (int press = 0; press < 2 && !testsupport::DescribeChanges(saved, guards.State()).empty(); ++press) {
+            window.Press({'P', false, true});
+            ASSERT_TRUE(window.Settle()) << "Alt+P: the window stopped answering";
+            EXPECT_EQ("", FocusFault(window));
+            EXPECT_EQ(framelayout::kPageCaptions[turn.page], window.Title());
+        }
+        EXPECT_EQ("", testsupport::DescribeChanges(saved, guards.State())) << "Alt+P";
+        EXPECT_TRUE(classlib::FileExists(wallpaper.Target())) << "Alt+P: no preview";
+        classlib::DeleteFile(guards.Install().File("config\\ZelvoOpts.xml"));  // for Alt+X to write again
+        window.Press({'X', false, true});
+        ASSERT_TRUE(window.Process().Wait(15000)) << "Alt+X: the program did not end";
+        EXPECT_EQ("", testsupport::DescribeChanges(saved, guards.State())) << "Alt+X";
+        EXPECT_EQ(0u, answerer.Count());
+    }
+}
+
+namespace {
+
+struct Stop {
+    const char* name;
+    classlib::TControl* control;
+};
+
+// Each page's controls that can take the focus, in the order the page lists them; a
+// radio group's buttons each, of which Tab visits the checked one.
+std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
+    if (page == 0 && tab == 0) {
+        TImagesPage* p = f->Page<TImagesPage>();
+        return {{"ImgSchemeCB", p->ImgSchemeCB},         {"ImgSchemeNewBtn", p->ImgSchemeNewBtn},
+                {"ImgSchemeSaveBtn", p->ImgSchemeSaveBtn}, {"ImgSchemeDeleteBtn", p->ImgSchemeDeleteBtn},
+                {"ImgListView", p->ImgListView},         {"ImgApplyWallpaperBtn", p->ImgApplyWallpaperBtn},
+                {"ImgClearWallpaperBtn", p->ImgClearWallpaperBtn}, {"ImgWSCenterRB", p->ImgWSCenterRB},
+                {"ImgWSTileRB", p->ImgWSTileRB},         {"ImgWSStretchRB", p->ImgWSStretchRB},
+                {"ImgWSBestFitRB", p->ImgWSBestFitRB},   {"ImgWSAutoRB", p->ImgWSAutoRB},
+                {"ImgRemoveBtn", p->ImgRemoveBtn},       {"ImgRemoveAllBtn", p->ImgRemoveAllBtn},
+                {"ImgAddBtn", p->ImgAddBtn}};
+    }
+    if (page == 0) {
+        TImageOptionsPage* p = f->Page<TImageOptionsPage>();
+        const TFrequencyGroup& q = p->Frequency;
+        return {{"Sequential", p->ImgOptChgOdrRG->Button(0)}, {"Random", p->ImgOptChgOdrRG->Button(1)},
+                {"StartupRB", q.StartupRB},                   {"PeriodicalRB", q.PeriodicalRB},
+                {"CountEdit", q.CountEdit},                   {"PeriodUnitCB", q.PeriodUnitCB},
+                {"SpecifiedDayRB", q.SpecifiedDayRB},         {"DayUnitCB", q.DayUnitCB},
+                {"DayEdit", q.DayEdit},                       {"ImgOptGlassPaneCB", p->ImgOptGlassPaneCB},
+                {"ImgOptAlphaTB", p->ImgOptAlphaTB},          {"ImgOptDefaultImageFolderEdit", p->ImgOptDefaultImageFolderEdit},
+                {"ImgOptBrowseDefaultImageFolderBtn", p->ImgOptBrowseDefaultImageFolderBtn},
+                {"ImgOptGrayScaleCB", p->ImgOptGrayScaleCB},  {"ImgOptResetToDefaultBtn", p->ImgOptResetToDefaultBtn}};
+    }
+    if (page == 1 && tab == 0) {
+        TProverbsPage* p = f->Page<TProverbsPage>();
+        return {{"PvbSchemeCB", p->PvbSchemeCB},     {"PvbSchemeNewBtn", p->PvbSchemeNewBtn},
+                {"PvbSchemeSaveBtn", p->PvbSchemeSaveBtn}, {"PvbSchemeDeleteBtn", p->PvbSchemeDeleteBtn},
+                {"PvbListView", p->PvbListView},     {"PvbRemoveBtn", p->PvbRemoveBtn},
+                {"PvbRemoveAllBtn", p->PvbRemoveAllBtn}, {"PvbResetBtn", p->PvbResetBtn},
+                {"PvbAddBtn", p->PvbAddBtn},         {"PvbModifyBtn", p->PvbModifyBtn},
+                {"PvbTextMemo", p->PvbTextMemo},     {"PvbOriginMemo", p->PvbOriginMemo}};
+    }
+    if (page == 1) {
+        TProverbOptionsPage* p = f->Page<TProverbOptionsPage>();
+        const TFrequencyGroup& q = p->Frequency;
+        return {{"Sequential", p->PvbOptChangeSequencyRG->Button(0)}, {"Random", p->PvbOptChangeSequencyRG->Button(1)},
+                {"None", p->PvbOptEffectTypeRG->Button(0)},           {"Shadowed", p->PvbOptEffectTypeRG->Button(1)},
+                {"PvbOptShadowDistanceEdit", p->PvbOptShadowDistanceEdit}, {"StartupRB", q.StartupRB},
+                {"PeriodicalRB", q.PeriodicalRB},                     {"CountEdit", q.CountEdit},
+                {"PeriodUnitCB", q.PeriodUnitCB},                     {"SpecifiedDayRB", q.SpecifiedDayRB},
+                {"DayUnitCB", q.DayUnitCB},                           {"DayEdit", q.DayEdit},
+                {"SameAsImageRB", q.SameAsImageRB},                   {"PvbOptRectWidthEdit", p->PvbOptRectWidthEdit},
+                {"PvbOptMarginEdit", p->PvbOptMarginEdit},
+                {"PvbOptReservedBottomMarginEdit", p->PvbOptReservedBottomMarginEdit},
+                {"PvbOptShowOriginCB", p->PvbOptShowOriginCB},        {"PvbOptAntiAliasCB", p->PvbOptAntiAliasCB},
+                {"PvbOptResetToDefaultBtn", p->PvbOptResetToDefaultBtn}};
+    }
+    if (page == 2) {
+        TCalendarPage* p = f->Page<TCalendarPage>();
+        return {{"CldTextFontBnt", p->CldTextFontBnt},     {"CldWeekNumCB", p->CldWeekNumCB},
+                {"CldShowTodayCB", p->CldShowTodayCB},     {"CldShowTodayCircleCB", p->CldShowTodayCircleCB},
+                {"CldMarginToImageEdit", p->CldMarginToImageEdit},
+                {"CldReservedBottomMarginEdit", p->CldReservedBottomMarginEdit},
+                {"None", p->CldEffectRG->Button(0)},      {"Shadowed", p->CldEffectRG->Button(1)},
+                {"Blend", p->CldEffectRG->Button(2)},     {"CldShadowDistanceEdit", p->CldShadowDistanceEdit},
+                {"CldBlendTransparencyCB", p->CldBlendTransparencyCB}, {"CldBlendAlphaTB", p->CldBlendAlphaTB},
+                {"CldResetToDefaultBtn", p->CldResetToDefaultBtn}};
+    }
+    if (page == 3 && tab == 0) {
+        TMailAccountsPage* p = f->Page<TMailAccountsPage>();
+        return {{"EMCListView", p->EMCListView},   {"EMCPOP3ServerEdit", p->EMCPOP3ServerEdit},
+                {"EMCUserIDEdit", p->EMCUserIDEdit}, {"EMCPasswordEdit", p->EMCPasswordEdit},
+                {"EMCTitleEdit", p->EMCTitleEdit}, {"EMCPortEdit", p->EMCPortEdit},
+                {"EMCRemoveBtn", p->EMCRemoveBtn}, {"EMCResetBtn", p->EMCResetBtn},
+                {"EMCAddBtn", p->EMCAddBtn},       {"EMCModifyBtn", p->EMCModifyBtn}};
+    }
+    if (page == 3) {
+        TMailOptionsPage* p = f->Page<TMailOptionsPage>();
+        return {{"EMCOptTimeOutEdit", p->EMCOptTimeOutEdit},
+                {"Don't check", p->EMCOptMethodOfCheckGB->Button(0)},
+                {"Check", p->EMCOptMethodOfCheckGB->Button(1)},
+                {"EMCOptLaunchEmailClientCB", p->EMCOptLaunchEmailClientCB},
+                {"EMCOptLaunchSpecifiedProgramCB", p->EMCOptLaunchSpecifiedProgramCB},
+                {"EMCOptSpecifiedProgramEdit", p->EMCOptSpecifiedProgramEdit},
+                {"EMCOptBrowseSpecifiedProgramBtn", p->EMCOptBrowseSpecifiedProgramBtn},
+                {"EMCOptPlaySoundCB", p->EMCOptPlaySoundCB},
+                {"EMCOptSoundCB", p->EMCOptSoundCB},
+                {"EMCOptPlaySoundBtn", p->EMCOptPlaySoundBtn},
+                {"EMCOptPopUpMessageDialogCB", p->EMCOptPopUpMessageDialogCB},
+                {"EMCOptResetToDefaultBtn", p->EMCOptResetToDefaultBtn}};
+    }
+    if (page == 4) {
+        TOptionsPage* p = f->Page<TOptionsPage>();
+        return {{"OptEnableWallpaperChangerCB", p->OptEnableWallpaperChangerCB},
+                {"OptEnableWallpaperProverbRenderCB", p->OptEnableWallpaperProverbRenderCB},
+                {"OptEnableWallpaperCalendarRenderCB", p->OptEnableWallpaperCalendarRenderCB},
+                {"OptEnableEMailCheckerCB", p->OptEnableEMailCheckerCB},
+                {"OptEnableDesktopOptionsCB", p->OptEnableDesktopOptionsCB},
+                {"OptChangerHideOnRunCB", p->OptChangerHideOnRunCB},
+                {"OptHideChangerWhenCheckEMailCB", p->OptHideChangerWhenCheckEMailCB},
+                {"OptMinimizeAllWhenPreviewCB", p->OptMinimizeAllWhenPreviewCB},
+                {"OptMiscShowFlyHintCB", p->OptMiscShowFlyHintCB},
+                {"OptHideAllIconsCB", p->OptHideAllIconsCB},
+                {"OptEnableDesktopCB", p->OptEnableDesktopCB},
+                {"OptTransparentIconTextCB", p->OptTransparentIconTextCB},
+                {"OptDesktopOptionsApplyNowBtn", p->OptDesktopOptionsApplyNowBtn},
+                {"OptScrWaitTimeEdit", p->OptScrWaitTimeEdit},
+                {"OptScrWaitTimeUnitCB", p->OptScrWaitTimeUnitCB},
+                {"OptScrTransitionCLB", p->OptScrTransitionCLB},
+                {"OptResetToDefaultBtn", p->OptResetToDefaultBtn}};
+    }
+    return {};  // About: nothing takes the focus
+}
+
+}  // namespace
+
+// Tab from the first control of each page and tab walks the page's controls in its
+// order (those shown and enabled; of a radio group the checked button), the three
+// buttons at the bottom, and back to where it began; Shift+Tab the same way back.
+// The proverb boxes let Tab go on. On the defaults, and on options that enable
+// other controls (a change period, a program to launch...).
+TEST(SettingsWindowKeysTest, TabWalksThePageShownInItsOrder) {
+    for (bool defaults : {true, false}) {
+        SCOPED_TRACE(defaults ? "defaults" : "other options");
+        testsupport::SettingsWindow window;
+        ASSERT_TRUE(window.InstallDefaultData());
+        WriteOptionFiles(window.Install(), defaults);
+        TMainForm* form = window.Open();
+        SetForegroundWindow(form->Handle());
+        const struct {
+            int page, tab;
+        } turns[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, -1}, {3, 0}, {3, 1}, {4, -1}, {5, -1}};
+        for (const auto& t : turns) {
+            SCOPED_TRACE(testing::Message() << "page " << t.page << " tab " << t.tab);
+            window.TurnTo(t.page, t.tab);
+            std::vector<Stop> stops;
+            for (const Stop& s : PageOrder(form, t.page, t.tab)) {
+                ASSERT_TRUE(s.control) << s.name;
+                auto* radio = dynamic_cast<classlib::TRadioButton*>(s.control);
+                if (outsidesettings::ShownAndEnabled(s.control->Handle()) && (!radio || radio->Checked()))
+                    stops.push_back(s);
+            }
+            for (const Stop& s : std::vector<Stop>{{"CancelBtn", form->CancelBtn},
+                                                   {"SaveAndPreviewBtn", form->SaveAndPreviewBtn},
+                                                   {"SaveAndExitBtn", form->SaveAndExitBtn}})
+                stops.push_back(s);
+            auto focused = [&] {
+                const HWND focus = GetFocus();
+                for (const Stop& s : stops)
+                    if (s.control->Handle() == focus) return std::string(s.name);
+                return std::string(focus ? "another window" : "none");
+            };
+            std::vector<std::string> expected, forward, backward;
+            for (const Stop& s : stops) expected.push_back(s.name);
+            EXPECT_EQ(expected.front(), focused()) << "after the turn";
+            for (size_t i = 0; i < stops.size(); ++i) {
+                testsupport::SendKey(VK_TAB);
+                window.Pump(1);
+                forward.push_back(focused());
+            }
+            for (size_t i = 0; i < stops.size(); ++i) {
+                testsupport::SendKey(VK_TAB, true);
+                window.Pump(1);
+                backward.push_back(focused());
+            }
+            // Round once each way: the walk ends where it began.
+            std::vector<std::string> round(expected.begin() + 1, expected.end());
+            round.push_back(expected.front());
+            EXPECT_EQ(round, forward);
+            EXPECT_EQ(std::vector<std::string>(expected.rbegin(), expected.rend()), backward);
+        }
+    }
+}
+
+// A number box left holding what is no number by a turn that hides it (the page's
+// button, a tab, as the mouse clicks them): its check runs as for any leaving (the
+// error box), the box shows the stored value again, and the focus, which the check
+// gives back to the box, stays on the page shown, at its first control.
+TEST(SettingsWindowKeysTest, ABadNumberLeftByATurnIsRestoredAndTheFocusStaysOnThePageShown) {
+    using Control = std::function<classlib::TControl*(TMainForm*)>;
+    const struct {
+        const char* what;
+        int page, tab;  // where the box is
+        std::function<classlib::TEdit*(TMainForm*)> box;
+        std::function<int(TMainForm*)> stored;
+        int toPage, toTab;  // the turn that hides it: a page button, else this tab
+        Control first;      // of the page then shown
+    } rows[] = {
+        {"calendar margin, to a page made on the turn", 2, -1,
+         [](TMainForm* f) { return f->Page<TCalendarPage>()->CldMarginToImageEdit; },
+         [](TMainForm* f) { return f->Files.CurrentCalendarOptions.Margin; }, 4, -1,
+         [](TMainForm* f) { return f->Page<TOptionsPage>()->OptEnableWallpaperChangerCB; }},
+        {"calendar margin, to a page made before", 2, -1,
+         [](TMainForm* f) { return f->Page<TCalendarPage>()->CldMarginToImageEdit; },
+         [](TMainForm* f) { return f->Files.CurrentCalendarOptions.Margin; }, 0, -1,
+         [](TMainForm* f) { return f->Page<TImagesPage>()->ImgSchemeCB; }},
+        {"proverb rectangle width, to the other tab", 1, 1,
+         [](TMainForm* f) { return f->Page<TProverbOptionsPage>()->PvbOptRectWidthEdit; },
+         [](TMainForm* f) { return f->Files.CurrentProverbOptions.RectWidth; }, 1, 0,
+         [](TMainForm* f) { return f->Page<TProverbsPage>()->PvbSchemeCB; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        testsupport::SettingsWindow window;
+        ASSERT_TRUE(window.InstallDefaultData());
+        TMainForm* form = window.Open();
+        SetForegroundWindow(form->Handle());
+        window.TurnTo(r.page, r.tab);
+        classlib::TEdit* box = r.box(form);
+        box->SetFocus();
+        ASSERT_TRUE(box->Focused());
+        SendMessageA(box->Handle(), EM_SETSEL, 0, -1);  // typed over
+        testsupport::SendKey('X');
+        window.Pump(1);
+        ASSERT_EQ("x", box->Text());
+        testsupport::DialogAnswerer answerer({"OK"});
+        if (r.toTab < 0) {
+            for (classlib::TSpeedButton* button : {form->SpeedButton1, form->SpeedButton4, form->SpeedButton6,
+                                                   form->SpeedButton5, form->SpeedButton2, form->SpeedButton3})
+                if (button->Tag == r.toPage) testsupport::ClickOn(button);
+        } else {
+            classlib::TPageControl* tabs = form->SheetOf(r.toPage, r.toTab)->PageControl();
+            RECT place{};
+            SendMessageA(tabs->Handle(), TCM_GETITEMRECT, static_cast<WPARAM>(r.toTab), reinterpret_cast<LPARAM>(&place));
+            testsupport::ClickAt(tabs->Handle(), (place.left + place.right) / 2, (place.top + place.bottom) / 2);
+        }
+        window.Pump(100);
+        EXPECT_EQ(r.toPage, form->MainPageControl->ActivePageIndex());
+        ASSERT_EQ(1u, answerer.Count());
+        EXPECT_EQ("Invalid input, please try again.", answerer.Dialogs()[0].text);
+        EXPECT_EQ(std::to_string(r.stored(form)), box->Text());
+        EXPECT_FALSE(box->Focused());
+        EXPECT_TRUE(r.first(form)->Focused());
+        EXPECT_TRUE(outsidesettings::ShownAndEnabled(GetFocus()));
+    }
 }

@@ -23,6 +23,7 @@
 #include "Mailpage.h"
 #include "Proverboptionspage.h"
 #include "Proverbspage.h"
+#include "Processes.h"
 #include "Settingswindow.h"
 
 namespace {
@@ -166,12 +167,18 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
         if (!IsWindowVisible(edit->Handle())) continue;  // a group hidden by its options
         upDown->SetPosition(std::stoi(widest));
         form->BringToFront();
-        w.Pump();
-        form->Repaint();
         RECT onScreen = shown;
         MapWindowPoints(edit->Handle(), nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
-        const int ink = InkSpan(onScreen, GetSysColor(COLOR_WINDOW));
         const int digit = TextExtent(edit->Handle(), "0").cx;
+        // The X server shows the box once its paint has reached it: read until it does.
+        int ink = 0;
+        testsupport::PumpUntil(
+            [&] {
+                form->Repaint();
+                ink = InkSpan(onScreen, GetSysColor(COLOR_WINDOW));
+                return ink >= extent.cx - digit / 2;
+            },
+            5000);
         EXPECT_GE(ink, extent.cx - digit / 2) << "extent " << extent.cx;
     }
 }

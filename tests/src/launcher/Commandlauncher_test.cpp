@@ -23,6 +23,7 @@
 #include "Commandlist.h"
 #include "Defaultdata.h"
 #include "Desktopctrl.h"
+#include "Dialogs.h"
 #include "Fakedesktop.h"
 #include "DialogWatch.h"
 #include "Emailacntset.h"
@@ -384,6 +385,9 @@ TEST_F(LauncherTest, SetWallpaperParametersAndStyles) {
     const State stored{45000.25, 45001.5, 7, 8};
     using Params = std::vector<std::pair<std::string, std::string>>;
     const std::uint32_t green = Pixel(kGreen);
+    const std::string hugeNameStart = "Image file does not exist error.\n\"";
+    const std::string hugeNameBox =
+        hugeNameStart + std::string(classlib::kBoxTextLimit - hugeNameStart.size(), 'n') + "...";
     const struct {
         Params params;
         const char* box;  // null: none, and the wallpaper is set
@@ -393,6 +397,9 @@ TEST_F(LauncherTest, SetWallpaperParametersAndStyles) {
         {{{"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}}, "Get param error.\n"},
         {{{"IMAGE", "images\\gone.bmp"}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}},
          "Image file does not exist error.\n\"images\\gone.bmp\"\n"},
+        // A name of megabytes (a command file another program wrote) shows cut, at once.
+        {{{"IMAGE", std::string(10 << 20, 'n')}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}},
+         hugeNameBox.c_str()},
         // The picture's name and the reader's reason follow the command's text.
         {{{"IMAGE", "images\\wide.tif"}, {"STYLE", "CENTER"}, {"BKGCOLOR", "FF0000"}},
          "Build wallpaper image failure.\n\"images\\wide.tif\"\nNo picture reader for \".tif\" files\n"},

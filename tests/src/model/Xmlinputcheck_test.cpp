@@ -5,6 +5,27 @@
 
 #include "Xmlinputcheck.h"
 
+#include <string>
+
+namespace {
+
+// Whether what the parser keeps of the document (its elements' texts and attribute
+// values) holds a NUL, which only a reference to 0 can put there.
+bool KeepsNul(const TiXmlNode& node) {
+    for (const TiXmlNode* child = node.FirstChild(); child; child = child->NextSibling()) {
+        if (const TiXmlText* t = child->ToText())
+            if (!t->CDATA() && t->ValueStr().find('\0') != std::string::npos) return true;
+        if (const TiXmlElement* e = child->ToElement()) {
+            for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next())
+                if (a->ValueStr().find('\0') != std::string::npos) return true;
+            if (KeepsNul(*e)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 TEST(XmlInputCheck, FindsEveryReferenceTheParserReadsOtherwise) {
     const struct {
         const char* ref;
@@ -44,4 +65,47 @@ TEST(XmlInputCheck, LooksOnlyWhereTheParserDecodes) {
     EXPECT_EQ(xmlinput::FindUnreadableText("<a>\r\n<!--\r\n-->\r\n<b v=\"&#x0;\"/></a>"),
               "Character reference &#x0; on line 4 stands for no character of an 8-bit file");
     EXPECT_EQ(xmlinput::FindUnreadableText(""), "");
+}
+
+// Markup that opens nothing where it stands: "<!--", "<![CDATA[", "<?" and "<!"
+// inside a quoted value (of either quote, beside the other quote or ">") are part
+// of the value, whose references the parser decodes; other markup in a text ends at
+// its first ">", where the parser's reading of the text begins again. Each row is
+// checked against the parser itself: refused exactly where it keeps a NUL.
+TEST(XmlInputCheck, ReadsMarkupWhereTheParserDoes) {
+    const struct {
+        const char* text;
+        const char* refused;  // the reference named, "" for none
+    } rows[] = {
+        {"<ImageSet Version=\"1\"><ImageRec ImageFileName=\"a<!--b&#x;c\" /></ImageSet>", "&#x;"},
+        {"<a v=\"<!--\"/><b w=\"-->&#0;\"/>", "&#0;"},
+        {"<a v=\"<![CDATA[&#x0;]]>\"/>", "&#x0;"},
+        {"<a v=\"<?x &#x0; ?>\"/>", "&#x0;"},
+        {"<a v='<!DOCTYPE x \"&#x00;\">'/>", "&#x00;"},
+        {"<a v='say \"&#x0;\"'/>", "&#x0;"},
+        {"<a v=\"x > y &#x0;\"/>", "&#x0;"},
+        {"<a><?pi > &#x0; ?></a>", "&#x0;"},
+        {"<a><!x > &#0; ></a>", "&#0;"},
+        {"<a>x<!-- y -->&#x0;</a>", "&#x0;"},
+        {"<a v=\"&#x\" w=\"x0;\"/>", "&#x\" w=\"x0;"},
+        {"<a v=&#x0; />", ""},
+        {"<a><!-- <b v=\"&#x0;\"/> --></a>", ""},
+        {"<a><![CDATA[ &#x0; ]]></a>", ""},
+        {"<?xml version=\"&#x0;\"?><a/>", ""},
+        {"<a/>&#x0;", ""},
+        {"<a v=\"<!--&#x41;-->\">&lt;!--&#x42;--&gt;</a>", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        TiXmlDocument doc;
+        doc.Parse(r.text, nullptr, TIXML_ENCODING_LEGACY);
+        ASSERT_FALSE(doc.Error()) << doc.ErrorDesc();
+        EXPECT_EQ(KeepsNul(doc), *r.refused != '\0');
+        const std::string problem = xmlinput::FindUnreadableText(r.text);
+        if (*r.refused)
+            EXPECT_EQ(problem, std::string("Character reference ") + r.refused +
+                                   " on line 1 stands for no character of an 8-bit file");
+        else
+            EXPECT_EQ(problem, "");
+    }
 }

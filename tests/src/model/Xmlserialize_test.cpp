@@ -358,3 +358,79 @@ TEST(XmlSerialize, ReadTextFileOfEachLineForm) {
         EXPECT_EQ("b.bmp", set.ItemAt(1)->ImageFileName);
     }
 }
+
+namespace {
+
+// A file that loads, saved, loaded again and saved again: the second load gives what
+// the first gave and the two saves are the same. "" when it holds, else what broke;
+// "refused" when the file does not load at all.
+template <class Set>
+std::string RoundTrip(const testsupport::ScratchDir& dir, const std::string& bytes,
+                      std::string (*describe)(const Set&)) {
+    dir.Write("in.xml", bytes);
+    Set first, second;
+    if (!first.LoadFromXMLFile(dir.File("in.xml"))) return "refused";
+    if (!first.SaveToXMLFile(dir.File("once.xml"))) return "first save: " + first.ErrMsg.Text;
+    if (!second.LoadFromXMLFile(dir.File("once.xml"))) return "the saved file does not load: " + second.ErrMsg.Text;
+    if (describe(second) != describe(first)) return "loads as " + describe(second) + ", not " + describe(first);
+    if (!second.SaveToXMLFile(dir.File("twice.xml"))) return "second save: " + second.ErrMsg.Text;
+    return dir.Read("once.xml") == dir.Read("twice.xml") ? "" : "saved again, the file differs";
+}
+
+std::string ImageNames(const CImageSet& set) {
+    std::string names;
+    for (int i = 0; i < set.Count(); ++i) names += "[" + set.ItemAt(i)->ImageFileName + "]";
+    return names;
+}
+
+std::string Proverbs(const CProverbSet& set) {
+    std::string all;
+    for (int i = 0; i < set.Count(); ++i) all += "[" + set.ItemAt(i)->Text + "|" + set.ItemAt(i)->Origin + "]";
+    return all;
+}
+
+}  // namespace
+
+// Small files of markup where it opens nothing, or where it does, around references
+// of every reading: each file either is refused or saves to a file that loads to the
+// same records and saves the same again.
+TEST(XmlSerialize, AFileThatLoadsSavesToOneThatLoadsTheSame) {
+    testsupport::ScratchDir dir;
+    const struct {
+        const char* value;
+        bool loads;
+    } values[] = {
+        {"a<!--b&#x;c", false},
+        {"a<!--b&#x41;c", true},
+        {"a<![CDATA[b&#0;]]>c", false},
+        {"<?pi &#x00; ?>", false},
+        {"<!DOCTYPE &#x100; >", false},
+        {"-->&#x0;", false},
+        {"&lt;!--&#x0;--&gt;", false},
+        {"&amp;#x0;", true},
+        {"&amp;#x41;", true},
+        {"&#x26;#x0;", true},
+        {"a>b<c&#xE9;", true},
+    };
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.value);
+        for (const char quote : {'"', '\''}) {
+            const std::string q(1, quote);
+            const std::string image = "<ImageSet Version=\"1\"><ImageRec ImageFileName=" + q + v.value + q + " /></ImageSet>";
+            EXPECT_EQ(RoundTrip<CImageSet>(dir, image, ImageNames), v.loads ? "" : "refused") << image;
+        }
+        // In a text, markup opens where it stands; only a text of none is read whole.
+        if (std::string(v.value).find('<') == std::string::npos) {
+            const std::string proverb = std::string("<ProverbSet Version=\"1\"><ProverbRec><Text>") + v.value +
+                                        "</Text><Origin>o</Origin></ProverbRec></ProverbSet>";
+            EXPECT_EQ(RoundTrip<CProverbSet>(dir, proverb, Proverbs), v.loads ? "" : "refused") << proverb;
+        }
+    }
+    // Markup in a text that the parser reads as markup, and references after it.
+    for (const char* text : {"a<!-- &#x0; -->b", "a<![CDATA[&#0;]]>b", "a<?pi > b", "a<!x > &#x41;"}) {
+        SCOPED_TRACE(text);
+        const std::string proverb = std::string("<ProverbSet Version=\"1\"><ProverbRec><Text>") + text +
+                                    "</Text><Origin>o</Origin></ProverbRec></ProverbSet>";
+        EXPECT_EQ(RoundTrip<CProverbSet>(dir, proverb, Proverbs), "") << proverb;
+    }
+}

@@ -61,9 +61,10 @@ protected:
         for (int i = 0; i < count; ++i) names.push_back("images\\" + std::to_string(i) + ".bmp");
         return names;
     }
-    void SaveOptions(std::uint32_t order = CChangeOrder::coSequential, const std::string& switches = Switches({})) {
+    void SaveOptions(std::uint32_t order = CChangeOrder::coSequential, const std::string& switches = Switches({}),
+                     std::uint32_t style = CWallpaperStyleEx::wsStretch) {
         CImageOptions image;
-        image.WallpaperStyle.Value = CWallpaperStyleEx::wsStretch;
+        image.WallpaperStyle.Value = style;
         image.ChangeOrder.Value = order;
         ASSERT_TRUE(image.SaveToXMLFile(install_.Config() + "ImgOpts.xml"));
         CZelvoOptions program;
@@ -383,6 +384,47 @@ TEST_F(Kernel, PaintBringsTheNextPictureIntoTheWindow) {
     CScrKernel kernel;
     kernel.PaintNext(nullptr, [](unsigned) { return true; });
     EXPECT_EQ(kernel.ImageIndex, 0);
+}
+
+// The saver's own copies onto the screen, whole: a picture of the window's size,
+// shown unscaled, goes into the 32-bit screen bitmap in place (over the picture
+// before it) and from there onto the window, at once or by each transition; its
+// first and last rows and columns show exactly, also where odd sides leave the
+// transitions a narrow last piece.
+TEST_F(Kernel, PaintCopiesThePictureToItsLastRowAndColumn) {
+    const int W = 333, H = 247;
+    savertest::TestWindow window(W, H, RGB(0x10, 0x20, 0x30));
+    classlib::TBitmap codes;
+    savertest::PaintPositionCodes(codes, W, H);
+    codes.SaveToFile(install_.File("images\\codes.bmp"));
+    ASSERT_TRUE(install_.Write("images\\flat.bmp", testsupport::BmpBytes(W, H, kColours[0])));
+    CImageSet set;
+    // The first paint takes the second entry.
+    for (const char* name : {"images\\codes.bmp", "images\\flat.bmp"}) set.Add(CImageRec(name));
+    ASSERT_TRUE(set.SaveToXMLFile(install_.Config() + "Default.ims"));
+    for (int transition = -1; transition < kScrTransitionCount; ++transition) {
+        const std::string what = transition < 0 ? "no transition" : kScrTransitions[transition].Name;
+        SCOPED_TRACE(what);
+        SaveOptions(CChangeOrder::coSequential, transition < 0 ? Switches({}) : Switches({transition}),
+                    CWallpaperStyleEx::wsCenter);
+        window.Fill(RGB(0x10, 0x20, 0x30));
+        CScrKernel kernel;
+        for (int paint = 0; paint < 2; ++paint) kernel.PaintNext(window.Handle(), [](unsigned) { return true; });
+        ASSERT_EQ(kernel.ImageIndex, 0);
+        ASSERT_EQ(kernel.ScreenBitmap->PixelFormat(), classlib::pf32bit);
+        const savertest::Frame frame = savertest::GrabWindow(window.Handle());
+        ASSERT_EQ(frame.width, W);
+        ASSERT_EQ(frame.height, H);
+        int differ = 0;
+        std::string first;
+        const auto check = [&](int x, int y) {
+            if (frame.At(x, y) == savertest::PositionCode(x, y)) return;
+            if (differ++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        };
+        for (int x = 0; x < W; ++x) check(x, 0), check(x, H - 1);
+        for (int y = 0; y < H; ++y) check(0, y), check(W - 1, y);
+        EXPECT_EQ(differ, 0) << "first at " << first;
+    }
 }
 
 TEST_F(Kernel, PreviewStretchesTheBuiltInPictureOverTheWindow) {

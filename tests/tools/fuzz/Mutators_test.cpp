@@ -57,7 +57,7 @@ TEST(FuzzMutators, BinaryMutationsChangeWhatTheySay) {
     }
     // Nothing to mutate stays nothing, never a crash.
     Rng rng(1);
-    for (int m = 0; m <= static_cast<int>(Mutation::WrongType); ++m)
+    for (int m = 0; m <= static_cast<int>(Mutation::MarkupInValue); ++m)
         EXPECT_LE(Apply(static_cast<Mutation>(m), "", rng).size(), 64u);
 }
 
@@ -82,6 +82,12 @@ TEST(FuzzMutators, XmlMutationsKeepTheDocumentAroundThem) {
 
         const std::string wrong = Apply(Mutation::WrongType, kXml, rng);
         EXPECT_EQ(Count(wrong, "<Count>") + Count(wrong, "<Name>"), 2u);
+
+        // In the Version value or in a text, the tags around left alone.
+        const std::string markup = Apply(Mutation::MarkupInValue, kXml, rng);
+        EXPECT_NE(markup, kXml);
+        EXPECT_EQ(markup.find("<Root Version="), 0u);
+        EXPECT_EQ(Count(markup, "</Name>") + Count(markup, "</Count>") + Count(markup, "</Root>"), 3u);
     }
     // XML inputs get their own mutations too, one at most.
     int withXml = 0;
