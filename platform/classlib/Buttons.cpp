@@ -179,8 +179,12 @@ int DownButtonTag(const TSpeedButton* member, int none) {
     return down ? down->Tag : none;
 }
 
+TSpeedButton* ButtonWithTag(const TSpeedButton* member, int tag) {
+    return FirstOfGroup(member, [tag](const TSpeedButton& b) { return b.Tag == tag; });
+}
+
 bool PressButtonWithTag(const TSpeedButton* member, int tag) {
-    TSpeedButton* button = FirstOfGroup(member, [tag](const TSpeedButton& b) { return b.Tag == tag; });
+    TSpeedButton* button = ButtonWithTag(member, tag);
     if (!button) return false;
     button->SetDown(true);
     return true;

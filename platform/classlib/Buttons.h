@@ -71,10 +71,11 @@ private:
 
 // A group read as a choice, in its parent's child order: the first button of
 // member's group that is down (null when none is, or member is null), its Tag (none
-// then), and pressing the first button of the group whose Tag is tag (false, and the
-// group as it was, when no button has it).
+// then), the first button of the group whose Tag is tag (null when none has it), and
+// pressing it (false, and the group as it was, when no button has it).
 TSpeedButton* DownButtonOfGroup(const TSpeedButton* member);
 int DownButtonTag(const TSpeedButton* member, int none);
+TSpeedButton* ButtonWithTag(const TSpeedButton* member, int tag);
 bool PressButtonWithTag(const TSpeedButton* member, int tag);
 
 }  // namespace classlib

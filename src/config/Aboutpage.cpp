@@ -11,8 +11,8 @@ using classlib::TObject;
 
 namespace {
 
-using Page = TAboutPage;
-using Layout = TPageLayout<TAboutPage>;
+using P = TAboutPage;
+using Layout = TPageLayout<P>;
 
 // The title box's width; it and the lines under it are centred on the sheet.
 constexpr int kTitleWidth = 300;
@@ -58,7 +58,7 @@ classlib::TFont Blue(classlib::TFont font) {
 void TAboutPage::Create(classlib::TTabSheet* sheet) {
     const classlib::TStage stage("CreateAboutPage");
     static const Layout layout{
-        Layout::Custom<classlib::TPanel>(&Page::AbtTitlePanel, Layout::Sheet(),
+        Layout::Custom<classlib::TPanel>(&P::AbtTitlePanel, Layout::Sheet(),
                                          [](classlib::TControl* to) {
                                              auto* panel = Placed(new classlib::TPanel(to),
                                                                   (to->ClientWidth() - kTitleWidth) / 2, 56,
@@ -67,18 +67,18 @@ void TAboutPage::Create(classlib::TTabSheet* sheet) {
                                              return panel;
                                          }),
         // Centred in the box below, once their sizes are known.
-        Layout::Custom<classlib::TLabel>(&Page::AbtProductLabel, Layout::In(&Page::AbtTitlePanel),
+        Layout::Custom<classlib::TLabel>(&P::AbtProductLabel, Layout::In(&P::AbtTitlePanel),
                                          [](classlib::TControl* to) {
                                              return FontLabel(to, 0, 10, "Zelvo!",
                                                               ArialFont(27, {classlib::fsBold, classlib::fsItalic},
                                                                         classlib::clNavy));
                                          }),
-        Layout::Custom<classlib::TLabel>(&Page::AbtSubtitleLabel, Layout::In(&Page::AbtTitlePanel),
+        Layout::Custom<classlib::TLabel>(&P::AbtSubtitleLabel, Layout::In(&P::AbtTitlePanel),
                                          [](classlib::TControl* to) {
                                              return FontLabel(to, 0, 0, "wallpaper changer",
                                                               ArialFont(13, {classlib::fsBold}, classlib::clNavy));
                                          }),
-        Layout::Custom<classlib::TLabel>(&Page::Label_Version, Layout::Sheet(),
+        Layout::Custom<classlib::TLabel>(&P::Label_Version, Layout::Sheet(),
                                          [](classlib::TControl* to) {
                                              auto* label = new classlib::TLabel(to);
                                              label->SetFont(Bold(label->Font()));
@@ -87,8 +87,8 @@ void TAboutPage::Create(classlib::TTabSheet* sheet) {
                                              return label;
                                          }),
         // Beside "Version:", once its width is known.
-        Layout::Label(&Page::Label_VersionDetail, Layout::Sheet(), 0, 170, "3.1 Build 0118"),
-        Layout::Custom<classlib::TLabel>(&Page::Label_WebsiteAddress, Layout::Sheet(),
+        Layout::Label(&P::Label_VersionDetail, Layout::Sheet(), 0, 170, "3.1 Build 0118"),
+        Layout::Custom<classlib::TLabel>(&P::Label_WebsiteAddress, Layout::Sheet(),
                                          [](classlib::TControl* to) {
                                              auto* label = new classlib::TLabel(to);
                                              label->SetFont(Blue(label->Font()));
@@ -98,7 +98,7 @@ void TAboutPage::Create(classlib::TTabSheet* sheet) {
                                              PlaceLabel(label, TextLeft(to), 196);
                                              return label;
                                          }),
-        Layout::Custom<classlib::TSpeedButton>(&Page::AbtSupportBtn, Layout::Sheet(),
+        Layout::Custom<classlib::TSpeedButton>(&P::AbtSupportBtn, Layout::Sheet(),
                                                [](classlib::TControl* to) {
                                                    auto* button = Placed(new classlib::TSpeedButton(to),
                                                                          TextLeft(to) - 4, 222, 110, 40);
@@ -116,8 +116,8 @@ void TAboutPage::Create(classlib::TTabSheet* sheet) {
     PlaceLabel(AbtSubtitleLabel, (kTitleWidth - AbtSubtitleLabel->Width()) / 2, 14 + AbtProductLabel->Height());
     PlaceLabel(Label_VersionDetail, Label_Version->Left() + Label_Version->Width() + 8, 170);
     AbtTitlePanel->SetEnabled(false);
-    Label_WebsiteAddress->OnClick = Layout::Bound(*this, &Page::Label_WebsiteAddressClick);
-    AbtSupportBtn->OnClick = Layout::Bound(*this, &Page::AbtSupportBtnClick);
+    Label_WebsiteAddress->OnClick = Layout::Bound(*this, &P::Label_WebsiteAddressClick);
+    AbtSupportBtn->OnClick = Layout::Bound(*this, &P::AbtSupportBtnClick);
 }
 
 void TAboutPage::Label_WebsiteAddressClick(TObject*) {

@@ -20,23 +20,23 @@ using classlib::TObject;
 
 namespace {
 
-using Page = TCalendarPage;
-using Layout = TPageLayout<TCalendarPage>;
+using P = TCalendarPage;
+using O = CCalendarOptions;
+using Layout = TPageLayout<P>;
 
 const char kPositionHint[] = "Position of calendar to wallpaper image";
 constexpr int kPositionGroupIndex = 1;
-constexpr int kNoPosition = CSquarePosition::spRightBottom;
-constexpr int kMarginMin = 0, kMarginMax = 99, kReservedMin = 0, kReservedMax = 90;
-constexpr int kDistanceMin = 1, kDistanceMax = 10;
+// Nine places, the right bottom one down as designed.
+constexpr int kPlaces = 9, kDesignedPlace = CSquarePosition::spRightBottom;
 
 // A place button of the 3 x 3 grid.
-Layout::Row PositionButton(classlib::TSpeedButton* Page::*slot, int place) {
-    return Layout::Position(slot, Layout::In(&Page::CldPositionGB), 14 + (place % 3) * 26, 20 + (place / 3) * 26,
-                            kPositionGroupIndex, place, kPositionHint, &Page::PvbAndCalPositionConfilictCheck);
+Layout::Row PositionButton(classlib::TSpeedButton* P::*slot, int place) {
+    return Layout::Position(slot, Layout::In(&P::CldPositionGB), 14 + (place % 3) * 26, 20 + (place / 3) * 26,
+                            kPositionGroupIndex, place, kPositionHint, &P::PvbAndCalPositionConfilictCheck);
 }
 
 // A colour panel of the page: a small sunken swatch that opens the colour dialog.
-Layout::Row ColorPanel(classlib::TPanel* Page::*slot, classlib::TGroupBox* Page::*group, int left, int top,
+Layout::Row ColorPanel(classlib::TPanel* P::*slot, classlib::TGroupBox* P::*group, int left, int top,
                        const char* hint, Layout::Handler onClick) {
     return Layout::Custom<classlib::TPanel>(
         slot, Layout::In(group),
@@ -50,24 +50,13 @@ Layout::Row ColorPanel(classlib::TPanel* Page::*slot, classlib::TGroupBox* Page:
 }
 
 // A two-character number box with its up-down, both with the hint.
-Layout::Row NumberBox(classlib::TEdit* Page::*edit, classlib::TUpDown* Page::*upDown, classlib::TGroupBox* Page::*group,
+Layout::Row NumberBox(classlib::TEdit* P::*edit, classlib::TUpDown* P::*upDown, classlib::TGroupBox* P::*group,
                       int left, int top, std::pair<int, int> range, const char* hint, Layout::Handler onExit) {
     const Layout::Row box = Layout::Number(edit, upDown, Layout::In(group), left, top, 40, 2, range, hint, onExit);
-    return {[box, upDown, hint](Page& p, classlib::TControl* sheet) {
+    return {[box, upDown, hint](P& p, classlib::TControl* sheet) {
         box.make(p, sheet);
         (p.*upDown)->SetHint(hint);
     }};
-}
-
-// A number whose stored value changes only for a position within the range (the
-// up-down keeps it so).
-TOptionBindings<Page, CCalendarOptions>::Field<int> Within(TOptionBindings<Page, CCalendarOptions>::Field<int> field,
-                                                         int min, int max) {
-    auto set = field.set;
-    field.set = [set, min, max](CCalendarOptions& o, int value) {
-        if (value >= min && value <= max) set(o, value);
-    };
-    return field;
 }
 
 }  // namespace
@@ -79,170 +68,150 @@ TCalendarPage::TCalendarPage(IPageHost& host) : TSettingsPage(host) {
 
 TCalendarPage::~TCalendarPage() = default;
 
-const TCalendarPage::Bindings& TCalendarPage::Table() {
-    using O = CCalendarOptions;
+const P::Bindings& TCalendarPage::Table() {
     using B = Bindings;
     static const Bindings table =
         Bindings()
-            // None down leaves the place as stored.
-            .Custom([](Page& p, const O& o) { classlib::PressButtonWithTag(p.CldOptPosLTBtn, static_cast<int>(o.Position.Value)); },
-                    [](const Page& p, O& o) {
-                        const int place = classlib::DownButtonTag(p.CldOptPosLTBtn, -1);
-                        if (place >= 0) o.Position.Value = static_cast<std::uint32_t>(place);
-                    })
-            .Custom([](Page& p, const O& o) { p.CldTextColorPanel->SetFont(o.TextFont); },
-                    [](const Page& p, O& o) { o.TextFont.Assign(p.CldTextColorPanel->Font()); })
-            .Color(&Page::CldBkgColorPanel, &O::MonthBkgColor)
-            .Color(&Page::CldTextColorPanel, &O::TextColor)
-            .Color(&Page::CldTitleBkgColorPanel, &O::TitleBkgColor)
-            .Color(&Page::CldTitleTextColorPanel, &O::TitleTextColor)
-            .Color(&Page::CldTrailingTextColorPanel, &O::TrailingTextColor)
-            .Check(&Page::CldWeekNumCB, &O::ShowWeekNumber)
-            .Check(&Page::CldShowTodayCB, &O::ShowToday)
-            .Check(&Page::CldShowTodayCircleCB, &O::ShowTodayCircle)
-            .Number(&Page::CldMarginToImageEdit, &Page::CldMarginToImageUD,
-                    Within(B::Member<int>(&O::Margin), kMarginMin, kMarginMax), kMarginMin, kMarginMax)
-            .Number(&Page::CldReservedBottomMarginEdit, &Page::CldReservedBottomMarginUD,
-                    Within(B::Member<int>(&O::ReservedBottomMargin), kReservedMin, kReservedMax), kReservedMin,
-                    kReservedMax)
-            // The effect is stored whole: with no item chosen its type is the default.
-            .Radio(&Page::CldEffectRG,
-                   {[](const O& o) { return o.CalendarEffect.Type; },
-                    [](O& o, int type) {
-                        o.CalendarEffect.Type =
-                            type >= CCalendarEffect::ceNone && type <= CCalendarEffect::ceBlend ? type
-                                                                                                : CCalendarEffect().Type;
-                    }})
-            .Number(&Page::CldShadowDistanceEdit, &Page::CldShadowDistanceUD,
-                    {[](const O& o) { return o.CalendarEffect.ShadowEffect.ShadowDistance; },
-                     [](O& o, int v) { o.CalendarEffect.ShadowEffect.ShadowDistance = v; }},
-                    kDistanceMin, kDistanceMax)
-            .Color(&Page::CldShadowColorPanel,
-                   {[](const O& o) { return o.CalendarEffect.ShadowEffect.ShadowColor; },
-                    [](O& o, classlib::TColor c) { o.CalendarEffect.ShadowEffect.ShadowColor = c; }})
-            .Track(&Page::CldBlendAlphaTB, {[](const O& o) { return o.CalendarEffect.BlendEffect.Alpha; },
-                                            [](O& o, int v) { o.CalendarEffect.BlendEffect.Alpha = v; }})
+            .Tags(&P::CldOptPosLTBtn, &O::Position, kPlaces, kDesignedPlace)
+            // The text colour's panel carries the font.
             .Custom(
-                [](Page& p, const O&) {
-                    p.CldBlendAlphaLabel->SetCaption("Alpha: " + std::to_string(p.CldBlendAlphaTB->Position()));
-                },
-                [](const Page&, O&) {})
-            .Check(&Page::CldBlendTransparencyCB,
-                   {[](const O& o) { return o.CalendarEffect.BlendEffect.Transparent; },
-                    [](O& o, bool v) { o.CalendarEffect.BlendEffect.Transparent = v; }});
+                B::PathOf(&O::TextFont), [](P& p, const O& o) { p.CldTextColorPanel->SetFont(o.TextFont); },
+                [](const P& p, O& o) { o.TextFont.Assign(p.CldTextColorPanel->Font()); }, nullptr,
+                [](const P& p) { return ClickedChange(p.CldTextFontBnt, TUserChange::udFont); })
+            .Color(&P::CldBkgColorPanel, &O::MonthBkgColor)
+            .Color(&P::CldTextColorPanel, &O::TextColor)
+            .Color(&P::CldTitleBkgColorPanel, &O::TitleBkgColor)
+            .Color(&P::CldTitleTextColorPanel, &O::TitleTextColor)
+            .Color(&P::CldTrailingTextColorPanel, &O::TrailingTextColor)
+            .Check(&P::CldWeekNumCB, &O::ShowWeekNumber)
+            .Check(&P::CldShowTodayCB, &O::ShowToday)
+            .Check(&P::CldShowTodayCircleCB, &O::ShowTodayCircle)
+            .Number(&P::CldMarginToImageEdit, &P::CldMarginToImageUD, &O::Margin, 0, 99)
+            .Number(&P::CldReservedBottomMarginEdit, &P::CldReservedBottomMarginUD, &O::ReservedBottomMargin, 0, 90)
+            // The effect is stored whole: with no item chosen its type is the default.
+            .Radio(&P::CldEffectRG, B::Member<int>(&O::CalendarEffect, &CCalendarEffect::Type),
+                   {"None", "Shadowed", "Blend"}, CCalendarEffect().Type)
+            .Number(&P::CldShadowDistanceEdit, &P::CldShadowDistanceUD,
+                    B::Member<int>(&O::CalendarEffect, &CCalendarEffect::ShadowEffect, &CShadowEffect::ShadowDistance),
+                    1, 10)
+            .Color(&P::CldShadowColorPanel,
+                   B::Member<classlib::TColor>(&O::CalendarEffect, &CCalendarEffect::ShadowEffect,
+                                               &CShadowEffect::ShadowColor))
+            .Track(&P::CldBlendAlphaTB,
+                   B::Member<int>(&O::CalendarEffect, &CCalendarEffect::BlendEffect, &CBlendEffect::Alpha), 0, 255)
+            .Then([](P& p) {
+                p.CldBlendAlphaLabel->SetCaption("Alpha: " + std::to_string(p.CldBlendAlphaTB->Position()));
+            })
+            .Check(&P::CldBlendTransparencyCB,
+                   B::Member<bool>(&O::CalendarEffect, &CCalendarEffect::BlendEffect, &CBlendEffect::Transparent));
     return table;
 }
+
+std::vector<TBoundRow> TCalendarPage::BoundRows() const { return Table().Rows(Made() ? this : nullptr); }
+
+void TCalendarPage::LoadUnmade() { Table().Mend(*this, Files.CurrentCalendarOptions); }
 
 void TCalendarPage::Create(classlib::TTabSheet* sheet) {
     const classlib::TStage stage("CreateCalendarPage");
     builtinpictures::DrawCalendarSample(*CalendarSampleBitmap);
     static const Layout layout{
-        Layout::Group(&Page::CldPositionGB, Layout::Sheet(), {8, 4, 100, 104}, "&Position: "),
-        PositionButton(&Page::CldOptPosLTBtn, 0),
-        PositionButton(&Page::CldOptPosTCBtn, 1),
-        PositionButton(&Page::CldOptPosRTBtn, 2),
-        PositionButton(&Page::CldOptPosLCBtn, 3),
-        PositionButton(&Page::CldOptPosCBtn, 4),
-        PositionButton(&Page::CldOptPosRCBtn, 5),
-        PositionButton(&Page::CldOptPosLBBtn, 6),
-        PositionButton(&Page::CldOptPosBCBtn, 7),
-        PositionButton(&Page::CldOptPosRBBtn, 8),
+        Layout::Group(&P::CldPositionGB, Layout::Sheet(), {8, 4, 100, 104}, "&Position: "),
+        PositionButton(&P::CldOptPosLTBtn, 0),
+        PositionButton(&P::CldOptPosTCBtn, 1),
+        PositionButton(&P::CldOptPosRTBtn, 2),
+        PositionButton(&P::CldOptPosLCBtn, 3),
+        PositionButton(&P::CldOptPosCBtn, 4),
+        PositionButton(&P::CldOptPosRCBtn, 5),
+        PositionButton(&P::CldOptPosLBBtn, 6),
+        PositionButton(&P::CldOptPosBCBtn, 7),
+        PositionButton(&P::CldOptPosRBBtn, 8),
 
-        Layout::Group(&Page::CldFontAndColorsGB, Layout::Sheet(), {8, 112, 212, 232}, "&Font && Colors: "),
-        Layout::Button(&Page::CldTextFontBnt, Layout::In(&Page::CldFontAndColorsGB), 10, 18, 100, "Text font...",
-                       "Font in calendar", &Page::CldTextFontBntClick),
-        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 55, "Text color:"),
-        ColorPanel(&Page::CldTextColorPanel, &Page::CldFontAndColorsGB, 136, 52, "Calendar text color",
-                   &Page::CldColorPanelsClick),
-        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 79, "Title bkg color:"),
-        ColorPanel(&Page::CldTitleBkgColorPanel, &Page::CldFontAndColorsGB, 136, 76, "Calendar title background color",
-                   &Page::CldColorPanelsClick),
-        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 103, "Title text color:"),
-        ColorPanel(&Page::CldTitleTextColorPanel, &Page::CldFontAndColorsGB, 136, 100, "Calendar title text color",
-                   &Page::CldColorPanelsClick),
-        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 127, "Bkg color:"),
-        ColorPanel(&Page::CldBkgColorPanel, &Page::CldFontAndColorsGB, 136, 124, "Calendar bakground color",
-                   &Page::CldColorPanelsClick),
-        Layout::Label(nullptr, Layout::In(&Page::CldFontAndColorsGB), 10, 151, "Trailing text color:"),
-        ColorPanel(&Page::CldTrailingTextColorPanel, &Page::CldFontAndColorsGB, 136, 148,
-                   "Calendar trailing text color", &Page::CldColorPanelsClick),
-        Layout::Check(&Page::CldWeekNumCB, Layout::In(&Page::CldFontAndColorsGB), 10, 174, 150, "Week numbers", false,
-                      &Page::CldShowTodayCBClick_PreviewRefresh),
-        Layout::Check(&Page::CldShowTodayCB, Layout::In(&Page::CldFontAndColorsGB), 10, 192, 150, "Show today", true,
-                      &Page::CldShowTodayCBClick_PreviewRefresh),
-        Layout::Check(&Page::CldShowTodayCircleCB, Layout::In(&Page::CldFontAndColorsGB), 10, 210, 150,
-                      "Show today circle", true, &Page::CldShowTodayCBClick_PreviewRefresh),
+        Layout::Group(&P::CldFontAndColorsGB, Layout::Sheet(), {8, 112, 212, 232}, "&Font && Colors: "),
+        Layout::Button(&P::CldTextFontBnt, Layout::In(&P::CldFontAndColorsGB), 10, 18, 100, "Text font...",
+                       "Font in calendar", &P::CldTextFontBntClick),
+        Layout::Label(nullptr, Layout::In(&P::CldFontAndColorsGB), 10, 55, "Text color:"),
+        ColorPanel(&P::CldTextColorPanel, &P::CldFontAndColorsGB, 136, 52, "Calendar text color",
+                   &P::CldColorPanelsClick),
+        Layout::Label(nullptr, Layout::In(&P::CldFontAndColorsGB), 10, 79, "Title bkg color:"),
+        ColorPanel(&P::CldTitleBkgColorPanel, &P::CldFontAndColorsGB, 136, 76, "Calendar title background color",
+                   &P::CldColorPanelsClick),
+        Layout::Label(nullptr, Layout::In(&P::CldFontAndColorsGB), 10, 103, "Title text color:"),
+        ColorPanel(&P::CldTitleTextColorPanel, &P::CldFontAndColorsGB, 136, 100, "Calendar title text color",
+                   &P::CldColorPanelsClick),
+        Layout::Label(nullptr, Layout::In(&P::CldFontAndColorsGB), 10, 127, "Bkg color:"),
+        ColorPanel(&P::CldBkgColorPanel, &P::CldFontAndColorsGB, 136, 124, "Calendar bakground color",
+                   &P::CldColorPanelsClick),
+        Layout::Label(nullptr, Layout::In(&P::CldFontAndColorsGB), 10, 151, "Trailing text color:"),
+        ColorPanel(&P::CldTrailingTextColorPanel, &P::CldFontAndColorsGB, 136, 148,
+                   "Calendar trailing text color", &P::CldColorPanelsClick),
+        Layout::Check(&P::CldWeekNumCB, Layout::In(&P::CldFontAndColorsGB), 10, 174, 150, "Week numbers", false,
+                      &P::CldShowTodayCBClick_PreviewRefresh),
+        Layout::Check(&P::CldShowTodayCB, Layout::In(&P::CldFontAndColorsGB), 10, 192, 150, "Show today", true,
+                      &P::CldShowTodayCBClick_PreviewRefresh),
+        Layout::Check(&P::CldShowTodayCircleCB, Layout::In(&P::CldFontAndColorsGB), 10, 210, 150,
+                      "Show today circle", true, &P::CldShowTodayCBClick_PreviewRefresh),
 
-        Layout::Group(&Page::CldMarginGB, Layout::Sheet(), {114, 4, 106, 104}, "&Margin: "),
-        Layout::Label(nullptr, Layout::In(&Page::CldMarginGB), 8, 22, "To Image:"),
-        NumberBox(&Page::CldMarginToImageEdit, &Page::CldMarginToImageUD, &Page::CldMarginGB, 8, 38,
-                  Table().Range(&Page::CldMarginToImageEdit), "Margin of calendar to wallpaper image",
-                  &Page::CldMarginToImageEditExit),
-        Layout::Label(nullptr, Layout::In(&Page::CldMarginGB), 8, 62, "To taskbar:"),
-        NumberBox(&Page::CldReservedBottomMarginEdit, &Page::CldReservedBottomMarginUD, &Page::CldMarginGB, 8, 78,
-                  Table().Range(&Page::CldReservedBottomMarginEdit), "Margin reserved for system taskbar",
-                  &Page::CldReservedBottomMarginEditExit),
+        Layout::Group(&P::CldMarginGB, Layout::Sheet(), {114, 4, 106, 104}, "&Margin: "),
+        Layout::Label(nullptr, Layout::In(&P::CldMarginGB), 8, 22, "To Image:"),
+        NumberBox(&P::CldMarginToImageEdit, &P::CldMarginToImageUD, &P::CldMarginGB, 8, 38,
+                  Table().Range(&P::CldMarginToImageEdit), "Margin of calendar to wallpaper image",
+                  &P::CldMarginToImageEditExit),
+        Layout::Label(nullptr, Layout::In(&P::CldMarginGB), 8, 62, "To taskbar:"),
+        NumberBox(&P::CldReservedBottomMarginEdit, &P::CldReservedBottomMarginUD, &P::CldMarginGB, 8, 78,
+                  Table().Range(&P::CldReservedBottomMarginEdit), "Margin reserved for system taskbar",
+                  &P::CldReservedBottomMarginEditExit),
 
-        Layout::Custom<classlib::TRadioGroup>(
-            &Page::CldEffectRG, Layout::Sheet(),
-            [](classlib::TControl* to) {
-                auto* group = Placed(new classlib::TRadioGroup(to), 228, 238, 100, 84);
-                group->SetCaption("&Effect: ");
-                group->SetItems({"None", "Shadowed", "Blend"});
-                group->SetHint("Calendar render effect");
-                return group;
-            },
-            &Page::CldEffectRGClick, &classlib::TRadioGroup::OnClick),
+        Layout::Radio(&P::CldEffectRG, Layout::Sheet(), {228, 238, 100, 84}, "&Effect: ",
+                      Table().Items(&P::CldEffectRG), "Calendar render effect", -1, &P::CldEffectRGClick),
 
-        Layout::Group(&Page::CldShadowEffectOptGB, Layout::Sheet(), {334, 238, 210, 66}, "S&hadow Effect Options: "),
-        Layout::Label(&Page::CldShadowDistanceLabel, Layout::In(&Page::CldShadowEffectOptGB), 10, 20,
+        Layout::Group(&P::CldShadowEffectOptGB, Layout::Sheet(), {334, 238, 210, 66}, "S&hadow Effect Options: "),
+        Layout::Label(&P::CldShadowDistanceLabel, Layout::In(&P::CldShadowEffectOptGB), 10, 20,
                       "Shadow distance:"),
-        NumberBox(&Page::CldShadowDistanceEdit, &Page::CldShadowDistanceUD, &Page::CldShadowEffectOptGB, 110, 16,
-                  Table().Range(&Page::CldShadowDistanceEdit), "Shadow distance of shadowed effect",
-                  &Page::CldShadowDistanceEditExit),
-        Layout::Label(&Page::CldShadowColorLabel, Layout::In(&Page::CldShadowEffectOptGB), 10, 44, "Shadow color:"),
-        ColorPanel(&Page::CldShadowColorPanel, &Page::CldShadowEffectOptGB, 110, 41, "Shadow color of shadowed effect",
-                   &Page::CldShadowColorPanelClick),
+        NumberBox(&P::CldShadowDistanceEdit, &P::CldShadowDistanceUD, &P::CldShadowEffectOptGB, 110, 16,
+                  Table().Range(&P::CldShadowDistanceEdit), "Shadow distance of shadowed effect",
+                  &P::CldShadowDistanceEditExit),
+        Layout::Label(&P::CldShadowColorLabel, Layout::In(&P::CldShadowEffectOptGB), 10, 44, "Shadow color:"),
+        ColorPanel(&P::CldShadowColorPanel, &P::CldShadowEffectOptGB, 110, 41, "Shadow color of shadowed effect",
+                   &P::CldShadowColorPanelClick),
 
-        Layout::Group(&Page::CldBlendEffectOptGB, Layout::Sheet(), {334, 306, 210, 84}, "&Blend Effect Options: "),
-        Layout::Label(&Page::CldBlendAlphaLabel, Layout::In(&Page::CldBlendEffectOptGB), 10, 20, "Alpha: 0"),
-        Layout::Check(&Page::CldBlendTransparencyCB, Layout::In(&Page::CldBlendEffectOptGB), 110, 18, 90,
-                      "Transparent", false, &Page::CldShowTodayCBClick_PreviewRefresh),
+        Layout::Group(&P::CldBlendEffectOptGB, Layout::Sheet(), {334, 306, 210, 84}, "&Blend Effect Options: "),
+        Layout::Label(&P::CldBlendAlphaLabel, Layout::In(&P::CldBlendEffectOptGB), 10, 20, "Alpha: 0"),
+        Layout::Check(&P::CldBlendTransparencyCB, Layout::In(&P::CldBlendEffectOptGB), 110, 18, 90,
+                      "Transparent", false, &P::CldShowTodayCBClick_PreviewRefresh),
         Layout::Custom<classlib::TTrackBar>(
-            &Page::CldBlendAlphaTB, Layout::In(&Page::CldBlendEffectOptGB),
+            &P::CldBlendAlphaTB, Layout::In(&P::CldBlendEffectOptGB),
             [](classlib::TControl* to) {
                 auto* bar = Placed(new classlib::TTrackBar(to), 4, 38, 200, 40);
-                bar->SetRange(0, 255);
                 bar->SetPageSize(20);
                 bar->SetFrequency(20);
                 bar->SetHint("Alpha for blend effect");
                 return bar;
             },
-            &Page::CldBlendAlphaTBChange, &classlib::TTrackBar::OnChange),
+            &P::CldBlendAlphaTBChange, &classlib::TTrackBar::OnChange),
 
-        Layout::Group(&Page::CldEffectPreviewGB, Layout::Sheet(), {228, 4, 316, 230}, "Effect Preview: "),
-        Layout::Custom<classlib::TImage>(&Page::CldPreviewImage, Layout::In(&Page::CldEffectPreviewGB),
+        Layout::Group(&P::CldEffectPreviewGB, Layout::Sheet(), {228, 4, 316, 230}, "Effect Preview: "),
+        Layout::Custom<classlib::TImage>(&P::CldPreviewImage, Layout::In(&P::CldEffectPreviewGB),
                                          [](classlib::TControl* to) {
                                              auto* image = Placed(new classlib::TImage(to), 8, 16, 300, 210);
                                              image->SetCenter(true);
                                              return image;
                                          }),
-        Layout::Custom<classlib::TMonthCalendar>(&Page::MonthCalendar, Layout::In(&Page::CldEffectPreviewGB),
+        Layout::Custom<classlib::TMonthCalendar>(&P::MonthCalendar, Layout::In(&P::CldEffectPreviewGB),
                                                  [](classlib::TControl* to) {
                                                      auto* calendar = new classlib::TMonthCalendar(to);
                                                      calendar->SetAutoSize(true);
                                                      return calendar;
                                                  }),
 
-        Layout::Button(&Page::CldResetToDefaultBtn, Layout::Sheet(), 8, 352, 130, "&Reset to default",
-                       "Reset all calendar options to default", &Page::CldResetToDefaultBtnClick),
+        Layout::Button(&P::CldResetToDefaultBtn, Layout::Sheet(), 8, 352, 130, "&Reset to default",
+                       "Reset all calendar options to default", &P::CldResetToDefaultBtnClick),
     };
     layout.Make(*this, sheet);
     CldPositionGB->SetHint(kPositionHint);
-    CldOptPosRBBtn->SetDown(true);
+    classlib::PressButtonWithTag(CldOptPosLTBtn, kDesignedPlace);
     CldBlendTransparencyCB->SetHint("Transparent of blend");
     // A typed distance reaches the drawing through the up-down, which reads its box.
-    CldShadowDistanceEdit->OnChange = Layout::Bound(*this, &Page::CldShowTodayCBClick_PreviewRefresh);
+    CldShadowDistanceEdit->OnChange = Layout::Bound(*this, &P::CldShowTodayCBClick_PreviewRefresh);
 }
 
 void TCalendarPage::Show() {
@@ -262,13 +231,6 @@ void TCalendarPage::LoadCalendarOptions() {
 }
 
 void TCalendarPage::StoreCalendarOptions() { Table().Read(*this, Files.CurrentCalendarOptions); }
-
-int TCalendarPage::Place() const {
-    if (Made()) return classlib::DownButtonTag(CldOptPosLTBtn, kNoPosition);
-    // What the buttons would show: the stored place, or the one down from the start.
-    const std::uint32_t stored = Files.CurrentCalendarOptions.Position.Value;
-    return stored <= CSquarePosition::spRightBottom ? static_cast<int>(stored) : kNoPosition;
-}
 
 void TCalendarPage::Shown() {
     if (CalendarPreviewCurrent) return;
@@ -395,6 +357,7 @@ void TCalendarPage::CldReservedBottomMarginEditExit(TObject*) {
 
 void TCalendarPage::CldResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all calendar options to default?")) return;
+    const TFilling filling(*this);
     Files.CurrentCalendarOptions.Assign(Files.DefaultCalendarOptions);
     LoadCalendarOptions();
 }

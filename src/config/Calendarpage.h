@@ -64,10 +64,6 @@ public:
     // be drawn leaves the sample alone (with the error box when the user's change
     // caused it).
     void RenderCalendarPreview();
-    // The calendar's place on the wallpaper as the page shows it (as the copies hold
-    // it while the page is not made); 8, right bottom, when no button is down.
-    int Place() const;
-
     // The preview is drawn when the page is turned to (unless it is up to date).
     void Shown() override;
 
@@ -85,16 +81,21 @@ public:
     void CldReservedBottomMarginEditExit(classlib::TObject* sender);
     void CldResetToDefaultBtnClick(classlib::TObject* sender);
 
+    using Bindings = TOptionBindings<TCalendarPage, CCalendarOptions>;
+    // The page's options and their controls: load, store, Reset and the number boxes.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
+
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     // A fill by the window (made or reloaded) draws quietly: its failure is no
     // answer to anything the user did.
     void Show() override;
     void Read() override { StoreCalendarOptions(); }
+    // Not made: the copies held to the table's rules.
+    void LoadUnmade() override;
 
 private:
-    using Bindings = TOptionBindings<TCalendarPage, CCalendarOptions>;
-    static const Bindings& Table();
     // On while the controls are filled: the preview waits for the end.
     bool CalendarPreviewHeld = false;
     // On while a drawing's failure is to be kept quiet (the window's fills, a turn).

@@ -8,9 +8,7 @@
 #include <utility>
 
 #include "Builtinpictures.h"
-#include "Changefrequency.h"
 #include "Dialogs.h"
-#include "Filelist.h"
 #include "Files.h"
 #include "Forms.h"
 #include "Graphutils.h"
@@ -21,7 +19,6 @@
 #include "Prjenv.h"
 #include "Stagelog.h"
 #include "Strings.h"
-#include "Timeunit.h"
 #include "Zelvocfghelper.h"
 
 using classlib::TObject;
@@ -41,9 +38,9 @@ struct CoTaskFree {
 // The change count's box holds 1..999.
 constexpr int kMaxChangeCount = 999;
 
-using Page = TImageOptionsPage;
-using Layout = TPageLayout<Page>;
-using Bindings = TOptionBindings<Page, CImageOptions>;
+using P = TImageOptionsPage;
+using O = CImageOptions;
+using Layout = TPageLayout<P>;
 
 classlib::TSpeedButton* SideButton(classlib::TControl* parent, int left, int top, bool previous) {
     auto* button = Placed(new classlib::TSpeedButton(parent), left, top, 22, 22);
@@ -56,7 +53,7 @@ classlib::TSpeedButton* SideButton(classlib::TControl* parent, int left, int top
 
 // Made by a Custom row and placed in the group: a control of a kind the rows do not know.
 template <class T>
-Layout::Row PlacedIn(T* Page::*slot, Layout::Parent parent, TPlace place) {
+Layout::Row PlacedIn(T* P::*slot, Layout::Parent parent, TPlace place) {
     return Layout::Custom<T>(slot, std::move(parent), [place](classlib::TControl* to) {
         return Placed(new T(to), place.left, place.top, place.width, place.height);
     });
@@ -65,95 +62,76 @@ Layout::Row PlacedIn(T* Page::*slot, Layout::Parent parent, TPlace place) {
 // The tab's controls in their tab order; what needs more than its row is set in Create.
 const Layout& PageLayout() {
     static const Layout layout{
-        Layout::Custom<classlib::TRadioGroup>(&Page::ImgOptChgOdrRG, Layout::Sheet(),
-                                              [](classlib::TControl* to) {
-                                                  auto* group = Placed(new classlib::TRadioGroup(to), 8, 4, 150, 66);
-                                                  group->SetCaption("Change &Sequence: ");
-                                                  group->SetItems({"Sequential", "Random"});
-                                                  group->SetHint("Change sequence of wallpaper images");
-                                                  return group;
-                                              }),
-        Layout::Row{[](Page& p, classlib::TControl* sheet) {
-            p.ImgOptChgFreq.Make(sheet, classlib::Bounds(8, 74, 322, 92), "Change frequency of wallpaper images",
-                                 kMaxChangeCount, "");
-        }},
-        Layout::Group(&Page::ImgOptGlassPaneGB, Layout::Sheet(), {338, 4, 196, 298}, "&Glass pane overlay: "),
-        Layout::Custom<classlib::TPageControl>(&Page::ImgOptGlassPanePageControl, Layout::In(&Page::ImgOptGlassPaneGB),
+        Layout::Radio(&P::ImgOptChgOdrRG, Layout::Sheet(), {8, 4, 150, 66}, "Change &Sequence: ",
+                      P::Table().Items(&P::ImgOptChgOdrRG), "Change sequence of wallpaper images"),
+        Layout::Frequency(&P::Frequency, Layout::Sheet(), {8, 74, 322, 92}, "Change frequency of wallpaper images"),
+        Layout::Group(&P::ImgOptGlassPaneGB, Layout::Sheet(), {338, 4, 196, 298}, "&Glass pane overlay: "),
+        Layout::Custom<classlib::TPageControl>(&P::ImgOptGlassPanePageControl, Layout::In(&P::ImgOptGlassPaneGB),
                                                [](classlib::TControl* to) {
                                                    auto* pages = MakeSubPageControl(to, {"GlassPane", "Preview"});
                                                    pages->SetBounds(8, 16, 180, 156);
                                                    return pages;
                                                }),
-        Layout::Label(nullptr, Layout::In(&Page::ImgOptGlassPaneGB), 10, 178, "Glass pane:"),
-        Layout::Custom<classlib::TSpeedButton>(&Page::ImgOptGlassPanePreviousBtn, Layout::In(&Page::ImgOptGlassPaneGB),
+        Layout::Label(nullptr, Layout::In(&P::ImgOptGlassPaneGB), 10, 178, "Glass pane:"),
+        Layout::Custom<classlib::TSpeedButton>(&P::ImgOptGlassPanePreviousBtn, Layout::In(&P::ImgOptGlassPaneGB),
                                                [](classlib::TControl* to) { return SideButton(to, 8, 194, true); }),
-        PlacedIn(&Page::ImgOptGlassPaneCB, Layout::In(&Page::ImgOptGlassPaneGB), {32, 194, 132, 200}),
-        Layout::Custom<classlib::TSpeedButton>(&Page::ImgOptGlassPaneNextBtn, Layout::In(&Page::ImgOptGlassPaneGB),
+        PlacedIn(&P::ImgOptGlassPaneCB, Layout::In(&P::ImgOptGlassPaneGB), {32, 194, 132, 200}),
+        Layout::Custom<classlib::TSpeedButton>(&P::ImgOptGlassPaneNextBtn, Layout::In(&P::ImgOptGlassPaneGB),
                                                [](classlib::TControl* to) { return SideButton(to, 166, 194, false); }),
-        Layout::Label(nullptr, Layout::In(&Page::ImgOptGlassPaneGB), 10, 228, "Thickness:"),
-        PlacedIn(&Page::ImgOptAlphaTB, Layout::In(&Page::ImgOptGlassPaneGB), {4, 244, 150, 40}),
-        Layout::Label(&Page::ImgOptAlphaPositionLabel, Layout::In(&Page::ImgOptGlassPaneGB), 158, 252, "0"),
-        Layout::Group(&Page::ImgOptAdditionalGB, Layout::Sheet(), {8, 170, 322, 50}, "&Additional options: "),
-        Layout::Label(nullptr, Layout::In(&Page::ImgOptAdditionalGB), 10, 22, "Default image folder:"),
-        PlacedIn(&Page::ImgOptDefaultImageFolderEdit, Layout::In(&Page::ImgOptAdditionalGB), {118, 18, 168, 21}),
-        PlacedIn(&Page::ImgOptBrowseDefaultImageFolderBtn, Layout::In(&Page::ImgOptAdditionalGB), {290, 17, 24, 23}),
-        Layout::Group(&Page::ImgOptImageEffectsGB, Layout::Sheet(), {8, 224, 322, 78}, "Image &Effects: "),
-        PlacedIn(&Page::ImgOptImageEffectsPreviewImage, Layout::In(&Page::ImgOptImageEffectsGB),
+        Layout::Label(nullptr, Layout::In(&P::ImgOptGlassPaneGB), 10, 228, "Thickness:"),
+        PlacedIn(&P::ImgOptAlphaTB, Layout::In(&P::ImgOptGlassPaneGB), {4, 244, 150, 40}),
+        Layout::Label(&P::ImgOptAlphaPositionLabel, Layout::In(&P::ImgOptGlassPaneGB), 158, 252, "0"),
+        Layout::Group(&P::ImgOptAdditionalGB, Layout::Sheet(), {8, 170, 322, 50}, "&Additional options: "),
+        Layout::Label(nullptr, Layout::In(&P::ImgOptAdditionalGB), 10, 22, "Default image folder:"),
+        PlacedIn(&P::ImgOptDefaultImageFolderEdit, Layout::In(&P::ImgOptAdditionalGB), {118, 18, 168, 21}),
+        PlacedIn(&P::ImgOptBrowseDefaultImageFolderBtn, Layout::In(&P::ImgOptAdditionalGB), {290, 17, 24, 23}),
+        Layout::Group(&P::ImgOptImageEffectsGB, Layout::Sheet(), {8, 224, 322, 78}, "Image &Effects: "),
+        PlacedIn(&P::ImgOptImageEffectsPreviewImage, Layout::In(&P::ImgOptImageEffectsGB),
                  {10, 16, builtinpictures::kEffectSampleWidth, builtinpictures::kEffectSampleHeight}),
-        PlacedIn(&Page::ImgOptGrayScaleCB, Layout::In(&Page::ImgOptImageEffectsGB), {76, 36, 120, 17}),
-        PlacedIn(&Page::ImgOptResetToDefaultBtn, Layout::Sheet(), {8, 310, 130, 25}),
+        PlacedIn(&P::ImgOptGrayScaleCB, Layout::In(&P::ImgOptImageEffectsGB), {76, 36, 120, 17}),
+        PlacedIn(&P::ImgOptResetToDefaultBtn, Layout::Sheet(), {8, 310, 130, 25}),
     };
     return layout;
 }
 
-// The tab's members of the image options, in the order they are shown (a control's
-// handler runs as it is shown: the grey and thickness previews, the pane's fill).
-const Bindings& Binding() {
-    static const Bindings bindings = [] {
-        Bindings b;
-        b.Custom([](Page& p, const CImageOptions& o) { p.ImgOptDefaultImageFolderEdit->SetText(o.DefaultImageFolder); },
-                 [](const Page& p, CImageOptions& o) { o.DefaultImageFolder = p.ImgOptDefaultImageFolderEdit->Text(); });
-        b.Radio(&Page::ImgOptChgOdrRG,
-                Bindings::Field<int>{[](const CImageOptions& o) { return static_cast<int>(o.ChangeOrder.Value); },
-                                     [](CImageOptions& o, int v) {
-                                         o.ChangeOrder.Value = static_cast<std::uint32_t>(std::max(v, 0));
-                                     }});
-        b.Custom(
-            [](Page& p, const CImageOptions& o) {
-                p.ImgOptGrayScaleCB->SetChecked(o.EnableGrayScale);
-                p.ImgOptImageEffectsCBClick(nullptr);  // also when the box kept its state
-            },
-            [](const Page& p, CImageOptions& o) { o.EnableGrayScale = p.ImgOptGrayScaleCB->Checked(); });
-        b.Custom(
-            [](Page& p, const CImageOptions& o) {
-                // The change handling once, whether or not the position moved.
-                classlib::TNotifyEvent handler = std::exchange(p.ImgOptAlphaTB->OnChange, nullptr);
-                p.ImgOptAlphaTB->SetPosition(o.Alpha);
-                p.ImgOptAlphaTB->OnChange = std::move(handler);
-                p.ImgOptAlphaTBChange(nullptr);
-            },
-            [](const Page& p, CImageOptions& o) {
-                const int alpha = p.ImgOptAlphaTB->Position();
-                if (alpha >= 0 && alpha <= 255) o.Alpha = alpha;
-            });
-        b.Custom(
-            [](Page& p, const CImageOptions& o) { p.FillGlassPaneBox(o.GlassPaneName); },
-            [](const Page& p, CImageOptions& o) {
-                o.GlassPaneName = p.ImgOptGlassPaneCB->Text().empty() ? "(None)" : p.ImgOptGlassPaneCB->Text();
-            });
-        b.Custom(
-            [](Page& p, const CImageOptions& o) {
-                p.ImgOptChgFreq.Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
-            },
-            [](const Page& p, CImageOptions& o) { p.ImgOptChgFreq.Read(o.ChangeFrequency); });
-        return b;
-    }();
-    return bindings;
-}
-
 }  // namespace
 
-TImageOptionsPage::TImageOptionsPage(IPageHost& host) : TSettingsPage(host) {}
+TImageOptionsPage::TImageOptionsPage(IPageHost& host)
+    : TSettingsPage(host),
+      Frequency(kMaxChangeCount, "", Files.CurrentImageOptions.ChangeFrequency),
+      GlassPanes(CPrjEnv::GetInstance().GetGlassPaneFolder(), CPrjEnv::GetInstance().GetGlassPaneExt(), true) {}
+
+// The tab's members of the image options, in the order they are shown (a control's
+// handler runs as it is shown: the grey and thickness previews, the pane's fill).
+const P::Bindings& TImageOptionsPage::Table() {
+    static const Bindings table = [] {
+        Bindings b;
+        b.Custom(
+             Bindings::PathOf(&O::DefaultImageFolder),
+             [](P& p, const O& o) { p.ImgOptDefaultImageFolderEdit->SetText(o.DefaultImageFolder); },
+             [](const P& p, O& o) { o.DefaultImageFolder = p.ImgOptDefaultImageFolderEdit->Text(); }, nullptr,
+             [](const P& p) { return ClickedChange(p.ImgOptBrowseDefaultImageFolderBtn, TUserChange::udFolder); })
+            .Radio(&P::ImgOptChgOdrRG, &O::ChangeOrder, {"Sequential", "Random"}, CChangeOrder::coSequential)
+            .Check(&P::ImgOptGrayScaleCB, &O::EnableGrayScale)
+            .Then([](P& p) { p.ImgOptImageEffectsCBClick(nullptr); })  // also when the box kept its state
+            .Track(&P::ImgOptAlphaTB, &O::Alpha, 0, 255)
+            .Then([](P& p) { p.ImgOptAlphaTBChange(nullptr); })  // also when the position stayed
+            // A pane that is not in its folder is "(None)", as the box selects it.
+            .Custom(
+                Bindings::PathOf(&O::GlassPaneName),
+                [](P& p, const O& o) { p.GlassPanes.Fill(p.Host, p.ImgOptGlassPaneCB, o.GlassPaneName); },
+                [](const P& p, O& o) {
+                    o.GlassPaneName = p.ImgOptGlassPaneCB->Text().empty() ? "(None)" : p.ImgOptGlassPaneCB->Text();
+                },
+                [](P& p, O& o) { o.GlassPaneName = p.GlassPanes.Selects(o.GlassPaneName); },
+                [](const P& p) { return NextItemChange(p.ImgOptGlassPaneCB); })
+            .Frequency(&P::Frequency, &O::ChangeFrequency);
+        return b;
+    }();
+    return table;
+}
+
+std::vector<TBoundRow> TImageOptionsPage::BoundRows() const { return Table().Rows(Made() ? this : nullptr); }
 
 TImageOptionsPage::~TImageOptionsPage() = default;
 
@@ -185,23 +163,17 @@ void TImageOptionsPage::Create(classlib::TTabSheet* tab) {
                std::max(0, (sheetHeight - builtinpictures::kGlassPaneSampleHeight) / 2),
                builtinpictures::kGlassPaneSampleWidth, builtinpictures::kGlassPaneSampleHeight);
     ImgOptGlassPaneCB->SetHint("Click to select a glass pane");
-    ImgOptAlphaTB->SetRange(0, 255);
     ImgOptAlphaTB->SetPageSize(20);
     ImgOptAlphaTB->SetFrequency(20);
     ImgOptAlphaTB->SetHint("Thickness of glass pane");
 
-    for (classlib::TRadioButton* rb : {ImgOptChgFreq.StartupRB, ImgOptChgFreq.PeriodicalRB, ImgOptChgFreq.SpecifiedDayRB})
-        rb->OnClick = Layout::Bound(*this, &Page::ImgOptChgFreqRBsClick);
-    ImgOptChgFreq.CountEdit->OnExit = Layout::Bound(*this, &Page::ImgOptPeriodicalUnitCountEditExit);
-    ImgOptChgFreq.DayUnitCB->OnChange = Layout::Bound(*this, &Page::ImgOptSpecifiedDayDateUnitCBChange);
-    ImgOptChgFreq.DayEdit->OnExit = Layout::Bound(*this, &Page::ImgOptSpecifiedDaySpecifiedDayEditExit);
-    ImgOptGlassPaneCB->OnChange = Layout::Bound(*this, &Page::ImgOptGlassPaneCBChange);
-    ImgOptGlassPanePreviousBtn->OnClick = Layout::Bound(*this, &Page::ImgOptGlassPanePreviousBtnClick);
-    ImgOptGlassPaneNextBtn->OnClick = Layout::Bound(*this, &Page::ImgOptGlassPaneNextBtnClick);
-    ImgOptAlphaTB->OnChange = Layout::Bound(*this, &Page::ImgOptAlphaTBChange);
-    ImgOptGrayScaleCB->OnClick = Layout::Bound(*this, &Page::ImgOptImageEffectsCBClick);
-    ImgOptBrowseDefaultImageFolderBtn->OnClick = Layout::Bound(*this, &Page::ImgOptBrowseDefaultImageFolderBtnClick);
-    ImgOptResetToDefaultBtn->OnClick = Layout::Bound(*this, &Page::ImgOptResetToDefaultBtnClick);
+    ImgOptGlassPaneCB->OnChange = Layout::Bound(*this, &P::ImgOptGlassPaneCBChange);
+    ImgOptGlassPanePreviousBtn->OnClick = Layout::Bound(*this, &P::ImgOptGlassPanePreviousBtnClick);
+    ImgOptGlassPaneNextBtn->OnClick = Layout::Bound(*this, &P::ImgOptGlassPaneNextBtnClick);
+    ImgOptAlphaTB->OnChange = Layout::Bound(*this, &P::ImgOptAlphaTBChange);
+    ImgOptGrayScaleCB->OnClick = Layout::Bound(*this, &P::ImgOptImageEffectsCBClick);
+    ImgOptBrowseDefaultImageFolderBtn->OnClick = Layout::Bound(*this, &P::ImgOptBrowseDefaultImageFolderBtnClick);
+    ImgOptResetToDefaultBtn->OnClick = Layout::Bound(*this, &P::ImgOptResetToDefaultBtnClick);
 
     for (auto* bitmap : {&EffectSampleBitmap, &GlassPaneWorkBitmap, &GlassPaneSampleBitmap})
         bitmap->reset(new classlib::TBitmap());
@@ -220,69 +192,22 @@ void TImageOptionsPage::Show() {
 
 void TImageOptionsPage::Read() { StoreImageOptions(); }
 
-void TImageOptionsPage::LoadUnmade() {
-    const classlib::TStage stage("LoadImageOptionsUnmade");
-    CImageOptions& o = Files.CurrentImageOptions;
-    o.Alpha = std::clamp(o.Alpha, 0, 255);  // the track bar's range
-    // The pane box selects the name as listed (any letter case), else "(None)".
-    std::string pane = "(None)";
-    if (!o.GlassPaneName.empty() && !classlib::AnsiSameText(o.GlassPaneName, pane)) {
-        const CPrjEnv& env = CPrjEnv::GetInstance();
-        ForEachFileWithExt(env.GetGlassPaneFolder(), env.GetGlassPaneExt(), [&](const std::string& name) {
-            if (pane == "(None)" && classlib::AnsiSameText(name, o.GlassPaneName)) pane = name;
-        });
-    }
-    o.GlassPaneName = pane;
-    // The schedule as the group shows and reads it back.
-    const CChangeFrequency& shown = o.ChangeFrequency;
-    CChangeFrequency read;
-    read.Type = shown.Type == CChangeFrequency::cfPeriodical || shown.Type == CChangeFrequency::cfSpecifiedDay
-                    ? shown.Type
-                    : CChangeFrequency::cfStartup;
-    read.TimePeriod.Amount = std::clamp(shown.TimePeriod.Amount, 1, kMaxChangeCount);
-    const std::uint32_t unit = shown.TimePeriod.Unit.Value;
-    read.TimePeriod.Unit.Value = unit == CTimeUnit::tuWeek || unit == CTimeUnit::tuMonth ? unit : CTimeUnit::tuDay;
-    const bool month = shown.SpecifiedDay.Unit.Value == CTimeUnit::tuMonth;
-    read.SpecifiedDay.Unit.Value = month ? CTimeUnit::tuMonth : CTimeUnit::tuWeek;
-    read.SpecifiedDay.DayCount = std::clamp(shown.SpecifiedDay.DayCount, 1, month ? 30 : 7);
-    o.ChangeFrequency.Assign(read);
-}
+void TImageOptionsPage::LoadUnmade() { Table().Mend(*this, Files.CurrentImageOptions); }
 
 void TImageOptionsPage::LoadImageOptions() {
     const classlib::TStage stage("ShowImageOptionsTab");
     // The previews wait: they are drawn when the tab shows.
     const ScopedFlag filling(filling_, true);
-    Binding().Show(*this, Files.CurrentImageOptions);
+    Table().Show(*this, Files.CurrentImageOptions);
 }
 
-void TImageOptionsPage::FillGlassPaneBox(const std::string& name) {
-    const CPrjEnv& env = CPrjEnv::GetInstance();
-    Host.FillComboWithFiles(ImgOptGlassPaneCB, env.GetGlassPaneExt(), name, true, env.GetGlassPaneFolder());
-}
-
-void TImageOptionsPage::StoreImageOptions() { Binding().Read(*this, Files.CurrentImageOptions); }
+void TImageOptionsPage::StoreImageOptions() { Table().Read(*this, Files.CurrentImageOptions); }
 
 bool TImageOptionsPage::PreviewsWanted() const { return Made() && !filling_ && SheetShowing(Sheet()); }
 
 void TImageOptionsPage::Shown() {
     ImgOptImageEffectsCBClick(nullptr);
     UpdateGlassPanePreview();
-}
-
-// --- Change frequency.
-
-void TImageOptionsPage::ImgOptChgFreqRBsClick(TObject*) { ImgOptChgFreq.Enable(); }
-
-void TImageOptionsPage::ImgOptPeriodicalUnitCountEditExit(TObject*) {
-    ImgOptChgFreq.CheckCount(Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
-}
-
-void TImageOptionsPage::ImgOptSpecifiedDayDateUnitCBChange(TObject*) {
-    ImgOptChgFreq.DayUnitChanged(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
-}
-
-void TImageOptionsPage::ImgOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    ImgOptChgFreq.CheckDay(Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
 }
 
 // --- Glass pane and grey.
@@ -383,11 +308,14 @@ void TImageOptionsPage::ImgOptBrowseDefaultImageFolderBtnClick(TObject*) {
 
 void TImageOptionsPage::ImgOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all image options to default?")) return;
-    Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
-    // The "Images" tab's part first, as the page is filled: the scheme "Default" (or
-    // the first) loaded as the program's change, so the list's unsaved edits go and
-    // no scheme file is written; the style and colour.
-    Host.ImageOptionsReset();
-    LoadImageOptions();
+    {
+        const TFilling filling(*this);
+        Files.CurrentImageOptions.Assign(Files.DefaultImageOptions);
+        // The "Images" tab's part first, as the page is filled: the scheme "Default"
+        // (or the first) loaded as the program's change, so the list's unsaved edits
+        // go and no scheme file is written; the style and colour.
+        Host.OptionsReset(*this);
+        LoadImageOptions();
+    }
     if (PreviewsWanted()) Shown();
 }

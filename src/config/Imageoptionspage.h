@@ -13,6 +13,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Folderbox.h"
 #include "Frequencycontrols.h"
 #include "Graphics.h"
 #include "RadioButton.h"
@@ -20,14 +21,18 @@
 #include "StdCtrls.h"
 #include "TrackBar.h"
 
+class CImageOptions;
+template <class Page, class Options>
+class TOptionBindings;
+
 class TImageOptionsPage : public TSettingsPage {
 public:
     explicit TImageOptionsPage(IPageHost& host);
     ~TImageOptionsPage() override;
 
     classlib::TRadioGroup* ImgOptChgOdrRG = nullptr;
-    // The change frequency group (its group box was ImgOptChgFreqGB).
-    TFrequencyGroup ImgOptChgFreq;
+    // The change frequency group, 1..999 a count.
+    TFrequencyGroup Frequency;
     classlib::TGroupBox* ImgOptGlassPaneGB = nullptr;
     classlib::TPageControl* ImgOptGlassPanePageControl = nullptr;
     classlib::TTabSheet *ImgOptGlassPaneTabSheet = nullptr, *ImgOptGlassPanePreviewTabSheet = nullptr;
@@ -54,13 +59,9 @@ public:
     // Shows the chosen glass pane and its blend over the sample (while the tab shows).
     void UpdateGlassPanePreview();
     void Shown() override;
-    // Fills the glass pane box from the pane folder, selecting name.
-    void FillGlassPaneBox(const std::string& name);
+    // The glass panes' box: "(None)", then the pane folder's pictures.
+    TFolderBox GlassPanes;
 
-    void ImgOptChgFreqRBsClick(classlib::TObject* sender);
-    void ImgOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
-    void ImgOptSpecifiedDayDateUnitCBChange(classlib::TObject* sender);
-    void ImgOptSpecifiedDaySpecifiedDayEditExit(classlib::TObject* sender);
     void ImgOptGlassPaneCBChange(classlib::TObject* sender);
     void ImgOptGlassPanePreviousBtnClick(classlib::TObject* sender);
     void ImgOptGlassPaneNextBtnClick(classlib::TObject* sender);
@@ -72,13 +73,16 @@ public:
     // The state kept for the process's life, back at its start (tests).
     static void ResetRunState();
 
+    using Bindings = TOptionBindings<TImageOptionsPage, CImageOptions>;
+    // The tab's members of the image options and their controls, in the order shown.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
+
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override;
     void Read() override;
-    // Not made at the opening: the copies take what the tab's fill would make of
-    // them (a glass pane that is not in its folder is "(None)", numbers within their
-    // boxes' ranges), so that Save & Exit writes what a made tab would.
+    // Not made: its part of the copies held to its rows' rules.
     void LoadUnmade() override;
 
 private:

@@ -16,6 +16,7 @@
 #include "Imageset.h"
 #include "Listkeeper.h"
 #include "Nameindex.h"
+#include "Optionbindings.h"
 #include "Pagecontrols.h"
 #include "Pagelayout.h"
 #include "Prjenv.h"
@@ -62,7 +63,9 @@ CImageRec* RecordOf(const classlib::TListItem* item) {
     return item ? static_cast<CImageRec*>(item->Data()) : nullptr;
 }
 
-using Layout = TPageLayout<TImagesPage>;
+using P = TImagesPage;
+using O = CImageOptions;
+using Layout = TPageLayout<P>;
 
 classlib::TRadioButton* StyleButton(classlib::TControl* parent, int left, int top, const char* caption) {
     auto* button = Placed(new classlib::TRadioButton(parent), left, top, 72, 17);
@@ -70,8 +73,8 @@ classlib::TRadioButton* StyleButton(classlib::TControl* parent, int left, int to
     return button;
 }
 
-Layout::Row Style(classlib::TRadioButton* TImagesPage::*slot, int left, int top, const char* caption) {
-    return Layout::Custom<classlib::TRadioButton>(slot, Layout::In(&TImagesPage::ImgWallpaperStyleGB),
+Layout::Row Style(classlib::TRadioButton* P::*slot, int left, int top, const char* caption) {
+    return Layout::Custom<classlib::TRadioButton>(slot, Layout::In(&P::ImgWallpaperStyleGB),
                                                   [=](classlib::TControl* to) { return StyleButton(to, left, top, caption); });
 }
 
@@ -79,15 +82,15 @@ Layout::Row Style(classlib::TRadioButton* TImagesPage::*slot, int left, int top,
 const Layout& PageLayout() {
     static const Layout layout{
         Layout::Label(nullptr, Layout::Sheet(), 8, 12, "Sche&me:"),
-        Layout::Combo(&TImagesPage::ImgSchemeCB, Layout::Sheet(), {58, 8, 140, 200}, {},
-                      &TImagesPage::ImgSchemeCBChange),
-        Layout::Button(&TImagesPage::ImgSchemeNewBtn, Layout::Sheet(), 204, 7, 50, "&New", "",
-                       &TImagesPage::ImgSchemeNewBtnClick),
-        Layout::Button(&TImagesPage::ImgSchemeSaveBtn, Layout::Sheet(), 256, 7, 50, "Sa&ve", "",
-                       &TImagesPage::ImgSchemeSaveBtnClick),
-        Layout::Button(&TImagesPage::ImgSchemeDeleteBtn, Layout::Sheet(), 308, 7, 52, "&Delete", "",
-                       &TImagesPage::ImgSchemeDeleteBtnClick),
-        Layout::Custom<classlib::TListView>(&TImagesPage::ImgListView, Layout::Sheet(),
+        Layout::Combo(&P::ImgSchemeCB, Layout::Sheet(), {58, 8, 140, 200}, {},
+                      &P::ImgSchemeCBChange),
+        Layout::Button(&P::ImgSchemeNewBtn, Layout::Sheet(), 204, 7, 50, "&New", "",
+                       &P::ImgSchemeNewBtnClick),
+        Layout::Button(&P::ImgSchemeSaveBtn, Layout::Sheet(), 256, 7, 50, "Sa&ve", "",
+                       &P::ImgSchemeSaveBtnClick),
+        Layout::Button(&P::ImgSchemeDeleteBtn, Layout::Sheet(), 308, 7, 52, "&Delete", "",
+                       &P::ImgSchemeDeleteBtnClick),
+        Layout::Custom<classlib::TListView>(&P::ImgListView, Layout::Sheet(),
                                             [](classlib::TControl* to) {
                                                 auto* view = MakeRecordList(to, classlib::Bounds(8, 36, 352, 270),
                                                                             {{"Name", 140}, {"Type", 40}, {"Location", -1}});
@@ -95,7 +98,7 @@ const Layout& PageLayout() {
                                                 return view;
                                             }),
         // The preview lies on the monitor's screen.
-        Layout::Custom<classlib::TImage>(&TImagesPage::ImgPreviewMonitorImage, Layout::Sheet(),
+        Layout::Custom<classlib::TImage>(&P::ImgPreviewMonitorImage, Layout::Sheet(),
                                          [](classlib::TControl* to) {
                                              auto* image = Placed(new classlib::TImage(to), 366, 6,
                                                                   builtinpictures::kMonitorWidth,
@@ -106,7 +109,7 @@ const Layout& PageLayout() {
                                              image->SetTransparent(true);
                                              return image;
                                          }),
-        Layout::Custom<classlib::TImage>(&TImagesPage::PreviewImage, Layout::Sheet(),
+        Layout::Custom<classlib::TImage>(&P::PreviewImage, Layout::Sheet(),
                                          [](classlib::TControl* to) {
                                              auto* image = Placed(new classlib::TImage(to),
                                                                   366 + builtinpictures::kMonitorScreenLeft,
@@ -117,29 +120,29 @@ const Layout& PageLayout() {
                                              image->SetVisible(false);
                                              return image;
                                          }),
-        Layout::Button(&TImagesPage::ImgApplyWallpaperBtn, Layout::Sheet(), 368, 160, 80, "App&ly",
-                       "Set selected image as desktop wallpaper", &TImagesPage::ImgApplyWallpaperBtnClick),
-        Layout::Button(&TImagesPage::ImgClearWallpaperBtn, Layout::Sheet(), 454, 160, 80, "&Clear",
-                       "Clear desktop wallpaper", &TImagesPage::ImgClearWallpaperBtnClick),
-        Layout::Group(&TImagesPage::ImgWallpaperStyleGB, Layout::Sheet(), {368, 190, 166, 80}, "Wallpaper &Style: "),
-        Style(&TImagesPage::ImgWSCenterRB, 10, 18, "Center"),
-        Style(&TImagesPage::ImgWSTileRB, 10, 37, "Tile"),
-        Style(&TImagesPage::ImgWSStretchRB, 10, 56, "Stretch"),
-        Style(&TImagesPage::ImgWSBestFitRB, 88, 18, "Best Fit"),
-        Style(&TImagesPage::ImgWSAutoRB, 88, 37, "Auto"),
+        Layout::Button(&P::ImgApplyWallpaperBtn, Layout::Sheet(), 368, 160, 80, "App&ly",
+                       "Set selected image as desktop wallpaper", &P::ImgApplyWallpaperBtnClick),
+        Layout::Button(&P::ImgClearWallpaperBtn, Layout::Sheet(), 454, 160, 80, "&Clear",
+                       "Clear desktop wallpaper", &P::ImgClearWallpaperBtnClick),
+        Layout::Group(&P::ImgWallpaperStyleGB, Layout::Sheet(), {368, 190, 166, 80}, "Wallpaper &Style: "),
+        Style(&P::ImgWSCenterRB, 10, 18, "Center"),
+        Style(&P::ImgWSTileRB, 10, 37, "Tile"),
+        Style(&P::ImgWSStretchRB, 10, 56, "Stretch"),
+        Style(&P::ImgWSBestFitRB, 88, 18, "Best Fit"),
+        Style(&P::ImgWSAutoRB, 88, 37, "Auto"),
         Layout::Label(nullptr, Layout::Sheet(), 368, 282, "BkgColor:"),
-        Layout::ColorPanel(&TImagesPage::ImgBkgColorPanel, Layout::Sheet(), {430, 278, 104, 22},
-                           &TImagesPage::ImgBkgColorPanelClick),
-        Layout::Arrow(&TImagesPage::ImgUpBtn, Layout::Sheet(), 8, 312, true, "Move selected item up",
-                      &TImagesPage::ImgUpBtnClick),
-        Layout::Arrow(&TImagesPage::ImgDownBtn, Layout::Sheet(), 36, 312, false, "Move selected item down",
-                      &TImagesPage::ImgDownBtnClick),
-        Layout::Button(&TImagesPage::ImgRemoveBtn, Layout::Sheet(), 156, 312, 70, "&Remove",
-                       "Remove selected image in the list", &TImagesPage::ImgRemoveBtnClick),
-        Layout::Button(&TImagesPage::ImgRemoveAllBtn, Layout::Sheet(), 228, 312, 40, "All", "",
-                       &TImagesPage::ImgRemoveAllBtnClick),
-        Layout::Button(&TImagesPage::ImgAddBtn, Layout::Sheet(), 270, 312, 90, "&Add...", "Add images to list",
-                       &TImagesPage::ImgAddBtnClick),
+        Layout::ColorPanel(&P::ImgBkgColorPanel, Layout::Sheet(), {430, 278, 104, 22},
+                           &P::ImgBkgColorPanelClick),
+        Layout::Arrow(&P::ImgUpBtn, Layout::Sheet(), 8, 312, true, "Move selected item up",
+                      &P::ImgUpBtnClick),
+        Layout::Arrow(&P::ImgDownBtn, Layout::Sheet(), 36, 312, false, "Move selected item down",
+                      &P::ImgDownBtnClick),
+        Layout::Button(&P::ImgRemoveBtn, Layout::Sheet(), 156, 312, 70, "&Remove",
+                       "Remove selected image in the list", &P::ImgRemoveBtnClick),
+        Layout::Button(&P::ImgRemoveAllBtn, Layout::Sheet(), 228, 312, 40, "All", "",
+                       &P::ImgRemoveAllBtnClick),
+        Layout::Button(&P::ImgAddBtn, Layout::Sheet(), 270, 312, 90, "&Add...", "Add images to list",
+                       &P::ImgAddBtnClick),
     };
     return layout;
 }
@@ -153,9 +156,26 @@ bool IsSupportedImageFile(const std::string& fileName) {
     return false;
 }
 
-TImagesPage::TImagesPage(IPageHost& host) : TSettingsPage(host) {}
+TImagesPage::TImagesPage(IPageHost& host)
+    : TSettingsPage(host), ImageSchemes(std::make_unique<CSchemeController>(host, SchemePage())) {}
 
 TImagesPage::~TImagesPage() = default;
+
+// The tab's part of the image options but the scheme (the scheme box's).
+const P::Bindings& TImagesPage::Table() {
+    static const Bindings table =
+        Bindings()
+            .Choice({{&P::ImgWSCenterRB, CWallpaperStyleEx::wsCenter},
+                     {&P::ImgWSTileRB, CWallpaperStyleEx::wsTile},
+                     {&P::ImgWSStretchRB, CWallpaperStyleEx::wsStretch},
+                     {&P::ImgWSBestFitRB, CWallpaperStyleEx::wsBestFit},
+                     {&P::ImgWSAutoRB, CWallpaperStyleEx::wsAuto}},
+                    &O::WallpaperStyle)
+            .Color(&P::ImgBkgColorPanel, &O::BkgColor);
+    return table;
+}
+
+std::vector<TBoundRow> TImagesPage::BoundRows() const { return Table().Rows(Made() ? this : nullptr); }
 
 void TImagesPage::Create(classlib::TTabSheet* tab) {
     const classlib::TStage stage("CreateImagesPage");
@@ -192,23 +212,30 @@ void TImagesPage::Create(classlib::TTabSheet* tab) {
 
     PreviewCanvasBitmap.reset(new classlib::TBitmap());
 
+    ImageSchemes->Attach(ImgSchemeCB);
+}
+
+CSchemePage TImagesPage::SchemePage() {
     const CPrjEnv& env = CPrjEnv::GetInstance();
     CSchemePage schemes;
-    schemes.Combo = ImgSchemeCB;
     schemes.Folder = env.GetImageSchemeFolder();
     schemes.Ext = env.GetImageSchemeExt();
     schemes.File = &CPrjEnv::GetImageSchemeFile;
     schemes.Noun = "image";
     schemes.Set = &Files.CurrentImageSet;
     schemes.ClearSet = [this] { Files.CurrentImageSet.Clear(); };
+    // Before the page is made the set stands for the list.
     schemes.FillList = [this] {
+        if (!ImgListView) return 0;
         LoadImageList();
         return Files.CurrentImageSet.Count() - ImgListView->Items().Count();
     };
-    schemes.StoreList = [this] { StoreImageList(); };
+    schemes.StoreList = [this] {
+        if (ImgListView) StoreImageList();
+    };
     schemes.Touched = &Files.ImageSetTouched;
     schemes.Previous = &state.previousScheme;
-    ImageSchemes.reset(new CSchemeController(Host, std::move(schemes)));
+    return schemes;
 }
 
 void TImagesPage::ResetRunState() { state = ImagesRunState(); }
@@ -219,14 +246,21 @@ bool TImagesPage::Showing() const { return Made() && SheetShowing(Sheet()); }
 
 void TImagesPage::Show() { LoadImageOptions(); }
 
-void TImagesPage::Read() {
-    StoreImageOptions();
-    StoreImageList();
-}
+void TImagesPage::Read() { StoreImageOptions(); }
 
-void TImagesPage::ShowSchemeAndStyleAgain() {
-    if (!Made()) return;  // made by the opening, before any tab can reset
-    LoadImageOptions();
+void TImagesPage::ReadList() { StoreImageList(); }
+
+void TImagesPage::OptionsReset() {
+    CImageOptions& o = Files.CurrentImageOptions;
+    if (!Made()) {
+        ImageSchemes->FillUnmade(o.SchemeName);
+        o.SchemeName = StoredSchemeName(state.previousScheme);
+        return Table().Mend(*this, o);
+    }
+    {
+        const TFilling filling(*this);
+        LoadImageOptions();
+    }
     UpdateImagePreview();
 }
 
@@ -236,27 +270,33 @@ void TImagesPage::LoadImageOptions() {
     // question of the preview answered there must not come again.
     const ScopedFlag held(previewHeld_, true);
     const CImageOptions& o = Files.CurrentImageOptions;
-    if (!std::exchange(shownOnce_, true))
+    const bool first = !std::exchange(shownOnce_, true);
+    if (first && openedUnmade_)
+        // Opened without controls: the box as that opening listed it, the list from the set.
+        ImageSchemes->FillFromSet(o.SchemeName);
+    else if (first)
         // At the opening the set holds the scheme the files' read found: not read again.
         ImageSchemes->Open(o.SchemeName);
     else
         ImageSchemes->Fill(o.SchemeName);
-
-    switch (o.WallpaperStyle.Value) {
-    case CWallpaperStyleEx::wsCenter: ImgWSCenterRB->SetChecked(true); break;
-    case CWallpaperStyleEx::wsTile: ImgWSTileRB->SetChecked(true); break;
-    case CWallpaperStyleEx::wsStretch: ImgWSStretchRB->SetChecked(true); break;
-    case CWallpaperStyleEx::wsBestFit: ImgWSBestFitRB->SetChecked(true); break;
-    default: ImgWSAutoRB->SetChecked(true); break;
-    }
-    ImgBkgColorPanel->SetColor(o.BkgColor);
+    Table().Show(*this, o);
 }
 
 void TImagesPage::StoreImageOptions() {
     CImageOptions& o = Files.CurrentImageOptions;
-    o.SchemeName = ImgSchemeCB->Count() > 0 && !ImgSchemeCB->Text().empty() ? ImgSchemeCB->Text() : "(NoName)";
-    o.WallpaperStyle.Value = ChosenWallpaperStyle();
-    o.BkgColor = ImgBkgColorPanel->Color();
+    o.SchemeName = StoredSchemeName(ImgSchemeCB->Count() > 0 ? ImgSchemeCB->Text() : std::string());
+    Table().Read(*this, o);
+}
+
+std::string TImagesPage::StoredSchemeName(const std::string& shown) { return shown.empty() ? "(NoName)" : shown; }
+
+void TImagesPage::LoadUnmade() {
+    CImageOptions& o = Files.CurrentImageOptions;
+    ImageSchemes->Open(o.SchemeName);
+    openedUnmade_ = true;
+    // What the box would show is what it would store.
+    o.SchemeName = StoredSchemeName(state.previousScheme);
+    Table().Mend(*this, o);
 }
 
 void TImagesPage::Shown() { UpdateImagePreview(); }

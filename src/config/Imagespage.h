@@ -26,7 +26,10 @@
 #include "Settingspage.h"
 #include "StdCtrls.h"
 
+class CImageOptions;
 class CImageRec;
+template <class Page, class Options>
+class TOptionBindings;
 
 class TImagesPage : public TSettingsPage {
 public:
@@ -47,7 +50,7 @@ public:
     classlib::TOpenDialog* ImageOpenDialog = nullptr;
     // Owned by ImgListView.
     kx::vcl::ListViewManager<CImageRec>* ImageListManager = nullptr;
-    // The image schemes' box and actions.
+    // The image schemes' box and actions (its box attached when the page is made).
     std::unique_ptr<CSchemeController> ImageSchemes;
     // The list's select, change, up, down and remove steps.
     std::unique_ptr<TRecordList> ImageRecords;
@@ -72,14 +75,14 @@ public:
     // Composes the preview of the file as the desktop would show it, at the preview's
     // size; true when it drew.
     bool RenderWallpaperPreview(const std::string& file, classlib::TColor color, std::uint32_t style);
-    // The scheme, style and colour of the image options shown again (Reset to default
-    // of the image options): the scheme loads as the program's change, dropping the
-    // list's unsaved edits, and nothing is written.
-    void ShowSchemeAndStyleAgain();
 
     void LoadImageOptions();
     void StoreImageOptions();
     void Shown() override;
+    // Reset to default of the image options: the scheme, style and colour shown
+    // again; the scheme loads as the program's change, dropping the list's unsaved
+    // edits, and nothing is written.
+    void OptionsReset() override;
 
     void ImgSchemeCBChange(classlib::TObject* sender);
     void ImgSchemeNewBtnClick(classlib::TObject* sender);
@@ -101,10 +104,17 @@ public:
     // The state kept for the process's life, back at its start (tests).
     static void ResetRunState();
 
+    using Bindings = TOptionBindings<TImagesPage, CImageOptions>;
+    // The style and the background colour and their controls.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
+
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override;
     void Read() override;
+    void ReadList() override;
+    void LoadUnmade() override;
 
 private:
     std::uint32_t ChosenWallpaperStyle() const;
@@ -115,8 +125,12 @@ private:
     void RemoveMissingImage(const void* record, const std::string& question, UINT beep);
     // On while the page is filled: the preview waits for the end.
     bool previewHeld_ = false;
-    // The first show takes the scheme the files' read left in the set.
-    bool shownOnce_ = false;
+    CSchemePage SchemePage();
+    // The name the box stores for the entry shown ("" for an empty box).
+    static std::string StoredSchemeName(const std::string& shown);
+    // The first show takes the scheme the files' read left in the set, or the one
+    // opened without controls (openedUnmade_).
+    bool shownOnce_ = false, openedUnmade_ = false;
 };
 
 // Whether a file may enter an image list, by its extension in any letter case (.BMP

@@ -106,16 +106,18 @@ struct MailRows {
 
 namespace {
 
-using AccountRows = MailRows<TMailAccountsPage>;
-using AccountLayout = TPageLayout<TMailAccountsPage>;
-using A = TMailAccountsPage;
+namespace accounts {
 
-void MakeAccountList(A& p, classlib::TControl* parent) {
+using P = TMailAccountsPage;
+using Layout = TPageLayout<P>;
+using Rows = MailRows<P>;
+
+void MakeAccountList(P& p, classlib::TControl* parent) {
     p.EMCListView = MakeRecordList(parent, classlib::Bounds(8, 8, 528, 150),
                                    {{"Title", -1}, {"POP3 Server", 110}, {"User ID", 80}});
     p.EMCListView->SetCheckBoxes(true);
     p.AccountListManager = new kx::vcl::ListViewManager<CEmailAcntRec>(p.EMCListView);
-    A* page = &p;
+    P* page = &p;
     p.EMCListView->OnSelectItem = [page](TObject* sender, classlib::TListItem* item, bool selected) {
         page->EMCListViewSelectItem(sender, item, selected);
     };
@@ -127,46 +129,47 @@ void MakeAccountList(A& p, classlib::TControl* parent) {
     };
 }
 
-const AccountLayout& AccountsLayout() {
-    using L = AccountLayout;
-    using R = AccountRows;
-    static const L layout{
-        R::Made(MakeAccountList),
-        L::Arrow(&A::EMCUpBtn, L::Sheet(), 8, 164, true, "Move selected item up", &A::EMCUpBtnClick),
-        L::Arrow(&A::EMCDownBtn, L::Sheet(), 36, 164, false, "Move selected item down", &A::EMCDownBtnClick),
+const Layout& PageLayout() {
+    static const Layout layout{
+        Rows::Made(MakeAccountList),
+        Layout::Arrow(&P::EMCUpBtn, Layout::Sheet(), 8, 164, true, "Move selected item up", &P::EMCUpBtnClick),
+        Layout::Arrow(&P::EMCDownBtn, Layout::Sheet(), 36, 164, false, "Move selected item down", &P::EMCDownBtnClick),
         // Each box 76 right of its label, the label 4 lower.
-        L::Label(nullptr, L::Sheet(), 8, 204, "POP3 Ser&ver:"),
-        R::Edit(&A::EMCPOP3ServerEdit, L::Sheet(), {84, 200, 186, 21}, kAccountServerLimit),
-        L::Label(nullptr, L::Sheet(), 284, 204, "User &ID:"),
-        R::Edit(&A::EMCUserIDEdit, L::Sheet(), {360, 200, 176, 21}, kAccountUserLimit),
-        L::Label(nullptr, L::Sheet(), 284, 234, "Pass&word:"),
-        R::Edit(&A::EMCPasswordEdit, L::Sheet(), {360, 230, 176, 21}, kAccountPasswordLimit,
-                [](classlib::TEdit* edit) { edit->SetPasswordChar('*'); }),
-        L::Label(nullptr, L::Sheet(), 8, 234, "&Title:"),
-        R::Edit(&A::EMCTitleEdit, L::Sheet(), {84, 230, 186, 21}, kAccountTitleLimit, nullptr,
-                &A::EMCTitleEditEnter),
-        R::SideArrow(&A::EMCShowAdvancedOptionsBtn, L::Sheet(), {8, 266, 22, 22}, false, "Advanced options",
-                     &A::EMCShowAdvancedOptionsBtnClick, true),
-        L::Group(&A::EMCAdvancedOptionsGB, L::Sheet(), {36, 258, 160, 48}, "Advanced: "),
-        L::Label(nullptr, L::In(&A::EMCAdvancedOptionsGB), 10, 22, "P&ort:"),
-        R::Edit(&A::EMCPortEdit, L::In(&A::EMCAdvancedOptionsGB), {48, 18, 60, 21}, 10,
-                [](classlib::TEdit* edit) { edit->SetText(kDefaultPort); }, nullptr, &A::EMCPortEditExit),
-        L::Button(&A::EMCRemoveBtn, L::Sheet(), 212, 312, 78, "&Remove", "Remove selected email account",
-                  &A::EMCRemoveBtnClick),
-        L::Button(&A::EMCResetBtn, L::Sheet(), 294, 312, 78, "Re&set", "Reset for adding new email account",
-                  &A::EMCResetBtnClick),
-        L::Button(&A::EMCAddBtn, L::Sheet(), 376, 312, 78, "&Add", "Add new email account", &A::EMCAddBtnClick),
-        L::Button(&A::EMCModifyBtn, L::Sheet(), 458, 312, 78, "&Modify",
-                  "Confirm modification to selected email account", &A::EMCModifyBtnClick),
+        Layout::Label(nullptr, Layout::Sheet(), 8, 204, "POP3 Ser&ver:"),
+        Rows::Edit(&P::EMCPOP3ServerEdit, Layout::Sheet(), {84, 200, 186, 21}, kAccountServerLimit),
+        Layout::Label(nullptr, Layout::Sheet(), 284, 204, "User &ID:"),
+        Rows::Edit(&P::EMCUserIDEdit, Layout::Sheet(), {360, 200, 176, 21}, kAccountUserLimit),
+        Layout::Label(nullptr, Layout::Sheet(), 284, 234, "Pass&word:"),
+        Rows::Edit(&P::EMCPasswordEdit, Layout::Sheet(), {360, 230, 176, 21}, kAccountPasswordLimit,
+                   [](classlib::TEdit* edit) { edit->SetPasswordChar('*'); }),
+        Layout::Label(nullptr, Layout::Sheet(), 8, 234, "&Title:"),
+        Rows::Edit(&P::EMCTitleEdit, Layout::Sheet(), {84, 230, 186, 21}, kAccountTitleLimit, nullptr,
+                   &P::EMCTitleEditEnter),
+        Rows::SideArrow(&P::EMCShowAdvancedOptionsBtn, Layout::Sheet(), {8, 266, 22, 22}, false, "Advanced options",
+                        &P::EMCShowAdvancedOptionsBtnClick, true),
+        Layout::Group(&P::EMCAdvancedOptionsGB, Layout::Sheet(), {36, 258, 160, 48}, "Advanced: "),
+        Layout::Label(nullptr, Layout::In(&P::EMCAdvancedOptionsGB), 10, 22, "P&ort:"),
+        Rows::Edit(
+            &P::EMCPortEdit, Layout::In(&P::EMCAdvancedOptionsGB), {48, 18, 60, 21}, 10,
+            [](classlib::TEdit* edit) { edit->SetText(kDefaultPort); }, nullptr, &P::EMCPortEditExit),
+        Layout::Button(&P::EMCRemoveBtn, Layout::Sheet(), 212, 312, 78, "&Remove", "Remove selected email account",
+                       &P::EMCRemoveBtnClick),
+        Layout::Button(&P::EMCResetBtn, Layout::Sheet(), 294, 312, 78, "Re&set", "Reset for adding new email account",
+                       &P::EMCResetBtnClick),
+        Layout::Button(&P::EMCAddBtn, Layout::Sheet(), 376, 312, 78, "&Add", "Add new email account",
+                       &P::EMCAddBtnClick),
+        Layout::Button(&P::EMCModifyBtn, Layout::Sheet(), 458, 312, 78, "&Modify",
+                       "Confirm modification to selected email account", &P::EMCModifyBtnClick),
     };
     return layout;
 }
 
+}  // namespace accounts
 }  // namespace
 
 void TMailAccountsPage::Create(classlib::TTabSheet* sheet) {
     const classlib::TStage stage("CreateMailAccountsPage");
-    AccountsLayout().Make(*this, sheet);
+    accounts::PageLayout().Make(*this, sheet);
     TRecordList::TUse use;
     use.SelectFirstHint = kSelectAccountHint;
     use.RemoveQuestion = "Remove current selected email account from the list?\n\n(This reminder will show only once)";
@@ -373,115 +376,121 @@ void TMailAccountsPage::EMCModifyBtnClick(TObject*) {
 
 namespace {
 
-using OptionRows = MailRows<TMailOptionsPage>;
-using OptionLayout = TPageLayout<TMailOptionsPage>;
-using O = TMailOptionsPage;
+namespace checkoptions {
+
+using P = TMailOptionsPage;
+using O = CEmailChkOptions;
+using Layout = TPageLayout<P>;
+using Rows = MailRows<P>;
 
 const char kSpecifiedProgramFilter[] = "Exectable file (*.exe)|*.exe|All files (*.*)|*.*";
 
-void MakeMethodOfCheck(O& p, classlib::TControl* parent) {
-    p.EMCOptMethodOfCheckGB = Placed(new classlib::TRadioGroup(parent), 8, 58, 528, 62);
-    p.EMCOptMethodOfCheckGB->SetCaption("&Method of check: ");
-    p.EMCOptMethodOfCheckGB->SetItems({"Don't check but launch default email client directly.",
-                                       "Check and take some action on email arrival. (see below)"});
-    p.EMCOptMethodOfCheckGB->OnClick = OptionLayout::Bound(p, &O::EMCOptMethodOfCheckGBClick);
-}
-
-void MakeBrowseButton(O& p, classlib::TControl* parent) {
+void MakeBrowseButton(P& p, classlib::TControl* parent) {
     p.EMCOptBrowseSpecifiedProgramBtn = Placed(new classlib::TBitBtn(parent), 490, 43, 28, 23);
     p.EMCOptBrowseSpecifiedProgramBtn->SetCaption("&...");
     classlib::TFont bold = p.EMCOptBrowseSpecifiedProgramBtn->Font();
     bold.Style.Include(classlib::fsBold);
     p.EMCOptBrowseSpecifiedProgramBtn->SetFont(bold);
-    p.EMCOptBrowseSpecifiedProgramBtn->OnClick = OptionLayout::Bound(p, &O::EMCOptBrowseSpecifiedProgramBtnClick);
+    p.EMCOptBrowseSpecifiedProgramBtn->OnClick = Layout::Bound(p, &P::EMCOptBrowseSpecifiedProgramBtnClick);
 }
 
-const OptionLayout& OptionsLayout() {
-    using L = OptionLayout;
-    using R = OptionRows;
-    const auto actions = L::In(&O::EMCOptActionsGB);
-    static const L layout{
-        L::Group(&O::EMCOptNetwordOptionsGB, L::Sheet(), {8, 4, 528, 50}, "&Network options: "),
-        L::Label(nullptr, L::In(&O::EMCOptNetwordOptionsGB), 10, 22, "Time Out (sec):"),
-        L::Number(&O::EMCOptTimeOutEdit, &O::EMCOptTimeOutUD, L::In(&O::EMCOptNetwordOptionsGB), 100, 18, 44, 3,
-                  O::Bindings().Range(&O::EMCOptTimeOutEdit), "", &O::EMCOptTimeOutEditExit),
-        R::Made(MakeMethodOfCheck),
-        L::Group(&O::EMCOptActionsGB, L::Sheet(), {8, 124, 528, 128}, "&Actions on email arrival: "),
-        L::Check(&O::EMCOptLaunchEmailClientCB, actions, 10, 20, 300, "Launch default email client.", false),
-        L::Check(&O::EMCOptLaunchSpecifiedProgramCB, actions, 10, 46, 160, "Lauch specified program.", false,
-                 &O::EMCOptActionsEnableCheck),
-        R::Edit(&O::EMCOptSpecifiedProgramEdit, actions, {172, 44, 314, 21}, 0),
-        R::Made(MakeBrowseButton, actions),
-        L::Check(&O::EMCOptPlaySoundCB, actions, 10, 74, 160, "Play a sound.", false, &O::EMCOptActionsEnableCheck),
-        R::SideArrow(&O::EMCOptSoundPrevBtn, actions, {172, 72, 22, 22}, true, "", &O::EMCOptSoundPrevBtnClick),
-        L::Combo(&O::EMCOptSoundCB, actions, {196, 72, 200, 200}, {}, &O::EMCOptSoundCBChange),
-        R::SideArrow(&O::EMCOptSoundNextBtn, actions, {398, 72, 22, 22}, false, "", &O::EMCOptSoundNextBtnClick),
-        L::Button(&O::EMCOptPlaySoundBtn, actions, 428, 71, 58, " P&lay ", "", &O::EMCOptPlaySoundBtnClick),
-        L::Check(&O::EMCOptPopUpMessageDialogCB, actions, 10, 102, 300, "Pop up message dialog.", false),
-        L::Button(&O::EMCOptResetToDefaultBtn, L::Sheet(), 8, 312, 130, "&Reset to default",
-                  "Reset all Email Checker options to default", &O::EMCOptResetToDefaultBtnClick),
+const Layout& PageLayout() {
+    const auto actions = Layout::In(&P::EMCOptActionsGB);
+    static const Layout layout{
+        Layout::Group(&P::EMCOptNetwordOptionsGB, Layout::Sheet(), {8, 4, 528, 50}, "&Network options: "),
+        Layout::Label(nullptr, Layout::In(&P::EMCOptNetwordOptionsGB), 10, 22, "Time Out (sec):"),
+        Layout::Number(&P::EMCOptTimeOutEdit, &P::EMCOptTimeOutUD, Layout::In(&P::EMCOptNetwordOptionsGB), 100, 18, 44,
+                       3, P::Table().Range(&P::EMCOptTimeOutEdit), "", &P::EMCOptTimeOutEditExit),
+        Layout::Radio(&P::EMCOptMethodOfCheckGB, Layout::Sheet(), {8, 58, 528, 62}, "&Method of check: ",
+                      P::Table().Items(&P::EMCOptMethodOfCheckGB), "", -1, &P::EMCOptMethodOfCheckGBClick),
+        Layout::Group(&P::EMCOptActionsGB, Layout::Sheet(), {8, 124, 528, 128}, "&Actions on email arrival: "),
+        Layout::Check(&P::EMCOptLaunchEmailClientCB, actions, 10, 20, 300, "Launch default email client.", false),
+        Layout::Check(&P::EMCOptLaunchSpecifiedProgramCB, actions, 10, 46, 160, "Lauch specified program.", false,
+                      &P::EMCOptActionsEnableCheck),
+        Rows::Edit(&P::EMCOptSpecifiedProgramEdit, actions, {172, 44, 314, 21}, 0),
+        Rows::Made(MakeBrowseButton, actions),
+        Layout::Check(&P::EMCOptPlaySoundCB, actions, 10, 74, 160, "Play a sound.", false,
+                      &P::EMCOptActionsEnableCheck),
+        Rows::SideArrow(&P::EMCOptSoundPrevBtn, actions, {172, 72, 22, 22}, true, "", &P::EMCOptSoundPrevBtnClick),
+        Layout::Combo(&P::EMCOptSoundCB, actions, {196, 72, 200, 200}, {}, &P::EMCOptSoundCBChange),
+        Rows::SideArrow(&P::EMCOptSoundNextBtn, actions, {398, 72, 22, 22}, false, "", &P::EMCOptSoundNextBtnClick),
+        Layout::Button(&P::EMCOptPlaySoundBtn, actions, 428, 71, 58, " P&lay ", "", &P::EMCOptPlaySoundBtnClick),
+        Layout::Check(&P::EMCOptPopUpMessageDialogCB, actions, 10, 102, 300, "Pop up message dialog.", false),
+        Layout::Button(&P::EMCOptResetToDefaultBtn, Layout::Sheet(), 8, 312, 130, "&Reset to default",
+                       "Reset all Email Checker options to default", &P::EMCOptResetToDefaultBtnClick),
     };
     return layout;
 }
 
+}  // namespace checkoptions
 }  // namespace
 
-const TOptionBindings<TMailOptionsPage, CEmailChkOptions>& TMailOptionsPage::Bindings() {
-    using B = TOptionBindings<O, CEmailChkOptions>;
-    static const B table = [] {
-        B b;
-        b.Number(&O::EMCOptTimeOutEdit, &O::EMCOptTimeOutUD, &CEmailChkOptions::TimeOut, 30, 900)
-            .Radio(&O::EMCOptMethodOfCheckGB,
-                   B::Field<int>{[](const CEmailChkOptions& o) { return static_cast<int>(o.CheckMethod.Value); },
-                                 [](CEmailChkOptions& o, int item) {
-                                     o.CheckMethod.Value = static_cast<std::uint32_t>(std::max(item, 0));
-                                 }})
-            .Check(&O::EMCOptLaunchEmailClientCB, &CEmailChkOptions::EnableLaunchDefaultEmailClient)
-            .Check(&O::EMCOptLaunchSpecifiedProgramCB, &CEmailChkOptions::EnableLaunchSpecifiedProgram)
-            .Check(&O::EMCOptPlaySoundCB, &CEmailChkOptions::EnablePlaySound)
-            .Check(&O::EMCOptPopUpMessageDialogCB, &CEmailChkOptions::EnablePopupMessageDialog)
+TMailOptionsPage::TMailOptionsPage(IPageHost& host)
+    : TSettingsPage(host),
+      Sounds(CPrjEnv::GetInstance().GetSoundFolder(), CPrjEnv::GetInstance().GetSoundExt(), false) {}
+
+const TMailOptionsPage::Bindings& TMailOptionsPage::Table() {
+    using P = TMailOptionsPage;
+    using O = CEmailChkOptions;
+    static const Bindings table = [] {
+        Bindings b;
+        b.Number(&P::EMCOptTimeOutEdit, &P::EMCOptTimeOutUD, &O::TimeOut, 30, 900)
+            .Radio(&P::EMCOptMethodOfCheckGB, &O::CheckMethod,
+                   {"Don't check but launch default email client directly.",
+                    "Check and take some action on email arrival. (see below)"},
+                   CEmailChkMethod::emNoCheckAct)
+            .Check(&P::EMCOptLaunchEmailClientCB, &O::EnableLaunchDefaultEmailClient)
+            .Check(&P::EMCOptLaunchSpecifiedProgramCB, &O::EnableLaunchSpecifiedProgram)
+            .Check(&P::EMCOptPlaySoundCB, &O::EnablePlaySound)
+            .Check(&P::EMCOptPopUpMessageDialogCB, &O::EnablePopupMessageDialog)
             // The boxes' handlers ran only for the boxes that changed state.
+            .Then([](P& p) {
+                p.EMCOptMethodOfCheckGBClick(nullptr);
+                p.EMCOptActionsEnableCheck(nullptr);
+            })
             .Custom(
-                [](O& p, const CEmailChkOptions&) {
-                    p.EMCOptMethodOfCheckGBClick(nullptr);
-                    p.EMCOptActionsEnableCheck(nullptr);
-                },
-                [](const O&, CEmailChkOptions&) {})
-            .Custom([](O& p, const CEmailChkOptions& o) { p.EMCOptSpecifiedProgramEdit->SetText(o.SpecifiedProgram); },
-                    [](const O& p, CEmailChkOptions& o) { o.SpecifiedProgram = p.EMCOptSpecifiedProgramEdit->Text(); })
+                Bindings::PathOf(&O::SpecifiedProgram),
+                [](P& p, const O& o) { p.EMCOptSpecifiedProgramEdit->SetText(o.SpecifiedProgram); },
+                [](const P& p, O& o) { o.SpecifiedProgram = p.EMCOptSpecifiedProgramEdit->Text(); }, nullptr,
+                [](const P& p) {
+                    TUserChange change;
+                    change.Kind = TUserChange::ucType;
+                    change.Control = p.EMCOptSpecifiedProgramEdit;
+                    change.Text = p.EMCOptSpecifiedProgramEdit->Text() + " -x";
+                    return change;
+                })
+            // Without any sound file the name stays: a sound folder that is missing
+            // for a while does not lose the choice.
             .Custom(
-                [](O& p, const CEmailChkOptions& o) {
-                    const CPrjEnv& env = CPrjEnv::GetInstance();
-                    p.Host.FillComboWithFiles(p.EMCOptSoundCB, env.GetSoundExt(), o.SoundName, false,
-                                              env.GetSoundFolder());
-                },
-                // Without any sound file the name stays: a sound folder that is
-                // missing for a while does not lose the choice.
-                [](const O& p, CEmailChkOptions& o) {
+                Bindings::PathOf(&O::SoundName),
+                [](P& p, const O& o) { p.Sounds.Fill(p.Host, p.EMCOptSoundCB, o.SoundName); },
+                [](const P& p, O& o) {
                     if (p.EMCOptSoundCB->Count() > 0) o.SoundName = p.EMCOptSoundCB->Text();
-                });
+                },
+                [](P& p, O& o) {
+                    const std::string shown = p.Sounds.Selects(o.SoundName);
+                    if (!shown.empty()) o.SoundName = shown;
+                },
+                [](const P& p) { return NextItemChange(p.EMCOptSoundCB); });
         return b;
     }();
     return table;
 }
 
+std::vector<TBoundRow> TMailOptionsPage::BoundRows() const { return Table().Rows(Made() ? this : nullptr); }
+
 void TMailOptionsPage::Create(classlib::TTabSheet* sheet) {
     const classlib::TStage stage("CreateMailOptionsPage");
-    OptionsLayout().Make(*this, sheet);
+    checkoptions::PageLayout().Make(*this, sheet);
     EMCOptActionsEnableCheck(nullptr);  // the boxes are off: their controls disabled
 
     OpenDialog = new classlib::TOpenDialog(&Host.Window());
-    OpenDialog->Filter = kSpecifiedProgramFilter;
+    OpenDialog->Filter = checkoptions::kSpecifiedProgramFilter;
     // The current folder stays the install folder, against which relative paths resolve.
     OpenDialog->Options = classlib::ofHideReadOnly | classlib::ofEnableSizing | classlib::ofNoChangeDir;
 }
 
-void TMailOptionsPage::LoadUnmade() {
-    // The time-out's up-down holds it in its range, and the tab stores it so.
-    const std::pair<int, int> range = Bindings().Range(&O::EMCOptTimeOutEdit);
-    int& timeOut = Files.CurrentEmailChkOptions.TimeOut;
-    timeOut = std::clamp(timeOut, range.first, range.second);
-}
+void TMailOptionsPage::LoadUnmade() { Table().Mend(*this, Files.CurrentEmailChkOptions); }
 
 // --- The check options.
 
@@ -489,13 +498,13 @@ void TMailOptionsPage::LoadEmailCheckOptions() {
     const classlib::TStage stage("LoadEmailCheckOptions");
     // The sound box's fill runs its change, which plays nothing now.
     const ScopedFlag filling(filling_, true);
-    Bindings().Show(*this, Files.CurrentEmailChkOptions);
+    Table().Show(*this, Files.CurrentEmailChkOptions);
 }
 
-void TMailOptionsPage::StoreEmailCheckOptions() { Bindings().Read(*this, Files.CurrentEmailChkOptions); }
+void TMailOptionsPage::StoreEmailCheckOptions() { Table().Read(*this, Files.CurrentEmailChkOptions); }
 
 void TMailOptionsPage::EMCOptTimeOutEditExit(TObject*) {
-    Bindings().CheckNumber(*this, EMCOptTimeOutEdit, Files.CurrentEmailChkOptions);
+    Table().CheckNumber(*this, EMCOptTimeOutEdit, Files.CurrentEmailChkOptions);
 }
 
 void TMailOptionsPage::EMCOptMethodOfCheckGBClick(TObject*) {
@@ -547,6 +556,7 @@ void TMailOptionsPage::EMCOptSoundCBChange(TObject*) {
 
 void TMailOptionsPage::EMCOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all email checker options to default?")) return;
+    const TFilling filling(*this);
     Files.CurrentEmailChkOptions.Assign(Files.DefaultEmailChkOptions);
     LoadEmailCheckOptions();  // silently: no sound plays
 }

@@ -13,6 +13,7 @@
 #include "ComCtrls.h"
 #include "Emailacntrec.h"
 #include "ExtCtrls.h"
+#include "Folderbox.h"
 #include "ListView.h"
 #include "Listviewmanager.h"
 #include "OpenDialog.h"
@@ -72,12 +73,13 @@ public:
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override { LoadEmailAccountList(); }
-    void Read() override { StoreEmailAccountList(); }
+    void Read() override {}
+    void ReadList() override { StoreEmailAccountList(); }
 };
 
 class TMailOptionsPage : public TSettingsPage {
 public:
-    explicit TMailOptionsPage(IPageHost& host) : TSettingsPage(host) {}
+    explicit TMailOptionsPage(IPageHost& host);
 
     classlib::TGroupBox* EMCOptNetwordOptionsGB = nullptr;
     classlib::TEdit* EMCOptTimeOutEdit = nullptr;
@@ -109,16 +111,20 @@ public:
     void EMCOptSoundCBChange(classlib::TObject* sender);
     void EMCOptResetToDefaultBtnClick(classlib::TObject* sender);
 
+    // The arrival sounds' box: the sound folder's sounds.
+    TFolderBox Sounds;
+
+    using Bindings = TOptionBindings<TMailOptionsPage, CEmailChkOptions>;
     // The tab's options and their controls: load, store, Reset to default and the
     // time-out box's rule.
-    static const TOptionBindings<TMailOptionsPage, CEmailChkOptions>& Bindings();
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
 
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override { LoadEmailCheckOptions(); }
     void Read() override { StoreEmailCheckOptions(); }
-    // What showing the options would change in the copies (a time-out held in its
-    // range), without controls.
+    // Not made: the copies held to the table's rules.
     void LoadUnmade() override;
 
 private:

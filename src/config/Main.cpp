@@ -6,6 +6,8 @@
 #include <ctime>
 #include <utility>
 
+#include <algorithm>
+
 #include "Aboutpage.h"
 #include "Application.h"
 #include "Builtinpictures.h"
@@ -22,7 +24,12 @@
 #include "Pagecontrols.h"
 #include "Installsetup.h"
 #include "Functions.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
+#include "Mailpage.h"
 #include "Optionspage.h"
+#include "Proverboptionspage.h"
+#include "Proverbspage.h"
 #include "Prjenv.h"
 #include "Schemename.h"
 #include "Shellutils.h"
@@ -54,6 +61,42 @@ bool addImagesHintShown = false;
 
 }  // namespace
 
+namespace {
+
+// The window's pages, named once: each page object's kind on its page (the page
+// buttons' order) and, on a tabbed page, its tab's caption and the frame's member for
+// the tab control, in the order the pages are made, loaded and stored.
+struct TPageKind {
+    int page;
+    const char* tab;  // nullptr: a page without tabs
+    classlib::TPageControl* TMainForm::*tabs;
+    std::unique_ptr<TSettingsPage> (*make)(IPageHost& host);
+    void (*resetRunState)();
+};
+
+template <class P>
+TPageKind Kind(int page, const char* tab = nullptr, classlib::TPageControl* TMainForm::*tabs = nullptr) {
+    return {page, tab, tabs, [](IPageHost& host) -> std::unique_ptr<TSettingsPage> { return std::make_unique<P>(host); },
+            &P::ResetRunState};
+}
+
+const std::vector<TPageKind>& PageKinds() {
+    static const std::vector<TPageKind> kinds{
+        Kind<TImagesPage>(0, "Images", &TMainForm::ImagesPageControl),
+        Kind<TImageOptionsPage>(0, "Image Options", &TMainForm::ImagesPageControl),
+        Kind<TProverbsPage>(1, "Proverbs", &TMainForm::ProverbsPageControl),
+        Kind<TProverbOptionsPage>(1, "Proverb Options", &TMainForm::ProverbsPageControl),
+        Kind<TCalendarPage>(2),
+        Kind<TMailAccountsPage>(3, "EMail Accounts", &TMainForm::EMChkPageControl),
+        Kind<TMailOptionsPage>(3, "EMail CHK Options", &TMainForm::EMChkPageControl),
+        Kind<TOptionsPage>(4),
+        Kind<TAboutPage>(5),
+    };
+    return kinds;
+}
+
+}  // namespace
+
 TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMainForm") {
     const classlib::TStage stage("TMainForm constructor");
     SetCaption("Zelvo! config");
@@ -64,18 +107,14 @@ TMainForm::TMainForm(classlib::TComponent* owner) : classlib::TForm(owner, "TMai
     SetShowHint(true);
 
     DeferredCalls = new classlib::TDeferredCalls(this);
-    CreateFrame();
-    // Made once the files are read: the "Images" tab at once, as the first page.
-    ImagesPage = AddPage<TImagesPage>(0, 0);
-    ImageOptionsPage = AddPage<TImageOptionsPage>(0, 1);
     FontDialog = new classlib::TFontDialog(this);
-    ProverbsPage = AddPage<TProverbsPage>(1, 0);
-    ProverbOptionsPage = AddPage<TProverbOptionsPage>(1, 1);
-    CalendarPage = AddPage<TCalendarPage>(2);
-    MailAccountsPage = AddPage<TMailAccountsPage>(3, 0);
-    MailOptionsPage = AddPage<TMailOptionsPage>(3, 1);
-    OptionsPage = AddPage<TOptionsPage>(4);
-    AboutPage = AddPage<TAboutPage>(5);
+    CreateFrame();
+    // Each made once the files are read: the "Images" tab at once, as the first page.
+    std::vector<int> tabs(framelayout::kPageCount, 0);
+    for (const TPageKind& kind : PageKinds()) {
+        const int tab = kind.tab ? tabs[static_cast<size_t>(kind.page)]++ : 0;
+        Place(kind.page, tab, kind.make(*this));
+    }
     TakeSubPageControlChanges();
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
@@ -134,21 +173,13 @@ void TMainForm::CreateFrame() {
         (*sheets[page])->SetCaption(kPageCaptions[page]);
     }
 
-    // The tabs of the pages that have them.
-    const struct {
-        int page;
-        classlib::TPageControl** control;
-        classlib::TTabSheet **first, **second;
-        const char *firstCaption, *secondCaption;
-    } tabbed[] = {
-        {0, &ImagesPageControl, &ImagesTabSheet, &ImageOptionsTabSheet, "Images", "Image Options"},
-        {1, &ProverbsPageControl, &ProverbsTabSheet, &ProverbOptionsTabSheet, "Proverbs", "Proverb Options"},
-        {3, &EMChkPageControl, &EMChkAccountsTabSheet, &EMChkOptionsTabSheet, "EMail Accounts", "EMail CHK Options"},
-    };
-    for (const auto& t : tabbed) {
-        *t.control = MakeSubPageControl(MainPageControl->Pages(t.page), {t.firstCaption, t.secondCaption});
-        *t.first = (*t.control)->Pages(0);
-        *t.second = (*t.control)->Pages(1);
+    // The tabs of the pages that have them, as the table of pages names them.
+    for (const TPageKind& kind : PageKinds()) {
+        if (!kind.tabs || this->*kind.tabs) continue;
+        std::vector<std::string> captions;
+        for (const TPageKind& tab : PageKinds())
+            if (tab.page == kind.page) captions.push_back(tab.tab);
+        this->*kind.tabs = MakeSubPageControl(MainPageControl->Pages(kind.page), captions);
     }
 
     MainCtrlBtnPanel = new classlib::TPanel(this);
@@ -184,18 +215,34 @@ void TMainForm::CreateFrame() {
     }
 }
 
+void TMainForm::Place(int page, int tab, std::unique_ptr<TSettingsPage> object) {
+    classlib::TPageControl* tabs = nullptr;
+    for (const TPageKind& kind : PageKinds())
+        if (kind.page == page && kind.tabs) tabs = this->*kind.tabs;
+    classlib::TTabSheet* sheet = nullptr;
+    if (page >= 0 && page < MainPageControl->PageCount()) {
+        if (!tabs)
+            sheet = tab == 0 ? MainPageControl->Pages(page) : nullptr;
+        else if (tab >= 0 && tab < tabs->PageCount())
+            sheet = tabs->Pages(tab);
+    }
+    Pages.push_back({page, tab, sheet, tabs, std::move(object)});
+    if (makePagesAtStart && page != 0) Pages.back().object->Make(sheet);
+}
+
 classlib::TTabSheet* TMainForm::SheetOf(int page, int tab) const {
-    if (page < 0 || page >= MainPageControl->PageCount()) return nullptr;
-    for (classlib::TPageControl* tabs : {ImagesPageControl, ProverbsPageControl, EMChkPageControl})
-        if (tabs && tabs->Parent() == MainPageControl->Pages(page))
-            return tab >= 0 && tab < tabs->PageCount() ? tabs->Pages(tab) : nullptr;
-    return tab == 0 ? MainPageControl->Pages(page) : nullptr;
+    for (const TPlacedPage& placed : Pages)
+        if (placed.page == page && placed.tab == tab) return placed.sheet;
+    return nullptr;
 }
 
 void TMainForm::TakeSubPageControlChanges() {
-    for (classlib::TPageControl* tabs : {ImagesPageControl, ProverbsPageControl, EMChkPageControl}) {
-        classlib::TNotifyEvent own = std::move(tabs->OnChange);
-        tabs->OnChange = [this, own](TObject* sender) {
+    std::vector<classlib::TPageControl*> taken;
+    for (const TPlacedPage& placed : Pages) {
+        if (!placed.tabs || std::find(taken.begin(), taken.end(), placed.tabs) != taken.end()) continue;
+        taken.push_back(placed.tabs);
+        classlib::TNotifyEvent own = std::move(placed.tabs->OnChange);
+        placed.tabs->OnChange = [this, own](TObject* sender) {
             SubPageControlChange(sender);
             if (own) own(sender);
         };
@@ -210,12 +257,9 @@ TSettingsPage* TMainForm::PageOn(int page, int tab) const {
 
 void TMainForm::MakeShownPage() {
     const int page = MainPageControl->ActivePageIndex();
-    int tab = 0;
-    for (classlib::TPageControl* tabs : {ImagesPageControl, ProverbsPageControl, EMChkPageControl})
-        if (tabs->Parent() == MainPageControl->ActivePage()) tab = tabs->ActivePageIndex();
-    for (const TPlacedPage& placed : Pages)
-        if (placed.page == page && placed.tab == tab) {
-            placed.object->Make(SheetOf(page, tab));
+    for (TPlacedPage& placed : Pages)
+        if (placed.page == page && (!placed.tabs || placed.tabs->ActivePageIndex() == placed.tab)) {
+            placed.object->Make(placed.sheet);
             placed.object->Shown();
         }
 }
@@ -248,11 +292,13 @@ void TMainForm::FormCreate(TObject*) {
             DesktopOptionsUnavailable = true;
     }
     // A page made later locks itself as it shows its options.
-    if (DesktopOptionsUnavailable && OptionsPage->Made()) OptionsPage->ApplyDesktopOptionsLock();
+    // The lock holds on the copies, whether or not its page is made.
+    if (DesktopOptionsUnavailable)
+        for (const TPlacedPage& placed : Pages) placed.object->DesktopOptionsLocked();
 
-    for (classlib::TPageControl* pages :
-         {ImagesPageControl, ProverbsPageControl, EMChkPageControl, MainPageControl})
-        if (pages) pages->SetActivePageIndex(0);
+    for (const TPlacedPage& placed : Pages)
+        if (placed.tabs) placed.tabs->SetActivePageIndex(0);
+    MainPageControl->SetActivePageIndex(0);
     // The page the window opens on is shown: its previews are drawn (their questions
     // after every page's load).
     MakeShownPage();
@@ -261,18 +307,19 @@ void TMainForm::FormCreate(TObject*) {
 
 void TMainForm::FormActivate(TObject*) {
     classlib::StageMark("FormActivate");
-    if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || !ImagesPage->Made() ||
-        ImagesPage->ImgListView->Items().Count() > 0)
+    const TImagesPage* images = Page<TImagesPage>();
+    if (addImagesHintShown || MainPageControl->ActivePageIndex() != 0 || !images->Made() ||
+        images->ImgListView->Items().Count() > 0)
         return;
     // Marked first: closing the box activates the window again.
     addImagesHintShown = true;
     const std::string how =
         "\nHint:\nWhen you add a wallpaper image to Zelvo, it only records the\nabsolute path and filename to your "
         "source image.\n";
-    if (ImagesPage->ImgSchemeCB->Count() > 0)
-        ShowHintAndFlash(ImagesPage->ImgAddBtn, "Press \"Add\" button to add wallpaper images to current scheme.\n" + how);
+    if (images->ImgSchemeCB->Count() > 0)
+        ShowHintAndFlash(images->ImgAddBtn, "Press \"Add\" button to add wallpaper images to current scheme.\n" + how);
     else
-        ShowHintAndFlash(ImagesPage->ImgSchemeNewBtn,
+        ShowHintAndFlash(images->ImgSchemeNewBtn,
                          "Press \"New\" button to create a new image scheme and then add\nwallpaper images to this "
                          "scheme.\n" + how);
 }
@@ -327,31 +374,23 @@ void TMainForm::LoadAll() {
     // The first page is made on the copies just read; its scheme box's fill fills the
     // image list too: once, so that its boxes come once. Its preview is drawn when
     // the window has loaded every page (MakeShownPage).
-    if (ImagesPage->Made())
-        ImagesPage->Load();
-    else
-        ImagesPage->Make(SheetOf(0, 0));
-    if (makePagesAtStart && !ImageOptionsPage->Made())
-        ImageOptionsPage->Make(SheetOf(0, 1));
-    else
-        ImageOptionsPage->Load();
-    ProverbsPage->Load();
-    ProverbOptionsPage->Load();
-    CalendarPage->Load();
-    MailAccountsPage->Load();
-    MailOptionsPage->Load();
-    OptionsPage->Load();
+    for (TPlacedPage& placed : Pages) {
+        TSettingsPage& page = *placed.object;
+        const bool opensOn = placed.page == 0 && placed.tab == 0;
+        if (!page.Made() && (opensOn || makePagesAtStart))
+            page.Make(placed.sheet);
+        else
+            page.Load();
+    }
+}
+
+void TMainForm::StorePages() {
+    for (const TPlacedPage& placed : Pages) placed.object->Store();
 }
 
 std::vector<std::string> TMainForm::SaveAll() {
-    ImagesPage->Store();
-    ImageOptionsPage->Store();
-    ProverbsPage->Store();
-    ProverbOptionsPage->Store();
-    CalendarPage->Store();
-    MailAccountsPage->Store();
-    MailOptionsPage->Store();
-    OptionsPage->Store();
+    StorePages();
+    for (const TPlacedPage& placed : Pages) placed.object->StoreList();
 
     const std::vector<std::string> failures = Files.WriteAll();
     if (!failures.empty()) {
@@ -406,7 +445,8 @@ void TMainForm::ShowSelectionHint(const std::string& text) {
 }
 
 void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
-                                   bool addNone, const std::string& folder, bool withFolders) {
+                                   bool addNone, const std::string& folder, bool withFolders,
+                                   const std::vector<std::string>* listed) {
     const classlib::TStage stage("FillComboWithFiles", folder);
     struct Reattach {
         classlib::TComboBox* combo;
@@ -417,13 +457,14 @@ void TMainForm::FillComboWithFiles(classlib::TComboBox* combo, const std::string
     } reattach{combo, std::exchange(combo->OnChange, nullptr)};
     combo->Clear();
     if (addNone) combo->Add("(None)");
-    ForEachFileWithExt(
-        folder, ext,
-        [combo](const std::string& file) {
-            combo->Add(file);
-            classlib::Application->ProcessMessages();
-        },
-        withFolders);
+    const auto add = [combo](const std::string& file) {
+        combo->Add(file);
+        classlib::Application->ProcessMessages();
+    };
+    if (listed)
+        for (const std::string& file : *listed) add(file);
+    else
+        ForEachFileWithExt(folder, ext, add, withFolders);
     if (combo->Count() > 0) {
         const int found = name.empty() ? -1 : combo->IndexOf(name);
         combo->SetItemIndex(found >= 0 ? found : 0);
@@ -448,55 +489,57 @@ void TMainForm::ImgListViewCustomDrawItem(classlib::TListView* sender, classlib:
 void TMainForm::ResetRunStateForTesting() {
     silentSelectionHints = 0;
     addImagesHintShown = false;
-    TImagesPage::ResetRunState();
-    TImageOptionsPage::ResetRunState();
-    TProverbsPage::ResetRunState();
-    TMailAccountsPage::ResetRunState();
+    for (const TPageKind& kind : PageKinds()) kind.resetRunState();
 }
 
 void TMainForm::SetAddImagesHintShownForTesting(bool shown) { addImagesHintShown = shown; }
 
 // --- Between pages.
 
-namespace {
+int TMainForm::ProverbPlace() {
+    StorePages();
+    return static_cast<int>(Files.CurrentProverbOptions.Position.Value);
+}
 
-// A place as the buttons' tags count it; a value no button has counts as none down.
-int PlaceOr(std::uint32_t place, int none) { return place <= 8 ? static_cast<int>(place) : none; }
+int TMainForm::CalendarPlace() {
+    StorePages();
+    return static_cast<int>(Files.CurrentCalendarOptions.Position.Value);
+}
 
-}  // namespace
+bool TMainForm::ProverbAndCalendarRendered() {
+    StorePages();
+    const CZelvoOptions& o = Files.CurrentProgramOptions;
+    return o.EnableProverbRender && o.EnableCalendarRender;
+}
 
 void TMainForm::PvbAndCalPositionConfilictCheck(TObject*) {
-    // A page without its buttons shows what its copy holds.
-    const int proverb = ProverbOptionsPage->Made() ? ProverbOptionsPage->ShownPosition()
-                                                   : PlaceOr(Files.CurrentProverbOptions.Position.Value, 2);
-    if (proverb != CalendarPlace() || !ProverbAndCalendarRendered()) return;
+    if (ProverbPlace() != CalendarPlace() || !ProverbAndCalendarRendered()) return;
     MessageBeep(MB_ICONINFORMATION);
     classlib::MessageDlg("Position conflict between proverb and calendar.\n\nPlease choose another position.",
                          classlib::mtInformation, {classlib::mbOK}, 0);
 }
 
 void TMainForm::ShownProverbLook(CProverbOptions& options) {
-    if (ProverbsPage->Made()) return ProverbsPage->ReadProverbLook(options);
+    StorePages();
     const CProverbOptions& o = Files.CurrentProverbOptions;
-    // A value no button has leaves the box as designed.
-    options.TextAlignment.Value = o.TextAlignment.Value <= CRowAlignment::raRight ? o.TextAlignment.Value
-                                                                                  : CRowAlignment::raCenter;
-    options.OriginAlignment.Value = o.OriginAlignment.Value <= CRowAlignment::raRight ? o.OriginAlignment.Value
-                                                                                      : CRowAlignment::raRight;
+    options.TextAlignment.Value = o.TextAlignment.Value;
+    options.OriginAlignment.Value = o.OriginAlignment.Value;
     options.TextFont.Assign(o.TextFont);
     options.OriginFont.Assign(o.OriginFont);
 }
 
-void TMainForm::ProverbOptionsReset() {
-    if (ProverbsPage->Made())
-        ProverbsPage->LoadProverbOptions();
-    else
-        ProverbsPage->ResetUnmade();
+std::string TMainForm::DefaultImageFolderShown() {
+    StorePages();
+    return Files.CurrentImageOptions.DefaultImageFolder;
 }
 
-int TMainForm::CalendarPlace() const { return CalendarPage->Place(); }
-
-bool TMainForm::ProverbAndCalendarRendered() const { return OptionsPage->ProverbAndCalendarRendered(); }
+void TMainForm::OptionsReset(TSettingsPage& page) {
+    int on = -1;
+    for (const TPlacedPage& placed : Pages)
+        if (placed.object.get() == &page) on = placed.page;
+    for (const TPlacedPage& placed : Pages)
+        if (placed.page == on && placed.object.get() != &page) placed.object->OptionsReset();
+}
 
 LRESULT TMainForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) { return Dispatch(message, wParam, lParam); }
 
@@ -524,14 +567,6 @@ void TMainForm::OnDropFiles(HDROP drop) {
         images.push_back(std::move(name));
     }
     // Whatever page shows, the pictures go to the image list.
-    if (ImagesPage->Made()) ImagesPage->AddUserImageFiles(images);
+    TImagesPage* page = Page<TImagesPage>();
+    if (page->Made()) page->AddUserImageFiles(images);
 }
-
-// --- Between the Images page's tabs.
-
-std::string TMainForm::DefaultImageFolderShown() {
-    if (ImageOptionsPage->Made()) return ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text();
-    return Files.CurrentImageOptions.DefaultImageFolder;
-}
-
-void TMainForm::ImageOptionsReset() { ImagesPage->ShowSchemeAndStyleAgain(); }

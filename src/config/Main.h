@@ -6,9 +6,10 @@
 //
 // The frame is in Main.cpp: page buttons, title, the tab controls of the tabbed
 // pages, the bottom buttons, loading and saving everything, page switching and the
-// routines the pages share through IPageHost. Each page has a unit of its own; a
-// page object (AddPage) gets its controls when its page or tab is first turned to;
-// the first page's two tabs are made by LoadAll, on the copies just read.
+// routines the pages share through IPageHost. Each page has a unit of its own, and
+// the frame names them once, in its table of pages (Main.cpp): a page object gets
+// its controls when its page or tab is first turned to; the first page's first tab
+// is made by LoadAll, on the copies just read.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -22,21 +23,12 @@
 #include "Deferred.h"
 #include "Dialogs.h"
 #include "Forms.h"
-#include "Imageoptionspage.h"
-#include "Imagespage.h"
 #include "ListView.h"
-#include "Mailpage.h"
-#include "Proverboptionspage.h"
-#include "Proverbspage.h"
 #include "Settingsfiles.h"
 #include "Settingspage.h"
 #include "StdCtrls.h"
 
 class CCommandObject;
-
-class TAboutPage;
-class TCalendarPage;
-class TOptionsPage;
 
 class TMainForm : public classlib::TForm, public IPageHost {
 public:
@@ -45,7 +37,6 @@ public:
 
     // --- What the window edits: the copies of the files.
     TSettingsFiles Files;
-    // Owned by their list views.
     // Off while the first load runs.
     bool Ready = false;
     // Windows XP and Server 2003 (NT 5.1, 5.2): the desktop options are locked.
@@ -59,86 +50,57 @@ public:
     classlib::TPageControl* MainPageControl = nullptr;
     classlib::TTabSheet *TabSheet_Images = nullptr, *TabSheet_Proverbs = nullptr, *TabSheet_Calendar = nullptr,
                         *TabSheet_EMailCHK = nullptr, *TabSheet_Options = nullptr, *TabSheet_About = nullptr;
-    // The pages with tabs: their page controls, made by the frame (Images, Proverbs, Mail).
+    // The tab controls of the pages with tabs (Images, Proverbs, Mail).
     classlib::TPageControl *ImagesPageControl = nullptr, *ProverbsPageControl = nullptr, *EMChkPageControl = nullptr;
-    classlib::TTabSheet *ImagesTabSheet = nullptr, *ImageOptionsTabSheet = nullptr;
-    classlib::TTabSheet *ProverbsTabSheet = nullptr, *ProverbOptionsTabSheet = nullptr;
-    classlib::TTabSheet *EMChkAccountsTabSheet = nullptr, *EMChkOptionsTabSheet = nullptr;
     classlib::TPanel* MainCtrlBtnPanel = nullptr;
     classlib::TLabel* MainCtrlProductLabel = nullptr;
     classlib::TBitBtn *CancelBtn = nullptr, *SaveAndPreviewBtn = nullptr, *SaveAndExitBtn = nullptr;
-
-    // --- The Images page's two tabs.
-    TImagesPage* ImagesPage = nullptr;
-    TImageOptionsPage* ImageOptionsPage = nullptr;
-
-    // --- Proverbs page: its two tabs (Proverbspage.h, Proverboptionspage.h).
-    TProverbsPage* ProverbsPage = nullptr;
-    TProverbOptionsPage* ProverbOptionsPage = nullptr;
     // The window's font dialog (the Proverbs page's font buttons, the Calendar page's).
     classlib::TFontDialog* FontDialog = nullptr;
 
-    // --- Mail page: its two tabs.
-    TMailAccountsPage* MailAccountsPage = nullptr;
-    TMailOptionsPage* MailOptionsPage = nullptr;
-
-    // --- The Calendar, Options and About pages.
-    TCalendarPage* CalendarPage = nullptr;
-    TOptionsPage* OptionsPage = nullptr;
-    TAboutPage* AboutPage = nullptr;
-
-    // --- The frame's members.
-    // IPageHost.
-    TSettingsFiles& SettingsFiles() override { return Files; }
-    bool IsReady() const override { return Ready; }
-    classlib::TForm& Window() override { return *this; }
-    classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
-    classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
-    void ColourRows(classlib::TListView* view) override;
-    // IPageHost, between the pages: the Proverbs page's (answered from its tabs and
-    // the Calendar and Options pages when made, else from the copies).
-    void PvbAndCalPositionConfilictCheck(classlib::TObject* sender) override;
-    void ShownProverbLook(CProverbOptions& options) override;
-    void ProverbOptionsReset() override;
-    bool DesktopOptionsAreUnavailable() const override { return DesktopOptionsUnavailable; }
-    // What the position hint reads of them: the calendar's place and whether both the
-    // proverb and the calendar are drawn (from the copies for a page not made).
-    int CalendarPlace() const;
-    bool ProverbAndCalendarRendered() const;
-    // Between the Images page's tabs.
-    std::string DefaultImageFolderShown() override;
-    void ImageOptionsReset() override;
-
-    // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
-    classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
-    // The page objects, each on its sheet, in the order they were added.
+    // --- The pages.
+    // One page object on each sheet: a page without tabs, or one tab of a page.
     struct TPlacedPage {
-        int page, tab;
+        int page, tab;                  // page 0..5 (the page buttons' order); its tab, else 0
+        classlib::TTabSheet* sheet;     // where its controls go
+        classlib::TPageControl* tabs;   // the tab control it is a tab of, or null
         std::unique_ptr<TSettingsPage> object;
     };
+    // In the order of the table of pages: making, loading, storing and turning go
+    // through them in this order.
     std::vector<TPlacedPage> Pages;
-    // Adds the page object for a sheet. Its controls are made when the page is first
-    // turned to (MakeShownPage), as a property sheet does; the first page's, which
-    // the window opens on, by LoadAll on the copies just read.
+    // The page object of a kind (the first one), or null.
+    template <class P>
+    P* Page() const {
+        for (const TPlacedPage& placed : Pages)
+            if (auto* page = dynamic_cast<P*>(placed.object.get())) return page;
+        return nullptr;
+    }
+    // The (first) page object of a sheet, or null.
+    TSettingsPage* PageOn(int page, int tab = 0) const;
+    // The sheet of a page (0..5, the page buttons' order) or of one of its tabs.
+    classlib::TTabSheet* SheetOf(int page, int tab = 0) const;
+    // Tests only: adds a page object for a sheet of the window, made when its page
+    // or tab is first turned to.
     template <class P>
     P* AddPage(int page, int tab = 0) {
         auto object = std::make_unique<P>(static_cast<IPageHost&>(*this));
         P* added = object.get();
-        Pages.push_back({page, tab, std::move(object)});
-        if (makePagesAtStart && page != 0) added->Make(SheetOf(page, tab));
+        Place(page, tab, std::move(object));
         return added;
     }
-    // The (first) page object of a sheet, or null (a page the window makes itself).
-    TSettingsPage* PageOn(int page, int tab = 0) const;
     // The page (0..5) and tab now showing: makes its page object's controls if not
     // made yet and tells it that it is shown.
     void MakeShownPage();
     // Tests only: every page made at the window's start, as before pages were made
     // on their first turn (the windows made from now on).
     static void MakePagesAtStartForTesting(bool atStart) { makePagesAtStart = atStart; }
-    // Reads every file into the members and fills every page. A file that exists but
-    // does not load is noted in FileGuard; missing files leave the defaults.
+    // Reads every file into the copies; each page brings its part of them to what it
+    // stores (a made page shows them). A file that exists but does not load is noted
+    // in FileGuard; missing files leave the defaults.
     void LoadAll();
+    // Every made page's options into the copies (the lists stay the working copies).
+    void StorePages();
     // Copies every page back and writes every file it can (making "config\" and
     // "proverbs\" when missing); returns a line for each file that could not be
     // written, with its reason (empty when all were).
@@ -153,10 +115,30 @@ public:
     // extension in the folder, "(None)" first when asked, selects name (or the first
     // item) and runs the combo's change handler once with no sender. With
     // withFolders, folders named so are listed too (a scheme box: choosing one tells
-    // of the folder in the file's place).
+    // of the folder in the file's place); with listed, those names stand for the
+    // folder's, which is not read again.
     void FillComboWithFiles(classlib::TComboBox* combo, const std::string& ext, const std::string& name,
-                            bool addNone, const std::string& folder, bool withFolders = false) override;
+                            bool addNone, const std::string& folder, bool withFolders = false,
+                            const std::vector<std::string>* listed = nullptr) override;
 
+    // --- IPageHost.
+    TSettingsFiles& SettingsFiles() override { return Files; }
+    bool IsReady() const override { return Ready; }
+    classlib::TForm& Window() override { return *this; }
+    classlib::TDeferredCalls& Deferred() override { return *DeferredCalls; }
+    classlib::TFontDialog& WindowFontDialog() override { return *FontDialog; }
+    void ColourRows(classlib::TListView* view) override;
+    // Between the pages: answered from the copies, every made page stored first.
+    void PvbAndCalPositionConfilictCheck(classlib::TObject* sender) override;
+    void ShownProverbLook(CProverbOptions& options) override;
+    std::string DefaultImageFolderShown() override;
+    void OptionsReset(TSettingsPage& page) override;
+    bool DesktopOptionsAreUnavailable() const override { return DesktopOptionsUnavailable; }
+    // What the position hint reads: the places of the proverb and of the calendar,
+    // and whether both are drawn on the wallpaper.
+    int ProverbPlace();
+    int CalendarPlace();
+    bool ProverbAndCalendarRendered();
 
     // --- Handlers (public, as the form binds them, so that tests drive them too).
     void FormCreate(classlib::TObject* sender);
@@ -197,8 +179,10 @@ protected:
 private:
     static inline bool makePagesAtStart = false;
     void CreateFrame();
+    // Puts a page object on the sheet of a page and tab (made at once under the test
+    // seam, but for the first page's tabs).
+    void Place(int page, int tab, std::unique_ptr<TSettingsPage> object);
     // The tab controls' OnChange: the frame's, then any a page set itself.
     void TakeSubPageControlChanges();
     void ShowLoadWarnings();
 };
-

@@ -18,10 +18,12 @@ const char* const kTransitions[] = {"Dissolve Large", "Dissolve Medium", "Dissol
                                     "Line Vertical",  "Zoom In",         "Zoom Out",       "Sparkle Down",
                                     "Sparkle Up",     "Sparkle Right",   "Sparkle Left",   "Slide Down",
                                     "Slide Up",       "Slide Right",     "Slide Left"};
+constexpr int kTransitionCount = sizeof kTransitions / sizeof kTransitions[0];
 constexpr int kWaitUnitSecond = 0, kWaitUnitMinute = 1;
 
-using Page = TOptionsPage;
-using Layout = TPageLayout<TOptionsPage>;
+using P = TOptionsPage;
+using O = CZelvoOptions;
+using Layout = TPageLayout<P>;
 
 classlib::TImage* Picture(classlib::TControl* parent, TPlace place, void (*draw)(classlib::TBitmap&)) {
     auto* image = Placed(new classlib::TImage(parent), place.left, place.top, place.width, place.height);
@@ -42,57 +44,89 @@ classlib::TLabel* IconCaption(classlib::TControl* parent, const char* caption, b
 
 }  // namespace
 
-const TOptionsPage::Bindings& TOptionsPage::Table() {
-    using O = CZelvoOptions;
+const P::Bindings& TOptionsPage::Table() {
+    using B = Bindings;
     static const Bindings table =
         Bindings()
             // The changer first: its click turns the render boxes off, which then load as stored.
-            .Check(&Page::OptEnableWallpaperChangerCB, &O::EnableWallpaperChanger)
-            .Check(&Page::OptEnableWallpaperProverbRenderCB, &O::EnableProverbRender)
-            .Check(&Page::OptEnableWallpaperCalendarRenderCB, &O::EnableCalendarRender)
-            .Check(&Page::OptEnableEMailCheckerCB, &O::EnableEmailChecker)
-            .Check(&Page::OptEnableDesktopOptionsCB, &O::EnableDesktopOptions)
-            .Check(&Page::OptHideAllIconsCB, &O::HideDesktopIcons)
-            .Check(&Page::OptEnableDesktopCB, &O::EnableDesktop)
-            .Color(&Page::OptIconTxtForColorPanel, &O::IconTextForColor)
-            .Color(&Page::OptIconTxtBkgColorPanel, &O::IconTextBkgColor)
-            .Custom([](Page& p, const O&) { p.UpdateDesktopPreviewLabels(); }, [](const Page&, O&) {})
-            .Check(&Page::OptTransparentIconTextCB, &O::TransparentIconText)
-            .Check(&Page::OptChangerHideOnRunCB, &O::HideChangerOnRun)
-            .Check(&Page::OptHideChangerWhenCheckEMailCB, &O::HideWhenCheckEmail)
-            .Check(&Page::OptMinimizeAllWhenPreviewCB, &O::MinimizeAllWhenPreview)
-            .Check(&Page::OptMiscShowFlyHintCB, &O::ShowFlyHint)
-            .Number(&Page::OptScrWaitTimeEdit, &Page::OptScrWaitTimeUD,
-                    {[](const O& o) { return o.ScrWaitTime.Amount; }, [](O& o, int v) { o.ScrWaitTime.Amount = v; }},
+            .Check(&P::OptEnableWallpaperChangerCB, &O::EnableWallpaperChanger)
+            .Check(&P::OptEnableWallpaperProverbRenderCB, &O::EnableProverbRender)
+            .Check(&P::OptEnableWallpaperCalendarRenderCB, &O::EnableCalendarRender)
+            .Check(&P::OptEnableEMailCheckerCB, &O::EnableEmailChecker)
+            .Check(&P::OptEnableDesktopOptionsCB, &O::EnableDesktopOptions)
+            .Check(&P::OptHideAllIconsCB, &O::HideDesktopIcons)
+            .Check(&P::OptEnableDesktopCB, &O::EnableDesktop)
+            // Where the desktop options are unavailable the launcher must see them locked.
+            .Rule([](P& p, O& o) {
+                if (!p.Host.DesktopOptionsAreUnavailable()) return;
+                o.EnableDesktopOptions = false;
+                o.HideDesktopIcons = false;
+                o.EnableDesktop = true;
+            })
+            .Color(&P::OptIconTxtForColorPanel, &O::IconTextForColor)
+            .Color(&P::OptIconTxtBkgColorPanel, &O::IconTextBkgColor)
+            .Then([](P& p) { p.UpdateDesktopPreviewLabels(); })
+            .Check(&P::OptTransparentIconTextCB, &O::TransparentIconText)
+            .Check(&P::OptChangerHideOnRunCB, &O::HideChangerOnRun)
+            .Check(&P::OptHideChangerWhenCheckEMailCB, &O::HideWhenCheckEmail)
+            .Check(&P::OptMinimizeAllWhenPreviewCB, &O::MinimizeAllWhenPreview)
+            .Check(&P::OptMiscShowFlyHintCB, &O::ShowFlyHint)
+            .Number(&P::OptScrWaitTimeEdit, &P::OptScrWaitTimeUD, B::Member<int>(&O::ScrWaitTime, &CTimePeriod::Amount),
                     1, 60)
             // Any unit but minutes shows, and stores, as seconds.
             .Custom(
-                [](Page& p, const O& o) {
+                B::PathOf(&O::ScrWaitTime, &CTimePeriod::Unit),
+                [](P& p, const O& o) {
                     p.OptScrWaitTimeUnitCB->SetItemIndex(o.ScrWaitTime.Unit.Value == CTimeUnit::tuMinute
                                                              ? kWaitUnitMinute
                                                              : kWaitUnitSecond);
                 },
-                [](const Page& p, O& o) {
+                [](const P& p, O& o) {
                     o.ScrWaitTime.SetUnit(p.OptScrWaitTimeUnitCB->ItemIndex() == kWaitUnitMinute ? CTimeUnit::tuMinute
                                                                                                   : CTimeUnit::tuSecond);
-                })
-            // Switch i is item i; items without a switch keep their mark, extra switches
-            // are left. Stored as one switch per item.
+                },
+                [](P&, O& o) {
+                    if (o.ScrWaitTime.Unit.Value != CTimeUnit::tuMinute) o.ScrWaitTime.SetUnit(CTimeUnit::tuSecond);
+                },
+                [](const P& p) { return NextItemChange(p.OptScrWaitTimeUnitCB); })
+            // Switch i is item i; items without a switch keep their mark (all on as
+            // designed until the page is made), extra switches are left. Stored as one
+            // switch per item.
             .Custom(
-                [](Page& p, const O& o) {
+                B::PathOf(&O::ScrTransitionEffectSwitches),
+                [](P& p, const O& o) {
                     kx::misc::COnOffSwitchSet switches;
                     switches.FromString(o.ScrTransitionEffectSwitches);
                     for (int i = 0; i < switches.Count() && i < p.OptScrTransitionCLB->Count(); ++i)
                         p.OptScrTransitionCLB->SetChecked(i, switches.ItemAt(i)->On);
                 },
-                [](const Page& p, O& o) {
+                [](const P& p, O& o) {
                     kx::misc::COnOffSwitchSet switches;
                     for (int i = 0; i < p.OptScrTransitionCLB->Count(); ++i)
                         switches.Add(kx::misc::COnOffSwitch(p.OptScrTransitionCLB->Checked(i)));
                     o.ScrTransitionEffectSwitches = switches.ToString();
+                },
+                [](P& p, O& o) {
+                    kx::misc::COnOffSwitchSet stored, shown;
+                    stored.FromString(o.ScrTransitionEffectSwitches);
+                    for (int i = 0; i < kTransitionCount; ++i) {
+                        const bool kept = p.OptScrTransitionCLB ? p.OptScrTransitionCLB->Checked(i) : true;
+                        shown.Add(kx::misc::COnOffSwitch(i < stored.Count() ? stored.ItemAt(i)->On : kept));
+                    }
+                    o.ScrTransitionEffectSwitches = shown.ToString();
+                },
+                // A click on the first item's box.
+                [](const P& p) {
+                    RECT item{};
+                    SendMessageA(p.OptScrTransitionCLB->Handle(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+                    TUserChange change = ClickedChange(p.OptScrTransitionCLB);
+                    change.At = {item.left + 4, (item.top + item.bottom) / 2};
+                    return change;
                 });
     return table;
 }
+
+std::vector<TBoundRow> TOptionsPage::BoundRows() const { return Table().Rows(Made() ? this : nullptr); }
 
 void TOptionsPage::Create(classlib::TTabSheet* sheet) {
     const classlib::TStage stage("CreateOptionsPage");
@@ -102,50 +136,50 @@ void TOptionsPage::Create(classlib::TTabSheet* sheet) {
     using builtinpictures::kDesktopIconsWidth;
     using builtinpictures::kDesktopWidth;
     static const Layout layout{
-        Layout::Group(&Page::OptEnableDisableGB, Layout::Sheet(), {4, 4, 226, 118}, "&Enable/Disable: "),
-        Layout::Check(&Page::OptEnableWallpaperChangerCB, Layout::In(&Page::OptEnableDisableGB), 10, 18, 210,
+        Layout::Group(&P::OptEnableDisableGB, Layout::Sheet(), {4, 4, 226, 118}, "&Enable/Disable: "),
+        Layout::Check(&P::OptEnableWallpaperChangerCB, Layout::In(&P::OptEnableDisableGB), 10, 18, 210,
                       "Enable wallpaper changer", defaults.EnableWallpaperChanger,
-                      &Page::OptEnableWallpaperChangerCBClick),
-        Layout::Check(&Page::OptEnableWallpaperProverbRenderCB, Layout::In(&Page::OptEnableDisableGB), 26, 37, 196,
+                      &P::OptEnableWallpaperChangerCBClick),
+        Layout::Check(&P::OptEnableWallpaperProverbRenderCB, Layout::In(&P::OptEnableDisableGB), 26, 37, 196,
                       "Enable wallpaper proverb render", defaults.EnableProverbRender),
-        Layout::Check(&Page::OptEnableWallpaperCalendarRenderCB, Layout::In(&Page::OptEnableDisableGB), 26, 56, 196,
+        Layout::Check(&P::OptEnableWallpaperCalendarRenderCB, Layout::In(&P::OptEnableDisableGB), 26, 56, 196,
                       "Enable wallpaper calendar render", defaults.EnableCalendarRender),
-        Layout::Check(&Page::OptEnableEMailCheckerCB, Layout::In(&Page::OptEnableDisableGB), 10, 76, 210,
+        Layout::Check(&P::OptEnableEMailCheckerCB, Layout::In(&P::OptEnableDisableGB), 10, 76, 210,
                       "Enable email checker", defaults.EnableEmailChecker),
-        Layout::Check(&Page::OptEnableDesktopOptionsCB, Layout::In(&Page::OptEnableDisableGB), 10, 95, 210,
+        Layout::Check(&P::OptEnableDesktopOptionsCB, Layout::In(&P::OptEnableDisableGB), 10, 95, 210,
                       "Enable desktop options (see below)", defaults.EnableDesktopOptions,
-                      &Page::OptEnableDesktopOptionsCBClick),
+                      &P::OptEnableDesktopOptionsCBClick),
 
-        Layout::Group(&Page::OptChgerOptionsGB, Layout::Sheet(), {4, 126, 226, 60}, "\"Command &Launcher\" options: "),
-        Layout::Check(&Page::OptChangerHideOnRunCB, Layout::In(&Page::OptChgerOptionsGB), 10, 18, 210, "Hide on run",
+        Layout::Group(&P::OptChgerOptionsGB, Layout::Sheet(), {4, 126, 226, 60}, "\"Command &Launcher\" options: "),
+        Layout::Check(&P::OptChangerHideOnRunCB, Layout::In(&P::OptChgerOptionsGB), 10, 18, 210, "Hide on run",
                       defaults.HideChangerOnRun),
-        Layout::Check(&Page::OptHideChangerWhenCheckEMailCB, Layout::In(&Page::OptChgerOptionsGB), 10, 37, 210,
+        Layout::Check(&P::OptHideChangerWhenCheckEMailCB, Layout::In(&P::OptChgerOptionsGB), 10, 37, 210,
                       "Hide when checking email", defaults.HideWhenCheckEmail),
 
-        Layout::Group(&Page::OptMiscOptionsGB, Layout::Sheet(), {4, 190, 226, 60}, "&Miscellaneous: "),
-        Layout::Check(&Page::OptMinimizeAllWhenPreviewCB, Layout::In(&Page::OptMiscOptionsGB), 10, 18, 210,
+        Layout::Group(&P::OptMiscOptionsGB, Layout::Sheet(), {4, 190, 226, 60}, "&Miscellaneous: "),
+        Layout::Check(&P::OptMinimizeAllWhenPreviewCB, Layout::In(&P::OptMiscOptionsGB), 10, 18, 210,
                       "Minimize all when preview", defaults.MinimizeAllWhenPreview),
-        Layout::Check(&Page::OptMiscShowFlyHintCB, Layout::In(&Page::OptMiscOptionsGB), 10, 37, 210, "Show fly hint",
-                      defaults.ShowFlyHint, &Page::OptMiscShowFlyHintCBClick),
+        Layout::Check(&P::OptMiscShowFlyHintCB, Layout::In(&P::OptMiscOptionsGB), 10, 37, 210, "Show fly hint",
+                      defaults.ShowFlyHint, &P::OptMiscShowFlyHintCBClick),
 
-        Layout::Group(&Page::OptDesktopOptionsGB, Layout::Sheet(), {234, 4, 318, 198}, "&Desktop options: "),
-        Layout::Check(&Page::OptHideAllIconsCB, Layout::In(&Page::OptDesktopOptionsGB), 10, 18, 146,
-                      "Hide all icons on desktop", defaults.HideDesktopIcons, &Page::OptHideAllIconsCBClick),
-        Layout::Check(&Page::OptEnableDesktopCB, Layout::In(&Page::OptDesktopOptionsGB), 10, 36, 146,
-                      "Enable desktop", defaults.EnableDesktop, &Page::OptHideAllIconsCBClick),
-        Layout::Group(&Page::OptIconTextColorsGB, Layout::In(&Page::OptDesktopOptionsGB), {6, 56, 152, 92},
+        Layout::Group(&P::OptDesktopOptionsGB, Layout::Sheet(), {234, 4, 318, 198}, "&Desktop options: "),
+        Layout::Check(&P::OptHideAllIconsCB, Layout::In(&P::OptDesktopOptionsGB), 10, 18, 146,
+                      "Hide all icons on desktop", defaults.HideDesktopIcons, &P::OptHideAllIconsCBClick),
+        Layout::Check(&P::OptEnableDesktopCB, Layout::In(&P::OptDesktopOptionsGB), 10, 36, 146,
+                      "Enable desktop", defaults.EnableDesktop, &P::OptHideAllIconsCBClick),
+        Layout::Group(&P::OptIconTextColorsGB, Layout::In(&P::OptDesktopOptionsGB), {6, 56, 152, 92},
                       "Icon text colors: "),
-        Layout::Label(&Page::OptDesktopIconForColorTextLabel, Layout::In(&Page::OptIconTextColorsGB), 8, 20,
+        Layout::Label(&P::OptDesktopIconForColorTextLabel, Layout::In(&P::OptIconTextColorsGB), 8, 20,
                       "Foreground color:"),
-        Layout::Label(&Page::OptDesktopIconBkgColorTextLabel, Layout::In(&Page::OptIconTextColorsGB), 8, 45,
+        Layout::Label(&P::OptDesktopIconBkgColorTextLabel, Layout::In(&P::OptIconTextColorsGB), 8, 45,
                       "Background color:"),
-        Layout::ColorPanel(&Page::OptIconTxtForColorPanel, Layout::In(&Page::OptIconTextColorsGB), {102, 16, 42, 20},
-                           &Page::OptIconTextColorPanelsClick),
-        Layout::ColorPanel(&Page::OptIconTxtBkgColorPanel, Layout::In(&Page::OptIconTextColorsGB), {102, 41, 42, 20},
-                           &Page::OptIconTextColorPanelsClick),
-        Layout::Check(&Page::OptTransparentIconTextCB, Layout::In(&Page::OptIconTextColorsGB), 8, 68, 140,
-                      "Transparent text", defaults.TransparentIconText, &Page::OptTransparentIconTextCBClick),
-        Layout::Custom<classlib::TLabel>(&Page::OptTransparentNoteLabel, Layout::In(&Page::OptDesktopOptionsGB),
+        Layout::ColorPanel(&P::OptIconTxtForColorPanel, Layout::In(&P::OptIconTextColorsGB), {102, 16, 42, 20},
+                           &P::OptIconTextColorPanelsClick),
+        Layout::ColorPanel(&P::OptIconTxtBkgColorPanel, Layout::In(&P::OptIconTextColorsGB), {102, 41, 42, 20},
+                           &P::OptIconTextColorPanelsClick),
+        Layout::Check(&P::OptTransparentIconTextCB, Layout::In(&P::OptIconTextColorsGB), 8, 68, 140,
+                      "Transparent text", defaults.TransparentIconText, &P::OptTransparentIconTextCBClick),
+        Layout::Custom<classlib::TLabel>(&P::OptTransparentNoteLabel, Layout::In(&P::OptDesktopOptionsGB),
                                          [](classlib::TControl* to) {
                                              auto* note = new classlib::TLabel(to);
                                              note->SetWordWrap(true);
@@ -158,49 +192,49 @@ void TOptionsPage::Create(classlib::TTabSheet* sheet) {
                                              return note;
                                          }),
         // The preview: a small desktop, its icons laid over it and their captions under them.
-        Layout::Custom<classlib::TPanel>(&Page::OptDesktopPreviewPanel, Layout::In(&Page::OptDesktopOptionsGB),
+        Layout::Custom<classlib::TPanel>(&P::OptDesktopPreviewPanel, Layout::In(&P::OptDesktopOptionsGB),
                                          [](classlib::TControl* to) {
                                              auto* panel = Placed(new classlib::TPanel(to), 162, 16,
                                                                   kDesktopWidth + 2, kDesktopHeight + 2);
                                              panel->SetBevelOuter(classlib::bvLowered);
                                              return panel;
                                          }),
-        Layout::Custom<classlib::TImage>(&Page::OptDesktopBackImage, Layout::In(&Page::OptDesktopPreviewPanel),
+        Layout::Custom<classlib::TImage>(&P::OptDesktopBackImage, Layout::In(&P::OptDesktopPreviewPanel),
                                          [](classlib::TControl* to) {
                                              return Picture(to, {1, 1, kDesktopWidth, kDesktopHeight},
                                                             builtinpictures::DrawDesktopBackground);
                                          }),
-        Layout::Custom<classlib::TImage>(&Page::OptDesktopIconImage, Layout::In(&Page::OptDesktopPreviewPanel),
+        Layout::Custom<classlib::TImage>(&P::OptDesktopIconImage, Layout::In(&P::OptDesktopPreviewPanel),
                                          [](classlib::TControl* to) {
                                              auto* icons = Picture(to, {32, 4, kDesktopIconsWidth, kDesktopIconsHeight},
                                                                    builtinpictures::DrawDesktopIcons);
                                              icons->SetTransparent(true);
                                              return icons;
                                          }),
-        Layout::Custom<classlib::TLabel>(&Page::OptDesktopMyDocumentLabel, Layout::In(&Page::OptDesktopPreviewPanel),
+        Layout::Custom<classlib::TLabel>(&P::OptDesktopMyDocumentLabel, Layout::In(&P::OptDesktopPreviewPanel),
                                          [](classlib::TControl* to) {
                                              return IconCaption(to, " My Documents ", defaults.TransparentIconText);
                                          }),
-        Layout::Custom<classlib::TLabel>(&Page::OptDesktopMyComputerLabel, Layout::In(&Page::OptDesktopPreviewPanel),
+        Layout::Custom<classlib::TLabel>(&P::OptDesktopMyComputerLabel, Layout::In(&P::OptDesktopPreviewPanel),
                                          [](classlib::TControl* to) {
                                              return IconCaption(to, " My Computer ", defaults.TransparentIconText);
                                          }),
-        Layout::Button(&Page::OptDesktopOptionsApplyNowBtn, Layout::In(&Page::OptDesktopOptionsGB), 182, 160, 112,
-                       "&Apply Now!", "", &Page::OptDesktopOptionsApplyNowBtnClick),
+        Layout::Button(&P::OptDesktopOptionsApplyNowBtn, Layout::In(&P::OptDesktopOptionsGB), 182, 160, 112,
+                       "&Apply Now!", "", &P::OptDesktopOptionsApplyNowBtnClick),
 
-        Layout::Group(&Page::ScreenSaverOptionsGB, Layout::Sheet(), {234, 204, 318, 196}, "ScreenSaver options: "),
-        Layout::Group(&Page::OptScrImageOptionsGB, Layout::In(&Page::ScreenSaverOptionsGB), {6, 14, 306, 42},
+        Layout::Group(&P::ScreenSaverOptionsGB, Layout::Sheet(), {234, 204, 318, 196}, "ScreenSaver options: "),
+        Layout::Group(&P::OptScrImageOptionsGB, Layout::In(&P::ScreenSaverOptionsGB), {6, 14, 306, 42},
                       "Image options: "),
-        Layout::Label(nullptr, Layout::In(&Page::OptScrImageOptionsGB), 10, 21, "Wait"),
-        Layout::Number(&Page::OptScrWaitTimeEdit, &Page::OptScrWaitTimeUD, Layout::In(&Page::OptScrImageOptionsGB), 40,
-                       17, 40, 2, Table().Range(&Page::OptScrWaitTimeEdit), "", &Page::OptScrWaitTimeEditExit),
-        Layout::Combo(&Page::OptScrWaitTimeUnitCB, Layout::In(&Page::OptScrImageOptionsGB), {90, 17, 80, 200},
+        Layout::Label(nullptr, Layout::In(&P::OptScrImageOptionsGB), 10, 21, "Wait"),
+        Layout::Number(&P::OptScrWaitTimeEdit, &P::OptScrWaitTimeUD, Layout::In(&P::OptScrImageOptionsGB), 40,
+                       17, 40, 2, Table().Range(&P::OptScrWaitTimeEdit), "", &P::OptScrWaitTimeEditExit),
+        Layout::Combo(&P::OptScrWaitTimeUnitCB, Layout::In(&P::OptScrImageOptionsGB), {90, 17, 80, 200},
                       {"Second", "Minute"}),
-        Layout::Label(nullptr, Layout::In(&Page::OptScrImageOptionsGB), 178, 21, "(s) between"),
-        Layout::Group(&Page::OptScrTransitionsGB, Layout::In(&Page::ScreenSaverOptionsGB), {6, 58, 306, 132},
+        Layout::Label(nullptr, Layout::In(&P::OptScrImageOptionsGB), 178, 21, "(s) between"),
+        Layout::Group(&P::OptScrTransitionsGB, Layout::In(&P::ScreenSaverOptionsGB), {6, 58, 306, 132},
                       "Transitions:"),
         Layout::Custom<classlib::TCheckListBox>(
-            &Page::OptScrTransitionCLB, Layout::In(&Page::OptScrTransitionsGB),
+            &P::OptScrTransitionCLB, Layout::In(&P::OptScrTransitionsGB),
             [](classlib::TControl* to) {
                 auto* list = Placed(new classlib::TCheckListBox(to), 6, 14, 294, 114);
                 list->SetColumns(2);
@@ -209,8 +243,8 @@ void TOptionsPage::Create(classlib::TTabSheet* sheet) {
                 return list;
             }),
 
-        Layout::Button(&Page::OptResetToDefaultBtn, Layout::Sheet(), 4, 372, 120, "&Reset to default",
-                       "Reset all options in this page to default", &Page::OptResetToDefaultBtnClick),
+        Layout::Button(&P::OptResetToDefaultBtn, Layout::Sheet(), 4, 372, 120, "&Reset to default",
+                       "Reset all options in this page to default", &P::OptResetToDefaultBtnClick),
     };
     layout.Make(*this, sheet);
     UpdateDesktopPreviewLabels();
@@ -238,11 +272,16 @@ void TOptionsPage::LoadProgramOptions() {
 
 void TOptionsPage::StoreProgramOptions() { Table().Read(*this, Files.CurrentProgramOptions); }
 
-void TOptionsPage::LoadUnmade() { Host.Window().SetShowHint(Files.CurrentProgramOptions.ShowFlyHint); }
+void TOptionsPage::LoadUnmade() {
+    Table().Mend(*this, Files.CurrentProgramOptions);
+    // The window's hint switch follows the options from the start, made or not.
+    Host.Window().SetShowHint(Files.CurrentProgramOptions.ShowFlyHint);
+}
 
-bool TOptionsPage::ProverbAndCalendarRendered() const {
-    if (!Made()) return Files.CurrentProgramOptions.EnableProverbRender && Files.CurrentProgramOptions.EnableCalendarRender;
-    return OptEnableWallpaperProverbRenderCB->Checked() && OptEnableWallpaperCalendarRenderCB->Checked();
+void TOptionsPage::DesktopOptionsLocked() {
+    if (!Made()) return Table().Mend(*this, Files.CurrentProgramOptions);
+    ApplyDesktopOptionsLock();
+    Store();
 }
 
 void TOptionsPage::ApplyProgramOptionsEnabling() {
@@ -322,6 +361,7 @@ void TOptionsPage::OptMiscShowFlyHintCBClick(TObject*) { Host.Window().SetShowHi
 
 void TOptionsPage::OptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all program options (in this page) to default?")) return;
+    const TFilling filling(*this);
     Files.CurrentProgramOptions.Assign(Files.DefaultProgramOptions);
     LoadProgramOptions();
 }

@@ -53,9 +53,9 @@ public:
     // The desktop-options lock of Windows XP and Server 2003: the boxes set as the
     // launcher must see them there, everything of the desktop options disabled.
     void ApplyDesktopOptionsLock();
-    // Whether the proverb and the calendar are both drawn on the wallpaper, as the
-    // render boxes show it (as the copies hold it while the page is not made).
-    bool ProverbAndCalendarRendered() const;
+    // The window found the desktop options unavailable: the lock on the controls of
+    // a made page, on the copies in any case.
+    void DesktopOptionsLocked() override;
 
     // --- Handlers.
     void OptEnableWallpaperChangerCBClick(classlib::TObject* sender);
@@ -68,16 +68,19 @@ public:
     void OptMiscShowFlyHintCBClick(classlib::TObject* sender);
     void OptResetToDefaultBtnClick(classlib::TObject* sender);
 
+    using Bindings = TOptionBindings<TOptionsPage, CZelvoOptions>;
+    // The page's options and their controls, with the desktop-options lock.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
+
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override { LoadProgramOptions(); }
     void Read() override { StoreProgramOptions(); }
-    // The window's hint switch follows the options from the start, made or not.
+    // Not made: the copies held to the table's rules, and the window's hint switch.
     void LoadUnmade() override;
 
 private:
-    using Bindings = TOptionBindings<TOptionsPage, CZelvoOptions>;
-    static const Bindings& Table();
     // The enabling, the lock and the preview's visibility as the boxes now stand
     // (no box changes state).
     void ApplyProgramOptionsEnabling();

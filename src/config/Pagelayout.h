@@ -13,7 +13,9 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Frequencycontrols.h"
 #include "Pagecontrols.h"
+#include "RadioButton.h"
 #include "StdCtrls.h"
 
 // A control's place in its parent: left, top, width, height.
@@ -86,6 +88,30 @@ public:
             p.*edit = made.first;
             p.*upDown = made.second;
             if (onExit) made.first->OnExit = Bound(p, onExit);
+        }};
+    }
+    // A radio group of the items (its binding row's), the item chosen as designed
+    // (-1: none), with its hint; onClick is the group's.
+    static Row Radio(classlib::TRadioGroup* Page::*slot, Parent parent, TPlace place, const std::string& caption,
+                     std::vector<std::string> items, const std::string& hint, int chosen = -1,
+                     Handler onClick = nullptr) {
+        return Made(slot, parent,
+                    [=](classlib::TControl* to) {
+                        auto* group = Placed(new classlib::TRadioGroup(to), place.left, place.top, place.width,
+                                             place.height);
+                        group->SetCaption(caption);
+                        group->SetItems(items);
+                        if (!hint.empty()) group->SetHint(hint);
+                        if (chosen >= 0) group->SetItemIndex(chosen);  // before its handler is bound
+                        return group;
+                    },
+                    onClick, &classlib::TRadioGroup::OnClick);
+    }
+    // The change frequency group at its place, with its hint; its handlers are its own.
+    static Row Frequency(TFrequencyGroup Page::*group, Parent parent, TPlace place, const std::string& hint) {
+        return {[=](Page& p, classlib::TControl* sheet) {
+            (p.*group).Make(parent ? parent(p, sheet) : sheet,
+                            RECT{place.left, place.top, place.left + place.width, place.top + place.height}, hint);
         }};
     }
     // A lowered colour panel with the hand cursor.

@@ -15,6 +15,7 @@
 #include "Builtinpictures.h"
 #include "Dialogs.h"
 #include "Exceptions.h"
+#include "Optionbindings.h"
 #include "Pagelayout.h"
 #include "Stagelog.h"
 #include "Zelvocfghelper.h"
@@ -28,10 +29,8 @@ using O = CProverbOptions;
 using Layout = TPageLayout<P>;
 
 constexpr int kPositionGroupIndex = 1;
-// The number boxes' ranges.
-constexpr int kMaxFrequencyCount = 100;
-constexpr int kMinRectWidth = 100, kMaxRectWidth = 800;
-constexpr int kMaxMargin = 99, kMaxReservedBottomMargin = 90, kMaxShadowDistance = 10;
+// Nine places, the right top one down as designed.
+constexpr int kPlaces = 9, kDesignedPlace = CSquarePosition::spRightTop;
 // The preview's own taskbar margin: the sample is no screen.
 constexpr int kPreviewReservedBottomMargin = 2;
 constexpr char kPreviewText[] = "Zelvo! wallpaper changer";
@@ -40,21 +39,7 @@ constexpr char kPreviewOrigin[] = "Brenlow";
 // Tests only: the preview's drawing raises.
 bool previewFailsForTesting = false;
 
-bool Within(int value, int min, int max) { return value >= min && value <= max; }
-
-// A radio group at its place with its items and hint.
-Layout::Row RadioGroup(classlib::TRadioGroup* P::*slot, TPlace place, const char* caption,
-                       std::vector<std::string> items, const char* hint, int chosen, Layout::Handler onClick) {
-    return {[=](P& page, classlib::TControl* sheet) {
-        auto* group = Placed(new classlib::TRadioGroup(sheet), place.left, place.top, place.width, place.height);
-        group->SetCaption(caption);
-        group->SetItems(items);
-        group->SetHint(hint);
-        if (chosen >= 0) group->SetItemIndex(chosen);  // as designed, before its handler
-        if (onClick) group->OnClick = Layout::Bound(page, onClick);
-        page.*slot = group;
-    }};
-}
+bool Within(int value, std::pair<int, int> range) { return value >= range.first && value <= range.second; }
 
 // The nine position buttons in their group, three rows of three, the top right down.
 Layout::Row PositionButtons() {
@@ -74,22 +59,7 @@ Layout::Row PositionButtons() {
             button->OnClick = Layout::Bound(page, &P::PvbOptPosBtnsClick);
             page.*positions[tag] = button;
         }
-        page.PvbOptPosRTBtn->SetDown(true);
-    }};
-}
-
-// The change frequency group (1..100, with "Change whenever image changes." chosen).
-Layout::Row FrequencyGroup() {
-    return {[](P& page, classlib::TControl* sheet) {
-        TFrequencyGroup& f = page.Frequency;
-        f.Make(sheet, classlib::Bounds(214, 4, 320, 116), "Change frequency of proverbs", kMaxFrequencyCount,
-               "Change whenever image changes.");
-        f.SameAsImageRB->SetChecked(true);
-        for (classlib::TRadioButton* rb : {f.StartupRB, f.PeriodicalRB, f.SpecifiedDayRB, f.SameAsImageRB})
-            rb->OnClick = Layout::Bound(page, &P::PvbOptChgFreqRadioButtonEnabledCheck);
-        f.CountEdit->OnExit = Layout::Bound(page, &P::PvbOptPeriodicalUnitCountEditExit);
-        f.DayUnitCB->OnChange = Layout::Bound(page, &P::PvbOptSpecifiedDayDateUnitCBChange);
-        f.DayEdit->OnExit = Layout::Bound(page, &P::PvbOptSpecifiedDaySpecifiedDayEditExit);
+        classlib::PressButtonWithTag(page.PvbOptPosLTBtn, kDesignedPlace);
     }};
 }
 
@@ -102,14 +72,15 @@ Layout::Row HintedGroup(classlib::TGroupBox* P::*slot, TPlace place, const char*
 }
 
 const Layout& PageLayout() {
-    const auto range = [](classlib::TEdit* P::*edit) { return P::OptionBindings().Range(edit); };
+    const auto range = [](classlib::TEdit* P::*edit) { return P::Table().Range(edit); };
     const auto shadow = Layout::In(&P::PvbOptShadowEffectGB);
     const auto additional = Layout::In(&P::PvbOptAdditionalGB);
     static const Layout layout{
-        RadioGroup(&P::PvbOptChangeSequencyRG, {8, 4, 110, 62}, "Change &Sequence: ", {"Sequential", "Random"},
-                   "Change sequence of proverbs", -1, nullptr),
-        RadioGroup(&P::PvbOptEffectTypeRG, {8, 70, 110, 62}, "&Effect: ", {"None", "Shadowed"},
-                   "Proverb render effect", 1, &P::PvbOptEffectTypeRGClick),
+        Layout::Radio(&P::PvbOptChangeSequencyRG, Layout::Sheet(), {8, 4, 110, 62}, "Change &Sequence: ",
+                      P::Table().Items(&P::PvbOptChangeSequencyRG), "Change sequence of proverbs"),
+        Layout::Radio(&P::PvbOptEffectTypeRG, Layout::Sheet(), {8, 70, 110, 62}, "&Effect: ",
+                      P::Table().Items(&P::PvbOptEffectTypeRG), "Proverb render effect", 1,
+                      &P::PvbOptEffectTypeRGClick),
         HintedGroup(&P::PvbOptPositionGB, {122, 4, 88, 104}, "&Position: ", "Position of proverb on wallpaper image"),
         PositionButtons(),
         Layout::Group(&P::PvbOptShadowEffectGB, Layout::Sheet(), {8, 136, 202, 76}, "S&hadow effect options: "),
@@ -126,7 +97,7 @@ const Layout& PageLayout() {
                                              panel->SetHint("Shadow color of shadowed effect");
                                              return panel;
                                          }),
-        FrequencyGroup(),
+        Layout::Frequency(&P::Frequency, Layout::Sheet(), {214, 4, 320, 116}, "Change frequency of proverbs"),
         Layout::Group(&P::PvbOptAdditionalGB, Layout::Sheet(), {214, 124, 320, 88}, "&Additional options: "),
         Layout::Label(nullptr, additional, 10, 20, "RectWidth:"),
         Layout::Number(&P::PvbOptRectWidthEdit, &P::PvbOptRectWidthUD, additional, 70, 16, 52, 3,
@@ -157,56 +128,42 @@ const Layout& PageLayout() {
     return layout;
 }
 
-// A member of the options' effect's shadow.
-template <class T>
-P::Bindings::Field<T> Shadow(T CShadowEffect::*member) {
-    return {[member](const O& o) { return o.ProverbEffect.ShadowEffect.*member; },
-            [member](O& o, T value) { o.ProverbEffect.ShadowEffect.*member = value; }};
-}
-
 }  // namespace
 
-const P::Bindings& TProverbOptionsPage::OptionBindings() {
-    static const Bindings table = [] {
-        Bindings b;
-        b.Custom([](P& p, const O& o) { p.PvbOptChangeSequencyRG->SetItemIndex(static_cast<int>(o.ChangeOrder.Value)); },
-                 [](const P& p, O& o) {
-                     o.ChangeOrder.Value = static_cast<std::uint32_t>(std::max(p.PvbOptChangeSequencyRG->ItemIndex(), 0));
-                 })
-            .Custom([](P& p, const O& o) { classlib::PressButtonWithTag(p.PvbOptPosLTBtn, static_cast<int>(o.Position.Value)); },
-                    [](const P& p, O& o) {
-                        o.Position.Value = static_cast<std::uint32_t>(
-                            classlib::DownButtonTag(p.PvbOptPosLTBtn, static_cast<int>(o.Position.Value)));
-                    })
-            .Custom([](P& p, const O& o) {
-                        p.Frequency.Show(o.ChangeFrequency, o.ChangeFrequency.SpecifiedDay.DayCount);
-                    },
-                    [](const P& p, O& o) { p.Frequency.Read(o.ChangeFrequency); })
-            .Custom([](P& p, const O& o) {
-                        p.PvbOptEffectTypeRG->SetItemIndex(o.ProverbEffect.Type == CProverbEffect::peNone ? 0 : 1);
-                    },
-                    [](const P& p, O& o) {
-                        o.ProverbEffect.Type =
-                            p.PvbOptEffectTypeRG->ItemIndex() == 0 ? CProverbEffect::peNone : CProverbEffect::peShadow;
-                    })
-            .Number(&P::PvbOptShadowDistanceEdit, &P::PvbOptShadowDistanceUD, Shadow(&CShadowEffect::ShadowDistance), 0,
-                    kMaxShadowDistance)
-            .Color(&P::PvbOptShadowColorPanel, Shadow(&CShadowEffect::ShadowColor))
-            .Number(&P::PvbOptRectWidthEdit, &P::PvbOptRectWidthUD, &O::RectWidth, kMinRectWidth, kMaxRectWidth)
-            .Number(&P::PvbOptMarginEdit, &P::PvbOptMarginUD, &O::Margin, 0, kMaxMargin)
+TProverbOptionsPage::TProverbOptionsPage(IPageHost& host)
+    : TSettingsPage(host),
+      Frequency(100, "Change whenever image changes.", Files.CurrentProverbOptions.ChangeFrequency) {}
+
+TProverbOptionsPage::~TProverbOptionsPage() = default;
+
+const P::Bindings& TProverbOptionsPage::Table() {
+    using B = Bindings;
+    static const Bindings table =
+        Bindings()
+            .Radio(&P::PvbOptChangeSequencyRG, &O::ChangeOrder, {"Sequential", "Random"}, CChangeOrder::coSequential)
+            .Tags(&P::PvbOptPosLTBtn, &O::Position, kPlaces, kDesignedPlace)
+            .Frequency(&P::Frequency, &O::ChangeFrequency)
+            .Radio(&P::PvbOptEffectTypeRG, B::Member<int>(&O::ProverbEffect, &CProverbEffect::Type),
+                   {"None", "Shadowed"}, CProverbEffect::peShadow)
+            .Number(&P::PvbOptShadowDistanceEdit, &P::PvbOptShadowDistanceUD,
+                    B::Member<int>(&O::ProverbEffect, &CProverbEffect::ShadowEffect, &CShadowEffect::ShadowDistance), 0,
+                    10)
+            .Color(&P::PvbOptShadowColorPanel,
+                   B::Member<classlib::TColor>(&O::ProverbEffect, &CProverbEffect::ShadowEffect,
+                                               &CShadowEffect::ShadowColor))
+            .Number(&P::PvbOptRectWidthEdit, &P::PvbOptRectWidthUD, &O::RectWidth, 100, 800)
+            .Number(&P::PvbOptMarginEdit, &P::PvbOptMarginUD, &O::Margin, 0, 99)
             .Number(&P::PvbOptReservedBottomMarginEdit, &P::PvbOptReservedBottomMarginUD, &O::ReservedBottomMargin, 0,
-                    kMaxReservedBottomMargin)
+                    90)
             // Their clicks redraw only where the state changes.
             .Check(&P::PvbOptShowOriginCB, &O::ShowOrigin)
             .Check(&P::PvbOptAntiAliasCB, &O::AntiAlias);
-        return b;
-    }();
     return table;
 }
 
-TProverbOptionsPage::TProverbOptionsPage(IPageHost& host) : TSettingsPage(host) {}
+std::vector<TBoundRow> TProverbOptionsPage::BoundRows() const { return Table().Rows(Made() ? this : nullptr); }
 
-TProverbOptionsPage::~TProverbOptionsPage() = default;
+void TProverbOptionsPage::LoadUnmade() { Table().Mend(*this, Files.CurrentProverbOptions); }
 
 void TProverbOptionsPage::Create(classlib::TTabSheet* sheet) {
     const classlib::TStage stage("CreateProverbOptionsTab");
@@ -217,7 +174,6 @@ void TProverbOptionsPage::Create(classlib::TTabSheet* sheet) {
             PvbOptPreviewRefreshFromUD(sender, button);
         };
     PvbOptShadowColorPanel->OnClick = Layout::Bound(*this, &P::PvbOptShadowColorPanelClick);
-    Frequency.Enable();
     ProverbSampleBitmap.reset(new classlib::TBitmap());
     ProverbWorkBitmap.reset(new classlib::TBitmap());
     builtinpictures::DrawProverbSample(*ProverbSampleBitmap);
@@ -233,16 +189,12 @@ void TProverbOptionsPage::LoadProverbOptions() {
     const classlib::TStage stage("ShowProverbOptions");
     {
         const ScopedFlag showing(ShowingProverbOptions, true);
-        OptionBindings().Show(*this, Files.CurrentProverbOptions);
+        Table().Show(*this, Files.CurrentProverbOptions);
     }
     EnableShadowControls();
 }
 
-void TProverbOptionsPage::StoreProverbOptions() { OptionBindings().Read(*this, Files.CurrentProverbOptions); }
-
-int TProverbOptionsPage::ShownPosition() const {
-    return classlib::DownButtonTag(PvbOptPosLTBtn, static_cast<int>(CSquarePosition::spRightTop));
-}
+void TProverbOptionsPage::StoreProverbOptions() { Table().Read(*this, Files.CurrentProverbOptions); }
 
 // --- The preview.
 
@@ -257,10 +209,11 @@ void TProverbOptionsPage::RenderProverbPreview() {
         // The controls over the defaults, the look of the other tab, and the
         // preview's own sizes.
         CProverbOptions options;
-        OptionBindings().Read(*this, options);
+        Table().Read(*this, options);
         Host.ShownProverbLook(options);
         const int width = PvbOptPreviewImage->Width();
-        options.RectWidth = Within(width, kMinRectWidth, kMaxRectWidth) ? width : CProverbOptions::kDefaultRectWidth;
+        options.RectWidth =
+            Within(width, Table().Range(&P::PvbOptRectWidthEdit)) ? width : CProverbOptions::kDefaultRectWidth;
         options.ReservedBottomMargin = kPreviewReservedBottomMargin;
 
         ProverbWorkBitmap->Assign(*ProverbSampleBitmap);
@@ -307,7 +260,7 @@ void TProverbOptionsPage::PvbOptPosBtnsClick(TObject* sender) {
 // --- Number boxes and the change frequency. None of them redraws the preview.
 
 void TProverbOptionsPage::CheckNumber(const classlib::TEdit* edit) {
-    OptionBindings().CheckNumber(*this, edit, Files.CurrentProverbOptions);
+    Table().CheckNumber(*this, edit, Files.CurrentProverbOptions);
 }
 
 void TProverbOptionsPage::PvbOptShadowDistanceEditExit(TObject*) { CheckNumber(PvbOptShadowDistanceEdit); }
@@ -315,30 +268,18 @@ void TProverbOptionsPage::PvbOptRectWidthEditExit(TObject*) { CheckNumber(PvbOpt
 void TProverbOptionsPage::PvbOptMarginEditExit(TObject*) { CheckNumber(PvbOptMarginEdit); }
 void TProverbOptionsPage::PvbOptReservedBottomMarginEditExit(TObject*) { CheckNumber(PvbOptReservedBottomMarginEdit); }
 
-void TProverbOptionsPage::PvbOptChgFreqRadioButtonEnabledCheck(TObject*) {
-    Frequency.Enable();
-}
-
-void TProverbOptionsPage::PvbOptPeriodicalUnitCountEditExit(TObject*) {
-    Frequency.CheckCount(Files.CurrentProverbOptions.ChangeFrequency.TimePeriod.Amount);
-}
-
-void TProverbOptionsPage::PvbOptSpecifiedDayDateUnitCBChange(TObject*) {
-    Frequency.DayUnitChanged(Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
-}
-
-void TProverbOptionsPage::PvbOptSpecifiedDaySpecifiedDayEditExit(TObject*) {
-    Frequency.CheckDay(Files.CurrentProverbOptions.ChangeFrequency.SpecifiedDay.DayCount);
-}
-
 // --- Reset to default.
 
 void TProverbOptionsPage::PvbOptResetToDefaultBtnClick(TObject*) {
     if (!ConfirmResetToDefault("Are you sure to reset all proverb options to default?")) return;
-    Files.CurrentProverbOptions.Assign(Files.DefaultProverbOptions);
-    // The other tab shows its part again first: the scheme "Default" (or the first)
-    // loaded as the program's change, dropping the list's unsaved edits, writing nothing.
-    Host.ProverbOptionsReset();
-    LoadProverbOptions();
+    {
+        const TFilling filling(*this);
+        Files.CurrentProverbOptions.Assign(Files.DefaultProverbOptions);
+        // The other tab shows its part again first: the scheme "Default" (or the
+        // first) loaded as the program's change, dropping the list's unsaved edits,
+        // writing nothing.
+        Host.OptionsReset(*this);
+        LoadProverbOptions();
+    }
     RenderProverbPreview();
 }

@@ -12,11 +12,13 @@
 #include "ExtCtrls.h"
 #include "Frequencycontrols.h"
 #include "Graphics.h"
-#include "Optionbindings.h"
 #include "Proverboptions.h"
 #include "RadioButton.h"
 #include "Settingspage.h"
 #include "StdCtrls.h"
+
+template <class Page, class Options>
+class TOptionBindings;
 
 class TProverbOptionsPage : public TSettingsPage {
 public:
@@ -35,18 +37,9 @@ public:
     classlib::TEdit* PvbOptShadowDistanceEdit = nullptr;
     classlib::TUpDown* PvbOptShadowDistanceUD = nullptr;
     classlib::TPanel* PvbOptShadowColorPanel = nullptr;
-    // The change frequency group, its controls under the page's names.
+    // The change frequency group, 1..100 a count, "Change whenever image changes."
+    // its fourth choice.
     TFrequencyGroup Frequency;
-    classlib::TGroupBox*& PvbOptChgFreqGB = Frequency.Group;
-    classlib::TRadioButton *&PvbOptStartupRB = Frequency.StartupRB, *&PvbOptPeriodicalRB = Frequency.PeriodicalRB,
-                           *&PvbOptSpecifiedDayRB = Frequency.SpecifiedDayRB,
-                           *&PvbOptSameAsImgRB = Frequency.SameAsImageRB;
-    classlib::TEdit *&PvbOptPeriodicalUnitCountEdit = Frequency.CountEdit,
-                    *&PvbOptSpecifiedDaySpecifiedDayEdit = Frequency.DayEdit;
-    classlib::TUpDown *&PvbOptPeriodicalUnitCountUD = Frequency.CountUD,
-                      *&PvbOptSpecifiedDaySpecifiedDayUD = Frequency.DayUD;
-    classlib::TComboBox *&PvbOptPeriodicalDateUnitCB = Frequency.PeriodUnitCB,
-                        *&PvbOptSpecifiedDayDateUnitCB = Frequency.DayUnitCB;
     classlib::TGroupBox* PvbOptAdditionalGB = nullptr;
     classlib::TEdit *PvbOptRectWidthEdit = nullptr, *PvbOptMarginEdit = nullptr,
                     *PvbOptReservedBottomMarginEdit = nullptr;
@@ -66,8 +59,6 @@ public:
     // The options (all but the scheme and the look) into the controls and back.
     void LoadProverbOptions();
     void StoreProverbOptions();
-    // The place the buttons show (the first down; 2, the default, when none is).
-    int ShownPosition() const;
     // Draws the sample proverb on the sample with the settings shown (the preview's
     // own width and taskbar margin), only while the page shows. A drawing that fails
     // leaves the plain sample and raises to the handler of the user's action (never
@@ -81,10 +72,6 @@ public:
     void PvbOptShadowDistanceEditExit(classlib::TObject* sender);
     void PvbOptPreviewRefreshFromUD(classlib::TObject* sender, classlib::TUDBtnType button);
     void PvbOptShadowColorPanelClick(classlib::TObject* sender);
-    void PvbOptChgFreqRadioButtonEnabledCheck(classlib::TObject* sender);
-    void PvbOptPeriodicalUnitCountEditExit(classlib::TObject* sender);
-    void PvbOptSpecifiedDayDateUnitCBChange(classlib::TObject* sender);
-    void PvbOptSpecifiedDaySpecifiedDayEditExit(classlib::TObject* sender);
     void PvbOptRectWidthEditExit(classlib::TObject* sender);
     void PvbOptMarginEditExit(classlib::TObject* sender);
     void PvbOptReservedBottomMarginEditExit(classlib::TObject* sender);
@@ -96,12 +83,15 @@ public:
 
     using Bindings = TOptionBindings<TProverbOptionsPage, CProverbOptions>;
     // The page's options and controls, in the order they are shown.
-    static const Bindings& OptionBindings();
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
 
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     void Show() override { LoadProverbOptions(); }
     void Read() override { StoreProverbOptions(); }
+    // Not made: the copies held to the table's rules.
+    void LoadUnmade() override;
 
 private:
     // The shadow's controls enabled exactly while "Shadowed" is chosen.

@@ -15,6 +15,7 @@
 #include "Columntexts.h"
 #include "Dialogs.h"
 #include "Listkeeper.h"
+#include "Optionbindings.h"
 #include "Pagelayout.h"
 #include "Prjenv.h"
 #include "Stagelog.h"
@@ -104,11 +105,39 @@ std::uint32_t RowAlignment(classlib::TAlignment alignment) {
                                                 : CRowAlignment::raRight;
 }
 
-// The box takes the alignment and its group shows it; any other value changes nothing.
-void ShowAlignment(classlib::TMemo* memo, classlib::TSpeedButton* groupMember, std::uint32_t alignment) {
-    if (alignment > CRowAlignment::raRight) return;
-    classlib::PressButtonWithTag(groupMember, static_cast<int>(alignment));
-    memo->SetAlignment(MemoAlignment(alignment));
+using O = CProverbOptions;
+using Bindings = P::Bindings;
+
+// A text box's alignment, set by its group of buttons (tags 0 left, 1 centre, 2
+// right; member one of them): shown by the box and its group, read from the box; a
+// value no button has leaves both as they are (as designed until the page is made).
+Bindings& Alignment(Bindings& b, CRowAlignment O::*member, classlib::TMemo* P::*memo,
+                    classlib::TSpeedButton* P::*group, std::uint32_t designed) {
+    return b.Custom(
+        Bindings::PathOf(member),
+        [member, memo, group](P& p, const O& o) {
+            const std::uint32_t alignment = (o.*member).Value;
+            if (alignment > CRowAlignment::raRight) return;
+            classlib::PressButtonWithTag(p.*group, static_cast<int>(alignment));
+            (p.*memo)->SetAlignment(MemoAlignment(alignment));
+        },
+        [member, memo](const P& p, O& o) { (o.*member).Value = RowAlignment((p.*memo)->Alignment()); },
+        [member, memo, designed](P& p, O& o) {
+            if ((o.*member).Value <= CRowAlignment::raRight) return;
+            (o.*member).Value = p.*memo ? RowAlignment((p.*memo)->Alignment()) : designed;
+        },
+        [memo, group](const P& p) {
+            const int next = static_cast<int>(RowAlignment((p.*memo)->Alignment()) + 1) % 3;
+            return ClickedChange(classlib::ButtonWithTag(p.*group, next));
+        });
+}
+
+// A text box's font, chosen with its font button.
+Bindings& Font(Bindings& b, classlib::TFont O::*member, classlib::TMemo* P::*memo, classlib::TSpeedButton* P::*button) {
+    return b.Custom(
+        Bindings::PathOf(member), [member, memo](P& p, const O& o) { (p.*memo)->SetFont(o.*member); },
+        [member, memo](const P& p, O& o) { (o.*member).Assign((p.*memo)->Font()); }, nullptr,
+        [button](const P& p) { return ClickedChange(p.*button, TUserChange::udFont); });
 }
 
 // The font dialog on the box's font; OK gives the box the font chosen.
@@ -169,14 +198,29 @@ const Layout& PageLayout() {
 
 }  // namespace
 
-TProverbsPage::TProverbsPage(IPageHost& host) : TSettingsPage(host) {}
+TProverbsPage::TProverbsPage(IPageHost& host)
+    : TSettingsPage(host), ProverbSchemes(std::make_unique<CSchemeController>(host, SchemePage())) {}
 
 TProverbsPage::~TProverbsPage() = default;
+
+// The proverb's look: the two boxes' alignments and fonts.
+const P::Bindings& TProverbsPage::Table() {
+    static const Bindings table = [] {
+        Bindings b;
+        Alignment(b, &O::TextAlignment, &P::PvbTextMemo, &P::PvbTextAlignLeftBtn, CRowAlignment::raCenter);
+        Alignment(b, &O::OriginAlignment, &P::PvbOriginMemo, &P::PvbOriginAlignLeftBtn, CRowAlignment::raRight);
+        Font(b, &O::TextFont, &P::PvbTextMemo, &P::PvbTextFontBtn);
+        Font(b, &O::OriginFont, &P::PvbOriginMemo, &P::PvbOriginFontBtn);
+        return b;
+    }();
+    return table;
+}
+
+std::vector<TBoundRow> TProverbsPage::BoundRows() const { return Table().Rows(Made() ? this : nullptr); }
 
 CSchemePage TProverbsPage::SchemePage() {
     const CPrjEnv& env = CPrjEnv::GetInstance();
     CSchemePage schemes;
-    schemes.Combo = PvbSchemeCB;
     schemes.Folder = env.GetProverbSchemeFolder();
     schemes.Ext = env.GetProverbSchemeExt();
     schemes.File = &CPrjEnv::GetProverbSchemeFile;
@@ -184,17 +228,15 @@ CSchemePage TProverbsPage::SchemePage() {
     schemes.RefuseNoneOnNew = true;
     schemes.Set = &Files.CurrentProverbSet;
     schemes.ClearSet = [this] { Files.CurrentProverbSet.Clear(); };
-    if (PvbListView) {
-        schemes.FillList = [this] {
-            LoadProverbList();
-            return Files.CurrentProverbSet.Count() - PvbListView->Items().Count();
-        };
-        schemes.StoreList = [this] { StoreProverbList(); };
-    } else {
-        // No list yet: the set stands for it (the list leaves no proverb out).
-        schemes.FillList = [] { return 0; };
-        schemes.StoreList = [] {};
-    }
+    // Before the page is made the set stands for the list (which leaves no proverb out).
+    schemes.FillList = [this] {
+        if (!PvbListView) return 0;
+        LoadProverbList();
+        return Files.CurrentProverbSet.Count() - PvbListView->Items().Count();
+    };
+    schemes.StoreList = [this] {
+        if (PvbListView) StoreProverbList();
+    };
     schemes.Touched = &Files.ProverbSetTouched;
     schemes.Previous = &state.previousScheme;
     return schemes;
@@ -221,7 +263,7 @@ void TProverbsPage::Create(classlib::TTabSheet* sheet) {
     use.Changed = [this] { Files.ProverbSetTouched = true; };
     use.Emptied = [this] { ClearProverbFields(); };
     Records.reset(new TRecordList(Host, PvbListView, state.list, std::move(use)));
-    ProverbSchemes.reset(new CSchemeController(Host, SchemePage()));
+    ProverbSchemes->Attach(PvbSchemeCB);
     making_ = true;
 }
 
@@ -250,15 +292,20 @@ void TProverbsPage::Show() {
 
 void TProverbsPage::LoadUnmade() {
     CProverbOptions& o = Files.CurrentProverbOptions;
-    CSchemeController(Host, SchemePage()).Open(o.SchemeName);
+    ProverbSchemes->Open(o.SchemeName);
     opened_ = true;
     // What the box would show is what it would store.
     o.SchemeName = StoredSchemeName(state.previousScheme);
+    Table().Mend(*this, o);
 }
 
-void TProverbsPage::ResetUnmade() {
+void TProverbsPage::OptionsReset() {
+    if (Made()) {
+        const TFilling filling(*this);
+        return LoadProverbOptions();
+    }
     CProverbOptions& o = Files.CurrentProverbOptions;
-    CSchemeController(Host, SchemePage()).FillUnmade(o.SchemeName);
+    ProverbSchemes->FillUnmade(o.SchemeName);
     o.SchemeName = StoredSchemeName(state.previousScheme);
 }
 
@@ -268,10 +315,9 @@ void TProverbsPage::LoadProverbOptions() {
     ShowProverbLook(o);
 }
 
-void TProverbsPage::Read() {
-    StoreProverbOptions();
-    StoreProverbList();
-}
+void TProverbsPage::Read() { StoreProverbOptions(); }
+
+void TProverbsPage::ReadList() { StoreProverbList(); }
 
 void TProverbsPage::StoreProverbOptions() {
     CProverbOptions& o = Files.CurrentProverbOptions;
@@ -279,19 +325,9 @@ void TProverbsPage::StoreProverbOptions() {
     ReadProverbLook(o);
 }
 
-void TProverbsPage::ShowProverbLook(const CProverbOptions& options) {
-    ShowAlignment(PvbTextMemo, PvbTextAlignLeftBtn, options.TextAlignment.Value);
-    ShowAlignment(PvbOriginMemo, PvbOriginAlignLeftBtn, options.OriginAlignment.Value);
-    PvbTextMemo->SetFont(options.TextFont);
-    PvbOriginMemo->SetFont(options.OriginFont);
-}
+void TProverbsPage::ShowProverbLook(const CProverbOptions& options) { Table().Show(*this, options); }
 
-void TProverbsPage::ReadProverbLook(CProverbOptions& options) const {
-    options.TextAlignment.Value = RowAlignment(PvbTextMemo->Alignment());
-    options.TextFont.Assign(PvbTextMemo->Font());
-    options.OriginAlignment.Value = RowAlignment(PvbOriginMemo->Alignment());
-    options.OriginFont.Assign(PvbOriginMemo->Font());
-}
+void TProverbsPage::ReadProverbLook(CProverbOptions& options) const { Table().Read(*this, options); }
 
 void TProverbsPage::PvbTextAlignLeftBtnClick(TObject*) { PvbTextMemo->SetAlignment(classlib::taLeftJustify); }
 void TProverbsPage::PvbTextAlignCenterBtnClick(TObject*) { PvbTextMemo->SetAlignment(classlib::taCenter); }

@@ -21,6 +21,9 @@
 #include "Settingspage.h"
 #include "StdCtrls.h"
 
+template <class Page, class Options>
+class TOptionBindings;
+
 class TProverbsPage : public TSettingsPage {
 public:
     explicit TProverbsPage(IPageHost& host);
@@ -40,7 +43,7 @@ public:
                            *PvbOriginAlignRightBtn = nullptr, *PvbOriginFontBtn = nullptr;
     // Owned by its list view.
     kx::vcl::ListViewManager<CProverbRec>* ProverbListManager = nullptr;
-    // The proverb schemes' box and actions.
+    // The proverb schemes' box and actions (its box attached when the page is made).
     std::unique_ptr<CSchemeController> ProverbSchemes;
     // The list's shared handlers (selection, its keeper, Up, Down, Remove).
     std::unique_ptr<TRecordList> Records;
@@ -54,9 +57,10 @@ public:
     // The look: shown from the options, read into them.
     void ShowProverbLook(const CProverbOptions& options);
     void ReadProverbLook(CProverbOptions& options) const;
-    // Reset to default of the proverb options while this tab is not made: the scheme
-    // the box would select loads into the set, as the box's program change would.
-    void ResetUnmade();
+    // Reset to default of the proverb options: this tab's part shown again, its scheme
+    // loaded as the program's change (the list's unsaved edits go, nothing is
+    // written); not made, the scheme the box would select loads into the set.
+    void OptionsReset() override;
 
     // Fills PvbListView with copies of the proverb set's records and selects the first.
     void LoadProverbList();
@@ -95,13 +99,19 @@ public:
     // Tests only: the state kept for the process's life back at its start.
     static void ResetRunState();
 
+    using Bindings = TOptionBindings<TProverbsPage, CProverbOptions>;
+    // The proverb's look (the fonts and alignments of the two boxes) and its controls.
+    static const Bindings& Table();
+    std::vector<TBoundRow> BoundRows() const override;
+
 protected:
     void Create(classlib::TTabSheet* sheet) override;
     // At the window's opening: the scheme read once (the copies hold it), its box
-    // filled; made later after an opening without controls: the box filled, the list
-    // from the set.
+    // filled; made later after an opening without controls: the box filled with what
+    // that opening listed, the list from the set (what the opening read).
     void Show() override;
     void Read() override;
+    void ReadList() override;
     // The opening without controls: the scheme the box would select, with the boxes
     // its load gives, and the scheme name the box would store.
     void LoadUnmade() override;

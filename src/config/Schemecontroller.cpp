@@ -8,14 +8,14 @@
 #include "StdCtrls.h"
 #include "Files.h"
 #include "Functions.h"
-#include "Filelist.h"
 #include "Pagehost.h"
 #include "OSError.h"
 #include "Schemename.h"
 #include "Strings.h"
 #include "Zelvocfghelper.h"
 
-CSchemeController::CSchemeController(IPageHost& host, CSchemePage page) : host_(host), page_(std::move(page)) {}
+CSchemeController::CSchemeController(IPageHost& host, CSchemePage page)
+    : host_(host), page_(std::move(page)), names_(page_.Folder, page_.Ext, false, true) {}
 
 bool CSchemeController::Change(classlib::TObject* sender) {
     classlib::TComboBox* combo = page_.Combo;
@@ -49,19 +49,13 @@ bool CSchemeController::Select(bool none, const std::string& next, bool saveLeft
     return true;
 }
 
-std::string CSchemeController::WouldSelect(const std::string& name, bool& none) const {
+std::string CSchemeController::WouldSelect(const std::string& name, bool& none) {
     // As FillComboWithFiles fills the box: the folder's order, name when listed (any
-    // letter case), else the first.
-    std::string first, found;
-    ForEachFileWithExt(
-        page_.Folder, page_.Ext,
-        [&](const std::string& file) {
-            if (first.empty()) first = file;
-            if (found.empty() && !name.empty() && classlib::AnsiSameText(file, name)) found = file;
-        },
-        true);
-    none = first.empty();
-    return found.empty() ? first : found;
+    // letter case), else the first. A folder named so is listed too.
+    names_.List();
+    const std::string next = names_.Selects(name);
+    none = next.empty();
+    return next;
 }
 
 void CSchemeController::FillUnmade(const std::string& name) {
@@ -97,7 +91,7 @@ void CSchemeController::FillListFrom(const std::string& name) {
 
 void CSchemeController::Fill(const std::string& name) {
     // A folder named as a scheme file is listed: choosing it tells what stands there.
-    host_.FillComboWithFiles(page_.Combo, page_.Ext, name, false, page_.Folder, true);
+    names_.Fill(host_, page_.Combo, name);
 }
 
 bool CSchemeController::AskName(const std::string& title, bool refuseNone, std::string& name) const {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "Folderbox.h"
 #include "Prjenv.h"
 
 class AXMLSerializable;
@@ -50,8 +51,10 @@ struct CSchemePage {
 class CSchemeController {
 public:
     // page.Combo may be nullptr for a page whose controls are not made yet: then only
-    // FillUnmade and Open serve.
+    // FillUnmade and Open serve, until the box is attached.
     CSchemeController(IPageHost& host, CSchemePage page);
+    // The page's box, made.
+    void Attach(classlib::TComboBox* combo) { page_.Combo = combo; }
 
     // The scheme change: with a sender (the user's) the list goes into the file of
     // the scheme left before the chosen one loads; without one it only loads. False
@@ -68,10 +71,12 @@ public:
     // no box, as FillUnmade.
     void Open(const std::string& name);
     // Fill for a page not made yet: the entry the box would select, then the change
-    // the box would run, the set standing for the list.
+    // the box would run, the set standing for the list; the names the box would hold
+    // are kept for its first fill.
     void FillUnmade(const std::string& name);
-    // Fill for a page made after its scheme was opened without a box: the scheme the
-    // set holds is not read again, its list is filled from the set.
+    // Fill for a page made after its scheme was opened without a box: the box takes
+    // the names that fill saw, and the scheme the set holds is not read again, its
+    // list is filled from the set; as if the box had been made at the opening.
     void FillFromSet(const std::string& name);
 
     // New: asks the name; an existing one (any letter case) is switched to; else the
@@ -100,11 +105,15 @@ private:
     // The change to next (none: the box is empty); with saveLeft the list goes into
     // the file of the scheme left first. False when that save failed.
     bool Select(bool none, const std::string& next, bool saveLeft);
-    // The entry the box would select for name ("" with none set when it would be empty).
-    std::string WouldSelect(const std::string& name, bool& none) const;
+    // The entry the box would select for name, the folder listed now ("" with none
+    // set when it would be empty).
+    std::string WouldSelect(const std::string& name, bool& none);
 
     IPageHost& host_;
     CSchemePage page_;
+    // The box's names: a folder that was changed while the page was not made shows,
+    // when it is made, what the page's opening saw.
+    TFolderBox names_;
     // The scheme file the opening read already (Open), taken by the next load of it.
     std::string readAlready_;
 };

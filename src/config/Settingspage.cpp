@@ -8,18 +8,28 @@ void TSettingsPage::Make(classlib::TTabSheet* sheet) {
     const classlib::TStage stage("MakePage");
     // Painted once, made and filled.
     const classlib::THeldRedraw held(sheet);
-    Create(sheet);
-    sheet_ = sheet;
-    Show();
+    {
+        const TFilling filling(*this);
+        Create(sheet);
+        sheet_ = sheet;
+        Show();
+    }
+    Read();
 }
 
 void TSettingsPage::Load() {
-    if (Made())
+    if (!Made()) return LoadUnmade();
+    {
+        const TFilling filling(*this);
         Show();
-    else
-        LoadUnmade();
+    }
+    Read();
 }
 
 void TSettingsPage::Store() {
-    if (Made()) Read();
+    if (Made() && !storeHeld_) Read();
+}
+
+void TSettingsPage::StoreList() {
+    if (Made()) ReadList();
 }

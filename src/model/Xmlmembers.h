@@ -263,6 +263,18 @@ public:
         for (const Entry& e : entries_) members.push_back({e.name, e.place, e.kind});
         return members;
     }
+    // The entry of a member, found by the member itself (the settings window's
+    // bindings name what they bind by it); false for a member the table lacks.
+    template <class M>
+    bool Find(M T::*m, MemberInfo& info) const {
+        const Member member = Erased(m);
+        for (const Entry& e : entries_)
+            if (e.copy.member == member) {
+                info = {e.name, e.place, e.kind};
+                return true;
+            }
+        return false;
+    }
 
 private:
     struct Entry {

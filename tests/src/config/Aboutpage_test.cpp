@@ -15,7 +15,7 @@ TEST(AboutPageTest, ShowsTheProductAndOpensItsAddresses) {
     TMainForm* form = window.Open();
     window.TurnTo(5);
     EXPECT_EQ("About", form->TitlePanel->Caption());
-    const TAboutPage* about = form->AboutPage;
+    const TAboutPage* about = form->Page<TAboutPage>();
     EXPECT_EQ("Zelvo!", about->AbtProductLabel->Caption());
     EXPECT_EQ("wallpaper changer", about->AbtSubtitleLabel->Caption());
     EXPECT_EQ("3.1 Build 0118", about->Label_VersionDetail->Caption());

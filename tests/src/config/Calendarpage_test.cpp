@@ -14,6 +14,7 @@
 #include "Buttons.h"
 #include "DialogWatch.h"
 #include "Main.h"
+#include "Proverboptionspage.h"
 #include "Optionspage.h"
 #include "Mouse.h"
 #include "Processes.h"
@@ -40,7 +41,7 @@ protected:
         }
         form = window.Open();
         window.TurnTo(2);
-        page = form->CalendarPage;
+        page = form->Page<TCalendarPage>();
         return form;
     }
     std::string File() const { return window.Install().Config() + "CldOpts.xml"; }
@@ -529,7 +530,7 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
         window.TurnTo(1, 1);
         window.TurnTo(4);
         window.TurnTo(2);
-        ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, 2));
+        ASSERT_TRUE(classlib::PressButtonWithTag(form->Page<TProverbOptionsPage>()->PvbOptPosLTBtn, 2));
         page->CldResetToDefaultBtn->Click();  // answered OK: not Yes, nothing reset
         window.Pump(100);
         EXPECT_EQ(1u, answerer.Count());
@@ -546,9 +547,9 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.calendar << " " << r.proverb << " " << r.proverbDrawn << r.calendarDrawn);
-        ASSERT_TRUE(classlib::PressButtonWithTag(form->ProverbOptionsPage->PvbOptPosLTBtn, r.proverb));
-        form->OptionsPage->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
-        form->OptionsPage->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
+        ASSERT_TRUE(classlib::PressButtonWithTag(form->Page<TProverbOptionsPage>()->PvbOptPosLTBtn, r.proverb));
+        form->Page<TOptionsPage>()->OptEnableWallpaperProverbRenderCB->SetChecked(r.proverbDrawn);
+        form->Page<TOptionsPage>()->OptEnableWallpaperCalendarRenderCB->SetChecked(r.calendarDrawn);
         DialogAnswerer answerer;
         const int drawn = page->CalendarPreviewsDrawn;
         testsupport::ClickOn(calendar[r.calendar]);
@@ -568,7 +569,7 @@ TEST_F(CalendarPageTest, PositionConflictFromTheCalendarPage) {
 // and a fill while the page is hidden is drawn at the next turn.
 TEST_F(CalendarPageTest, ThePreviewIsDrawnWhenThePageShows) {
     form = window.Open();
-    page = form->CalendarPage;
+    page = form->Page<TCalendarPage>();
     EXPECT_EQ(0, page->CalendarPreviewsDrawn);
     EXPECT_EQ(0, page->CalendarPictureBitmap->Width());
     window.TurnTo(2);
@@ -584,7 +585,8 @@ TEST_F(CalendarPageTest, ThePreviewIsDrawnWhenThePageShows) {
     EXPECT_EQ(2, page->CalendarPreviewsDrawn);
 }
 
-// A page not made yet tells the position hint the place its buttons would show.
+// A page not made yet holds the place in the copies, which the position hint reads,
+// to the one its buttons would show.
 TEST_F(CalendarPageTest, APageNotMadeAnswersFromTheCopies) {
     form = window.Open();
     TCalendarPage unmade(*form);
@@ -597,6 +599,8 @@ TEST_F(CalendarPageTest, APageNotMadeAnswersFromTheCopies) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.stored);
         form->Files.CurrentCalendarOptions.Position.Value = r.stored;
-        EXPECT_EQ(r.place, unmade.Place());
+        unmade.Load();
+        EXPECT_EQ(static_cast<std::uint32_t>(r.place), form->Files.CurrentCalendarOptions.Position.Value);
+        EXPECT_EQ(r.place, form->CalendarPlace());  // the page of the window is not made
     }
 }

@@ -1,5 +1,6 @@
-// The change-frequency controls of the option tabs: a schedule shown and read back,
-// the enabling by the chosen button, and the checks of the count and day boxes.
+// The change-frequency controls of the option tabs: a schedule shown and read back
+// (and held to the same rules without the controls), the enabling by the chosen
+// button, and the checks of the count and day boxes.
 #include "Frequencycontrols.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "Changefrequency.h"
 #include "DialogWatch.h"
 #include "Forms.h"
+#include "Pagetests.h"
 #include "Processes.h"
 #include "Seams.h"
 
@@ -31,9 +33,10 @@ std::string Describe(const CChangeFrequency& s) {
 TEST(FrequencyControlsTest, SchedulesShownAndReadBack) {
     testsupport::ScopedApplication app;
     classlib::Owned<TForm> form = classlib::MakeOwned<TForm>(nullptr);
-    TFrequencyGroup images, proverbs;
-    images.Make(form.get(), {0, 0, 322, 92}, "hint", 999, "");
-    proverbs.Make(form.get(), {0, 100, 322, 216}, "hint", 100, "Change whenever image changes.");
+    CChangeFrequency stored;
+    TFrequencyGroup images(999, "", stored), proverbs(100, "Change whenever image changes.", stored);
+    images.Make(form.get(), {0, 0, 322, 92}, "hint");
+    proverbs.Make(form.get(), {0, 100, 322, 216}, "hint");
     using F = CChangeFrequency;
     using U = CTimeUnit;
     const struct {
@@ -53,10 +56,15 @@ TEST(FrequencyControlsTest, SchedulesShownAndReadBack) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(Describe(r.stored));
-        r.controls->Show(r.stored, r.stored.SpecifiedDay.DayCount);
+        stored.Assign(r.stored);
+        r.controls->Show(r.stored);
         CChangeFrequency read;
         r.controls->Read(read);
         EXPECT_EQ(r.read, Describe(read));
+        CChangeFrequency mended;
+        mended.Assign(r.stored);
+        r.controls->Mend(mended);
+        EXPECT_EQ(r.read, Describe(mended));
         const bool periodical = read.Type == F::cfPeriodical, day = read.Type == F::cfSpecifiedDay;
         EXPECT_EQ(periodical, r.controls->CountEdit->Enabled());
         EXPECT_EQ(periodical, r.controls->CountUD->Enabled());
@@ -72,9 +80,11 @@ TEST(FrequencyControlsTest, BoxesLeftHoldANumberInRangeOrTheStoredOne) {
     testsupport::ScopedApplication app;
     TForm* form = classlib::Application->CreateForm<TForm>();  // the main form, which boxes give back to
     form->Show();
-    TFrequencyGroup c;
-    c.Make(form, {0, 0, 322, 92}, "hint", 999, "");
-    c.Show(Schedule(CChangeFrequency::cfSpecifiedDay, 5, CTimeUnit::tuDay, CTimeUnit::tuMonth, 20), 20);
+    // The copies' schedule: its amount 7 and day 9 come back for a text that is no number.
+    const CChangeFrequency stored = Schedule(CChangeFrequency::cfSpecifiedDay, 7, CTimeUnit::tuDay, CTimeUnit::tuMonth, 9);
+    TFrequencyGroup c(999, "", stored);
+    c.Make(form, {0, 0, 322, 92}, "hint");
+    c.Show(Schedule(CChangeFrequency::cfSpecifiedDay, 5, CTimeUnit::tuDay, CTimeUnit::tuMonth, 20));
     const struct {
         bool count;  // else the day box
         const char* typed;
@@ -85,18 +95,17 @@ TEST(FrequencyControlsTest, BoxesLeftHoldANumberInRangeOrTheStoredOne) {
         {true, "abc", "7", true},   {true, "12a", "7", true},     {false, "31", "30", false},
         {false, "-3", "1", false},  {false, "x", "9", true},
     };
+    auto* elsewhere = new classlib::TEdit(form);
+    elsewhere->SetBounds(0, 100, 60, 21);
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.count ? "count " : "day ") + r.typed);
         classlib::TEdit* edit = r.count ? c.CountEdit : c.DayEdit;
-        (r.count ? c.PeriodicalRB : c.SpecifiedDayRB)->SetChecked(true);  // the box in use
-        c.Enable();
+        (r.count ? c.PeriodicalRB : c.SpecifiedDayRB)->SetChecked(true);  // the box in use, enabled
+        edit->SetFocus();
         SetWindowTextA(edit->Handle(), r.typed);  // past the box's length limit
-        c.PeriodUnitCB->SetFocus();  // left for another control
         testsupport::DialogAnswerer answerer({"OK"});
-        if (r.count)
-            c.CheckCount(7);
-        else
-            c.CheckDay(9);
+        elsewhere->SetFocus();  // left for another control: the group's check runs after
+        classlib::Application->ProcessMessages();
         EXPECT_EQ(r.shown, edit->Text());
         EXPECT_EQ(std::stoi(r.shown), (r.count ? c.CountUD : c.DayUD)->Position());
         ASSERT_EQ(r.error ? 1u : 0u, answerer.Count());
@@ -106,8 +115,8 @@ TEST(FrequencyControlsTest, BoxesLeftHoldANumberInRangeOrTheStoredOne) {
         }
     }
     // A week has 7 days: the day held comes down with the unit.
-    c.DayUnitCB->SetItemIndex(0);
-    c.DayUnitChanged(9);
+    pagetests::ChooseItem(c.DayUnitCB, "Week");
+    classlib::Application->ProcessMessages();
     EXPECT_EQ(7, c.DayUD->Position());
     EXPECT_EQ("7", c.DayEdit->Text());
 }

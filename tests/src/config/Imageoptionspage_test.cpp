@@ -2,6 +2,8 @@
 // boxes, the glass pane's blend and the grey preview (by the formulas, with slack),
 // the pane buttons, the folder dialog answered in process, and Reset to default.
 #include "Main.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
 
 #include <gtest/gtest.h>
 
@@ -49,26 +51,26 @@ TEST(ImageOptionsPageTest, OptionsShownAndStored) {
     ASSERT_TRUE(stored.SaveToXMLFile(w.Install().Config() + "ImgOpts.xml"));
     TMainForm* form = w.Open();
     w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
-    EXPECT_EQ("P", form->ImagesPage->ImgSchemeCB->Text());
-    EXPECT_TRUE(form->ImagesPage->ImgWSTileRB->Checked());
-    EXPECT_EQ(0x00123456, form->ImagesPage->ImgBkgColorPanel->Color());
-    EXPECT_EQ(1, form->ImageOptionsPage->ImgOptChgOdrRG->ItemIndex());
-    EXPECT_EQ(stored.DefaultImageFolder, form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text());
-    EXPECT_TRUE(form->ImageOptionsPage->ImgOptGrayScaleCB->Checked());
-    EXPECT_EQ(200, form->ImageOptionsPage->ImgOptAlphaTB->Position());
-    EXPECT_EQ("200", form->ImageOptionsPage->ImgOptAlphaPositionLabel->Caption());
-    EXPECT_EQ("Black", form->ImageOptionsPage->ImgOptGlassPaneCB->Text());
-    EXPECT_EQ("(None)", form->ImageOptionsPage->ImgOptGlassPaneCB->Item(0));
-    EXPECT_TRUE(form->ImageOptionsPage->ImgOptChgFreq.SpecifiedDayRB->Checked());
-    EXPECT_EQ(45, form->ImageOptionsPage->ImgOptChgFreq.CountUD->Position());
-    EXPECT_EQ("Month", form->ImageOptionsPage->ImgOptChgFreq.PeriodUnitCB->Text());
-    EXPECT_EQ("Week", form->ImageOptionsPage->ImgOptChgFreq.DayUnitCB->Text());
-    EXPECT_EQ(6, form->ImageOptionsPage->ImgOptChgFreq.DayUD->Position());
-    EXPECT_TRUE(form->ImageOptionsPage->ImgOptChgFreq.DayEdit->Enabled());
-    EXPECT_FALSE(form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Enabled());
+    EXPECT_EQ("P", form->Page<TImagesPage>()->ImgSchemeCB->Text());
+    EXPECT_TRUE(form->Page<TImagesPage>()->ImgWSTileRB->Checked());
+    EXPECT_EQ(0x00123456, form->Page<TImagesPage>()->ImgBkgColorPanel->Color());
+    EXPECT_EQ(1, form->Page<TImageOptionsPage>()->ImgOptChgOdrRG->ItemIndex());
+    EXPECT_EQ(stored.DefaultImageFolder, form->Page<TImageOptionsPage>()->ImgOptDefaultImageFolderEdit->Text());
+    EXPECT_TRUE(form->Page<TImageOptionsPage>()->ImgOptGrayScaleCB->Checked());
+    EXPECT_EQ(200, form->Page<TImageOptionsPage>()->ImgOptAlphaTB->Position());
+    EXPECT_EQ("200", form->Page<TImageOptionsPage>()->ImgOptAlphaPositionLabel->Caption());
+    EXPECT_EQ("Black", form->Page<TImageOptionsPage>()->ImgOptGlassPaneCB->Text());
+    EXPECT_EQ("(None)", form->Page<TImageOptionsPage>()->ImgOptGlassPaneCB->Item(0));
+    EXPECT_TRUE(form->Page<TImageOptionsPage>()->Frequency.SpecifiedDayRB->Checked());
+    EXPECT_EQ(45, form->Page<TImageOptionsPage>()->Frequency.CountUD->Position());
+    EXPECT_EQ("Month", form->Page<TImageOptionsPage>()->Frequency.PeriodUnitCB->Text());
+    EXPECT_EQ("Week", form->Page<TImageOptionsPage>()->Frequency.DayUnitCB->Text());
+    EXPECT_EQ(6, form->Page<TImageOptionsPage>()->Frequency.DayUD->Position());
+    EXPECT_TRUE(form->Page<TImageOptionsPage>()->Frequency.DayEdit->Enabled());
+    EXPECT_FALSE(form->Page<TImageOptionsPage>()->Frequency.CountEdit->Enabled());
     form->Files.CurrentImageOptions.ResetToDefault();
-    form->ImagesPage->StoreImageOptions();
-    form->ImageOptionsPage->StoreImageOptions();
+    form->Page<TImagesPage>()->StoreImageOptions();
+    form->Page<TImageOptionsPage>()->StoreImageOptions();
     EXPECT_EQ(stored.SaveToXMLString(), form->Files.CurrentImageOptions.SaveToXMLString());
 }
 
@@ -84,8 +86,8 @@ TEST(ImageOptionsPageTest, NoSchemeAndTheNumberBoxes) {
     ASSERT_TRUE(options.SaveToXMLFile(w.Install().Config() + "ImgOpts.xml"));
     TMainForm* form = w.Open();
     w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
-    EXPECT_EQ(30, form->ImageOptionsPage->ImgOptChgFreq.DayUD->Position());
-    EXPECT_EQ("30", form->ImageOptionsPage->ImgOptChgFreq.DayEdit->Text());
+    EXPECT_EQ(30, form->Page<TImageOptionsPage>()->Frequency.DayUD->Position());
+    EXPECT_EQ("30", form->Page<TImageOptionsPage>()->Frequency.DayEdit->Text());
     const struct {
         const char* typed;
         const char* shown;
@@ -93,17 +95,18 @@ TEST(ImageOptionsPageTest, NoSchemeAndTheNumberBoxes) {
     } rows[] = {{"0", "1", false}, {"1500", "999", false}, {"abc", "12", true}, {"77", "77", false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
-        form->ImageOptionsPage->ImgOptChgFreq.CountEdit->SetFocus();
-        SetWindowTextA(form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Handle(), r.typed);  // past its 3 characters
+        form->Page<TImageOptionsPage>()->Frequency.CountEdit->SetFocus();
+        SetWindowTextA(form->Page<TImageOptionsPage>()->Frequency.CountEdit->Handle(),
+                       r.typed);  // past its 3 characters
         testsupport::DialogAnswerer answerer({"OK"});
-        form->ImageOptionsPage->ImgOptGrayScaleCB->SetFocus();  // leaving the box
+        form->Page<TImageOptionsPage>()->ImgOptGrayScaleCB->SetFocus();  // leaving the box
         w.Window().Pump(100);
         EXPECT_EQ(r.error ? 1u : 0u, answerer.Count());
-        EXPECT_EQ(r.shown, form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Text());
-        EXPECT_EQ(r.error, form->ImageOptionsPage->ImgOptChgFreq.CountEdit->Focused());
+        EXPECT_EQ(r.shown, form->Page<TImageOptionsPage>()->Frequency.CountEdit->Text());
+        EXPECT_EQ(r.error, form->Page<TImageOptionsPage>()->Frequency.CountEdit->Focused());
     }
-    form->ImagesPage->StoreImageOptions();
-    form->ImageOptionsPage->StoreImageOptions();
+    form->Page<TImagesPage>()->StoreImageOptions();
+    form->Page<TImageOptionsPage>()->StoreImageOptions();
     EXPECT_EQ("(NoName)", form->Files.CurrentImageOptions.SchemeName);
     EXPECT_EQ(77, form->Files.CurrentImageOptions.ChangeFrequency.TimePeriod.Amount);
     EXPECT_EQ(30, form->Files.CurrentImageOptions.ChangeFrequency.SpecifiedDay.DayCount);
@@ -119,7 +122,7 @@ TEST(ImageOptionsPageTest, GlassPanePreview) {
     WritePane(w.Install(), "Black", 0);
     TMainForm* form = w.Open();
     w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
-    const classlib::TBitmap& sample = *form->ImageOptionsPage->GlassPaneSampleBitmap;
+    const classlib::TBitmap& sample = *form->Page<TImageOptionsPage>()->GlassPaneSampleBitmap;
     const struct {
         const char* pane;
         int alpha;
@@ -128,14 +131,17 @@ TEST(ImageOptionsPageTest, GlassPanePreview) {
                 {"(None)", 200, 1.0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.pane) + " " + std::to_string(r.alpha));
-        form->ImageOptionsPage->ImgOptGlassPanePageControl->SetActivePageIndex(0);
-        form->ImageOptionsPage->ImgOptGlassPaneCB->SetItemIndex(form->ImageOptionsPage->ImgOptGlassPaneCB->IndexOf(r.pane));
-        form->ImageOptionsPage->ImgOptGlassPaneCBChange(form->ImageOptionsPage->ImgOptGlassPaneCB);
-        form->ImageOptionsPage->ImgOptAlphaTB->SetPosition(r.alpha);
-        form->ImageOptionsPage->ImgOptAlphaTBChange(form->ImageOptionsPage->ImgOptAlphaTB);  // also when the position stayed
-        EXPECT_EQ(1, form->ImageOptionsPage->ImgOptGlassPanePageControl->ActivePageIndex());  // turned to "Preview"
-        EXPECT_EQ(std::to_string(r.alpha), form->ImageOptionsPage->ImgOptAlphaPositionLabel->Caption());
-        const classlib::TBitmap& shown = form->ImageOptionsPage->ImgOptGlassPanePreviewImage->Picture();
+        form->Page<TImageOptionsPage>()->ImgOptGlassPanePageControl->SetActivePageIndex(0);
+        form->Page<TImageOptionsPage>()->ImgOptGlassPaneCB->SetItemIndex(
+            form->Page<TImageOptionsPage>()->ImgOptGlassPaneCB->IndexOf(r.pane));
+        form->Page<TImageOptionsPage>()->ImgOptGlassPaneCBChange(form->Page<TImageOptionsPage>()->ImgOptGlassPaneCB);
+        form->Page<TImageOptionsPage>()->ImgOptAlphaTB->SetPosition(r.alpha);
+        form->Page<TImageOptionsPage>()->ImgOptAlphaTBChange(
+            form->Page<TImageOptionsPage>()->ImgOptAlphaTB);  // also when the position stayed
+        EXPECT_EQ(
+            1, form->Page<TImageOptionsPage>()->ImgOptGlassPanePageControl->ActivePageIndex());  // turned to "Preview"
+        EXPECT_EQ(std::to_string(r.alpha), form->Page<TImageOptionsPage>()->ImgOptAlphaPositionLabel->Caption());
+        const classlib::TBitmap& shown = form->Page<TImageOptionsPage>()->ImgOptGlassPanePreviewImage->Picture();
         ASSERT_EQ(sample.Width(), shown.Width());
         ASSERT_EQ(sample.Height(), shown.Height());
         int worst = 0;
@@ -146,24 +152,25 @@ TEST(ImageOptionsPageTest, GlassPanePreview) {
                     worst = std::max(worst, static_cast<int>(std::abs(Channel(shown.Pixel32(x, y), shift) - expected) + 0.5));
                 }
         EXPECT_LE(worst, 2);
-        EXPECT_EQ(std::string(r.pane) == "(None)", form->ImageOptionsPage->ImgOptGlassPaneImage->Picture().Empty());
+        EXPECT_EQ(std::string(r.pane) == "(None)",
+                  form->Page<TImageOptionsPage>()->ImgOptGlassPaneImage->Picture().Empty());
     }
-    EXPECT_EQ("(None)", form->ImageOptionsPage->ImgOptGlassPaneNonePanel->Caption());
-    form->ImagesPage->StoreImageOptions();
-    form->ImageOptionsPage->StoreImageOptions();
+    EXPECT_EQ("(None)", form->Page<TImageOptionsPage>()->ImgOptGlassPaneNonePanel->Caption());
+    form->Page<TImagesPage>()->StoreImageOptions();
+    form->Page<TImageOptionsPage>()->StoreImageOptions();
     EXPECT_EQ("(None)", form->Files.CurrentImageOptions.GlassPaneName);
 
     // Previous before the first is the last, Next after the last the first.
-    classlib::TComboBox* box = form->ImageOptionsPage->ImgOptGlassPaneCB;
+    classlib::TComboBox* box = form->Page<TImageOptionsPage>()->ImgOptGlassPaneCB;
     const int last = box->Count() - 1;
     box->SetItemIndex(0);
-    form->ImageOptionsPage->ImgOptGlassPanePreviousBtn->Click();
+    form->Page<TImageOptionsPage>()->ImgOptGlassPanePreviousBtn->Click();
     EXPECT_EQ(last, box->ItemIndex());
-    form->ImageOptionsPage->ImgOptGlassPaneNextBtn->Click();
+    form->Page<TImageOptionsPage>()->ImgOptGlassPaneNextBtn->Click();
     EXPECT_EQ(0, box->ItemIndex());
-    form->ImageOptionsPage->ImgOptGlassPaneNextBtn->Click();
+    form->Page<TImageOptionsPage>()->ImgOptGlassPaneNextBtn->Click();
     EXPECT_EQ(1, box->ItemIndex());
-    EXPECT_FALSE(form->ImageOptionsPage->ImgOptGlassPaneImage->Picture().Empty());  // a pane, shown
+    EXPECT_FALSE(form->Page<TImageOptionsPage>()->ImgOptGlassPaneImage->Picture().Empty());  // a pane, shown
 }
 
 TEST(ImageOptionsPageTest, GreyPreview) {
@@ -172,9 +179,9 @@ TEST(ImageOptionsPageTest, GreyPreview) {
     w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
     for (bool grey : {true, false}) {
         SCOPED_TRACE(grey);
-        form->ImageOptionsPage->ImgOptGrayScaleCB->SetChecked(grey);
-        const classlib::TBitmap& shown = form->ImageOptionsPage->ImgOptImageEffectsPreviewImage->Picture();
-        const classlib::TBitmap& sample = *form->ImageOptionsPage->EffectSampleBitmap;
+        form->Page<TImageOptionsPage>()->ImgOptGrayScaleCB->SetChecked(grey);
+        const classlib::TBitmap& shown = form->Page<TImageOptionsPage>()->ImgOptImageEffectsPreviewImage->Picture();
+        const classlib::TBitmap& sample = *form->Page<TImageOptionsPage>()->EffectSampleBitmap;
         ASSERT_EQ(sample.Width(), shown.Width());
         int coloured = 0;
         for (int y = 0; y < shown.Height(); ++y)
@@ -208,17 +215,17 @@ TEST(ImageOptionsPageTest, TheFolderDialog) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.edit.substr(0, 80) + " " + r.answer);
-        form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->SetText(r.edit);
+        form->Page<TImageOptionsPage>()->ImgOptDefaultImageFolderEdit->SetText(r.edit);
         // OK once the dialog shows its start as the status line.
         const std::string start = r.after.substr(0, r.after.size() - 1);
         testsupport::DialogAnswerer answerer({std::string(r.answer) == "OK"
                                                   ? testsupport::DialogAnswer::WhenShowing(start, r.answer)
                                                   : testsupport::DialogAnswer(r.answer)});
-        form->ImageOptionsPage->ImgOptBrowseDefaultImageFolderBtn->Click();
+        form->Page<TImageOptionsPage>()->ImgOptBrowseDefaultImageFolderBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_NE(std::string::npos, answerer.Dialogs()[0].text.find("Browse for image folder."));
-        EXPECT_TRUE(classlib::SameText(r.after, form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text()))
-            << form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->Text();
+        EXPECT_TRUE(classlib::SameText(r.after, form->Page<TImageOptionsPage>()->ImgOptDefaultImageFolderEdit->Text()))
+            << form->Page<TImageOptionsPage>()->ImgOptDefaultImageFolderEdit->Text();
         EXPECT_TRUE(form->Enabled());
     }
 }
@@ -235,7 +242,7 @@ TEST(ImageOptionsPageTest, TheFolderDialogStandsOverTheWindow) {
         SCOPED_TRACE(std::to_string(place.x) + "," + std::to_string(place.y));
         form->SetBounds(place.x, place.y, form->Width(), form->Height());
         testsupport::DialogAnswerer answerer({"Cancel"});
-        form->ImageOptionsPage->ImgOptBrowseDefaultImageFolderBtn->Click();
+        form->Page<TImageOptionsPage>()->ImgOptBrowseDefaultImageFolderBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         const testsupport::DialogInfo& dialog = answerer.Dialogs()[0];
         EXPECT_EQ(form->Handle(), dialog.owner);
@@ -274,19 +281,19 @@ TEST(ImageOptionsPageTest, ResetToDefault) {
         ImagesWindow w(r.schemes, r.current);
         TMainForm* form = w.Open();
         w.Window().TurnTo(0, 1);  // the "Image Options" tab, made as it is first turned to
-        form->ImagesPage->ImgWSTileRB->SetChecked(true);
-        form->ImagesPage->ImgBkgColorPanel->SetColor(0x800000);
-        form->ImagesPage->AddImageFiles({w.Image("blue.bmp")});  // not saved yet
+        form->Page<TImagesPage>()->ImgWSTileRB->SetChecked(true);
+        form->Page<TImagesPage>()->ImgBkgColorPanel->SetColor(0x800000);
+        form->Page<TImagesPage>()->AddImageFiles({w.Image("blue.bmp")});  // not saved yet
         const std::string before = w.Install().Read(std::string("config\\") + r.current + ".ims");
         testsupport::DialogAnswerer answerer({r.answer});
-        form->ImageOptionsPage->ImgOptResetToDefaultBtn->Click();
+        form->Page<TImageOptionsPage>()->ImgOptResetToDefaultBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Are you sure to reset all image options to default?", answerer.Dialogs()[0].text);
-        EXPECT_EQ(r.after, form->ImagesPage->ImgSchemeCB->Text());
+        EXPECT_EQ(r.after, form->Page<TImagesPage>()->ImgSchemeCB->Text());
         EXPECT_EQ(w.Images(r.list), w.ListFiles());
         const bool reset = std::string(r.answer) == "Yes";
-        EXPECT_EQ(reset, form->ImagesPage->ImgWSAutoRB->Checked());
-        EXPECT_EQ(reset ? CImageOptions::kDefaultBkgColor : 0x800000, form->ImagesPage->ImgBkgColorPanel->Color());
+        EXPECT_EQ(reset, form->Page<TImagesPage>()->ImgWSAutoRB->Checked());
+        EXPECT_EQ(reset ? CImageOptions::kDefaultBkgColor : 0x800000, form->Page<TImagesPage>()->ImgBkgColorPanel->Color());
         EXPECT_EQ(before, w.Install().Read(std::string("config\\") + r.current + ".ims"));
     }
 }

@@ -3,6 +3,8 @@
 // regions and its redraw rules, its questions, Apply and Clear run for real, and the
 // add-images hint.
 #include "Main.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
 
 #include <gtest/gtest.h>
 
@@ -186,12 +188,12 @@ TEST(ImagesPageTest, AddByTheFileDialog) {
     TMainForm* form = w.Open();
     const std::string folder = classlib::GetCurrentDir();
     w.Window().TurnTo(0, 1);
-    form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->SetText(w.Install().Images());
+    form->Page<TImageOptionsPage>()->ImgOptDefaultImageFolderEdit->SetText(w.Install().Images());
     w.Window().TurnTo(0, 0);
     {
         testsupport::DialogAnswerer answerer(
             {DialogAnswer::Typing("\"green.jpg\" \"notes.txt\" \"red.bmp\" \"blue.bmp\"", "Open"), "OK"});
-        form->ImagesPage->ImgAddBtn->Click();
+        form->Page<TImagesPage>()->ImgAddBtn->Click();
         ASSERT_EQ(2u, answerer.Count());
         EXPECT_EQ("Find duplicate images, they are not added.", answerer.Dialogs()[1].text);
     }
@@ -200,13 +202,13 @@ TEST(ImagesPageTest, AddByTheFileDialog) {
     EXPECT_EQ(folder, classlib::GetCurrentDir());
     EXPECT_TRUE(form->Files.ImageSetTouched);
     // The folder edit no longer moves the start; Insert in the list opens the dialog too.
-    form->ImageOptionsPage->ImgOptDefaultImageFolderEdit->SetText(w.Install().Config());
+    form->Page<TImageOptionsPage>()->ImgOptDefaultImageFolderEdit->SetText(w.Install().Config());
     {
         testsupport::DialogAnswerer answerer({"Cancel"});
-        PressKey(form->ImagesPage->ImgListView, VK_INSERT);
+        PressKey(form->Page<TImagesPage>()->ImgListView, VK_INSERT);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == 1; }, 5000));
     }
-    EXPECT_EQ(w.Install().Images(), form->ImagesPage->ImageOpenDialog->InitialDir);
+    EXPECT_EQ(w.Install().Images(), form->Page<TImagesPage>()->ImageOpenDialog->InitialDir);
     EXPECT_EQ(3u, w.ListFiles().size());
 }
 
@@ -237,14 +239,14 @@ TEST(ImagesPageTest, RemovingAndMoving) {
     ASSERT_TRUE(w.ListFiles().empty());
     {
         testsupport::DialogAnswerer answerer({"OK"});
-        form->ImagesPage->ImgUpBtn->Click();
-        form->ImagesPage->ImgDownBtn->Click();
-        form->ImagesPage->ImgRemoveBtn->Click();
+        form->Page<TImagesPage>()->ImgUpBtn->Click();
+        form->Page<TImagesPage>()->ImgDownBtn->Click();
+        form->Page<TImagesPage>()->ImgRemoveBtn->Click();
         EXPECT_EQ(0u, answerer.Count());
-        form->ImagesPage->ImgRemoveBtn->Click();
+        form->Page<TImagesPage>()->ImgRemoveBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Hint:\nPlease select an image in the list!", answerer.Dialogs()[0].text);
-        form->ImagesPage->ImgRemoveAllBtn->Click();  // an empty list: no question
+        form->Page<TImagesPage>()->ImgRemoveAllBtn->Click();  // an empty list: no question
         EXPECT_EQ(1u, answerer.Count());
     }
     w.ChooseScheme("P");
@@ -257,20 +259,20 @@ TEST(ImagesPageTest, RemovingAndMoving) {
         std::vector<std::string> list;
         int selected;
     } steps[] = {
-        {"the reminder answered Cancel", [&] { form->ImagesPage->ImgRemoveBtn->Click(); }, {"Cancel"}, 1,
+        {"the reminder answered Cancel", [&] { form->Page<TImagesPage>()->ImgRemoveBtn->Click(); }, {"Cancel"}, 1,
          {"red.bmp", "green.jpg", "blue.bmp"}, 2},
         {"a middle item: the next takes its place, no second reminder",
          [&] {
-             form->ImagesPage->ImgListView->Items()[1]->SetSelected(true);
-             form->ImagesPage->ImgRemoveBtn->Click();
+             form->Page<TImagesPage>()->ImgListView->Items()[1]->SetSelected(true);
+             form->Page<TImagesPage>()->ImgRemoveBtn->Click();
          },
          {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
-        {"up", [&] { form->ImagesPage->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
-        {"up at the top", [&] { form->ImagesPage->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
-        {"down", [&] { form->ImagesPage->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
-        {"down at the bottom", [&] { form->ImagesPage->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
-        {"the Delete key, the last item", [&] { PressKey(form->ImagesPage->ImgListView, VK_DELETE); }, {"OK"}, 0, {"red.bmp"}, 0},
-        {"the only item", [&] { form->ImagesPage->ImgRemoveBtn->Click(); }, {"OK"}, 0, {}, -1},
+        {"up", [&] { form->Page<TImagesPage>()->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
+        {"up at the top", [&] { form->Page<TImagesPage>()->ImgUpBtn->Click(); }, {"OK"}, 0, {"blue.bmp", "red.bmp"}, 0},
+        {"down", [&] { form->Page<TImagesPage>()->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
+        {"down at the bottom", [&] { form->Page<TImagesPage>()->ImgDownBtn->Click(); }, {"OK"}, 0, {"red.bmp", "blue.bmp"}, 1},
+        {"the Delete key, the last item", [&] { PressKey(form->Page<TImagesPage>()->ImgListView, VK_DELETE); }, {"OK"}, 0, {"red.bmp"}, 0},
+        {"the only item", [&] { form->Page<TImagesPage>()->ImgRemoveBtn->Click(); }, {"OK"}, 0, {}, -1},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -280,7 +282,7 @@ TEST(ImagesPageTest, RemovingAndMoving) {
         EXPECT_EQ(s.boxes, answerer.Count());
         EXPECT_EQ(w.Images(s.list), w.ListFiles());
         EXPECT_EQ(s.selected, w.SelectedIndex());
-        EXPECT_EQ(!s.list.empty(), form->ImagesPage->PreviewImage->Visible());
+        EXPECT_EQ(!s.list.empty(), form->Page<TImagesPage>()->PreviewImage->Visible());
     }
     EXPECT_TRUE(form->Files.ImageSetTouched);
     // Remove all asks; Cancel keeps, Yes empties.
@@ -289,12 +291,12 @@ TEST(ImagesPageTest, RemovingAndMoving) {
     w.ChooseScheme("P");
     for (const char* answer : {"Cancel", "Yes"}) {
         testsupport::DialogAnswerer answerer({answer});
-        form->ImagesPage->ImgRemoveAllBtn->Click();
+        form->Page<TImagesPage>()->ImgRemoveAllBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Are you sure to remove all images from the list?", answerer.Dialogs()[0].text);
     }
     EXPECT_TRUE(w.ListFiles().empty());
-    EXPECT_FALSE(form->ImagesPage->PreviewImage->Visible());
+    EXPECT_FALSE(form->Page<TImagesPage>()->PreviewImage->Visible());
 }
 
 // A list with items keeps one selected: after the user's deselection, and after an
@@ -302,12 +304,12 @@ TEST(ImagesPageTest, RemovingAndMoving) {
 TEST(ImagesPageTest, TheSelectionComesBack) {
     ImagesWindow w({{"P", {"images\\red.bmp", "images\\green.jpg", "images\\blue.bmp"}}}, "P");
     TMainForm* form = w.Open();
-    form->ImagesPage->ImgListView->Items()[1]->SetSelected(true);
-    form->ImagesPage->ImgListView->ClearSelection();
+    form->Page<TImagesPage>()->ImgListView->Items()[1]->SetSelected(true);
+    form->Page<TImagesPage>()->ImgListView->ClearSelection();
     EXPECT_EQ(-1, w.SelectedIndex());
     w.Window().Pump(30);
     EXPECT_EQ(1, w.SelectedIndex());
-    form->ImagesPage->ImgListView->Items().Delete(1);
+    form->Page<TImagesPage>()->ImgListView->Items().Delete(1);
     w.Window().Pump(30);
     EXPECT_EQ(w.Images({"red.bmp", "blue.bmp"}), w.ListFiles());
     EXPECT_EQ(1, w.SelectedIndex());
@@ -326,26 +328,27 @@ TEST(ImagesPageTest, PreviewByStyleAndColour) {
     halves.SaveToFile(w.Image("halves.bmp"));
     TMainForm* form = w.Open();
     const int W = classlib::Screen->DesktopWidth(), H = classlib::Screen->DesktopHeight();
-    const int fw = form->ImagesPage->PreviewImage->Width(), fh = form->ImagesPage->PreviewImage->Height();
+    const int fw = form->Page<TImagesPage>()->PreviewImage->Width(),
+              fh = form->Page<TImagesPage>()->PreviewImage->Height();
     // Three of the preview's pixels in desktop pixels: how far inside or outside a
     // region a point is taken, so that the scaling's rounding does not matter.
     const int dx = 3 * W / fw + 1, dy = 3 * H / fh + 1;
-    form->ImagesPage->ImgBkgColorPanel->SetColor(0x800000);  // navy
+    form->Page<TImagesPage>()->ImgBkgColorPanel->SetColor(0x800000);  // navy
     // The preview's pixel that shows the desktop's point x, y.
     auto pixel = [&](int x, int y) {
-        return form->ImagesPage->PreviewCanvasBitmap->Pixel32(x * fw / W, y * fh / H);
+        return form->Page<TImagesPage>()->PreviewCanvasBitmap->Pixel32(x * fw / W, y * fh / H);
     };
     auto choose = [&](int item, classlib::TRadioButton* style) {
         style->SetChecked(true);
-        form->ImagesPage->ImgListView->Items()[item]->SetSelected(true);
-        form->ImagesPage->UpdateImagePreview();
+        form->Page<TImagesPage>()->ImgListView->Items()[item]->SetSelected(true);
+        form->Page<TImagesPage>()->UpdateImagePreview();
     };
 
-    choose(0, form->ImagesPage->ImgWSCenterRB);  // red, 400 x 300
-    ASSERT_EQ(fw, form->ImagesPage->PreviewCanvasBitmap->Width());
-    ASSERT_EQ(fh, form->ImagesPage->PreviewCanvasBitmap->Height());
-    EXPECT_TRUE(form->ImagesPage->PreviewImage->Visible());
-    EXPECT_EQ(fw, form->ImagesPage->PreviewImage->Picture().Width());
+    choose(0, form->Page<TImagesPage>()->ImgWSCenterRB);  // red, 400 x 300
+    ASSERT_EQ(fw, form->Page<TImagesPage>()->PreviewCanvasBitmap->Width());
+    ASSERT_EQ(fh, form->Page<TImagesPage>()->PreviewCanvasBitmap->Height());
+    EXPECT_TRUE(form->Page<TImagesPage>()->PreviewImage->Visible());
+    EXPECT_EQ(fw, form->Page<TImagesPage>()->PreviewImage->Picture().Width());
     const int left = (W - 400) / 2, top = (H - 300) / 2;
     for (const POINT p : {POINT{left + dx, top + dy}, POINT{left + 400 - dx, top + 300 - dy}, POINT{W / 2, H / 2}})
         EXPECT_TRUE(Near(pixel(p.x, p.y), kRed)) << p.x << "," << p.y;
@@ -353,7 +356,7 @@ TEST(ImagesPageTest, PreviewByStyleAndColour) {
                           POINT{5, 5}})
         EXPECT_TRUE(Near(pixel(p.x, p.y), kNavy, 0)) << p.x << "," << p.y;
 
-    choose(1, form->ImagesPage->ImgWSBestFitRB);  // blue, 640 x 256: the width fills
+    choose(1, form->Page<TImagesPage>()->ImgWSBestFitRB);  // blue, 640 x 256: the width fills
     const double s = std::max(640.0 / W, 256.0 / H);
     const int height = static_cast<int>(256 / s), band = (H - height) / 2;
     EXPECT_TRUE(Near(pixel(W / 2, band - dy), kNavy, 0));
@@ -361,32 +364,37 @@ TEST(ImagesPageTest, PreviewByStyleAndColour) {
     EXPECT_TRUE(Near(pixel(W - 3, band + height - dy), kBlue));
     EXPECT_TRUE(Near(pixel(W / 2, band + height + dy), kNavy, 0));
 
-    choose(0, form->ImagesPage->ImgWSStretchRB);
+    choose(0, form->Page<TImagesPage>()->ImgWSStretchRB);
     for (const POINT p : {POINT{0, 0}, POINT{W - 1, H - 1}, POINT{W / 2, 3}}) EXPECT_TRUE(Near(pixel(p.x, p.y), kRed));
 
-    choose(2, form->ImagesPage->ImgWSTileRB);  // yellow and cyan halves, 100 x 80 on the desktop, from the top left
+    // Yellow and cyan halves, 100 x 80 on the desktop, from the top left.
+    choose(2, form->Page<TImagesPage>()->ImgWSTileRB);
     for (int copy = 0; copy < 3; ++copy) {
         EXPECT_TRUE(Near(pixel(100 * copy + 25, 80 * copy + 40), RGB(255, 255, 0), 0)) << copy;
         EXPECT_TRUE(Near(pixel(100 * copy + 75, 80 * copy + 40), RGB(0, 255, 255), 0)) << copy;
     }
 
     // A mark on the drawn bitmap tells whether it was drawn again.
-    auto mark = [&] { form->ImagesPage->PreviewCanvasBitmap->Canvas().SetPixel(fw - 1, 0, 0x00FF00); };
-    auto redrawn = [&] { return form->ImagesPage->PreviewCanvasBitmap->Pixel32(fw - 1, 0) != Rgb32(RGB(0, 255, 0)); };
+    auto mark = [&] { form->Page<TImagesPage>()->PreviewCanvasBitmap->Canvas().SetPixel(fw - 1, 0, 0x00FF00); };
+    auto redrawn = [&] {
+        return form->Page<TImagesPage>()->PreviewCanvasBitmap->Pixel32(fw - 1, 0) != Rgb32(RGB(0, 255, 0));
+    };
     mark();
-    form->ImagesPage->UpdateImagePreview();  // the same triple
+    form->Page<TImagesPage>()->UpdateImagePreview();  // the same triple
     EXPECT_FALSE(redrawn());
     // A colour chosen in the colour dialog (its red box typed, another each time):
     // drawn again under Center only.
     int red = 40;
-    for (classlib::TRadioButton* style : {form->ImagesPage->ImgWSTileRB, form->ImagesPage->ImgWSStretchRB, form->ImagesPage->ImgWSCenterRB}) {
+    for (classlib::TRadioButton* style :
+         {form->Page<TImagesPage>()->ImgWSTileRB, form->Page<TImagesPage>()->ImgWSStretchRB,
+          form->Page<TImagesPage>()->ImgWSCenterRB}) {
         SCOPED_TRACE(style->Caption());
         style->SetChecked(true);
         mark();
         testsupport::DialogAnswerer answerer({DialogAnswer::Typing(std::to_string(red += 50), "OK", 0x2C2)});
-        form->ImagesPage->ImgBkgColorPanelClick(form->ImagesPage->ImgBkgColorPanel);
+        form->Page<TImagesPage>()->ImgBkgColorPanelClick(form->Page<TImagesPage>()->ImgBkgColorPanel);
         ASSERT_EQ(1u, answerer.Count());
-        EXPECT_EQ(style == form->ImagesPage->ImgWSCenterRB, redrawn());
+        EXPECT_EQ(style == form->Page<TImagesPage>()->ImgWSCenterRB, redrawn());
     }
 }
 
@@ -414,12 +422,12 @@ TEST(ImagesPageTest, PreviewOfAMissingOrBrokenFileAsksToRemoveIt) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.texts[0] + " " + r.answers[0].Button);
-        form->ImagesPage->ImgListView->Items()[0]->SetSelected(true);  // a good picture first
+        form->Page<TImagesPage>()->ImgListView->Items()[0]->SetSelected(true);  // a good picture first
         w.Window().Pump(10);
-        EXPECT_TRUE(form->ImagesPage->PreviewImage->Visible());
+        EXPECT_TRUE(form->Page<TImagesPage>()->PreviewImage->Visible());
         testsupport::DialogAnswerer answerer(r.answers);
-        form->ImagesPage->ImgListView->Items()[r.item]->SetSelected(true);
-        EXPECT_FALSE(form->ImagesPage->PreviewImage->Visible());
+        form->Page<TImagesPage>()->ImgListView->Items()[r.item]->SetSelected(true);
+        EXPECT_FALSE(form->Page<TImagesPage>()->PreviewImage->Visible());
         EXPECT_EQ(0u, answerer.Count());  // not inside the list's notification
         ASSERT_TRUE(testsupport::PumpUntil([&] { return answerer.Count() == r.texts.size(); }, 5000));
         w.Window().Pump(30);
@@ -427,7 +435,7 @@ TEST(ImagesPageTest, PreviewOfAMissingOrBrokenFileAsksToRemoveIt) {
         for (size_t i = 0; i < r.texts.size(); ++i)
             EXPECT_EQ(0u, answerer.Dialogs()[i].text.find(r.texts[i])) << answerer.Dialogs()[i].text;
         EXPECT_EQ(w.Images(r.list), w.ListFiles());
-        EXPECT_EQ(r.shown, form->ImagesPage->PreviewImage->Visible());
+        EXPECT_EQ(r.shown, form->Page<TImagesPage>()->PreviewImage->Visible());
     }
 }
 
@@ -440,10 +448,10 @@ TEST(ImagesPageTest, ApplyAndClearSetTheWallpaper) {
     TMainForm* form = w.Open();
     const testsupport::FolderState before = w.Window().State();
     classlib::DeleteFile(wallpaper.Target());
-    form->ImagesPage->ImgWSBestFitRB->SetChecked(true);
-    form->ImagesPage->ImgBkgColorPanel->SetColor(0x800000);
-    form->ImagesPage->UpdateImagePreview();
-    PressKey(form->ImagesPage->ImgListView, VK_RETURN);
+    form->Page<TImagesPage>()->ImgWSBestFitRB->SetChecked(true);
+    form->Page<TImagesPage>()->ImgBkgColorPanel->SetColor(0x800000);
+    form->Page<TImagesPage>()->UpdateImagePreview();
+    PressKey(form->Page<TImagesPage>()->ImgListView, VK_RETURN);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return classlib::FileExists(wallpaper.Target()); }, 20000));
     EXPECT_TRUE(classlib::SameText(wallpaper.Target(), testsupport::ReadRegistryString(
                                                            HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper")));
@@ -458,7 +466,7 @@ TEST(ImagesPageTest, ApplyAndClearSetTheWallpaper) {
     EXPECT_TRUE(Near(set.Pixel32(5, H - band / 2), kNavy, 0));
     EXPECT_EQ("", testsupport::DescribeChanges(before, w.Window().State()));  // nothing saved
 
-    form->ImagesPage->ImgClearWallpaperBtn->Click();
+    form->Page<TImagesPage>()->ImgClearWallpaperBtn->Click();
     EXPECT_EQ("", testsupport::ReadRegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper"));
 }
 
@@ -552,7 +560,7 @@ TEST(ImagesPageTest, TenThousandEntries) {
     }
     {
         testsupport::DialogAnswerer answerer({"OK"});
-        form->ImagesPage->AddImageFiles(batch);
+        form->Page<TImagesPage>()->AddImageFiles(batch);
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("Find duplicate images, they are not added.", answerer.Dialogs()[0].text);
     }

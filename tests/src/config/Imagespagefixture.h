@@ -17,6 +17,7 @@
 #include "Imageoptions.h"
 #include "Imageset.h"
 #include "Main.h"
+#include "Imagespage.h"
 #include "Pagetests.h"
 #include "Settingswindow.h"
 
@@ -90,18 +91,23 @@ public:
 
     std::vector<std::string> ListFiles() const {
         std::vector<std::string> out;
-        for (int i = 0; i < form_->ImagesPage->ImgListView->Items().Count(); ++i)
-            out.push_back(static_cast<CImageRec*>(form_->ImagesPage->ImgListView->Items()[i]->Data())->ImageFileName);
+        for (int i = 0; i < form_->Page<TImagesPage>()->ImgListView->Items().Count(); ++i)
+            out.push_back(
+                static_cast<CImageRec*>(form_->Page<TImagesPage>()->ImgListView->Items()[i]->Data())->ImageFileName);
         return out;
     }
     int SelectedIndex() const {
-        const classlib::TListItem* item = form_->ImagesPage->ImgListView->Selected();
+        const classlib::TListItem* item = form_->Page<TImagesPage>()->ImgListView->Selected();
         return item ? item->Index() : -1;
     }
     // The scheme box's entries, sorted.
-    std::vector<std::string> SchemeItems() const { return pagetests::SortedItems(form_->ImagesPage->ImgSchemeCB); }
+    std::vector<std::string> SchemeItems() const {
+        return pagetests::SortedItems(form_->Page<TImagesPage>()->ImgSchemeCB);
+    }
     // Picks a scheme as the user does.
-    void ChooseScheme(const std::string& name) const { pagetests::ChooseItem(form_->ImagesPage->ImgSchemeCB, name); }
+    void ChooseScheme(const std::string& name) const {
+        pagetests::ChooseItem(form_->Page<TImagesPage>()->ImgSchemeCB, name);
+    }
 
 private:
     testsupport::SettingsWindow window_;

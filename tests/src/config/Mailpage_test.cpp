@@ -3,6 +3,8 @@
 // the file; the check options through load, store and the file; the arrival sound
 // through the seam and, where the test program has its sound sink, for real.
 #include "Main.h"
+#include "Columntexts.h"
+#include "Mailpage.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -52,7 +54,7 @@ public:
     TMainForm* Open() {
         TMainForm* form = window_.Open();
         window_.TurnTo(3, 0);
-        form->MailAccountsPage->EMCShowAdvancedOptionsBtn->Click();
+        form->Page<TMailAccountsPage>()->EMCShowAdvancedOptionsBtn->Click();
         window_.Pump();
         return form;
     }
@@ -147,7 +149,7 @@ std::string ReadAll(const std::string& path) {
 TEST(MailPageTest, AddingAccounts) {
     MailWindow w;
     TMainForm* form = w.Open();
-    TMailAccountsPage* page = form->MailAccountsPage;
+    TMailAccountsPage* page = form->Page<TMailAccountsPage>();
     const struct {
         const char* name;
         Typed typed;
@@ -219,7 +221,7 @@ TEST(MailPageTest, AddingAccounts) {
 TEST(MailPageTest, PortAndTitleBoxes) {
     MailWindow w;
     TMainForm* form = w.Open();
-    TMailAccountsPage* page = form->MailAccountsPage;
+    TMailAccountsPage* page = form->Page<TMailAccountsPage>();
     const struct {
         const char* typed;
         const char* after;
@@ -269,7 +271,7 @@ TEST(MailPageTest, ChangingTheList) {
                   CEmailAcntRec("Alpha", "pop.a", "a", "pa", 995, false),
                   CEmailAcntRec("Charlie", "pop.c", "c", "pc", 110, true)});
     TMainForm* form = w.Open();
-    TMailAccountsPage* page = form->MailAccountsPage;
+    TMailAccountsPage* page = form->Page<TMailAccountsPage>();
     EXPECT_EQ((std::vector<std::string>{"Bravo", "Alpha", "Charlie"}), Titles(page));
     EXPECT_EQ((std::vector<bool>{true, false, true}), Marks(page));
     EXPECT_EQ(0, page->EMCListView->Selected()->Index());
@@ -373,7 +375,7 @@ TEST(MailPageTest, PasswordsStayHidden) {
     ASSERT_EQ(30u, longPassword.size());
     MailWindow w({CEmailAcntRec("Long", "pop.l", "l", longPassword, 110, true)});
     TMainForm* form = w.Open();
-    TMailAccountsPage* page = form->MailAccountsPage;
+    TMailAccountsPage* page = form->Page<TMailAccountsPage>();
     EXPECT_EQ('*', page->EMCPasswordEdit->PasswordChar());
     EXPECT_TRUE(page->EMCPasswordEdit->Text() == longPassword);
     Type(page->EMCTitleEdit, "Longer");
@@ -436,7 +438,7 @@ TEST(MailPageTest, PasswordBoxAnswersNoOtherThreadOrProcess) {
     const std::string stored = "St0red-secret", typed = "Typ3d secret";
     MailWindow w({CEmailAcntRec("Home", "pop.home", "me", stored, 110, true)});
     TMainForm* form = w.Open();
-    TMailAccountsPage* page = form->MailAccountsPage;
+    TMailAccountsPage* page = form->Page<TMailAccountsPage>();
     testsupport::ScratchDir scratch;
     auto readFromOutside = [&](classlib::TEdit* edit) {
         const std::string out = scratch.File("read.txt");
@@ -692,7 +694,7 @@ TEST(MailPageTest, LongTextsFromTheFileShowCutAndGoBackWhole) {
     const std::string title(1 << 20, 't'), server(200000, 's'), user(5000, 'u'), password(3000, 'w');
     MailWindow w({CEmailAcntRec(title, server, user, password, 110, true)});
     TMainForm* form = w.Open();
-    TMailAccountsPage* page = form->MailAccountsPage;
+    TMailAccountsPage* page = form->Page<TMailAccountsPage>();
     const struct {
         classlib::TEdit* edit;
         int limit;
@@ -743,7 +745,7 @@ TEST(MailPageTest, CheckOptions) {
     ASSERT_TRUE(w.Install().Write("sound\\YouHaveMail.wav", Wav({4, 5, 6})));
     TMainForm* form = w.Open();
     w.Window().TurnTo(3, 1);
-    TMailOptionsPage* opts = form->MailOptionsPage;
+    TMailOptionsPage* opts = form->Page<TMailOptionsPage>();
     EXPECT_EQ(30, opts->EMCOptTimeOutUD->Position());
     EXPECT_EQ("30", opts->EMCOptTimeOutEdit->Text());
     EXPECT_EQ(0, opts->EMCOptMethodOfCheckGB->ItemIndex());
@@ -811,7 +813,7 @@ TEST(MailPageTest, UntouchedOptionsAreSavedAsShown) {
         TMainForm* form = w.Open();
         if (shown) {
             w.Window().TurnTo(3, 1);
-            EXPECT_EQ(0, form->MailOptionsPage->EMCOptSoundCB->Count());
+            EXPECT_EQ(0, form->Page<TMailOptionsPage>()->EMCOptSoundCB->Count());
         }
         form->SaveAndExitBtn->Click();
         ASSERT_TRUE(w.Window().Ended());
@@ -830,7 +832,7 @@ TEST(MailPageTest, BrowsingForTheProgram) {
     ASSERT_TRUE(w.Install().Write("bin\\tool.exe", "MZ"));
     TMainForm* form = w.Open();
     w.Window().TurnTo(3, 1);
-    TMailOptionsPage* opts = form->MailOptionsPage;
+    TMailOptionsPage* opts = form->Page<TMailOptionsPage>();
     const std::string spaced = w.Install().File("Program Files\\Mail Tool\\tool.exe");
     const std::string plain = w.Install().File("bin\\tool.exe");
     const struct {
@@ -872,7 +874,7 @@ TEST(MailPageTest, TheArrivalSoundThroughTheSeam) {
         ASSERT_TRUE(w.Install().Write(std::string("sound\\") + name + ".wav", Wav({1, 2, 3})));
     TMainForm* form = w.Open();
     w.Window().TurnTo(3, 1);
-    TMailOptionsPage* opts = form->MailOptionsPage;
+    TMailOptionsPage* opts = form->Page<TMailOptionsPage>();
     EXPECT_TRUE(seam.played.empty());
     const std::string folder = w.Install().File("sound\\");
     const struct {
@@ -935,7 +937,7 @@ TEST(MailPageTest, TheArrivalSoundIsHeard) {
     ASSERT_TRUE(w.Install().Write("sound\\Zed.wav", Wav(samples)));
     TMainForm* form = w.Open();
     w.Window().TurnTo(3, 1);
-    TMailOptionsPage* opts = form->MailOptionsPage;
+    TMailOptionsPage* opts = form->Page<TMailOptionsPage>();
     ASSERT_EQ("YouHaveMail", opts->EMCOptSoundCB->Text());
     const struct {
         const char* step;

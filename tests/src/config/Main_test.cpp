@@ -3,6 +3,11 @@
 // in process, page switching and the routines its pages share; the keyboard after
 // every page and tab turn, on the program run from outside, and Tab through each page.
 #include "Main.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
+#include "Mailpage.h"
+#include "Proverboptionspage.h"
+#include "Proverbspage.h"
 #include "Optionspage.h"
 
 #include <gtest/gtest.h>
@@ -432,7 +437,7 @@ TEST(SettingsWindowTest, ClosingWithoutSaveChangesNothing) {
         TMainForm* form = window.Open();
         EXPECT_TRUE(GetWindowLongPtrA(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
         window.TurnTo(4);
-        TOptionsPage* options = form->OptionsPage;
+        TOptionsPage* options = form->Page<TOptionsPage>();
         options->OptEnableEMailCheckerCB->SetChecked(!options->OptEnableEMailCheckerCB->Checked());
         w.close(form);
         window.Pump(100);
@@ -449,7 +454,7 @@ TEST(SettingsWindowTest, FilesThatCannotBeWrittenAreListedAndTheWindowStays) {
     const std::string held = window.Install().Config() + "ZelvoOpts.xml";
     TMainForm* form = window.Open();
     window.TurnTo(4);
-    form->OptionsPage->OptEnableEMailCheckerCB->SetChecked(false);
+    form->Page<TOptionsPage>()->OptEnableEMailCheckerCB->SetChecked(false);
     {
         classlib::FileHandle open(CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(open);
@@ -550,19 +555,19 @@ TEST(SettingsWindowTest, AFolderInAFilesPlaceIsToldAsAFileThatDoesNotLoad) {
         EXPECT_EQ("Warning", boxes[2].caption);
         EXPECT_NE(std::string::npos, boxes[2].text.find(calendar + "\n    " + kFolder)) << boxes[2].text;
     }
-    EXPECT_EQ("Default", form->ImagesPage->ImgSchemeCB->Text());
+    EXPECT_EQ("Default", form->Page<TImagesPage>()->ImgSchemeCB->Text());
     window.TurnTo(1, 0);
-    EXPECT_EQ("Default", form->ProverbsPage->PvbSchemeCB->Text());
-    EXPECT_EQ(0, form->ImagesPage->ImgListView->Items().Count());
+    EXPECT_EQ("Default", form->Page<TProverbsPage>()->PvbSchemeCB->Text());
+    EXPECT_EQ(0, form->Page<TImagesPage>()->ImgListView->Items().Count());
     {
         // Not a scheme file to delete either.
         testsupport::DialogAnswerer answerer({"OK"});
-        form->ImagesPage->ImgSchemeDeleteBtn->Click();
+        form->Page<TImagesPage>()->ImgSchemeDeleteBtn->Click();
         ASSERT_EQ(1u, answerer.Count());
         EXPECT_EQ("The scheme \"Default\" could not be deleted:\n" + images + "\n\n" + kFolder,
                   answerer.Dialogs()[0].text);
     }
-    EXPECT_EQ("Default", form->ImagesPage->ImgSchemeCB->Text());
+    EXPECT_EQ("Default", form->Page<TImagesPage>()->ImgSchemeCB->Text());
     {
         testsupport::DialogAnswerer answerer({"OK"});
         form->SaveAndExitBtn->Click();
@@ -612,8 +617,8 @@ TEST(SettingsWindowTest, SaveAndPreviewRunsTheLauncherInProcess) {
     classlib::DeleteFile(wallpaper.Target());
     TMainForm* form = window.Open();
     window.TurnTo(4);
-    form->OptionsPage->OptMinimizeAllWhenPreviewCB->SetChecked(false);
-    form->OptionsPage->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // saved first, then used
+    form->Page<TOptionsPage>()->OptMinimizeAllWhenPreviewCB->SetChecked(false);
+    form->Page<TOptionsPage>()->OptEnableWallpaperCalendarRenderCB->SetChecked(false);  // saved first, then used
     form->SaveAndPreviewBtn->Click();
     EXPECT_FALSE(window.Ended());
     EXPECT_TRUE(form->Visible());
@@ -651,7 +656,7 @@ TEST(SettingsWindowTest, PageButtonsSwitchPageAndTitle) {
         EXPECT_EQ(0, pages->ActivePageIndex());
     // The "Image Options" tab, made as it is first turned to, opens on its pane picture.
     window.TurnTo(0, 1);
-    EXPECT_EQ(0, form->ImageOptionsPage->ImgOptGlassPanePageControl->ActivePageIndex());
+    EXPECT_EQ(0, form->Page<TImageOptionsPage>()->ImgOptGlassPanePageControl->ActivePageIndex());
     window.TurnTo(0, 0);
     const struct {
         classlib::TSpeedButton* button;
@@ -784,19 +789,20 @@ TEST(SettingsWindowTest, RowsAlternateTheirColoursInEveryList) {
     TMainForm* form = window.Open();
     window.TurnTo(1, 0);
     // No selection keepers: the rows show their own colours.
-    form->ImagesPage->ImgListView->OnChange = nullptr;
-    form->ProverbsPage->PvbListView->OnChange = nullptr;
+    form->Page<TImagesPage>()->ImgListView->OnChange = nullptr;
+    form->Page<TProverbsPage>()->PvbListView->OnChange = nullptr;
     window.TurnTo(3, 0);
     window.TurnTo(0, 0);
-    TMailAccountsPage* accounts = form->MailAccountsPage;
+    TMailAccountsPage* accounts = form->Page<TMailAccountsPage>();
     accounts->EMCListView->OnChange = nullptr;
     for (int i = 0; i < 3; ++i) {
-        form->ImagesPage->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
-        form->ProverbsPage->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
+        form->Page<TImagesPage>()->ImageListManager->AddItem(new CImageRec("pic" + std::to_string(i) + ".jpg"));
+        form->Page<TProverbsPage>()->ProverbListManager->AddItem(new CProverbRec("p" + std::to_string(i), ""));
         accounts->AccountListManager->AddItem(new CEmailAcntRec("t", "s", "u", "p", 110, true));
     }
     window.Pump(50);
-    for (classlib::TListView* view : {form->ImagesPage->ImgListView, form->ProverbsPage->PvbListView, accounts->EMCListView}) {
+    for (classlib::TListView* view :
+         {form->Page<TImagesPage>()->ImgListView, form->Page<TProverbsPage>()->PvbListView, accounts->EMCListView}) {
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 0));
         EXPECT_EQ(RGB(0xF5, 0xFA, 0xFF), RowBackground(view, 1));
         EXPECT_EQ(RGB(0xFF, 0xFA, 0xF5), RowBackground(view, 2));
@@ -809,7 +815,7 @@ TEST(SettingsWindowTest, MovesKeepEveryMarkWithItsRecord) {
     // The page made, then left: its list works unseen, as before.
     window.TurnTo(3, 0);
     window.TurnTo(0, 0);
-    TMailAccountsPage* accounts = window.Form()->MailAccountsPage;
+    TMailAccountsPage* accounts = window.Form()->Page<TMailAccountsPage>();
     classlib::TListView* view = accounts->EMCListView;
     std::vector<CEmailAcntRec*> records;
     for (const char* title : {"A", "B", "C"}) {
@@ -861,7 +867,7 @@ TEST(SettingsWindowTest, EndsOfALongListKeepRecordsAndMarks) {
     // The page made, then left: its list works unseen, as before.
     window.TurnTo(3, 0);
     window.TurnTo(0, 0);
-    TMailAccountsPage* accounts = window.Form()->MailAccountsPage;
+    TMailAccountsPage* accounts = window.Form()->Page<TMailAccountsPage>();
     classlib::TListView* view = accounts->EMCListView;
     const int count = 10000;
     for (int i = 0; i < count; ++i)
@@ -1087,7 +1093,7 @@ struct Stop {
 // radio group's buttons each, of which Tab visits the checked one.
 std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
     if (page == 0 && tab == 0) {
-        TImagesPage* p = f->ImagesPage;
+        TImagesPage* p = f->Page<TImagesPage>();
         return {{"ImgSchemeCB", p->ImgSchemeCB},         {"ImgSchemeNewBtn", p->ImgSchemeNewBtn},
                 {"ImgSchemeSaveBtn", p->ImgSchemeSaveBtn}, {"ImgSchemeDeleteBtn", p->ImgSchemeDeleteBtn},
                 {"ImgListView", p->ImgListView},         {"ImgApplyWallpaperBtn", p->ImgApplyWallpaperBtn},
@@ -1098,8 +1104,8 @@ std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
                 {"ImgAddBtn", p->ImgAddBtn}};
     }
     if (page == 0) {
-        TImageOptionsPage* p = f->ImageOptionsPage;
-        const TFrequencyGroup& q = p->ImgOptChgFreq;
+        TImageOptionsPage* p = f->Page<TImageOptionsPage>();
+        const TFrequencyGroup& q = p->Frequency;
         return {{"Sequential", p->ImgOptChgOdrRG->Button(0)}, {"Random", p->ImgOptChgOdrRG->Button(1)},
                 {"StartupRB", q.StartupRB},                   {"PeriodicalRB", q.PeriodicalRB},
                 {"CountEdit", q.CountEdit},                   {"PeriodUnitCB", q.PeriodUnitCB},
@@ -1110,7 +1116,7 @@ std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
                 {"ImgOptGrayScaleCB", p->ImgOptGrayScaleCB},  {"ImgOptResetToDefaultBtn", p->ImgOptResetToDefaultBtn}};
     }
     if (page == 1 && tab == 0) {
-        TProverbsPage* p = f->ProverbsPage;
+        TProverbsPage* p = f->Page<TProverbsPage>();
         return {{"PvbSchemeCB", p->PvbSchemeCB},     {"PvbSchemeNewBtn", p->PvbSchemeNewBtn},
                 {"PvbSchemeSaveBtn", p->PvbSchemeSaveBtn}, {"PvbSchemeDeleteBtn", p->PvbSchemeDeleteBtn},
                 {"PvbListView", p->PvbListView},     {"PvbRemoveBtn", p->PvbRemoveBtn},
@@ -1119,7 +1125,7 @@ std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
                 {"PvbTextMemo", p->PvbTextMemo},     {"PvbOriginMemo", p->PvbOriginMemo}};
     }
     if (page == 1) {
-        TProverbOptionsPage* p = f->ProverbOptionsPage;
+        TProverbOptionsPage* p = f->Page<TProverbOptionsPage>();
         const TFrequencyGroup& q = p->Frequency;
         return {{"Sequential", p->PvbOptChangeSequencyRG->Button(0)}, {"Random", p->PvbOptChangeSequencyRG->Button(1)},
                 {"None", p->PvbOptEffectTypeRG->Button(0)},           {"Shadowed", p->PvbOptEffectTypeRG->Button(1)},
@@ -1134,7 +1140,7 @@ std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
                 {"PvbOptResetToDefaultBtn", p->PvbOptResetToDefaultBtn}};
     }
     if (page == 2) {
-        TCalendarPage* p = f->CalendarPage;
+        TCalendarPage* p = f->Page<TCalendarPage>();
         return {{"CldTextFontBnt", p->CldTextFontBnt},     {"CldWeekNumCB", p->CldWeekNumCB},
                 {"CldShowTodayCB", p->CldShowTodayCB},     {"CldShowTodayCircleCB", p->CldShowTodayCircleCB},
                 {"CldMarginToImageEdit", p->CldMarginToImageEdit},
@@ -1145,7 +1151,7 @@ std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
                 {"CldResetToDefaultBtn", p->CldResetToDefaultBtn}};
     }
     if (page == 3 && tab == 0) {
-        TMailAccountsPage* p = f->MailAccountsPage;
+        TMailAccountsPage* p = f->Page<TMailAccountsPage>();
         return {{"EMCListView", p->EMCListView},   {"EMCPOP3ServerEdit", p->EMCPOP3ServerEdit},
                 {"EMCUserIDEdit", p->EMCUserIDEdit}, {"EMCPasswordEdit", p->EMCPasswordEdit},
                 {"EMCTitleEdit", p->EMCTitleEdit}, {"EMCPortEdit", p->EMCPortEdit},
@@ -1153,7 +1159,7 @@ std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
                 {"EMCAddBtn", p->EMCAddBtn},       {"EMCModifyBtn", p->EMCModifyBtn}};
     }
     if (page == 3) {
-        TMailOptionsPage* p = f->MailOptionsPage;
+        TMailOptionsPage* p = f->Page<TMailOptionsPage>();
         return {{"EMCOptTimeOutEdit", p->EMCOptTimeOutEdit},
                 {"Don't check", p->EMCOptMethodOfCheckGB->Button(0)},
                 {"Check", p->EMCOptMethodOfCheckGB->Button(1)},
@@ -1168,7 +1174,7 @@ std::vector<Stop> PageOrder(TMainForm* f, int page, int tab) {
                 {"EMCOptResetToDefaultBtn", p->EMCOptResetToDefaultBtn}};
     }
     if (page == 4) {
-        TOptionsPage* p = f->OptionsPage;
+        TOptionsPage* p = f->Page<TOptionsPage>();
         return {{"OptEnableWallpaperChangerCB", p->OptEnableWallpaperChangerCB},
                 {"OptEnableWallpaperProverbRenderCB", p->OptEnableWallpaperProverbRenderCB},
                 {"OptEnableWallpaperCalendarRenderCB", p->OptEnableWallpaperCalendarRenderCB},
@@ -1265,17 +1271,17 @@ TEST(SettingsWindowKeysTest, ABadNumberLeftByATurnIsRestoredAndTheFocusStaysOnTh
         Control first;      // of the page then shown
     } rows[] = {
         {"calendar margin, to a page made on the turn", 2, -1,
-         [](TMainForm* f) { return f->CalendarPage->CldMarginToImageEdit; },
+         [](TMainForm* f) { return f->Page<TCalendarPage>()->CldMarginToImageEdit; },
          [](TMainForm* f) { return f->Files.CurrentCalendarOptions.Margin; }, 4, -1,
-         [](TMainForm* f) { return f->OptionsPage->OptEnableWallpaperChangerCB; }},
+         [](TMainForm* f) { return f->Page<TOptionsPage>()->OptEnableWallpaperChangerCB; }},
         {"calendar margin, to a page made before", 2, -1,
-         [](TMainForm* f) { return f->CalendarPage->CldMarginToImageEdit; },
+         [](TMainForm* f) { return f->Page<TCalendarPage>()->CldMarginToImageEdit; },
          [](TMainForm* f) { return f->Files.CurrentCalendarOptions.Margin; }, 0, -1,
-         [](TMainForm* f) { return f->ImagesPage->ImgSchemeCB; }},
+         [](TMainForm* f) { return f->Page<TImagesPage>()->ImgSchemeCB; }},
         {"proverb rectangle width, to the other tab", 1, 1,
-         [](TMainForm* f) { return f->ProverbOptionsPage->PvbOptRectWidthEdit; },
+         [](TMainForm* f) { return f->Page<TProverbOptionsPage>()->PvbOptRectWidthEdit; },
          [](TMainForm* f) { return f->Files.CurrentProverbOptions.RectWidth; }, 1, 0,
-         [](TMainForm* f) { return f->ProverbsPage->PvbSchemeCB; }},
+         [](TMainForm* f) { return f->Page<TProverbsPage>()->PvbSchemeCB; }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

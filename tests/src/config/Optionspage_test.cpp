@@ -19,6 +19,7 @@
 #include "Main.h"
 #include "Optionspage.h"
 #include "Outsidewindow.h"
+#include "Pagetests.h"
 #include "Processes.h"
 #include "Registryguard.h"
 #include "Settingswindow.h"
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         form_ = window_.Open();
         window_.TurnTo(4);
-        page_ = form_->OptionsPage;
+        page_ = form_->Page<TOptionsPage>();
     }
     // Loads the options into the page and stores the page back into them.
     CZelvoOptions RoundTrip(const CZelvoOptions& options) {
@@ -263,8 +264,8 @@ TEST_F(OptionsPageTest, FlyHintsFollowTheBox) {
     window_.TurnTo(5);  // the About page's controls, made
     window_.TurnTo(4);
     const std::vector<classlib::TControl*> hinted{form_->CancelBtn, page_->OptResetToDefaultBtn,
-                                                  form_->AboutPage->Label_WebsiteAddress,
-                                                  form_->AboutPage->AbtSupportBtn};
+                                                  form_->Page<TAboutPage>()->Label_WebsiteAddress,
+                                                  form_->Page<TAboutPage>()->AbtSupportBtn};
     for (classlib::TControl* c : hinted) EXPECT_TRUE(c->HintActive()) << c->Hint();
     SendMessageA(page_->OptMiscShowFlyHintCB->Handle(), BM_CLICK, 0, 0);
     EXPECT_FALSE(form_->ShowHint());
@@ -299,8 +300,8 @@ TEST_F(OptionsPageTest, ResetAsksThenTakesTheDefaults) {
     EXPECT_FALSE(window_.Install().Exists("config\\ZelvoOpts.xml"));
 }
 
-// A page not made yet: its load sets the window's hint switch from the options, and
-// the position hint reads the render switches from them.
+// A page not made yet: its load sets the window's hint switch from the options and
+// leaves the render switches, which the position hint reads, as they are.
 TEST_F(OptionsPageTest, APageNotMadeAnswersFromTheCopies) {
     TOptionsPage unmade(*form_);
     ASSERT_FALSE(unmade.Made());
@@ -315,28 +316,12 @@ TEST_F(OptionsPageTest, APageNotMadeAnswersFromTheCopies) {
         o.EnableCalendarRender = r.calendar;
         unmade.Load();
         EXPECT_EQ(r.hints, form_->ShowHint());
-        EXPECT_EQ(r.proverb && r.calendar, unmade.ProverbAndCalendarRendered());
+        EXPECT_EQ(r.proverb, o.EnableProverbRender);
+        EXPECT_EQ(r.calendar, o.EnableCalendarRender);
     }
 }
 
-namespace {
-// Every child window of a window, at any depth.
-std::vector<HWND> Descendants(HWND root) {
-    std::vector<HWND> found;
-    EnumChildWindows(
-        root, [](HWND w, LPARAM p) -> BOOL { reinterpret_cast<std::vector<HWND>*>(p)->push_back(w); return TRUE; },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-HWND ChildWithText(HWND root, const std::string& text) {
-    for (HWND w : Descendants(root)) {
-        char buffer[128] = {};
-        GetWindowTextA(w, buffer, sizeof buffer);
-        if (text == buffer) return w;
-    }
-    return nullptr;
-}
-}  // namespace
+using pagetests::ChildWithText;
 
 // zelvocfg itself, told by Wine that it runs on another Windows version.
 TEST(OptionsPageLockTest, LockedOnXpAndServer2003Only) {

@@ -18,6 +18,11 @@
 #include "Handles.h"
 #include "Keyboard.h"
 #include "Main.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
+#include "Mailpage.h"
+#include "Proverboptionspage.h"
+#include "Proverbspage.h"
 #include "Processes.h"
 #include "Settingswindow.h"
 
@@ -113,7 +118,8 @@ TEST(NumberBoxes, EveryBoxShowsTheLargestValueOfItsRangeWholeBesideItsUpDown) {
     w.TurnTo(0, 1);
     w.TurnTo(0, 0);
     // The day boxes hold up to 30 with a month.
-    for (classlib::TComboBox* unit : {form->ImageOptionsPage->ImgOptChgFreq.DayUnitCB, form->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB}) {
+    for (classlib::TComboBox* unit : {form->Page<TImageOptionsPage>()->Frequency.DayUnitCB,
+                                      form->Page<TProverbOptionsPage>()->Frequency.DayUnitCB}) {
         unit->SetItemIndex(unit->IndexOf("Month"));
         SendMessageA(GetParent(unit->Handle()), WM_COMMAND,
                      MAKEWPARAM(GetDlgCtrlID(unit->Handle()), CBN_SELCHANGE), reinterpret_cast<LPARAM>(unit->Handle()));
@@ -190,11 +196,11 @@ TEST(PageAccelerators, EveryLabelAndGroupCaptionFocusesTheControlAfterIt) {
     w.TurnTo(1, 1);
     w.TurnTo(0, 1);
     w.TurnTo(0, 0);
-    TMailAccountsPage* accounts = form->MailAccountsPage;
+    TMailAccountsPage* accounts = form->Page<TMailAccountsPage>();
     accounts->EMCShowAdvancedOptionsBtn->Click();  // the port box's group
-    form->MailOptionsPage->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
+    form->Page<TMailOptionsPage>()->EMCOptMethodOfCheckGB->SetItemIndex(1);  // the actions group
     const std::map<std::string, std::vector<classlib::TControl*>> labelled = {
-        {"Sche&me:", {form->ImagesPage->ImgSchemeCB, form->ProverbsPage->PvbSchemeCB}},
+        {"Sche&me:", {form->Page<TImagesPage>()->ImgSchemeCB, form->Page<TProverbsPage>()->PvbSchemeCB}},
         {"POP3 Ser&ver:", {accounts->EMCPOP3ServerEdit}},
         {"User &ID:", {accounts->EMCUserIDEdit}},
         {"&Title:", {accounts->EMCTitleEdit}},

@@ -1,6 +1,7 @@
 #pragma once
 // What the settings pages' tests share: the boxes a dialog answerer saw, checked in
-// part, and a scheme box read and chosen from as the user does.
+// part, a scheme box read and chosen from as the user does, and a window's child
+// found by its text from outside.
 #include <windows.h>
 
 #include <algorithm>
@@ -46,6 +47,25 @@ inline void ChooseItem(classlib::TComboBox* box, const std::string& name) {
     box->SetItemIndex(box->IndexOf(name));
     SendMessageA(GetParent(box->Handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box->Handle()), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box->Handle()));
+}
+
+// Every child window of a window, at any depth.
+inline std::vector<HWND> Descendants(HWND root) {
+    std::vector<HWND> found;
+    EnumChildWindows(
+        root, [](HWND w, LPARAM p) -> BOOL { reinterpret_cast<std::vector<HWND>*>(p)->push_back(w); return TRUE; },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The first child window of a window, at any depth, whose text is text; or null.
+inline HWND ChildWithText(HWND root, const std::string& text) {
+    for (HWND w : Descendants(root)) {
+        char buffer[128] = {};
+        GetWindowTextA(w, buffer, sizeof buffer);
+        if (text == buffer) return w;
+    }
+    return nullptr;
 }
 
 }  // namespace pagetests

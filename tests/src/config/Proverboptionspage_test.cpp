@@ -4,6 +4,8 @@
 // default.
 #include "Calendarpage.h"
 #include "Main.h"
+#include "Proverboptionspage.h"
+#include "Proverbspage.h"
 #include "Optionspage.h"
 
 #include <gtest/gtest.h>
@@ -26,22 +28,25 @@ namespace {
 constexpr char kConflictText[] = "Position conflict between proverb and calendar.\n\nPlease choose another position.";
 
 classlib::TSpeedButton* ProverbPosition(TMainForm* f, int tag) {
-    classlib::TSpeedButton* buttons[] = {f->ProverbOptionsPage->PvbOptPosLTBtn, f->ProverbOptionsPage->PvbOptPosTCBtn, f->ProverbOptionsPage->PvbOptPosRTBtn,
-                                         f->ProverbOptionsPage->PvbOptPosLCBtn, f->ProverbOptionsPage->PvbOptPosCBtn,  f->ProverbOptionsPage->PvbOptPosRCBtn,
-                                         f->ProverbOptionsPage->PvbOptPosLBBtn, f->ProverbOptionsPage->PvbOptPosBCBtn, f->ProverbOptionsPage->PvbOptPosRBBtn};
+    classlib::TSpeedButton* buttons[] = {
+        f->Page<TProverbOptionsPage>()->PvbOptPosLTBtn, f->Page<TProverbOptionsPage>()->PvbOptPosTCBtn,
+        f->Page<TProverbOptionsPage>()->PvbOptPosRTBtn, f->Page<TProverbOptionsPage>()->PvbOptPosLCBtn,
+        f->Page<TProverbOptionsPage>()->PvbOptPosCBtn,  f->Page<TProverbOptionsPage>()->PvbOptPosRCBtn,
+        f->Page<TProverbOptionsPage>()->PvbOptPosLBBtn, f->Page<TProverbOptionsPage>()->PvbOptPosBCBtn,
+        f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn};
     return buttons[tag];
 }
 
 // The calendar's nine buttons: the Calendar page's, made as a turn to it makes them.
 void PressCalendarPosition(TMainForm* f, int tag) {
-    f->CalendarPage->Make(f->SheetOf(2));
-    ASSERT_TRUE(classlib::PressButtonWithTag(f->CalendarPage->CldOptPosLTBtn, tag));
+    f->Page<TCalendarPage>()->Make(f->SheetOf(2));
+    ASSERT_TRUE(classlib::PressButtonWithTag(f->Page<TCalendarPage>()->CldOptPosLTBtn, tag));
 }
 
 // The Options page, with its render boxes, made as a turn to it makes it.
 TOptionsPage* OptionsOf(TMainForm* f) {
-    f->OptionsPage->Make(f->SheetOf(4));
-    return f->OptionsPage;
+    f->Page<TOptionsPage>()->Make(f->SheetOf(4));
+    return f->Page<TOptionsPage>();
 }
 
 // Every member this tab shows, away from its default; out-of-range numbers as a
@@ -109,33 +114,35 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     Write(w, EveryMemberChanged());
     TMainForm* f = w.Open();
     w.TurnTo(1, 1);
-    EXPECT_EQ(1, f->ProverbOptionsPage->PvbOptChangeSequencyRG->ItemIndex());
-    EXPECT_EQ(f->ProverbOptionsPage->PvbOptPosRCBtn, classlib::DownButtonOfGroup(f->ProverbOptionsPage->PvbOptPosLTBtn));
-    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPeriodicalRB->Checked());
-    EXPECT_EQ("100", f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Text());
-    EXPECT_EQ("Week", f->ProverbOptionsPage->PvbOptPeriodicalDateUnitCB->Text());
-    EXPECT_EQ("Month", f->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB->Text());
-    EXPECT_EQ("30", f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit->Text());
-    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Enabled());
-    EXPECT_FALSE(f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
-    EXPECT_EQ(0, f->ProverbOptionsPage->PvbOptEffectTypeRG->ItemIndex());
-    EXPECT_EQ("7", f->ProverbOptionsPage->PvbOptShadowDistanceEdit->Text());
-    EXPECT_EQ(0x00123456, f->ProverbOptionsPage->PvbOptShadowColorPanel->Color());
-    for (classlib::TControl* c : {static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowDistanceEdit),
-                                  static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowDistanceUD),
-                                  static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowDistanceLabel),
-                                  static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowColorLabel),
-                                  static_cast<classlib::TControl*>(f->ProverbOptionsPage->PvbOptShadowColorPanel)})
+    EXPECT_EQ(1, f->Page<TProverbOptionsPage>()->PvbOptChangeSequencyRG->ItemIndex());
+    EXPECT_EQ(f->Page<TProverbOptionsPage>()->PvbOptPosRCBtn,
+              classlib::DownButtonOfGroup(f->Page<TProverbOptionsPage>()->PvbOptPosLTBtn));
+    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.PeriodicalRB->Checked());
+    EXPECT_EQ("100", f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Text());
+    EXPECT_EQ("Week", f->Page<TProverbOptionsPage>()->Frequency.PeriodUnitCB->Text());
+    EXPECT_EQ("Month", f->Page<TProverbOptionsPage>()->Frequency.DayUnitCB->Text());
+    EXPECT_EQ("30", f->Page<TProverbOptionsPage>()->Frequency.DayEdit->Text());
+    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Enabled());
+    EXPECT_FALSE(f->Page<TProverbOptionsPage>()->Frequency.DayEdit->Enabled());
+    EXPECT_EQ(0, f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->ItemIndex());
+    EXPECT_EQ("7", f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit->Text());
+    EXPECT_EQ(0x00123456, f->Page<TProverbOptionsPage>()->PvbOptShadowColorPanel->Color());
+    for (classlib::TControl* c :
+         {static_cast<classlib::TControl*>(f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit),
+          static_cast<classlib::TControl*>(f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceUD),
+          static_cast<classlib::TControl*>(f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceLabel),
+          static_cast<classlib::TControl*>(f->Page<TProverbOptionsPage>()->PvbOptShadowColorLabel),
+          static_cast<classlib::TControl*>(f->Page<TProverbOptionsPage>()->PvbOptShadowColorPanel)})
         EXPECT_FALSE(c->Enabled());
-    EXPECT_EQ("800", f->ProverbOptionsPage->PvbOptRectWidthEdit->Text());
-    EXPECT_EQ("40", f->ProverbOptionsPage->PvbOptMarginEdit->Text());
-    EXPECT_EQ("90", f->ProverbOptionsPage->PvbOptReservedBottomMarginEdit->Text());
-    EXPECT_FALSE(f->ProverbOptionsPage->PvbOptShowOriginCB->Checked());
-    EXPECT_FALSE(f->ProverbOptionsPage->PvbOptAntiAliasCB->Checked());
-    EXPECT_TRUE(EveryMemberChanged().TextFont == f->ProverbsPage->PvbTextMemo->Font());
-    EXPECT_EQ(classlib::taLeftJustify, f->ProverbsPage->PvbOriginMemo->Alignment());
-    EXPECT_TRUE(f->ProverbsPage->PvbOriginAlignLeftBtn->Down());
-    EXPECT_EQ(classlib::taCenter, f->ProverbsPage->PvbTextMemo->Alignment());
+    EXPECT_EQ("800", f->Page<TProverbOptionsPage>()->PvbOptRectWidthEdit->Text());
+    EXPECT_EQ("40", f->Page<TProverbOptionsPage>()->PvbOptMarginEdit->Text());
+    EXPECT_EQ("90", f->Page<TProverbOptionsPage>()->PvbOptReservedBottomMarginEdit->Text());
+    EXPECT_FALSE(f->Page<TProverbOptionsPage>()->PvbOptShowOriginCB->Checked());
+    EXPECT_FALSE(f->Page<TProverbOptionsPage>()->PvbOptAntiAliasCB->Checked());
+    EXPECT_TRUE(EveryMemberChanged().TextFont == f->Page<TProverbsPage>()->PvbTextMemo->Font());
+    EXPECT_EQ(classlib::taLeftJustify, f->Page<TProverbsPage>()->PvbOriginMemo->Alignment());
+    EXPECT_TRUE(f->Page<TProverbsPage>()->PvbOriginAlignLeftBtn->Down());
+    EXPECT_EQ(classlib::taCenter, f->Page<TProverbsPage>()->PvbTextMemo->Alignment());
 
     CProverbOptions expected = EveryMemberChanged();
     expected.ChangeFrequency.TimePeriod.Amount = 100;
@@ -148,9 +155,9 @@ TEST(ProverbOptionsPageTest, OptionsShownAndStored) {
     EXPECT_EQ(expected.SaveToXMLString(), f->Files.CurrentProverbOptions.SaveToXMLString());
 
     // Changed through the controls and written.
-    f->ProverbOptionsPage->PvbOptEffectTypeRG->SetItemIndex(1);
+    f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->SetItemIndex(1);
     ProverbPosition(f, 6)->Click();
-    f->ProverbOptionsPage->PvbOptSpecifiedDayRB->SetChecked(true);
+    f->Page<TProverbOptionsPage>()->Frequency.SpecifiedDayRB->SetChecked(true);
     f->SaveAndExitBtn->Click();
     ASSERT_TRUE(w.Ended());
     CProverbOptions saved;
@@ -175,9 +182,9 @@ TEST(ProverbOptionsPageTest, PlacesAndAlignmentsLoadedAndStored) {
         o.TextAlignment.Value = static_cast<std::uint32_t>(tag % 3);
         o.OriginAlignment.Value = static_cast<std::uint32_t>((tag + 1) % 3);
         proverbstest::LoadProverbOptions(f);
-        EXPECT_EQ(ProverbPosition(f, tag), classlib::DownButtonOfGroup(f->ProverbOptionsPage->PvbOptPosLTBtn));
-        EXPECT_EQ(tag % 3, classlib::DownButtonTag(f->ProverbsPage->PvbTextAlignLeftBtn, -1));
-        EXPECT_EQ((tag + 1) % 3, classlib::DownButtonTag(f->ProverbsPage->PvbOriginAlignLeftBtn, -1));
+        EXPECT_EQ(ProverbPosition(f, tag), classlib::DownButtonOfGroup(f->Page<TProverbOptionsPage>()->PvbOptPosLTBtn));
+        EXPECT_EQ(tag % 3, classlib::DownButtonTag(f->Page<TProverbsPage>()->PvbTextAlignLeftBtn, -1));
+        EXPECT_EQ((tag + 1) % 3, classlib::DownButtonTag(f->Page<TProverbsPage>()->PvbOriginAlignLeftBtn, -1));
         o.ResetToDefault();
         proverbstest::StoreProverbOptions(f);
         EXPECT_EQ(static_cast<std::uint32_t>(tag), o.Position.Value);
@@ -189,11 +196,11 @@ TEST(ProverbOptionsPageTest, PlacesAndAlignmentsLoadedAndStored) {
     o.TextAlignment.Value = 7;
     o.OriginAlignment.Value = 3;
     proverbstest::LoadProverbOptions(f);
-    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPosRBBtn->Down());
-    EXPECT_EQ(classlib::taRightJustify, f->ProverbsPage->PvbTextMemo->Alignment());
-    EXPECT_EQ(classlib::taLeftJustify, f->ProverbsPage->PvbOriginMemo->Alignment());
+    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn->Down());
+    EXPECT_EQ(classlib::taRightJustify, f->Page<TProverbsPage>()->PvbTextMemo->Alignment());
+    EXPECT_EQ(classlib::taLeftJustify, f->Page<TProverbsPage>()->PvbOriginMemo->Alignment());
     // No place down: the stored place stays.
-    f->ProverbOptionsPage->PvbOptPosRBBtn->SetDown(false);
+    f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn->SetDown(false);
     o.Position.Value = CSquarePosition::spCenter;
     proverbstest::StoreProverbOptions(f);
     EXPECT_EQ(CSquarePosition::spCenter, o.Position.Value);
@@ -219,17 +226,18 @@ TEST(ProverbOptionsPageTest, FrequencyButtons) {
         Write(w, o);
         TMainForm* f = w.Open();
         w.TurnTo(1, 1);
-        classlib::TRadioButton* buttons[] = {f->ProverbOptionsPage->PvbOptStartupRB, f->ProverbOptionsPage->PvbOptPeriodicalRB, f->ProverbOptionsPage->PvbOptSpecifiedDayRB,
-                                             f->ProverbOptionsPage->PvbOptSameAsImgRB};
+        classlib::TRadioButton* buttons[] = {
+            f->Page<TProverbOptionsPage>()->Frequency.StartupRB, f->Page<TProverbOptionsPage>()->Frequency.PeriodicalRB,
+            f->Page<TProverbOptionsPage>()->Frequency.SpecifiedDayRB, f->Page<TProverbOptionsPage>()->Frequency.SameAsImageRB};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(i == r.button, buttons[i]->Checked()) << i;
-        EXPECT_EQ(r.countOn, f->ProverbOptionsPage->PvbOptPeriodicalUnitCountUD->Enabled());
-        EXPECT_EQ(r.countOn, f->ProverbOptionsPage->PvbOptPeriodicalDateUnitCB->Enabled());
-        EXPECT_EQ(r.dayOn, f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayUD->Enabled());
-        EXPECT_EQ(r.dayOn, f->ProverbOptionsPage->PvbOptSpecifiedDayDateUnitCB->Enabled());
+        EXPECT_EQ(r.countOn, f->Page<TProverbOptionsPage>()->Frequency.CountUD->Enabled());
+        EXPECT_EQ(r.countOn, f->Page<TProverbOptionsPage>()->Frequency.PeriodUnitCB->Enabled());
+        EXPECT_EQ(r.dayOn, f->Page<TProverbOptionsPage>()->Frequency.DayUD->Enabled());
+        EXPECT_EQ(r.dayOn, f->Page<TProverbOptionsPage>()->Frequency.DayUnitCB->Enabled());
         // A click on another button follows.
-        f->ProverbOptionsPage->PvbOptPeriodicalRB->SetChecked(true);
-        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Enabled());
-        EXPECT_FALSE(f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit->Enabled());
+        f->Page<TProverbOptionsPage>()->Frequency.PeriodicalRB->SetChecked(true);
+        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Enabled());
+        EXPECT_FALSE(f->Page<TProverbOptionsPage>()->Frequency.DayEdit->Enabled());
         proverbstest::StoreProverbOptions(f);
         EXPECT_EQ(F::cfPeriodical, f->Files.CurrentProverbOptions.ChangeFrequency.Type);
     }
@@ -252,28 +260,32 @@ TEST(ProverbOptionsPageTest, NumberBoxes) {
     w.TurnTo(1, 1);
     f->MainPageControl->SetActivePageIndex(1);
     f->ProverbsPageControl->SetActivePageIndex(1);
-    f->ProverbOptionsPage->PvbOptSpecifiedDayRB->SetChecked(true);  // the day box enabled
+    f->Page<TProverbOptionsPage>()->Frequency.SpecifiedDayRB->SetChecked(true);  // the day box enabled
     const struct {
         classlib::TEdit* edit;
         const char* typed;
         const char* shown;
         bool error;
     } rows[] = {
-        {f->ProverbOptionsPage->PvbOptShadowDistanceEdit, "12a", "3", true},  {f->ProverbOptionsPage->PvbOptShadowDistanceEdit, "15", "10", false},
-        {f->ProverbOptionsPage->PvbOptRectWidthEdit, "50", "100", false},     {f->ProverbOptionsPage->PvbOptRectWidthEdit, "x", "300", true},
-        {f->ProverbOptionsPage->PvbOptRectWidthEdit, "2000", "800", false},   {f->ProverbOptionsPage->PvbOptMarginEdit, "", "12", true},
-        {f->ProverbOptionsPage->PvbOptMarginEdit, "-4", "0", false},          {f->ProverbOptionsPage->PvbOptReservedBottomMarginEdit, "95", "90", false},
-        {f->ProverbOptionsPage->PvbOptReservedBottomMarginEdit, "9 9", "20", true},
-        {f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit, "31", "30", false},
-        {f->ProverbOptionsPage->PvbOptSpecifiedDaySpecifiedDayEdit, "d", "5", true},
+        {f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit, "12a", "3", true},
+        {f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit, "15", "10", false},
+        {f->Page<TProverbOptionsPage>()->PvbOptRectWidthEdit, "50", "100", false},
+        {f->Page<TProverbOptionsPage>()->PvbOptRectWidthEdit, "x", "300", true},
+        {f->Page<TProverbOptionsPage>()->PvbOptRectWidthEdit, "2000", "800", false},
+        {f->Page<TProverbOptionsPage>()->PvbOptMarginEdit, "", "12", true},
+        {f->Page<TProverbOptionsPage>()->PvbOptMarginEdit, "-4", "0", false},
+        {f->Page<TProverbOptionsPage>()->PvbOptReservedBottomMarginEdit, "95", "90", false},
+        {f->Page<TProverbOptionsPage>()->PvbOptReservedBottomMarginEdit, "9 9", "20", true},
+        {f->Page<TProverbOptionsPage>()->Frequency.DayEdit, "31", "30", false},
+        {f->Page<TProverbOptionsPage>()->Frequency.DayEdit, "d", "5", true},
     };
-    const int draws = f->ProverbOptionsPage->ProverbPreviewDraws;
+    const int draws = f->Page<TProverbOptionsPage>()->ProverbPreviewDraws;
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.typed) + " -> " + r.shown);
         r.edit->SetFocus();
         SetWindowTextA(r.edit->Handle(), r.typed);  // past the box's length
         testsupport::DialogAnswerer answerer({"OK"});
-        f->ProverbOptionsPage->PvbOptAntiAliasCB->SetFocus();  // leaving the box
+        f->Page<TProverbOptionsPage>()->PvbOptAntiAliasCB->SetFocus();  // leaving the box
         w.Pump(100);
         ASSERT_EQ(r.error ? 1u : 0u, answerer.Count());
         if (r.error) {
@@ -282,14 +294,14 @@ TEST(ProverbOptionsPageTest, NumberBoxes) {
         EXPECT_EQ(r.shown, r.edit->Text());
         EXPECT_EQ(r.error, r.edit->Focused());
     }
-    EXPECT_EQ(draws, f->ProverbOptionsPage->ProverbPreviewDraws);
+    EXPECT_EQ(draws, f->Page<TProverbOptionsPage>()->ProverbPreviewDraws);
     // The count box from its own range, as the Images page's: 1..100 here.
-    f->ProverbOptionsPage->PvbOptPeriodicalRB->SetChecked(true);
-    f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->SetFocus();
-    SetWindowTextA(f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Handle(), "150");
-    f->ProverbOptionsPage->PvbOptAntiAliasCB->SetFocus();
+    f->Page<TProverbOptionsPage>()->Frequency.PeriodicalRB->SetChecked(true);
+    f->Page<TProverbOptionsPage>()->Frequency.CountEdit->SetFocus();
+    SetWindowTextA(f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Handle(), "150");
+    f->Page<TProverbOptionsPage>()->PvbOptAntiAliasCB->SetFocus();
     w.Pump(100);
-    EXPECT_EQ("100", f->ProverbOptionsPage->PvbOptPeriodicalUnitCountEdit->Text());
+    EXPECT_EQ("100", f->Page<TProverbOptionsPage>()->Frequency.CountEdit->Text());
 }
 
 // The sample proverb drawn at each of the nine places: the ink lies inside the
@@ -304,7 +316,7 @@ TEST(ProverbOptionsPageTest, PreviewByRegions) {
     Write(w, o);
     TMainForm* f = w.Open();
     w.TurnTo(1, 1);
-    const classlib::TBitmap& sample = *f->ProverbOptionsPage->ProverbSampleBitmap;
+    const classlib::TBitmap& sample = *f->Page<TProverbOptionsPage>()->ProverbSampleBitmap;
     const int width = sample.Width(), height = sample.Height(), margin = 6, bottom = 2;
     const int slack = std::max(CharWidth(o.TextFont), CharWidth(o.OriginFont)) +
                       o.ProverbEffect.ShadowEffect.ShadowDistance;
@@ -314,7 +326,7 @@ TEST(ProverbOptionsPageTest, PreviewByRegions) {
     for (int place = 0; place < 9; ++place) {
         SCOPED_TRACE(place);
         ProverbPosition(f, place)->Click();
-        const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
+        const classlib::TBitmap& shown = f->Page<TProverbOptionsPage>()->PvbOptPreviewImage->Picture();
         ASSERT_EQ(width, shown.Width());
         ASSERT_EQ(height, shown.Height());
         const RECT ink = ChangedPixels(shown, sample);
@@ -362,13 +374,13 @@ TEST(ProverbOptionsPageTest, PreviewColours) {
     Write(w, o);
     TMainForm* f = w.Open();
     w.TurnTo(1, 1);
-    const classlib::TBitmap& sample = *f->ProverbOptionsPage->ProverbSampleBitmap;
+    const classlib::TBitmap& sample = *f->Page<TProverbOptionsPage>()->ProverbSampleBitmap;
     const std::set<std::uint32_t> drawn = {Rgb(o.TextFont.Color), Rgb(o.OriginFont.Color),
                                            Rgb(o.ProverbEffect.ShadowEffect.ShadowColor)};
     for (int effect : {1, 0}) {
         SCOPED_TRACE(effect);
-        f->ProverbOptionsPage->PvbOptEffectTypeRG->SetItemIndex(effect);
-        const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
+        f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->SetItemIndex(effect);
+        const classlib::TBitmap& shown = f->Page<TProverbOptionsPage>()->PvbOptPreviewImage->Picture();
         int others = 0, shadow = 0, changed = 0;
         for (int y = 0; y < shown.Height(); ++y)
             for (int x = 0; x < shown.Width(); ++x) {
@@ -385,8 +397,8 @@ TEST(ProverbOptionsPageTest, PreviewColours) {
     // The origin goes with its switch.
     for (bool origin : {false, true}) {
         SCOPED_TRACE(origin);
-        f->ProverbOptionsPage->PvbOptShowOriginCB->SetChecked(origin);
-        const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
+        f->Page<TProverbOptionsPage>()->PvbOptShowOriginCB->SetChecked(origin);
+        const classlib::TBitmap& shown = f->Page<TProverbOptionsPage>()->PvbOptPreviewImage->Picture();
         int originInk = 0;
         for (int y = 0; y < shown.Height(); ++y)
             for (int x = 0; x < shown.Width(); ++x) originInk += (shown.Pixel32(x, y) & 0xFFFFFF) == Rgb(o.OriginFont.Color);
@@ -404,7 +416,7 @@ TEST(ProverbOptionsPageTest, PreviewRedraws) {
     auto arrow = [&](classlib::TUpDown* upDown, bool up) { testsupport::ClickUpDownArrow(upDown->Handle(), up); };
     auto turn = [&](int tab) {
         f->ProverbsPageControl->SetActivePageIndex(tab);
-        f->ProverbOptionsPage->Shown();
+        f->Page<TProverbOptionsPage>()->Shown();
     };
     const struct {
         const char* what;
@@ -413,23 +425,41 @@ TEST(ProverbOptionsPageTest, PreviewRedraws) {
         int draws;
     } rows[] = {
         {"to the options tab", [&] { turn(1); }, {}, 1},
-        {"effect", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptEffectTypeRG->Button(0)); }, {}, 1},
-        {"effect back", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptEffectTypeRG->Button(1)); }, {}, 1},
-        {"shadow colour chosen", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptShadowColorPanel); }, {"OK"}, 1},
-        {"shadow colour cancelled", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptShadowColorPanel); }, {"Cancel"}, 0},
-        {"origin switch", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptShowOriginCB); }, {}, 1},
-        {"anti-alias switch", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptAntiAliasCB); }, {}, 1},
-        {"distance arrow", [&] { arrow(f->ProverbOptionsPage->PvbOptShadowDistanceUD, true); }, {}, 1},
-        {"margin arrow", [&] { arrow(f->ProverbOptionsPage->PvbOptMarginUD, false); }, {}, 1},
-        {"rect width arrow", [&] { arrow(f->ProverbOptionsPage->PvbOptRectWidthUD, true); }, {}, 0},
-        {"taskbar arrow", [&] { arrow(f->ProverbOptionsPage->PvbOptReservedBottomMarginUD, true); }, {}, 0},
-        {"position", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptPosCBtn); }, {}, 1},
-        {"typing", [&] { SendMessageA(f->ProverbOptionsPage->PvbOptMarginEdit->Handle(), WM_CHAR, '1', 1); }, {}, 0},
-        {"typing a proverb", [&] { SendMessageA(f->ProverbsPage->PvbTextMemo->Handle(), WM_CHAR, 'a', 1); }, {}, 0},
-        {"an alignment", [&] { testsupport::ClickOn(f->ProverbsPage->PvbTextAlignLeftBtn); }, {}, 0},
-        {"frequency", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptStartupRB); }, {}, 0},
-        {"sequence", [&] { testsupport::ClickOn(f->ProverbOptionsPage->PvbOptChangeSequencyRG->Button(1)); }, {}, 0},
-        {"reset cancelled", [&] { f->ProverbOptionsPage->PvbOptResetToDefaultBtn->Click(); }, {"Cancel"}, 0},
+        {"effect", [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->Button(0)); }, {}, 1},
+        {"effect back",
+         [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->Button(1)); },
+         {},
+         1},
+        {"shadow colour chosen",
+         [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptShadowColorPanel); },
+         {"OK"},
+         1},
+        {"shadow colour cancelled",
+         [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptShadowColorPanel); },
+         {"Cancel"},
+         0},
+        {"origin switch", [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptShowOriginCB); }, {}, 1},
+        {"anti-alias switch", [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptAntiAliasCB); }, {}, 1},
+        {"distance arrow", [&] { arrow(f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceUD, true); }, {}, 1},
+        {"margin arrow", [&] { arrow(f->Page<TProverbOptionsPage>()->PvbOptMarginUD, false); }, {}, 1},
+        {"rect width arrow", [&] { arrow(f->Page<TProverbOptionsPage>()->PvbOptRectWidthUD, true); }, {}, 0},
+        {"taskbar arrow", [&] { arrow(f->Page<TProverbOptionsPage>()->PvbOptReservedBottomMarginUD, true); }, {}, 0},
+        {"position", [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptPosCBtn); }, {}, 1},
+        {"typing",
+         [&] { SendMessageA(f->Page<TProverbOptionsPage>()->PvbOptMarginEdit->Handle(), WM_CHAR, '1', 1); },
+         {},
+         0},
+        {"typing a proverb",
+         [&] { SendMessageA(f->Page<TProverbsPage>()->PvbTextMemo->Handle(), WM_CHAR, 'a', 1); },
+         {},
+         0},
+        {"an alignment", [&] { testsupport::ClickOn(f->Page<TProverbsPage>()->PvbTextAlignLeftBtn); }, {}, 0},
+        {"frequency", [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->Frequency.StartupRB); }, {}, 0},
+        {"sequence",
+         [&] { testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptChangeSequencyRG->Button(1)); },
+         {},
+         0},
+        {"reset cancelled", [&] { f->Page<TProverbOptionsPage>()->PvbOptResetToDefaultBtn->Click(); }, {"Cancel"}, 0},
         // Last: the tab's controls are not on screen after it.
         {"to the first tab", [&] { turn(0); }, {}, 0},
     };
@@ -438,11 +468,11 @@ TEST(ProverbOptionsPageTest, PreviewRedraws) {
         SCOPED_TRACE(r.what);
         testsupport::DialogAnswerer answerer(r.answers.empty() ? std::vector<testsupport::DialogAnswer>{"OK"}
                                                                : r.answers);
-        const int before = f->ProverbOptionsPage->ProverbPreviewDraws;
+        const int before = f->Page<TProverbOptionsPage>()->ProverbPreviewDraws;
         r.act();
         w.Pump(50);
         EXPECT_EQ(r.answers.size(), answerer.Count());
-        EXPECT_EQ(r.draws, f->ProverbOptionsPage->ProverbPreviewDraws - before);
+        EXPECT_EQ(r.draws, f->Page<TProverbOptionsPage>()->ProverbPreviewDraws - before);
     }
 }
 
@@ -463,11 +493,11 @@ TEST(ProverbOptionsPageTest, FailingPreviewLeavesTheSample) {
     w.Pump(100);
     // The window's load draws nothing for a page not shown, and says nothing.
     EXPECT_EQ(0u, answerer.Count());
-    EXPECT_EQ(0, f->ProverbOptionsPage->ProverbPreviewDraws);
+    EXPECT_EQ(0, f->Page<TProverbOptionsPage>()->ProverbPreviewDraws);
     auto isSample = [&] {
-        const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
-        const RECT ink = ChangedPixels(shown, *f->ProverbOptionsPage->ProverbSampleBitmap);
-        return shown.Width() == f->ProverbOptionsPage->ProverbSampleBitmap->Width() && ink.left >= ink.right;
+        const classlib::TBitmap& shown = f->Page<TProverbOptionsPage>()->PvbOptPreviewImage->Picture();
+        const RECT ink = ChangedPixels(shown, *f->Page<TProverbOptionsPage>()->ProverbSampleBitmap);
+        return shown.Width() == f->Page<TProverbOptionsPage>()->ProverbSampleBitmap->Width() && ink.left >= ink.right;
     };
     // The user's turn to the tab draws: the failure is shown, the sample stays.
     w.TurnTo(1, 1);
@@ -475,18 +505,18 @@ TEST(ProverbOptionsPageTest, FailingPreviewLeavesTheSample) {
     EXPECT_NE(std::string::npos, answerer.Dialogs()[0].text.find("The preview could not be drawn"));
     EXPECT_TRUE(isSample());
     // The page filled again while it shows: nothing is drawn, nothing said.
-    const int draws = f->ProverbOptionsPage->ProverbPreviewDraws;
+    const int draws = f->Page<TProverbOptionsPage>()->ProverbPreviewDraws;
     proverbstest::LoadProverbOptions(f);
     w.Pump(100);
     EXPECT_EQ(1u, answerer.Count());
-    EXPECT_EQ(draws, f->ProverbOptionsPage->ProverbPreviewDraws);
+    EXPECT_EQ(draws, f->Page<TProverbOptionsPage>()->ProverbPreviewDraws);
     EXPECT_TRUE(isSample());
-    testsupport::ClickOn(f->ProverbOptionsPage->PvbOptEffectTypeRG->Button(1));
+    testsupport::ClickOn(f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->Button(1));
     ASSERT_TRUE(answerer.WaitFor(2));
     EXPECT_NE(std::string::npos, answerer.Dialogs()[1].text.find("The preview could not be drawn"));
     EXPECT_TRUE(isSample());
     EXPECT_FALSE(w.Ended());
-    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptShadowDistanceEdit->Enabled());  // the click's other work done
+    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit->Enabled());  // the click's other work done
 }
 
 // (proverb place clicked, calendar place or none, the two render boxes) -> the hint
@@ -521,9 +551,9 @@ TEST(ProverbOptionsPageTest, PositionConflictHint) {
     }
 }
 
-// Called with no button of either page: the places 2 and 8 never meet; with the
-// proverb at right bottom they do. Loading a conflicting place, and Reset to default
-// onto one, raise nothing.
+// Loading a conflicting place raises nothing; a check then finds it. With no proverb
+// button down (only code can make that: the buttons are one group) the place the
+// copies hold stands; another place down meets the calendar's no more.
 TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
     testsupport::SettingsWindow w;
     CProverbOptions o;
@@ -536,13 +566,16 @@ TEST(ProverbOptionsPageTest, ConflictCheckWithoutButtonsDownAndNeverOnLoad) {
     ASSERT_TRUE(OptionsOf(f)->OptEnableWallpaperProverbRenderCB->Checked());
     ASSERT_TRUE(OptionsOf(f)->OptEnableWallpaperCalendarRenderCB->Checked());
     EXPECT_EQ(0u, answerer.Count());
-    EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPosRBBtn->Down());
-    f->ProverbOptionsPage->PvbOptPosRBBtn->SetDown(false);
-    f->PvbAndCalPositionConfilictCheck(nullptr);
-    EXPECT_EQ(0u, answerer.Count());
-    f->ProverbOptionsPage->PvbOptPosRBBtn->SetDown(true);
+    EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn->Down());
     f->PvbAndCalPositionConfilictCheck(nullptr);
     EXPECT_TRUE(answerer.WaitFor(1));
+    f->Page<TProverbOptionsPage>()->PvbOptPosRBBtn->SetDown(false);
+    f->PvbAndCalPositionConfilictCheck(nullptr);
+    EXPECT_TRUE(answerer.WaitFor(2));
+    ProverbPosition(f, CSquarePosition::spRightTop)->SetDown(true);
+    f->PvbAndCalPositionConfilictCheck(nullptr);
+    w.Pump(100);
+    EXPECT_EQ(2u, answerer.Count());
 }
 
 // Reset to default: asked first; on Yes the page shows the defaults, the "Default"
@@ -560,42 +593,42 @@ TEST(ProverbOptionsPageTest, ResetToDefault) {
         Write(w.Window(), changed);
         TMainForm* f = w.Open();
         w.TurnTo(1, 1);
-        EXPECT_EQ(classlib::taLeftJustify, f->ProverbsPage->PvbTextMemo->Alignment());
+        EXPECT_EQ(classlib::taLeftJustify, f->Page<TProverbsPage>()->PvbTextMemo->Alignment());
         {
             testsupport::DialogAnswerer answerer({"Cancel"});
-            f->ProverbOptionsPage->PvbOptResetToDefaultBtn->Click();
+            f->Page<TProverbOptionsPage>()->PvbOptResetToDefaultBtn->Click();
             ASSERT_EQ(1u, answerer.Count());
             EXPECT_EQ("Are you sure to reset all proverb options to default?", answerer.Dialogs()[0].text);
             EXPECT_EQ("Confirm", answerer.Dialogs()[0].caption);
-            EXPECT_EQ(0, f->ProverbOptionsPage->PvbOptEffectTypeRG->ItemIndex());
+            EXPECT_EQ(0, f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->ItemIndex());
         }
         // An edit of the list, not saved.
-        f->ProverbsPage->PvbTextMemo->SetText("Added text");
-        f->ProverbsPage->PvbOriginMemo->SetText("me");
-        f->ProverbsPage->PvbAddBtn->Click();
+        f->Page<TProverbsPage>()->PvbTextMemo->SetText("Added text");
+        f->Page<TProverbsPage>()->PvbOriginMemo->SetText("me");
+        f->Page<TProverbsPage>()->PvbAddBtn->Click();
         proverbstest::Proverbs edited = std::string(shown) == "Other" ? other : def;
         edited.push_back({"Added text", "me"});
         ASSERT_EQ(edited, w.List());
 
         testsupport::DialogAnswerer answerer({"Yes"});
-        const int draws = f->ProverbOptionsPage->ProverbPreviewDraws;
-        f->ProverbOptionsPage->PvbOptResetToDefaultBtn->Click();
+        const int draws = f->Page<TProverbOptionsPage>()->ProverbPreviewDraws;
+        f->Page<TProverbOptionsPage>()->PvbOptResetToDefaultBtn->Click();
         EXPECT_EQ(1u, answerer.Count());
-        EXPECT_GT(f->ProverbOptionsPage->ProverbPreviewDraws, draws);
-        EXPECT_EQ("Default", f->ProverbsPage->PvbSchemeCB->Text());
+        EXPECT_GT(f->Page<TProverbOptionsPage>()->ProverbPreviewDraws, draws);
+        EXPECT_EQ("Default", f->Page<TProverbsPage>()->PvbSchemeCB->Text());
         EXPECT_EQ(def, w.List());
         EXPECT_EQ(other, w.SchemeOf("Other"));
         EXPECT_EQ(def, w.SchemeOf("Default"));
-        EXPECT_EQ(1, f->ProverbOptionsPage->PvbOptEffectTypeRG->ItemIndex());
-        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptShadowDistanceEdit->Enabled());
-        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptSameAsImgRB->Checked());
-        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptPosRTBtn->Down());
-        EXPECT_EQ("440", f->ProverbOptionsPage->PvbOptRectWidthEdit->Text());
-        EXPECT_TRUE(f->ProverbOptionsPage->PvbOptShowOriginCB->Checked());
-        EXPECT_EQ(classlib::taCenter, f->ProverbsPage->PvbTextMemo->Alignment());
-        EXPECT_TRUE(f->ProverbsPage->PvbTextAlignCenterBtn->Down());
-        EXPECT_TRUE(f->Files.DefaultProverbOptions.TextFont == f->ProverbsPage->PvbTextMemo->Font());
-        EXPECT_TRUE(f->Files.DefaultProverbOptions.OriginFont == f->ProverbsPage->PvbOriginMemo->Font());
+        EXPECT_EQ(1, f->Page<TProverbOptionsPage>()->PvbOptEffectTypeRG->ItemIndex());
+        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptShadowDistanceEdit->Enabled());
+        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->Frequency.SameAsImageRB->Checked());
+        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptPosRTBtn->Down());
+        EXPECT_EQ("440", f->Page<TProverbOptionsPage>()->PvbOptRectWidthEdit->Text());
+        EXPECT_TRUE(f->Page<TProverbOptionsPage>()->PvbOptShowOriginCB->Checked());
+        EXPECT_EQ(classlib::taCenter, f->Page<TProverbsPage>()->PvbTextMemo->Alignment());
+        EXPECT_TRUE(f->Page<TProverbsPage>()->PvbTextAlignCenterBtn->Down());
+        EXPECT_TRUE(f->Files.DefaultProverbOptions.TextFont == f->Page<TProverbsPage>()->PvbTextMemo->Font());
+        EXPECT_TRUE(f->Files.DefaultProverbOptions.OriginFont == f->Page<TProverbsPage>()->PvbOriginMemo->Font());
         proverbstest::StoreProverbOptions(f);
         EXPECT_EQ(CProverbOptions().SaveToXMLString(), f->Files.CurrentProverbOptions.SaveToXMLString());
     }
@@ -610,21 +643,24 @@ TEST(ProverbOptionsPageTest, FontsAndAlignmentsThroughTheButtons) {
     w.TurnTo(1, 1);
     f->MainPageControl->SetActivePageIndex(1);
     f->ProverbsPageControl->SetActivePageIndex(1);
-    f->ProverbOptionsPage->Shown();
+    f->Page<TProverbOptionsPage>()->Shown();
     classlib::TBitmap before;
-    before.Assign(f->ProverbOptionsPage->PvbOptPreviewImage->Picture());
+    before.Assign(f->Page<TProverbOptionsPage>()->PvbOptPreviewImage->Picture());
     f->ProverbsPageControl->SetActivePageIndex(0);
-    const int draws = f->ProverbOptionsPage->ProverbPreviewDraws;
+    const int draws = f->Page<TProverbOptionsPage>()->ProverbPreviewDraws;
 
     const struct {
         classlib::TSpeedButton* button;
         classlib::TMemo* memo;
         classlib::TAlignment alignment;
     } rows[] = {
-        {f->ProverbsPage->PvbTextAlignLeftBtn, f->ProverbsPage->PvbTextMemo, classlib::taLeftJustify},
-        {f->ProverbsPage->PvbTextAlignRightBtn, f->ProverbsPage->PvbTextMemo, classlib::taRightJustify},
-        {f->ProverbsPage->PvbOriginAlignCenterBtn, f->ProverbsPage->PvbOriginMemo, classlib::taCenter},
-        {f->ProverbsPage->PvbOriginAlignLeftBtn, f->ProverbsPage->PvbOriginMemo, classlib::taLeftJustify},
+        {f->Page<TProverbsPage>()->PvbTextAlignLeftBtn, f->Page<TProverbsPage>()->PvbTextMemo, classlib::taLeftJustify},
+        {f->Page<TProverbsPage>()->PvbTextAlignRightBtn, f->Page<TProverbsPage>()->PvbTextMemo,
+         classlib::taRightJustify},
+        {f->Page<TProverbsPage>()->PvbOriginAlignCenterBtn, f->Page<TProverbsPage>()->PvbOriginMemo,
+         classlib::taCenter},
+        {f->Page<TProverbsPage>()->PvbOriginAlignLeftBtn, f->Page<TProverbsPage>()->PvbOriginMemo,
+         classlib::taLeftJustify},
     };
     for (const auto& r : rows) {
         testsupport::ClickOn(r.button);
@@ -638,35 +674,35 @@ TEST(ProverbOptionsPageTest, FontsAndAlignmentsThroughTheButtons) {
              testsupport::DialogAnswer::TypedInto(kSizeCombo, "20"),
              testsupport::DialogAnswer::Chosen(kColorCombo, "Red")},
             "OK")});
-        testsupport::ClickOn(f->ProverbsPage->PvbTextFontBtn);
+        testsupport::ClickOn(f->Page<TProverbsPage>()->PvbTextFontBtn);
         ASSERT_EQ(1u, answerer.Count());
     }
-    EXPECT_EQ("Liberation Serif", f->ProverbsPage->PvbTextMemo->Font().Name);
-    EXPECT_EQ(20, f->ProverbsPage->PvbTextMemo->Font().Size);
-    EXPECT_EQ(classlib::clRed, f->ProverbsPage->PvbTextMemo->Font().Color);
+    EXPECT_EQ("Liberation Serif", f->Page<TProverbsPage>()->PvbTextMemo->Font().Name);
+    EXPECT_EQ(20, f->Page<TProverbsPage>()->PvbTextMemo->Font().Size);
+    EXPECT_EQ(classlib::clRed, f->Page<TProverbsPage>()->PvbTextMemo->Font().Color);
     {
         testsupport::DialogAnswerer answerer({"Cancel"});
-        const classlib::TFont origin = f->ProverbsPage->PvbOriginMemo->Font();
-        testsupport::ClickOn(f->ProverbsPage->PvbOriginFontBtn);
+        const classlib::TFont origin = f->Page<TProverbsPage>()->PvbOriginMemo->Font();
+        testsupport::ClickOn(f->Page<TProverbsPage>()->PvbOriginFontBtn);
         ASSERT_EQ(1u, answerer.Count());
-        EXPECT_TRUE(origin == f->ProverbsPage->PvbOriginMemo->Font());
+        EXPECT_TRUE(origin == f->Page<TProverbsPage>()->PvbOriginMemo->Font());
     }
-    EXPECT_EQ(draws, f->ProverbOptionsPage->ProverbPreviewDraws);
+    EXPECT_EQ(draws, f->Page<TProverbOptionsPage>()->ProverbPreviewDraws);
 
     proverbstest::StoreProverbOptions(f);
     const CProverbOptions& o = f->Files.CurrentProverbOptions;
     EXPECT_EQ(CRowAlignment::raRight, o.TextAlignment.Value);
     EXPECT_EQ(CRowAlignment::raLeft, o.OriginAlignment.Value);
-    EXPECT_TRUE(o.TextFont == f->ProverbsPage->PvbTextMemo->Font());
+    EXPECT_TRUE(o.TextFont == f->Page<TProverbsPage>()->PvbTextMemo->Font());
 
     f->ProverbsPageControl->SetActivePageIndex(1);
-    f->ProverbOptionsPage->Shown();
-    EXPECT_EQ(draws + 1, f->ProverbOptionsPage->ProverbPreviewDraws);
+    f->Page<TProverbOptionsPage>()->Shown();
+    EXPECT_EQ(draws + 1, f->Page<TProverbOptionsPage>()->ProverbPreviewDraws);
     // Red, larger text at the right now: the picture changed where it was drawn.
-    const RECT changed = ChangedPixels(f->ProverbOptionsPage->PvbOptPreviewImage->Picture(), before);
+    const RECT changed = ChangedPixels(f->Page<TProverbOptionsPage>()->PvbOptPreviewImage->Picture(), before);
     EXPECT_LT(changed.left, changed.right);
     int red = 0;
-    const classlib::TBitmap& shown = f->ProverbOptionsPage->PvbOptPreviewImage->Picture();
+    const classlib::TBitmap& shown = f->Page<TProverbOptionsPage>()->PvbOptPreviewImage->Picture();
     for (int y = 0; y < shown.Height(); ++y)
         for (int x = 0; x < shown.Width(); ++x) red += (shown.Pixel32(x, y) & 0xFFFFFF) == 0xFF0000;
     EXPECT_GT(red, 50);

@@ -2,6 +2,7 @@
 // differences, a scheme file that does not load, editing one proverb through the two
 // text boxes with the checks on what is typed, and texts that come back byte for byte.
 #include "Main.h"
+#include "Proverbspage.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ public:
         for (const std::string& name : w_.SchemeItems()) DeleteFileA(w_.SchemeFile(name).c_str());
         ASSERT_TRUE(w_.Install().Write("proverbs\\P.pbs", p_) && w_.Install().Write("proverbs\\N.pbs", n_));
         form_->Files.CurrentProverbOptions.SchemeName = "P";
-        form_->ProverbsPage->LoadProverbOptions();
+        form_->Page<TProverbsPage>()->LoadProverbOptions();
         ASSERT_EQ(kP, w_.List());
         ASSERT_EQ(0, w_.SelectedIndex());
     }
@@ -90,7 +91,9 @@ private:
 
 TEST(ProverbsPageTest, SchemeActions) {
     using Act = std::function<void(TMainForm*, ProverbsWindow&)>;
-    const auto addDelta = [](TMainForm* f) { f->ProverbsPage->ProverbListManager->AddItem(new CProverbRec("Delta", "D")); };
+    const auto addDelta = [](TMainForm* f) {
+        f->Page<TProverbsPage>()->ProverbListManager->AddItem(new CProverbRec("Delta", "D"));
+    };
     const Proverbs withDelta = {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}, {"Delta", "D"}};
     const struct {
         const char* what;
@@ -114,8 +117,8 @@ TEST(ProverbsPageTest, SchemeActions) {
          {"OK"},
          [&](TMainForm* f, ProverbsWindow&) {
              addDelta(f);
-             f->ProverbsPage->PvbSchemeCB->SetItemIndex(f->ProverbsPage->PvbSchemeCB->IndexOf("N"));
-             f->ProverbsPage->PvbSchemeCBChange(nullptr);
+             f->Page<TProverbsPage>()->PvbSchemeCB->SetItemIndex(f->Page<TProverbsPage>()->PvbSchemeCB->IndexOf("N"));
+             f->Page<TProverbsPage>()->PvbSchemeCBChange(nullptr);
          },
          {},
          "N",
@@ -124,7 +127,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {{"P", kAsBefore}, {"N", kAsBefore}}},
         {"New saves the list, writes the new empty scheme, shows it and its instructions",
          {DialogAnswer::Typing(" Fresh ", "OK"), "OK"},
-         [&](TMainForm* f, ProverbsWindow&) { addDelta(f), f->ProverbsPage->PvbSchemeNewBtn->Click(); },
+         [&](TMainForm* f, ProverbsWindow&) { addDelta(f), f->Page<TProverbsPage>()->PvbSchemeNewBtn->Click(); },
          {"Create new proverb scheme...: Enter scheme name below:",
           "Information: New proverb scheme \"Fresh\" was created.\n\nPlease follow these instructions to add new "
           "proverb to this scheme.\n  (1) Press \"Reset\" button to clear content.\n  (2) Type in proverb text and its "
@@ -135,7 +138,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {{"P", withDelta}, {"Fresh", {}}, {"N", kAsBefore}}},
         {"New proposes \"Scheme\" and the number of schemes, and shows its box every time",
          {"OK", "OK"},
-         [](TMainForm* f, ProverbsWindow&) { f->ProverbsPage->PvbSchemeNewBtn->Click(); },
+         [](TMainForm* f, ProverbsWindow&) { f->Page<TProverbsPage>()->PvbSchemeNewBtn->Click(); },
          {"Enter scheme name below:", "New proverb scheme \"Scheme2\" was created."},
          "Scheme2",
          {"N", "P", "Scheme2"},
@@ -143,7 +146,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {{"Scheme2", {}}, {"P", kP}}},
         {"New refuses \"(None)\"",
          {DialogAnswer::Typing("(None)", "OK"), "OK", "Cancel"},
-         [](TMainForm* f, ProverbsWindow&) { f->ProverbsPage->PvbSchemeNewBtn->Click(); },
+         [](TMainForm* f, ProverbsWindow&) { f->Page<TProverbsPage>()->PvbSchemeNewBtn->Click(); },
          {"Enter", "Error: Invalid scheme name!\nPlease try again.", "Enter"},
          "P",
          {"N", "P"},
@@ -151,7 +154,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {{"(None)", kAbsent}, {"P", kAsBefore}}},
         {"New with an existing name in other letter case switches to it",
          {DialogAnswer::Typing("n", "OK"), "OK"},
-         [&](TMainForm* f, ProverbsWindow&) { addDelta(f), f->ProverbsPage->PvbSchemeNewBtn->Click(); },
+         [&](TMainForm* f, ProverbsWindow&) { addDelta(f), f->Page<TProverbsPage>()->PvbSchemeNewBtn->Click(); },
          {"Enter scheme name below:", "Information: Scheme already exists!"},
          "N",
          {"N", "P"},
@@ -159,7 +162,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {{"P", withDelta}, {"N", kAsBefore}}},
         {"Save as \"(None)\" writes a scheme of that name and shows it",
          {DialogAnswer::Typing("(None)", "OK")},
-         [&](TMainForm* f, ProverbsWindow&) { addDelta(f), f->ProverbsPage->PvbSchemeSaveBtn->Click(); },
+         [&](TMainForm* f, ProverbsWindow&) { addDelta(f), f->Page<TProverbsPage>()->PvbSchemeSaveBtn->Click(); },
          {"Save current proverb scheme as...: Enter scheme name below:"},
          "(None)",
          {"(None)", "N", "P"},
@@ -167,7 +170,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {{"(None)", withDelta}, {"P", kAsBefore}}},
         {"Save as over an existing scheme asks first; Cancel writes nothing",
          {DialogAnswer::Typing("N", "OK"), "Cancel"},
-         [](TMainForm* f, ProverbsWindow&) { f->ProverbsPage->PvbSchemeSaveBtn->Click(); },
+         [](TMainForm* f, ProverbsWindow&) { f->Page<TProverbsPage>()->PvbSchemeSaveBtn->Click(); },
          {"Enter", "Warning: Scheme already exists, overwrite?"},
          "P",
          {"N", "P"},
@@ -176,7 +179,7 @@ TEST(ProverbsPageTest, SchemeActions) {
         {"typed names that are no plain file names are refused, with the box again",
          {DialogAnswer::Typing("..\\..\\x", "OK"), "OK", DialogAnswer::Typing("a\\b", "OK"), "OK",
           DialogAnswer::Typing("NUL", "OK"), "OK", DialogAnswer::Typing("  ", "OK"), "OK", "Cancel"},
-         [](TMainForm* f, ProverbsWindow&) { f->ProverbsPage->PvbSchemeSaveBtn->Click(); },
+         [](TMainForm* f, ProverbsWindow&) { f->Page<TProverbsPage>()->PvbSchemeSaveBtn->Click(); },
          {"Enter", "Error: Invalid scheme name!", "Enter", "Error: Invalid scheme name!", "Enter",
           "Error: Invalid scheme name!", "Enter", "Error: Invalid scheme name!", "Enter"},
          "P",
@@ -185,7 +188,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {{"P", kAsBefore}, {"x", kAbsent}, {"b", kAbsent}}},
         {"Delete of a list with items asks, deletes the file and shows the other scheme",
          {"Yes"},
-         [](TMainForm* f, ProverbsWindow&) { f->ProverbsPage->PvbSchemeDeleteBtn->Click(); },
+         [](TMainForm* f, ProverbsWindow&) { f->Page<TProverbsPage>()->PvbSchemeDeleteBtn->Click(); },
          {"Warning: Delete current proverb scheme \"P\"?"},
          "N",
          {"N"},
@@ -193,7 +196,9 @@ TEST(ProverbsPageTest, SchemeActions) {
          {{"P", kAbsent}, {"N", kAsBefore}}},
         {"Delete of an emptied list asks nothing",
          {"Yes"},
-         [](TMainForm* f, ProverbsWindow&) { f->ProverbsPage->PvbRemoveAllBtn->Click(), f->ProverbsPage->PvbSchemeDeleteBtn->Click(); },
+         [](TMainForm* f, ProverbsWindow&) {
+             f->Page<TProverbsPage>()->PvbRemoveAllBtn->Click(), f->Page<TProverbsPage>()->PvbSchemeDeleteBtn->Click();
+         },
          {"Warning: Are you sure to remove all proverbs from the list?"},
          "N",
          {"N"},
@@ -215,7 +220,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {DialogAnswer::Typing("Fresh", "OK"), "OK"},
          [&](TMainForm* f, ProverbsWindow& w) {
              classlib::FileHandle held = HoldOpen(w.SchemeFile("P"));
-             f->ProverbsPage->PvbSchemeNewBtn->Click();
+             f->Page<TProverbsPage>()->PvbSchemeNewBtn->Click();
          },
          {"Enter", "Error: The scheme \"P\" could not be saved to\n"},
          "P",
@@ -226,7 +231,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {DialogAnswer::Typing("N", "OK"), "Yes", "OK"},
          [&](TMainForm* f, ProverbsWindow& w) {
              classlib::FileHandle held = HoldOpen(w.SchemeFile("N"));
-             f->ProverbsPage->PvbSchemeSaveBtn->Click();
+             f->Page<TProverbsPage>()->PvbSchemeSaveBtn->Click();
          },
          {"Enter", "overwrite?", "Error: The scheme \"N\" could not be saved to\n"},
          "P",
@@ -237,7 +242,7 @@ TEST(ProverbsPageTest, SchemeActions) {
          {"Yes", "OK"},
          [&](TMainForm* f, ProverbsWindow& w) {
              classlib::FileHandle held = HoldOpen(w.SchemeFile("P"));
-             f->ProverbsPage->PvbSchemeDeleteBtn->Click();
+             f->Page<TProverbsPage>()->PvbSchemeDeleteBtn->Click();
          },
          {"Delete current proverb scheme", "Error: The scheme \"P\" could not be deleted:\n"},
          "P",
@@ -251,7 +256,7 @@ TEST(ProverbsPageTest, SchemeActions) {
         SCOPED_TRACE(r.what);
         const std::vector<std::string> boxes = page.Run(r.answers, r.act);
         EXPECT_TRUE(Holds(boxes, r.boxes)) << Joined(boxes);
-        EXPECT_EQ(r.selected, form->ProverbsPage->PvbSchemeCB->Text());
+        EXPECT_EQ(r.selected, form->Page<TProverbsPage>()->PvbSchemeCB->Text());
         EXPECT_EQ(r.items, page.W().SchemeItems());
         EXPECT_EQ(r.list, page.W().List());
         for (const auto& f : r.files) page.ExpectFile(f.first, f.second);
@@ -265,16 +270,16 @@ TEST(ProverbsPageTest, NewInvitesTheFirstProverb) {
     TMainForm* form = w.Open();
     {
         testsupport::DialogAnswerer answerer({DialogAnswer::Typing("Fresh", "OK"), "OK"});
-        form->ProverbsPage->PvbSchemeNewBtn->Click();
+        form->Page<TProverbsPage>()->PvbSchemeNewBtn->Click();
         ASSERT_EQ(2u, answerer.Count());
     }
-    EXPECT_EQ("Type proverb text here.", form->ProverbsPage->PvbTextMemo->Text());
-    EXPECT_EQ("", form->ProverbsPage->PvbOriginMemo->Text());
-    EXPECT_EQ(0, form->ProverbsPage->PvbTextMemo->SelStart());
-    EXPECT_EQ(23, form->ProverbsPage->PvbTextMemo->SelLength());
-    EXPECT_TRUE(form->ProverbsPage->PvbTextMemo->Focused());
+    EXPECT_EQ("Type proverb text here.", form->Page<TProverbsPage>()->PvbTextMemo->Text());
+    EXPECT_EQ("", form->Page<TProverbsPage>()->PvbOriginMemo->Text());
+    EXPECT_EQ(0, form->Page<TProverbsPage>()->PvbTextMemo->SelStart());
+    EXPECT_EQ(23, form->Page<TProverbsPage>()->PvbTextMemo->SelLength());
+    EXPECT_TRUE(form->Page<TProverbsPage>()->PvbTextMemo->Focused());
     testsupport::DialogAnswerer yes({"Yes"});
-    form->ProverbsPage->PvbAddBtn->Click();
+    form->Page<TProverbsPage>()->PvbAddBtn->Click();
     EXPECT_EQ((Proverbs{{"Type proverb text here.", ""}}), w.List());
 }
 
@@ -286,18 +291,18 @@ TEST(ProverbsPageTest, NewWithoutTheFolderMakesItAndKeepsTheList) {
     TMainForm* form = w.Open();
     {
         testsupport::DialogAnswerer yes({"Yes"});
-        ProverbsWindow::Type(form->ProverbsPage->PvbTextMemo, "Mine");
-        form->ProverbsPage->PvbAddBtn->Click();
+        ProverbsWindow::Type(form->Page<TProverbsPage>()->PvbTextMemo, "Mine");
+        form->Page<TProverbsPage>()->PvbAddBtn->Click();
     }
     ASSERT_EQ((Proverbs{{"Mine", ""}}), w.List());
     {
         testsupport::DialogAnswerer answerer({DialogAnswer::Typing("Kept", "OK"), "OK"});
-        form->ProverbsPage->PvbSchemeNewBtn->Click();
+        form->Page<TProverbsPage>()->PvbSchemeNewBtn->Click();
         const auto boxes = pagetests::Boxes(answerer);
         EXPECT_TRUE(pagetests::Holds(boxes, {"Enter scheme name below:", "New proverb scheme \"Kept\" was created."}))
             << pagetests::Joined(boxes);
     }
-    EXPECT_EQ("Kept", form->ProverbsPage->PvbSchemeCB->Text());
+    EXPECT_EQ("Kept", form->Page<TProverbsPage>()->PvbSchemeCB->Text());
     EXPECT_EQ((Proverbs{{"Mine", ""}}), w.List());
     EXPECT_EQ((Proverbs{{"Mine", ""}}), w.SchemeOf("Kept"));
 }
@@ -343,8 +348,8 @@ TEST(ProverbsPageTest, AChangedListReplacesASchemeThatDidNotLoadKeepingItAsBak) 
     {
         testsupport::DialogAnswerer answerer({"OK", "Yes"});
         w.ChooseScheme("N");
-        ProverbsWindow::Type(form->ProverbsPage->PvbTextMemo, "Mine");
-        form->ProverbsPage->PvbAddBtn->Click();
+        ProverbsWindow::Type(form->Page<TProverbsPage>()->PvbTextMemo, "Mine");
+        form->Page<TProverbsPage>()->PvbAddBtn->Click();
         w.ChooseScheme("P");
         EXPECT_EQ(2u, answerer.Count());
     }
@@ -369,8 +374,9 @@ TEST(ProverbsPageTest, Editing) {
         {"without a selection Remove, Up and Down give the selection hint, silent three times a run",
          {"OK"},
          [](TMainForm* f, W&) {
-             f->ProverbsPage->PvbListView->ClearSelection();
-             f->ProverbsPage->PvbRemoveBtn->Click(), f->ProverbsPage->PvbUpBtn->Click(), f->ProverbsPage->PvbDownBtn->Click(), f->ProverbsPage->PvbRemoveBtn->Click();
+             f->Page<TProverbsPage>()->PvbListView->ClearSelection();
+             f->Page<TProverbsPage>()->PvbRemoveBtn->Click(), f->Page<TProverbsPage>()->PvbUpBtn->Click(),
+                 f->Page<TProverbsPage>()->PvbDownBtn->Click(), f->Page<TProverbsPage>()->PvbRemoveBtn->Click();
          },
          {"Information: Hint:\nPlease select a proverb in the list!"},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}},
@@ -378,31 +384,41 @@ TEST(ProverbsPageTest, Editing) {
          {"Alpha", "A1"}},
         {"Add takes the text trimmed; a missing origin answered Yes stays empty",
          {"Yes"},
-         [](TMainForm* f, W&) { W::TypeOver(f->ProverbsPage->PvbTextMemo, "  Delta  "), W::TypeOver(f->ProverbsPage->PvbOriginMemo, " "),
-                                f->ProverbsPage->PvbAddBtn->Click(); },
+         [](TMainForm* f, W&) {
+             W::TypeOver(f->Page<TProverbsPage>()->PvbTextMemo, "  Delta  "),
+                 W::TypeOver(f->Page<TProverbsPage>()->PvbOriginMemo, " "),
+                 f->Page<TProverbsPage>()->PvbAddBtn->Click();
+         },
          {"Confirm: Hint: Proverb origin is missing.\n\nDo you wish to add this proverb without origin?"},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}, {"Delta", ""}},
          3,
          {"", ""}},
         {"a missing origin answered No adds nothing and invites the origin",
          {"No"},
-         [](TMainForm* f, W&) { W::TypeOver(f->ProverbsPage->PvbTextMemo, "Delta"), W::TypeOver(f->ProverbsPage->PvbOriginMemo, ""),
-                                f->ProverbsPage->PvbAddBtn->Click(); },
+         [](TMainForm* f, W&) {
+             W::TypeOver(f->Page<TProverbsPage>()->PvbTextMemo, "Delta"),
+                 W::TypeOver(f->Page<TProverbsPage>()->PvbOriginMemo, ""), f->Page<TProverbsPage>()->PvbAddBtn->Click();
+         },
          {"Hint: Proverb origin is missing."},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}},
          0,
          {"Delta", "Type proverb origin here."}},
         {"an empty text is refused and invited",
          {"OK"},
-         [](TMainForm* f, W&) { W::TypeOver(f->ProverbsPage->PvbTextMemo, " \t "), f->ProverbsPage->PvbAddBtn->Click(); },
+         [](TMainForm* f, W&) {
+             W::TypeOver(f->Page<TProverbsPage>()->PvbTextMemo, " \t "), f->Page<TProverbsPage>()->PvbAddBtn->Click();
+         },
          {"Error: Proverb text can't be empty."},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}},
          0,
          {"Type proverb text here.", "A1"}},
         {"an exact duplicate gets the hint",
          {"OK"},
-         [](TMainForm* f, W&) { W::TypeOver(f->ProverbsPage->PvbTextMemo, "Beta"), W::TypeOver(f->ProverbsPage->PvbOriginMemo, "B1"),
-                                f->ProverbsPage->PvbAddBtn->Click(); },
+         [](TMainForm* f, W&) {
+             W::TypeOver(f->Page<TProverbsPage>()->PvbTextMemo, "Beta"),
+                 W::TypeOver(f->Page<TProverbsPage>()->PvbOriginMemo, "B1"),
+                 f->Page<TProverbsPage>()->PvbAddBtn->Click();
+         },
          {"Information: This proverb already exists in the list.\n\nIf you want to add a new proverb, please follow "
           "these steps:\n  (1) Press \"Reset\" button"},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}},
@@ -410,8 +426,11 @@ TEST(ProverbsPageTest, Editing) {
          {"Beta", "B1"}},
         {"the same text in other letter case is another proverb",
          {"OK"},
-         [](TMainForm* f, W&) { W::TypeOver(f->ProverbsPage->PvbTextMemo, "BETA"), W::TypeOver(f->ProverbsPage->PvbOriginMemo, "B1"),
-                                f->ProverbsPage->PvbAddBtn->Click(); },
+         [](TMainForm* f, W&) {
+             W::TypeOver(f->Page<TProverbsPage>()->PvbTextMemo, "BETA"),
+                 W::TypeOver(f->Page<TProverbsPage>()->PvbOriginMemo, "B1"),
+                 f->Page<TProverbsPage>()->PvbAddBtn->Click();
+         },
          {},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}, {"BETA", "B1"}},
          3,
@@ -419,10 +438,10 @@ TEST(ProverbsPageTest, Editing) {
         {"two pasted lines: the line feed becomes a blank, the carriage return stays",
          {"OK"},
          [](TMainForm* f, W&) {
-             f->ProverbsPage->PvbTextMemo->Clear();
-             ASSERT_TRUE(Paste(f->ProverbsPage->PvbTextMemo, "first\r\nsecond"));
-             W::TypeOver(f->ProverbsPage->PvbOriginMemo, "O");
-             f->ProverbsPage->PvbAddBtn->Click();
+             f->Page<TProverbsPage>()->PvbTextMemo->Clear();
+             ASSERT_TRUE(Paste(f->Page<TProverbsPage>()->PvbTextMemo, "first\r\nsecond"));
+             W::TypeOver(f->Page<TProverbsPage>()->PvbOriginMemo, "O");
+             f->Page<TProverbsPage>()->PvbAddBtn->Click();
          },
          {},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}, {"first\r second", "O"}},
@@ -430,14 +449,17 @@ TEST(ProverbsPageTest, Editing) {
          {"", ""}},
         {"Modify without typing asks for a change first",
          {"OK"},
-         [](TMainForm* f, W& w) { w.Select(1), f->ProverbsPage->PvbModifyBtn->Click(); },
+         [](TMainForm* f, W& w) { w.Select(1), f->Page<TProverbsPage>()->PvbModifyBtn->Click(); },
          {"Information: Please modify current proverb text "},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}},
          1,
          {"Beta", "B1"}},
         {"Modify with the proverb's own text typed back gets the duplicate hint",
          {"OK"},
-         [](TMainForm* f, W& w) { w.Select(1), W::TypeOver(f->ProverbsPage->PvbTextMemo, "Beta"), f->ProverbsPage->PvbModifyBtn->Click(); },
+         [](TMainForm* f, W& w) {
+             w.Select(1), W::TypeOver(f->Page<TProverbsPage>()->PvbTextMemo, "Beta"),
+                 f->Page<TProverbsPage>()->PvbModifyBtn->Click();
+         },
          {"This proverb already exists in the list."},
          {{"Alpha", "A1"}, {"Beta", "B1"}, {"Gamma", ""}},
          1,
@@ -445,11 +467,13 @@ TEST(ProverbsPageTest, Editing) {
         {"Modify for real changes the selected proverb and shows it unchanged",
          {"OK"},
          [](TMainForm* f, W& w) {
-             w.Select(1), W::TypeOver(f->ProverbsPage->PvbTextMemo, " Beta two "), W::TypeOver(f->ProverbsPage->PvbOriginMemo, "B2");
-             f->ProverbsPage->PvbModifyBtn->Click();
-             EXPECT_FALSE(f->ProverbsPage->PvbTextMemo->Modified() || f->ProverbsPage->PvbOriginMemo->Modified());
-             EXPECT_EQ("Beta two", f->ProverbsPage->PvbListView->Items()[1]->Caption());
-             EXPECT_EQ("B2", f->ProverbsPage->PvbListView->Items()[1]->SubItem(0));
+             w.Select(1), W::TypeOver(f->Page<TProverbsPage>()->PvbTextMemo, " Beta two "),
+                 W::TypeOver(f->Page<TProverbsPage>()->PvbOriginMemo, "B2");
+             f->Page<TProverbsPage>()->PvbModifyBtn->Click();
+             EXPECT_FALSE(f->Page<TProverbsPage>()->PvbTextMemo->Modified() ||
+                          f->Page<TProverbsPage>()->PvbOriginMemo->Modified());
+             EXPECT_EQ("Beta two", f->Page<TProverbsPage>()->PvbListView->Items()[1]->Caption());
+             EXPECT_EQ("B2", f->Page<TProverbsPage>()->PvbListView->Items()[1]->SubItem(0));
          },
          {},
          {{"Alpha", "A1"}, {"Beta two", "B2"}, {"Gamma", ""}},
@@ -457,14 +481,17 @@ TEST(ProverbsPageTest, Editing) {
          {"Beta two", "B2"}},
         {"Remove reminds once (Cancel keeps the proverb), then removes at once",
          {"Cancel"},
-         [](TMainForm* f, W& w) { w.Select(1), f->ProverbsPage->PvbRemoveBtn->Click(), f->ProverbsPage->PvbRemoveBtn->Click(); },
+         [](TMainForm* f, W& w) {
+             w.Select(1), f->Page<TProverbsPage>()->PvbRemoveBtn->Click(),
+                 f->Page<TProverbsPage>()->PvbRemoveBtn->Click();
+         },
          {"Warning: Remove current selected proverb from the list?\n\n(This reminder will show only once)"},
          {{"Alpha", "A1"}, {"Gamma", ""}},
          1,
          {"Gamma", ""}},
         {"Remove of the last selects the one before",
          {"OK"},
-         [](TMainForm* f, W& w) { w.Select(2), f->ProverbsPage->PvbRemoveBtn->Click(); },
+         [](TMainForm* f, W& w) { w.Select(2), f->Page<TProverbsPage>()->PvbRemoveBtn->Click(); },
          {},
          {{"Alpha", "A1"}, {"Beta", "B1"}},
          1,
@@ -472,7 +499,7 @@ TEST(ProverbsPageTest, Editing) {
         {"Remove down to the only item and past it empties the boxes",
          {"OK"},
          [](TMainForm* f, W&) {
-             for (int i = 0; i < 4; ++i) f->ProverbsPage->PvbRemoveBtn->Click();
+             for (int i = 0; i < 4; ++i) f->Page<TProverbsPage>()->PvbRemoveBtn->Click();
          },
          {"Please select a proverb in the list!"},
          {},
@@ -480,7 +507,9 @@ TEST(ProverbsPageTest, Editing) {
          {"", ""}},
         {"Remove all asks once; with the list empty it does nothing",
          {"Yes"},
-         [](TMainForm* f, W&) { f->ProverbsPage->PvbRemoveAllBtn->Click(), f->ProverbsPage->PvbRemoveAllBtn->Click(); },
+         [](TMainForm* f, W&) {
+             f->Page<TProverbsPage>()->PvbRemoveAllBtn->Click(), f->Page<TProverbsPage>()->PvbRemoveAllBtn->Click();
+         },
          {"Warning: Are you sure to remove all proverbs from the list?"},
          {},
          -1,
@@ -488,7 +517,8 @@ TEST(ProverbsPageTest, Editing) {
         {"Up of the first and Down of the last move nothing; Up of the second moves it",
          {"OK"},
          [](TMainForm* f, W& w) {
-             f->ProverbsPage->PvbUpBtn->Click(), w.Select(2), f->ProverbsPage->PvbDownBtn->Click(), w.Select(1), f->ProverbsPage->PvbUpBtn->Click();
+             f->Page<TProverbsPage>()->PvbUpBtn->Click(), w.Select(2), f->Page<TProverbsPage>()->PvbDownBtn->Click(),
+                 w.Select(1), f->Page<TProverbsPage>()->PvbUpBtn->Click();
          },
          {},
          {{"Beta", "B1"}, {"Alpha", "A1"}, {"Gamma", ""}},
@@ -497,11 +527,11 @@ TEST(ProverbsPageTest, Editing) {
         {"Insert released in the list empties the boxes; Delete removes",
          {"OK"},
          [](TMainForm* f, W& w) {
-             PressKey(f->ProverbsPage->PvbListView, VK_INSERT);
+             PressKey(f->Page<TProverbsPage>()->PvbListView, VK_INSERT);
              w.Window().Pump(30);
              EXPECT_EQ(w.Boxes(), (proverbstest::Proverb{"", ""}));
-             EXPECT_TRUE(f->ProverbsPage->PvbTextMemo->Focused());
-             PressKey(f->ProverbsPage->PvbListView, VK_DELETE);
+             EXPECT_TRUE(f->Page<TProverbsPage>()->PvbTextMemo->Focused());
+             PressKey(f->Page<TProverbsPage>()->PvbListView, VK_DELETE);
          },
          {},
          {{"Beta", "B1"}, {"Gamma", ""}},
@@ -536,12 +566,12 @@ TEST(ProverbsPageTest, TextsComeBackByteForByte) {
             std::string text, origin;
             testsupport::DialogAnswerer answerer({"OK"});
             // The proverb itself is listed: only the duplicate hint stands in the way.
-            EXPECT_FALSE(form->ProverbsPage->ValidateProverbFields(text, origin));
+            EXPECT_FALSE(form->Page<TProverbsPage>()->ValidateProverbFields(text, origin));
             EXPECT_EQ(1u, answerer.Count());
             EXPECT_EQ(texts[i], (proverbstest::Proverb{text, origin}));
         }
-        ProverbsWindow::TypeOver(form->ProverbsPage->PvbOriginMemo, "new origin");
-        form->ProverbsPage->PvbModifyBtn->Click();
+        ProverbsWindow::TypeOver(form->Page<TProverbsPage>()->PvbOriginMemo, "new origin");
+        form->Page<TProverbsPage>()->PvbModifyBtn->Click();
         modified.emplace_back(texts[i].first, "new origin");
         EXPECT_EQ(modified.back(), w.List()[static_cast<size_t>(i)]);
     }
@@ -567,8 +597,8 @@ TEST(ProverbsPageTest, ALongTextShowsCutAndGoesBackWhole) {
             int limit;
             const std::string& whole;
             size_t shown;
-        } boxes[] = {{form->ProverbsPage->PvbTextMemo, kProverbTextLimit, text, kProverbTextLimit - 1u},
-                     {form->ProverbsPage->PvbOriginMemo, kProverbOriginLimit, origin, kProverbOriginLimit}};
+        } boxes[] = {{form->Page<TProverbsPage>()->PvbTextMemo, kProverbTextLimit, text, kProverbTextLimit - 1u},
+                     {form->Page<TProverbsPage>()->PvbOriginMemo, kProverbOriginLimit, origin, kProverbOriginLimit}};
         for (const auto& b : boxes) {
             SCOPED_TRACE(b.limit);
             EXPECT_EQ(static_cast<int>(b.shown), GetWindowTextLengthA(b.memo->Handle()));
@@ -576,16 +606,16 @@ TEST(ProverbsPageTest, ALongTextShowsCutAndGoesBackWhole) {
             EXPECT_TRUE(b.memo->Text() == b.whole);
         }
         EXPECT_EQ("[1048576 characters, cut] " + text.substr(0, kProverbTextLimit - 1),
-                  form->ProverbsPage->PvbListView->Items()[0]->Caption());
+                  form->Page<TProverbsPage>()->PvbListView->Items()[0]->Caption());
         EXPECT_EQ("[300000 characters, cut] " + origin.substr(0, kProverbOriginLimit),
-                  form->ProverbsPage->PvbListView->Items()[0]->SubItem(0));
-        EXPECT_EQ("Short one.", form->ProverbsPage->PvbListView->Items()[1]->Caption());
+                  form->Page<TProverbsPage>()->PvbListView->Items()[0]->SubItem(0));
+        EXPECT_EQ("Short one.", form->Page<TProverbsPage>()->PvbListView->Items()[1]->Caption());
 
         // Its origin typed over: the text stays whole.
-        ProverbsWindow::TypeOver(form->ProverbsPage->PvbOriginMemo, "Typed origin");
-        form->ProverbsPage->PvbModifyBtn->Click();
+        ProverbsWindow::TypeOver(form->Page<TProverbsPage>()->PvbOriginMemo, "Typed origin");
+        form->Page<TProverbsPage>()->PvbModifyBtn->Click();
         EXPECT_TRUE(w.List()[0] == (proverbstest::Proverb{text, "Typed origin"}));
-        EXPECT_TRUE(form->ProverbsPage->PvbTextMemo->ShowsCut());
+        EXPECT_TRUE(form->Page<TProverbsPage>()->PvbTextMemo->ShowsCut());
         form->SaveAndExitBtn->Click();
         ASSERT_TRUE(w.Window().Ended());
         EXPECT_TRUE(w.SchemeOf("P") == (Proverbs{{text, "Typed origin"}, stored[1]}));
@@ -594,14 +624,14 @@ TEST(ProverbsPageTest, ALongTextShowsCutAndGoesBackWhole) {
     // Typed into, the box holds what the user sees and no more than the limit.
     ProverbsWindow again({{"P", stored}}, "P");
     TMainForm* form = again.Open();
-    classlib::TMemo* memo = form->ProverbsPage->PvbTextMemo;
+    classlib::TMemo* memo = form->Page<TProverbsPage>()->PvbTextMemo;
     memo->Select(GetWindowTextLengthA(memo->Handle()), 0);
     ProverbsWindow::Type(memo, "xyz");
     EXPECT_FALSE(memo->ShowsCut());
     const std::string typed = memo->Text();
     EXPECT_LE(typed.size(), static_cast<size_t>(kProverbTextLimit));
     EXPECT_EQ(text.substr(0, kProverbTextLimit - 1), typed.substr(0, kProverbTextLimit - 1));
-    form->ProverbsPage->PvbModifyBtn->Click();
+    form->Page<TProverbsPage>()->PvbModifyBtn->Click();
     EXPECT_TRUE(again.List()[0] == (proverbstest::Proverb{typed, origin}));
 }
 
@@ -611,39 +641,52 @@ TEST(ProverbsPageTest, TheTabsControls) {
     ProverbsWindow w;
     TMainForm* f = w.Open();
     const std::pair<const classlib::TControl*, const char*> hints[] = {
-        {f->ProverbsPage->PvbSchemeCB, "Click to select a proverb scheme"},
-        {f->ProverbsPage->PvbUpBtn, "Move selected item up"},
-        {f->ProverbsPage->PvbDownBtn, "Move selected item down"},
-        {f->ProverbsPage->PvbRemoveBtn, "Remove selected proverb"},
-        {f->ProverbsPage->PvbResetBtn, "Reset for adding new proverb"},
-        {f->ProverbsPage->PvbAddBtn, "Add proverb to the list"},
-        {f->ProverbsPage->PvbModifyBtn, "Confirm modification to selected proverb"},
-        {f->ProverbsPage->PvbTextAlignLeftBtn, "LeftJustify"},
-        {f->ProverbsPage->PvbTextAlignCenterBtn, "Center"},
-        {f->ProverbsPage->PvbTextAlignRightBtn, "RightJustify"},
-        {f->ProverbsPage->PvbTextFontBtn, "Font"},
-        {f->ProverbsPage->PvbOriginAlignLeftBtn, "LeftJustify"},
-        {f->ProverbsPage->PvbOriginAlignCenterBtn, "Center"},
-        {f->ProverbsPage->PvbOriginAlignRightBtn, "RightJustify"},
-        {f->ProverbsPage->PvbOriginFontBtn, "Font"}};
+        {f->Page<TProverbsPage>()->PvbSchemeCB, "Click to select a proverb scheme"},
+        {f->Page<TProverbsPage>()->PvbUpBtn, "Move selected item up"},
+        {f->Page<TProverbsPage>()->PvbDownBtn, "Move selected item down"},
+        {f->Page<TProverbsPage>()->PvbRemoveBtn, "Remove selected proverb"},
+        {f->Page<TProverbsPage>()->PvbResetBtn, "Reset for adding new proverb"},
+        {f->Page<TProverbsPage>()->PvbAddBtn, "Add proverb to the list"},
+        {f->Page<TProverbsPage>()->PvbModifyBtn, "Confirm modification to selected proverb"},
+        {f->Page<TProverbsPage>()->PvbTextAlignLeftBtn, "LeftJustify"},
+        {f->Page<TProverbsPage>()->PvbTextAlignCenterBtn, "Center"},
+        {f->Page<TProverbsPage>()->PvbTextAlignRightBtn, "RightJustify"},
+        {f->Page<TProverbsPage>()->PvbTextFontBtn, "Font"},
+        {f->Page<TProverbsPage>()->PvbOriginAlignLeftBtn, "LeftJustify"},
+        {f->Page<TProverbsPage>()->PvbOriginAlignCenterBtn, "Center"},
+        {f->Page<TProverbsPage>()->PvbOriginAlignRightBtn, "RightJustify"},
+        {f->Page<TProverbsPage>()->PvbOriginFontBtn, "Font"}};
     for (const auto& h : hints) EXPECT_EQ(h.second, h.first->Hint());
     const std::pair<const classlib::TControl*, const char*> captions[] = {
-        {f->ProverbsPage->PvbSchemeNewBtn, "&New"},   {f->ProverbsPage->PvbSchemeSaveBtn, "Sa&ve"}, {f->ProverbsPage->PvbSchemeDeleteBtn, "&Delete"},
-        {f->ProverbsPage->PvbRemoveBtn, "&Remove"},   {f->ProverbsPage->PvbRemoveAllBtn, "All"},    {f->ProverbsPage->PvbResetBtn, "Re&set"},
-        {f->ProverbsPage->PvbAddBtn, "&Add"},         {f->ProverbsPage->PvbModifyBtn, "&Modify"}};
+        {f->Page<TProverbsPage>()->PvbSchemeNewBtn, "&New"},
+        {f->Page<TProverbsPage>()->PvbSchemeSaveBtn, "Sa&ve"},
+        {f->Page<TProverbsPage>()->PvbSchemeDeleteBtn, "&Delete"},
+        {f->Page<TProverbsPage>()->PvbRemoveBtn, "&Remove"},
+        {f->Page<TProverbsPage>()->PvbRemoveAllBtn, "All"},
+        {f->Page<TProverbsPage>()->PvbResetBtn, "Re&set"},
+        {f->Page<TProverbsPage>()->PvbAddBtn, "&Add"},
+        {f->Page<TProverbsPage>()->PvbModifyBtn, "&Modify"}};
     for (const auto& c : captions) EXPECT_EQ(c.second, c.first->Caption());
-    EXPECT_EQ("Proverb text", f->ProverbsPage->PvbListView->Column(0)->Caption());
-    EXPECT_EQ("Origin", f->ProverbsPage->PvbListView->Column(1)->Caption());
+    EXPECT_EQ("Proverb text", f->Page<TProverbsPage>()->PvbListView->Column(0)->Caption());
+    EXPECT_EQ("Origin", f->Page<TProverbsPage>()->PvbListView->Column(1)->Caption());
     const struct {
         classlib::TMemo* memo;
         int limit;
         classlib::TAlignment alignment;
         classlib::TSpeedButton* group[3];
         int pressed;
-    } boxes[] = {{f->ProverbsPage->PvbTextMemo, 400, classlib::taCenter,
-                  {f->ProverbsPage->PvbTextAlignLeftBtn, f->ProverbsPage->PvbTextAlignCenterBtn, f->ProverbsPage->PvbTextAlignRightBtn}, 1},
-                 {f->ProverbsPage->PvbOriginMemo, 200, classlib::taRightJustify,
-                  {f->ProverbsPage->PvbOriginAlignLeftBtn, f->ProverbsPage->PvbOriginAlignCenterBtn, f->ProverbsPage->PvbOriginAlignRightBtn}, 2}};
+    } boxes[] = {{f->Page<TProverbsPage>()->PvbTextMemo,
+                  400,
+                  classlib::taCenter,
+                  {f->Page<TProverbsPage>()->PvbTextAlignLeftBtn, f->Page<TProverbsPage>()->PvbTextAlignCenterBtn,
+                   f->Page<TProverbsPage>()->PvbTextAlignRightBtn},
+                  1},
+                 {f->Page<TProverbsPage>()->PvbOriginMemo,
+                  200,
+                  classlib::taRightJustify,
+                  {f->Page<TProverbsPage>()->PvbOriginAlignLeftBtn, f->Page<TProverbsPage>()->PvbOriginAlignCenterBtn,
+                   f->Page<TProverbsPage>()->PvbOriginAlignRightBtn},
+                  2}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.limit);
         EXPECT_EQ(b.limit, b.memo->MaxLength());
@@ -659,7 +702,8 @@ TEST(ProverbsPageTest, TheTabsControls) {
             EXPECT_EQ(i == b.pressed, b.group[i]->Down());
         }
     }
-    EXPECT_NE(f->ProverbsPage->PvbTextAlignLeftBtn->GroupIndex(), f->ProverbsPage->PvbOriginAlignLeftBtn->GroupIndex());
+    EXPECT_NE(f->Page<TProverbsPage>()->PvbTextAlignLeftBtn->GroupIndex(),
+              f->Page<TProverbsPage>()->PvbOriginAlignLeftBtn->GroupIndex());
 }
 
 // The tab made after an opening without its controls: that opening tells of the
@@ -725,12 +769,12 @@ TEST(ProverbsPageTest, ATabMadeAfterTheOpeningShowsWhatTheOpeningRead) {
             EXPECT_EQ(0u, answerer.Count()) << Joined(Boxes(answerer));
         }
         EXPECT_EQ(r.shown, later.PvbSchemeCB->Text());
-        EXPECT_EQ(form->ProverbsPage->PvbSchemeCB->Text(), later.PvbSchemeCB->Text());
+        EXPECT_EQ(form->Page<TProverbsPage>()->PvbSchemeCB->Text(), later.PvbSchemeCB->Text());
         EXPECT_EQ(r.list, listOf(later.PvbListView));
-        EXPECT_EQ(listOf(form->ProverbsPage->PvbListView), listOf(later.PvbListView));
+        EXPECT_EQ(listOf(form->Page<TProverbsPage>()->PvbListView), listOf(later.PvbListView));
         later.Store();
         EXPECT_EQ(r.stored, form->Files.CurrentProverbOptions.SchemeName);
-        form->ProverbsPage->StoreProverbOptions();
+        form->Page<TProverbsPage>()->StoreProverbOptions();
         EXPECT_EQ(r.stored, form->Files.CurrentProverbOptions.SchemeName);
         // The controls go before the page that handles them.
         later.PvbListView->OnChange = nullptr;

@@ -13,6 +13,8 @@
 #include "ComCtrls.h"
 #include "Keyboard.h"
 #include "Main.h"
+#include "Proverboptionspage.h"
+#include "Proverbspage.h"
 #include "Pagetests.h"
 #include "Proverboptions.h"
 #include "Proverbset.h"
@@ -26,12 +28,12 @@ using Schemes = std::map<std::string, Proverbs>;
 
 // Both tabs' parts of the proverb options into their controls, and back.
 inline void LoadProverbOptions(TMainForm* f) {
-    f->ProverbsPage->LoadProverbOptions();
-    f->ProverbOptionsPage->LoadProverbOptions();
+    f->Page<TProverbsPage>()->LoadProverbOptions();
+    f->Page<TProverbOptionsPage>()->LoadProverbOptions();
 }
 inline void StoreProverbOptions(TMainForm* f) {
-    f->ProverbsPage->StoreProverbOptions();
-    f->ProverbOptionsPage->StoreProverbOptions();
+    f->Page<TProverbsPage>()->StoreProverbOptions();
+    f->Page<TProverbOptionsPage>()->StoreProverbOptions();
 }
 
 class ProverbsWindow {
@@ -81,31 +83,38 @@ public:
     // The list's records, and its column texts, in order.
     Proverbs List() const {
         Proverbs out;
-        for (int i = 0; i < form_->ProverbsPage->PvbListView->Items().Count(); ++i) {
-            const auto* record = static_cast<const CProverbRec*>(form_->ProverbsPage->PvbListView->Items()[i]->Data());
+        for (int i = 0; i < form_->Page<TProverbsPage>()->PvbListView->Items().Count(); ++i) {
+            const auto* record =
+                static_cast<const CProverbRec*>(form_->Page<TProverbsPage>()->PvbListView->Items()[i]->Data());
             out.emplace_back(record->Text, record->Origin);
         }
         return out;
     }
     Proverbs Columns() const {
         Proverbs out;
-        for (int i = 0; i < form_->ProverbsPage->PvbListView->Items().Count(); ++i) {
-            const classlib::TListItem* item = form_->ProverbsPage->PvbListView->Items()[i];
+        for (int i = 0; i < form_->Page<TProverbsPage>()->PvbListView->Items().Count(); ++i) {
+            const classlib::TListItem* item = form_->Page<TProverbsPage>()->PvbListView->Items()[i];
             out.emplace_back(item->Caption(), item->SubItem(0));
         }
         return out;
     }
     int SelectedIndex() const {
-        const classlib::TListItem* item = form_->ProverbsPage->PvbListView->Selected();
+        const classlib::TListItem* item = form_->Page<TProverbsPage>()->PvbListView->Selected();
         return item ? item->Index() : -1;
     }
-    void Select(int index) const { form_->ProverbsPage->PvbListView->Items()[index]->SetSelected(true); }
+    void Select(int index) const { form_->Page<TProverbsPage>()->PvbListView->Items()[index]->SetSelected(true); }
     // What the two boxes hold.
-    Proverb Boxes() const { return {form_->ProverbsPage->PvbTextMemo->Text(), form_->ProverbsPage->PvbOriginMemo->Text()}; }
+    Proverb Boxes() const {
+        return {form_->Page<TProverbsPage>()->PvbTextMemo->Text(), form_->Page<TProverbsPage>()->PvbOriginMemo->Text()};
+    }
     // The scheme box's entries, sorted.
-    std::vector<std::string> SchemeItems() const { return pagetests::SortedItems(form_->ProverbsPage->PvbSchemeCB); }
+    std::vector<std::string> SchemeItems() const {
+        return pagetests::SortedItems(form_->Page<TProverbsPage>()->PvbSchemeCB);
+    }
     // Picks a scheme as the user does.
-    void ChooseScheme(const std::string& name) const { pagetests::ChooseItem(form_->ProverbsPage->PvbSchemeCB, name); }
+    void ChooseScheme(const std::string& name) const {
+        pagetests::ChooseItem(form_->Page<TProverbsPage>()->PvbSchemeCB, name);
+    }
     // Types into a box as the keyboard does (the box then counts as changed).
     static void Type(classlib::TMemo* memo, const std::string& text) { testsupport::TypeChars(memo->Handle(), text); }
     // Replaces a box's text as the user would: all selected, then typed over.

@@ -18,6 +18,10 @@
 #include "Proverboptions.h"
 #include "Proverbset.h"
 #include "ScratchDir.h"
+#include "Imageoptionspage.h"
+#include "Imagespage.h"
+#include "Proverboptionspage.h"
+#include "Proverbspage.h"
 
 using imagestest::ImagesWindow;
 using pagetests::Boxes;
@@ -36,7 +40,9 @@ const char kAbsent[] = "-";
 
 TEST(SchemeControllerTest, SchemeActions) {
     using Act = std::function<void(TMainForm*, ImagesWindow&)>;
-    const auto addBlue = [](TMainForm* f, ImagesWindow& w) { f->ImagesPage->AddImageFiles({w.Image("blue.bmp")}); };
+    const auto addBlue = [](TMainForm* f, ImagesWindow& w) {
+        f->Page<TImagesPage>()->AddImageFiles({w.Image("blue.bmp")});
+    };
     const struct {
         const char* what;
         std::vector<DialogAnswer> answers;
@@ -59,8 +65,8 @@ TEST(SchemeControllerTest, SchemeActions) {
          {"OK"},
          [&](TMainForm* f, ImagesWindow& w) {
              addBlue(f, w);
-             f->ImagesPage->ImgSchemeCB->SetItemIndex(f->ImagesPage->ImgSchemeCB->IndexOf("N"));
-             f->ImagesPage->ImgSchemeCBChange(nullptr);
+             f->Page<TImagesPage>()->ImgSchemeCB->SetItemIndex(f->Page<TImagesPage>()->ImgSchemeCB->IndexOf("N"));
+             f->Page<TImagesPage>()->ImgSchemeCBChange(nullptr);
          },
          {},
          "N",
@@ -69,7 +75,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {kAsBefore}}, {"N", {kAsBefore}}}},
         {"New saves the list, writes the new empty scheme and shows it, with its hint",
          {DialogAnswer::Typing(" Fresh ", "OK"), "OK"},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeNewBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeNewBtn->Click(); },
          {"Create new image scheme...: Enter scheme name below:",
           "Information: New image scheme \"Fresh\" was created.\n\nPress \"Add\" button"},
          "Fresh",
@@ -78,7 +84,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {"red.bmp", "green.jpg"}}, {"Fresh", {}}, {"N", {kAsBefore}}}},
         {"New with an existing name in other letter case switches to it",
          {DialogAnswer::Typing("n", "OK"), "OK"},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeNewBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeNewBtn->Click(); },
          {"Enter scheme name below:", "Information: Scheme already exists!"},
          "N",
          {"N", "P"},
@@ -86,7 +92,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {"red.bmp", "green.jpg"}}, {"N", {kAsBefore}}}},
         {"New proposes \"Scheme\" and the number of schemes",
          {"OK", "OK"},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeNewBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeNewBtn->Click(); },
          {"Enter scheme name below:", "New image scheme \"Scheme2\" was created."},
          "Scheme2",
          {"N", "P", "Scheme2"},
@@ -95,7 +101,7 @@ TEST(SchemeControllerTest, SchemeActions) {
         {"New refuses names that are no plain file names, and empty ones",
          {DialogAnswer::Typing("..\\..\\x", "OK"), "OK", DialogAnswer::Typing("a\\b", "OK"), "OK",
           DialogAnswer::Typing("CON", "OK"), "OK", DialogAnswer::Typing("   ", "OK"), "OK", "Cancel"},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeNewBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeNewBtn->Click(); },
          {"Enter", "Error: Invalid scheme name!\nPlease try again.", "Enter", "Error: Invalid scheme name!", "Enter",
           "Error: Invalid scheme name!", "Enter", "Error: Invalid scheme name!", "Enter"},
          "P",
@@ -104,7 +110,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {kAsBefore}}, {"N", {kAsBefore}}, {"x", {kAbsent}}, {"b", {kAbsent}}}},
         {"Save as over an existing scheme asks, writes it and leaves the scheme shown before",
          {DialogAnswer::Typing("N", "OK"), "Yes"},
-         [&](TMainForm* f, ImagesWindow& w) { addBlue(f, w), f->ImagesPage->ImgSchemeSaveBtn->Click(); },
+         [&](TMainForm* f, ImagesWindow& w) { addBlue(f, w), f->Page<TImagesPage>()->ImgSchemeSaveBtn->Click(); },
          {"Save current image scheme as...: Enter scheme name below:", "Warning: Scheme already exists, overwrite?"},
          "N",
          {"N", "P"},
@@ -112,7 +118,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {kAsBefore}}, {"N", {"red.bmp", "green.jpg", "blue.bmp"}}}},
         {"Save as over an existing scheme, Cancel: nothing",
          {DialogAnswer::Typing("N", "OK"), "Cancel"},
-         [&](TMainForm* f, ImagesWindow& w) { addBlue(f, w), f->ImagesPage->ImgSchemeSaveBtn->Click(); },
+         [&](TMainForm* f, ImagesWindow& w) { addBlue(f, w), f->Page<TImagesPage>()->ImgSchemeSaveBtn->Click(); },
          {"Enter scheme name below:", "overwrite?"},
          "P",
          {"N", "P"},
@@ -120,7 +126,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          {{"P", {kAsBefore}}, {"N", {kAsBefore}}}},
         {"Save as a new name",
          {DialogAnswer::Typing("Copy", "OK")},
-         [](TMainForm* f, ImagesWindow&) { f->ImagesPage->ImgSchemeSaveBtn->Click(); },
+         [](TMainForm* f, ImagesWindow&) { f->Page<TImagesPage>()->ImgSchemeSaveBtn->Click(); },
          {"Save current image scheme as...: Enter scheme name below:"},
          "Copy",
          {"Copy", "N", "P"},
@@ -131,7 +137,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          [&](TMainForm* f, ImagesWindow& w) {
              classlib::FileHandle held(CreateFileA(w.SchemeFile("N").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
                                                    nullptr));
-             f->ImagesPage->ImgSchemeSaveBtn->Click();
+             f->Page<TImagesPage>()->ImgSchemeSaveBtn->Click();
          },
          {"Enter", "overwrite?", "Error: The scheme \"N\" could not be saved to\n"},
          "P",
@@ -156,7 +162,7 @@ TEST(SchemeControllerTest, SchemeActions) {
          [&](TMainForm* f, ImagesWindow& w) {
              classlib::FileHandle held(CreateFileA(w.SchemeFile("P").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
                                                    nullptr));
-             f->ImagesPage->ImgSchemeNewBtn->Click();
+             f->Page<TImagesPage>()->ImgSchemeNewBtn->Click();
          },
          {"Enter", "Error: The scheme \"P\" could not be saved to\n"},
          "P",
@@ -174,13 +180,13 @@ TEST(SchemeControllerTest, SchemeActions) {
         for (const std::string& name : w.SchemeItems()) DeleteFileA(w.SchemeFile(name).c_str());
         ASSERT_TRUE(w.Install().Write("config\\P.ims", p) && w.Install().Write("config\\N.ims", n));
         form->Files.CurrentImageOptions.SchemeName = "P";
-        form->ImagesPage->LoadImageOptions();
+        form->Page<TImagesPage>()->LoadImageOptions();
         ASSERT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
         testsupport::DialogAnswerer answerer(r.answers);
         r.act(form, w);
         w.Window().Pump(30);
         EXPECT_TRUE(Holds(Boxes(answerer), r.boxes)) << Joined(Boxes(answerer));
-        EXPECT_EQ(r.selected, form->ImagesPage->ImgSchemeCB->Text());
+        EXPECT_EQ(r.selected, form->Page<TImagesPage>()->ImgSchemeCB->Text());
         EXPECT_EQ(r.items, w.SchemeItems());
         EXPECT_EQ(w.Images(r.list), w.ListFiles());
         for (const auto& f : r.files) {
@@ -203,7 +209,8 @@ TEST(SchemeControllerTest, DeleteShowsTheSchemeBefore) {
     TMainForm* form = w.Open();
     const std::vector<std::string> order = [&] {
         std::vector<std::string> o;
-        for (int i = 0; i < form->ImagesPage->ImgSchemeCB->Count(); ++i) o.push_back(form->ImagesPage->ImgSchemeCB->Item(i));
+        for (int i = 0; i < form->Page<TImagesPage>()->ImgSchemeCB->Count(); ++i)
+            o.push_back(form->Page<TImagesPage>()->ImgSchemeCB->Item(i));
         return o;
     }();
     // The last entry first: the one before it shows; then the first: the new first.
@@ -217,18 +224,18 @@ TEST(SchemeControllerTest, DeleteShowsTheSchemeBefore) {
         const std::string expected = gone == order[2] ? order[1] : left.front();
         {
             testsupport::DialogAnswerer cancel({"Cancel"});
-            form->ImagesPage->ImgSchemeDeleteBtn->Click();
+            form->Page<TImagesPage>()->ImgSchemeDeleteBtn->Click();
             EXPECT_EQ(items ? 1u : 0u, cancel.Count());
         }
         if (items) {
             EXPECT_TRUE(w.Install().Exists("config\\" + gone + ".ims"));  // Cancel kept it
             testsupport::DialogAnswerer yes({"Yes"});
-            form->ImagesPage->ImgSchemeDeleteBtn->Click();
+            form->Page<TImagesPage>()->ImgSchemeDeleteBtn->Click();
             ASSERT_EQ(1u, yes.Count());
             EXPECT_EQ("Delete current image scheme \"" + gone + "\"?", yes.Dialogs()[0].text);
         }
         EXPECT_FALSE(w.Install().Exists("config\\" + gone + ".ims"));
-        EXPECT_EQ(expected, form->ImagesPage->ImgSchemeCB->Text());
+        EXPECT_EQ(expected, form->Page<TImagesPage>()->ImgSchemeCB->Text());
         EXPECT_EQ(w.SchemeOf(expected).size(), w.ListFiles().size());
     }
 }
@@ -295,10 +302,10 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
             ASSERT_TRUE(w.Install().Write("config", "a file"));
         }
         TMainForm* form = w.Open();
-        form->ImagesPage->AddImageFiles({w.Image("red.bmp"), w.Image("green.jpg")});
+        form->Page<TImagesPage>()->AddImageFiles({w.Image("red.bmp"), w.Image("green.jpg")});
         form->Files.ImageSetTouched = true;
         testsupport::DialogAnswerer answerer({DialogAnswer::Typing("Mine", "OK"), "OK"});
-        (r.saveAs ? form->ImagesPage->ImgSchemeSaveBtn : form->ImagesPage->ImgSchemeNewBtn)->Click();
+        (r.saveAs ? form->Page<TImagesPage>()->ImgSchemeSaveBtn : form->Page<TImagesPage>()->ImgSchemeNewBtn)->Click();
         w.Window().Pump(30);
         const auto boxes = Boxes(answerer);
         EXPECT_TRUE(Holds(boxes, r.boxes)) << Joined(boxes);
@@ -307,7 +314,7 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
             EXPECT_NE(std::string::npos, boxes.back().find("could not be made")) << boxes.back();
             EXPECT_EQ("a file", w.Install().Read("config"));
         }
-        EXPECT_EQ(r.selected, form->ImagesPage->ImgSchemeCB->Text());
+        EXPECT_EQ(r.selected, form->Page<TImagesPage>()->ImgSchemeCB->Text());
         EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.ListFiles());
         if (*r.written) {
             EXPECT_EQ(w.Images({"red.bmp", "green.jpg"}), w.SchemeOf(r.written));
@@ -318,7 +325,7 @@ TEST(SchemeControllerTest, SchemeActionsMakeTheFolderAndKeepTheListWhenTheyFail)
         ImagesWindow w({{"P", kP}, {"N", kN}}, "P");
         TMainForm* form = w.Open();
         testsupport::RemoveTree(w.Install().Config());
-        form->ImagesPage->AddImageFiles({w.Image("blue.bmp")});
+        form->Page<TImagesPage>()->AddImageFiles({w.Image("blue.bmp")});
         form->Files.ImageSetTouched = true;
         testsupport::DialogAnswerer answerer({"OK"});
         w.ChooseScheme("N");
@@ -404,7 +411,7 @@ struct ResetKind {
         return images ? w.Images(entries) : entries;
     }
     std::vector<std::string> List(TMainForm* f) const {
-        classlib::TListView* view = images ? f->ImagesPage->ImgListView : f->ProverbsPage->PvbListView;
+        classlib::TListView* view = images ? f->Page<TImagesPage>()->ImgListView : f->Page<TProverbsPage>()->PvbListView;
         std::vector<std::string> out;
         for (int i = 0; i < view->Items().Count(); ++i) {
             const void* data = view->Items()[i]->Data();
@@ -429,22 +436,22 @@ struct ResetKind {
         return out;
     }
     classlib::TComboBox* Box(TMainForm* f) const {
-        return images ? f->ImagesPage->ImgSchemeCB : f->ProverbsPage->PvbSchemeCB;
+        return images ? f->Page<TImagesPage>()->ImgSchemeCB : f->Page<TProverbsPage>()->PvbSchemeCB;
     }
     bool Touched(TMainForm* f) const { return images ? f->Files.ImageSetTouched : f->Files.ProverbSetTouched; }
     // An edit of the list as the user makes it: a picture or a proverb added.
     void Edit(TMainForm* f, const ImagesWindow& w) const {
         if (images) {
-            f->ImagesPage->AddUserImageFiles({w.Image("blue.bmp")});
+            f->Page<TImagesPage>()->AddUserImageFiles({w.Image("blue.bmp")});
             return;
         }
-        f->ProverbsPage->PvbTextMemo->SetText("blue.bmp");
-        f->ProverbsPage->PvbOriginMemo->SetText("o");
-        f->ProverbsPage->PvbAddBtn->Click();
+        f->Page<TProverbsPage>()->PvbTextMemo->SetText("blue.bmp");
+        f->Page<TProverbsPage>()->PvbOriginMemo->SetText("o");
+        f->Page<TProverbsPage>()->PvbAddBtn->Click();
     }
     classlib::TButton* ResetButton(TMainForm* f) const {
-        return images ? static_cast<classlib::TButton*>(f->ImageOptionsPage->ImgOptResetToDefaultBtn)
-                      : static_cast<classlib::TButton*>(f->ProverbOptionsPage->PvbOptResetToDefaultBtn);
+        return images ? static_cast<classlib::TButton*>(f->Page<TImageOptionsPage>()->ImgOptResetToDefaultBtn)
+                      : static_cast<classlib::TButton*>(f->Page<TProverbOptionsPage>()->PvbOptResetToDefaultBtn);
     }
     std::string Question() const {
         return std::string("Are you sure to reset all ") + (images ? "image" : "proverb") + " options to default?";
@@ -481,7 +488,7 @@ void ResetAndClose(ResetTab tab, const ResetRow& r, bool edited, bool save) {
     if (tab == ResetTab::ProverbsListNotMade) {
         f->ProverbsPageControl->SetActivePageIndex(1);  // the tab the page opens on
         w.Window().TurnTo(page);
-        ASSERT_FALSE(f->ProverbsPage->Made());
+        ASSERT_FALSE(f->Page<TProverbsPage>()->Made());
     } else {
         w.Window().TurnTo(page, 0);
         ASSERT_EQ(r.shown, kind.Box(f)->Text());
@@ -500,7 +507,7 @@ void ResetAndClose(ResetTab tab, const ResetRow& r, bool edited, bool save) {
         EXPECT_TRUE(Holds(Boxes(answerer), wanted)) << Joined(Boxes(answerer));
         EXPECT_FALSE(kind.Touched(f));
         if (tab == ResetTab::ProverbsListNotMade && save) {
-            EXPECT_FALSE(f->ProverbsPage->Made());  // saved from the copies alone
+            EXPECT_FALSE(f->Page<TProverbsPage>()->Made());  // saved from the copies alone
         } else {
             // What the first tab shows (made now when it was not), with no box again.
             w.Window().TurnTo(page, 0);
