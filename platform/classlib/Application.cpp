@@ -127,6 +127,7 @@ bool TApplication::ProcessMessage() {
     // the focus can be: the dialog manager would look for its accelerator from there
     // and never come back.
     if (form && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) msg.hwnd = form->KeyWindow(msg.hwnd);
+    if (form && msg.message == WM_KEYDOWN && form->TurnTabByKey(msg.wParam)) return true;
     // Labels have no window for the dialog manager to find their accelerators on.
     if (form && msg.message == WM_SYSCHAR && form->FocusByAccelerator(static_cast<char>(msg.wParam))) return true;
     if (form && IsDialogMessageA(root, &msg)) return true;

@@ -66,6 +66,20 @@ void TPageControl::SelectNextPage(bool goForward) {
     }
 }
 
+bool TPageControl::PickNextTab(bool goForward) {
+    const int count = PageCount();
+    if (!showTabs_ || active_ < 0) return false;
+    for (int step = 1; step < count; ++step) {
+        const int index = (active_ + (goForward ? step : count - step)) % count;
+        if (pages_[static_cast<size_t>(index)]->TabVisible()) {
+            // The tab control tells of the pick as of a click (TCN_SELCHANGE).
+            SendMessageA(Handle(), TCM_SETCURFOCUS, static_cast<WPARAM>(TabIndexOf(index)), 0);
+            return true;
+        }
+    }
+    return false;
+}
+
 int TPageControl::TabIndexOf(int pageIndex) const {
     if (pageIndex < 0 || pageIndex >= PageCount() || !pages_[static_cast<size_t>(pageIndex)]->TabVisible())
         return -1;

@@ -51,6 +51,10 @@ public:
     // Makes the next (or previous) page with a shown tab active, going round from
     // the last page to the first; nothing when no other page has a shown tab.
     void SelectNextPage(bool goForward);
+    // The user's pick of the next (or previous) shown tab, going round, as the
+    // keyboard turns a tab (Ctrl+Tab): OnChange and the focus as for a click on it.
+    // False when no other tab is shown.
+    bool PickNextTab(bool goForward);
 
     TNotifyEvent OnChange;
 

@@ -106,6 +106,12 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             PostMessageA(Handle(), CM_EXIT, 0, 0);
         break;
     }
+    case WM_CLOSE:
+        // A control is freed by its owner, never closed: the default would destroy its
+        // window under it (a multi-line edit sends its parent WM_CLOSE on Esc, and any
+        // program may send one).
+        if (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_CHILD) return 0;
+        break;
     case CM_EXIT:
         if (OnExit && !inExit_) {
             inExit_ = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ComCtrls.h"
 #include "Exceptions.h"
 
 namespace classlib {
@@ -303,6 +304,15 @@ void TForm::FocusWindow(HWND window) {
         ::SetFocus(window);
     else
         lastFocus_ = window;
+}
+
+bool TForm::TurnTabByKey(WPARAM key) {
+    if (GetKeyState(VK_CONTROL) >= 0 || (key != VK_TAB && key != VK_NEXT && key != VK_PRIOR)) return false;
+    const bool forward = key == VK_TAB ? GetKeyState(VK_SHIFT) >= 0 : key == VK_NEXT;
+    for (HWND w = GetFocus(); w && w != Handle() && IsChild(Handle(), w); w = GetParent(w))
+        if (auto* pages = dynamic_cast<TPageControl*>(TControl::FromHandle(w)))
+            if (pages->PickNextTab(forward)) return true;
+    return false;
 }
 
 HWND TForm::KeyWindow(HWND target) {

@@ -82,6 +82,10 @@ public:
     // it cannot be where it is either (the form itself when nothing can): a key is
     // never handled from a hidden or disabled window, whatever put the focus there.
     HWND KeyWindow(HWND target);
+    // Ctrl+Tab and Ctrl+PageDown (with Shift, or Ctrl+PageUp, backwards) turn the tabs
+    // of the innermost page control with tabs that holds the focus, as the user's pick
+    // of the next tab does; true when the key turned one.
+    bool TurnTabByKey(WPARAM key);
 
     // The pop-up window of its controls' hints, made on first use; ExistingHintWindow
     // does not make it.

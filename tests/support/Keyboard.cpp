@@ -37,7 +37,7 @@ void PostAltKey(HWND window, char letter) {
     PostMessageA(window, WM_SYSKEYUP, key, 1 | scan | alt | (3u << 30));
 }
 
-void SendKey(WORD key, bool shift, bool alt) {
+void SendKey(WORD key, bool shift, bool alt, bool ctrl) {
     std::vector<INPUT> keys;
     auto add = [&keys](WORD vk, bool up) {
         INPUT input{};
@@ -48,10 +48,12 @@ void SendKey(WORD key, bool shift, bool alt) {
         keys.push_back(input);
     };
     if (alt) add(VK_MENU, false);
+    if (ctrl) add(VK_CONTROL, false);
     if (shift) add(VK_SHIFT, false);
     add(key, false);
     add(key, true);
     if (shift) add(VK_SHIFT, true);
+    if (ctrl) add(VK_CONTROL, true);
     if (alt) add(VK_MENU, true);
     SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }

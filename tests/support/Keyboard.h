@@ -19,9 +19,9 @@ void PostKeyPress(HWND window, WORD key);
 // (WM_SYSKEYDOWN, which the message loop translates into WM_SYSCHAR; handle its
 // messages after).
 void PostAltKey(HWND window, char letter);
-// Presses and releases the key through the system's input (SendInput), with Shift
-// or Alt held around it when asked: it goes to the focus of the window in front, of
-// this process or another.
-void SendKey(WORD key, bool shift = false, bool alt = false);
+// Presses and releases the key through the system's input (SendInput), with Shift,
+// Alt or Ctrl held around it when asked: it goes to the focus of the window in front,
+// of this process or another.
+void SendKey(WORD key, bool shift = false, bool alt = false, bool ctrl = false);
 
 }  // namespace testsupport

@@ -9,10 +9,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "Forms.h"
+#include "Keyboard.h"
 #include "Mouse.h"
+#include "Processes.h"
 #include "Seams.h"
 #include "StdCtrls.h"
 
@@ -203,6 +206,75 @@ TEST(ComCtrlsTest, UpDownTellsItsArrowClicks) {
     const std::vector<std::pair<TUDBtnType, int>> expected = {
         {btNext, 2}, {btNext, 3}, {btNext, 3}, {btPrev, 2}, {btPrev, 1}, {btPrev, 0}, {btPrev, 0}};
     EXPECT_EQ(expected, clicks);
+}
+
+// The keyboard turns the tabs of the innermost page control with tabs around the
+// focus, as the user's pick does (OnChange, the focus into the page shown): Ctrl+Tab
+// and Ctrl+PageDown to the next shown tab, Ctrl+Shift+Tab and Ctrl+PageUp back, going
+// round and passing a tab that is not shown; a page control without tabs is left.
+TEST(ComCtrlsTest, CtrlTabTurnsTheTabsAroundTheFocus) {
+    testsupport::ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(420, 300);
+    auto* outer = new TPageControl(form.get());
+    outer->SetBounds(0, 0, 400, 280);
+    for (const char* caption : {"One", "Hidden", "Two", "Three"}) (new TTabSheet(outer))->SetCaption(caption);
+    outer->Pages(1)->SetTabVisible(false);
+    std::vector<TEdit*> edits;
+    for (int i = 0; i < outer->PageCount(); ++i) edits.push_back(new TEdit(outer->Pages(i)));
+    // A page control inside page "Two", and one without tabs inside page "Three".
+    auto* inner = new TPageControl(outer->Pages(2));
+    inner->SetBounds(0, 40, 300, 150);
+    for (const char* caption : {"Inner A", "Inner B"}) (new TTabSheet(inner))->SetCaption(caption);
+    auto* innerA = new TEdit(inner->Pages(0));
+    auto* innerB = new TEdit(inner->Pages(1));
+    auto* bare = new TPageControl(outer->Pages(3));
+    bare->SetBounds(0, 40, 300, 150);
+    bare->SetShowTabs(false);
+    for (int i = 0; i < 2; ++i) new TTabSheet(bare);
+    auto* bareEdit = new TEdit(bare->Pages(0));
+    int outerChanges = 0, innerChanges = 0;
+    outer->OnChange = [&](TObject*) { ++outerChanges; };
+    inner->OnChange = [&](TObject*) { ++innerChanges; };
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    Application->ProcessMessages();
+    edits[0]->SetFocus();
+    const struct {
+        const char* what;
+        WORD key;
+        bool shift;
+        TControl* focus;  // before the key
+        TPageControl* turned;
+        int page;
+        TControl* focused;  // after it
+    } rows[] = {
+        {"Ctrl+Tab passes the tab not shown", VK_TAB, false, edits[0], outer, 2, edits[2]},
+        {"Ctrl+PageDown", VK_NEXT, false, edits[2], outer, 3, edits[3]},
+        {"round to the first", VK_TAB, false, edits[3], outer, 0, edits[0]},
+        {"Ctrl+Shift+Tab round to the last", VK_TAB, true, edits[0], outer, 3, edits[3]},
+        {"Ctrl+PageUp", VK_PRIOR, false, edits[3], outer, 2, edits[2]},
+        {"inside the inner tabs they turn", VK_TAB, false, innerA, inner, 1, innerB},
+        {"and back", VK_TAB, true, innerB, inner, 0, innerA},
+        {"a page control without tabs passes the key out", VK_TAB, false, bareEdit, outer, 0, edits[0]},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        // The focus's page shows (a turn in code, which raises nothing).
+        for (int i = 0; i < outer->PageCount(); ++i)
+            if (IsChild(outer->Pages(i)->Handle(), r.focus->Handle())) outer->SetActivePageIndex(i);
+        r.focus->SetFocus();
+        Application->ProcessMessages();
+        ASSERT_TRUE(r.focus->Focused());
+        const int outerBefore = outerChanges, innerBefore = innerChanges;
+        testsupport::SendKey(r.key, r.shift, false, true);
+        testsupport::PumpUntil([&] { return r.turned->ActivePageIndex() == r.page && r.focused->Focused(); }, 2000);
+        EXPECT_EQ(r.page, r.turned->ActivePageIndex());
+        EXPECT_TRUE(r.focused->Focused());
+        EXPECT_EQ(r.turned == outer ? outerBefore + 1 : outerBefore, outerChanges);
+        EXPECT_EQ(r.turned == inner ? innerBefore + 1 : innerBefore, innerChanges);
+    }
+    EXPECT_EQ(0, bare->ActivePageIndex());
 }
 
 // A turn never leaves the focus on the page it hides: the user's pick takes it into

@@ -88,6 +88,40 @@ TEST(ControlTest, EveryKindOfControlIsFoundFromItsHandle) {
     EXPECT_EQ(nullptr, TControl::FromHandle(Application->Handle()));  // not a control
 }
 
+// WM_CLOSE, from another program or from a multi-line edit's Esc to its parent, never
+// destroys a control's window under its object; the form itself still closes.
+TEST(ControlTest, AControlIsNeverClosedButItsFormIs) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    auto* pages = new TPageControl(form.get());
+    auto* sheet = new TTabSheet(pages);
+    const struct {
+        const char* kind;
+        TControl* control;
+    } cases[] = {
+        {"panel (own class)", new TPanel(form.get())},
+        {"tab sheet (own class)", sheet},
+        {"page control (common control)", pages},
+        {"edit (EDIT)", new TEdit(sheet)},
+        {"memo (EDIT)", new TMemo(sheet)},
+        {"button (BUTTON)", new TButton(form.get())},
+    };
+    form->Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const HWND window = c.control->Handle();
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        Application->ProcessMessages();
+        EXPECT_TRUE(IsWindow(window));
+        EXPECT_EQ(c.control, TControl::FromHandle(window));
+    }
+    const HWND formWindow = form->Handle();
+    EXPECT_TRUE(IsWindowVisible(formWindow));
+    PostMessageA(formWindow, WM_CLOSE, 0, 0);
+    Application->ProcessMessages();
+    EXPECT_FALSE(IsWindowVisible(formWindow));
+}
+
 // A memo made again for another alignment: the object moves to the new window.
 TEST(ControlTest, AWindowMadeAgainTakesTheObjectAlong) {
     ScopedApplication app;

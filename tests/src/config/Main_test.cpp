@@ -1256,6 +1256,52 @@ TEST(SettingsWindowKeysTest, TabWalksThePageShownInItsOrder) {
     }
 }
 
+// The keyboard turns a page's tabs: Ctrl+Tab (Ctrl+PageDown) to the next, Ctrl+Shift+Tab
+// (Ctrl+PageUp) back, from anywhere on the tab; the tab shown is made on its first
+// turn and takes the focus at its first control, and the page stays.
+TEST(SettingsWindowKeysTest, CtrlTabTurnsThePagesTabs) {
+    testsupport::SettingsWindow window;
+    ASSERT_TRUE(window.InstallDefaultData());
+    TMainForm* form = window.Open();
+    SetForegroundWindow(form->Handle());
+    const auto firstStop = [&](int page, int tab) -> classlib::TControl* {
+        for (const Stop& s : PageOrder(form, page, tab)) {
+            auto* radio = dynamic_cast<classlib::TRadioButton*>(s.control);
+            if (s.control && outsidesettings::ShownAndEnabled(s.control->Handle()) && (!radio || radio->Checked()))
+                return s.control;
+        }
+        return nullptr;
+    };
+    const struct {
+        int page;
+        classlib::TPageControl* tabs;
+    } pages[] = {{0, form->ImagesPageControl}, {1, form->ProverbsPageControl}, {3, form->EMChkPageControl}};
+    const struct {
+        const char* what;
+        WORD key;
+        bool shift;
+        int tab;  // shown after the key
+    } keys[] = {{"Ctrl+Tab", VK_TAB, false, 1}, {"Ctrl+Shift+Tab", VK_TAB, true, 0},
+                {"Ctrl+PageDown", VK_NEXT, false, 1}, {"Ctrl+PageUp", VK_PRIOR, false, 0},
+                {"round", VK_TAB, true, 1}};
+    for (const auto& p : pages) {
+        window.TurnTo(p.page, 0);
+        const std::string title = form->TitlePanel->Caption();
+        for (const auto& k : keys) {
+            SCOPED_TRACE(testing::Message() << "page " << p.page << ", " << k.what);
+            testsupport::SendKey(k.key, k.shift, false, true);
+            testsupport::PumpUntil([&] { return p.tabs->ActivePageIndex() == k.tab; }, 5000);
+            window.Pump(1);
+            EXPECT_EQ(k.tab, p.tabs->ActivePageIndex());
+            EXPECT_TRUE(form->PageOn(p.page, k.tab) && form->PageOn(p.page, k.tab)->Made());
+            classlib::TControl* first = firstStop(p.page, k.tab);
+            ASSERT_NE(nullptr, first);
+            EXPECT_EQ(first->Handle(), GetFocus());
+            EXPECT_EQ(title, form->TitlePanel->Caption());
+        }
+    }
+}
+
 // A number box left holding what is no number by a turn that hides it (the page's
 // button, a tab, as the mouse clicks them): its check runs as for any leaving (the
 // error box), the box shows the stored value again, and the focus, which the check
