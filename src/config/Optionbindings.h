@@ -133,19 +133,9 @@ public:
     TOptionBindings& Number(classlib::TEdit* Page::*edit, classlib::TUpDown* Page::*upDown, Field<int> field, int min,
                             int max) {
         numbers_.push_back({edit, upDown, field, min, max});
-        return Add({field.Path,
-                    [upDown, field, min, max](Page& p, const Options& o) {
-                        (p.*upDown)->SetRange(min, max);
-                        (p.*upDown)->SetPosition(field.Get(o));
-                    },
-                    [upDown, field, min, max](const Page& p, Options& o) {
-                        const int value = (p.*upDown)->Position();
-                        if (value >= min && value <= max) field.Set(o, value);
-                    },
-                    [field, min, max](Page&, Options& o) { field.Set(o, std::clamp(field.Get(o), min, max)); },
-                    [edit, upDown, min, max](const Page& p) {
-                        return TypedChange(p.*edit, OtherNumber((p.*upDown)->Position(), min, max));
-                    }});
+        return Ranged(upDown, field, min, max, [edit, upDown, min, max](const Page& p) {
+            return TypedChange(p.*edit, OtherNumber((p.*upDown)->Position(), min, max));
+        });
     }
     template <class M>
     TOptionBindings& Number(classlib::TEdit* Page::*edit, classlib::TUpDown* Page::*upDown, M Options::*member, int min,
@@ -155,23 +145,13 @@ public:
 
     // A track bar: its range set when the value is shown.
     TOptionBindings& Track(classlib::TTrackBar* Page::*bar, Field<int> field, int min, int max) {
-        return Add({field.Path,
-                    [bar, field, min, max](Page& p, const Options& o) {
-                        (p.*bar)->SetRange(min, max);
-                        (p.*bar)->SetPosition(field.Get(o));
-                    },
-                    [bar, field, min, max](const Page& p, Options& o) {
-                        const int value = (p.*bar)->Position();
-                        if (value >= min && value <= max) field.Set(o, value);
-                    },
-                    [field, min, max](Page&, Options& o) { field.Set(o, std::clamp(field.Get(o), min, max)); },
-                    [bar, max](const Page& p) {
-                        TUserChange change;
-                        change.Kind = TUserChange::ucKey;
-                        change.Control = p.*bar;
-                        change.Key = (p.*bar)->Position() < max ? VK_RIGHT : VK_LEFT;
-                        return change;
-                    }});
+        return Ranged(bar, field, min, max, [bar, max](const Page& p) {
+            TUserChange change;
+            change.Kind = TUserChange::ucKey;
+            change.Control = p.*bar;
+            change.Key = (p.*bar)->Position() < max ? VK_RIGHT : VK_LEFT;
+            return change;
+        });
     }
     template <class M>
     TOptionBindings& Track(classlib::TTrackBar* Page::*bar, M Options::*member, int min, int max) {
@@ -396,6 +376,22 @@ private:
     TOptionBindings& Add(Row row) {
         rows_.push_back(std::move(row));
         return *this;
+    }
+    // A control with a range and a position (an up-down, a track bar): the range set
+    // when the value is shown, the position the value.
+    template <class Control>
+    TOptionBindings& Ranged(Control* Page::*control, Field<int> field, int min, int max, Changer change) {
+        return Add({field.Path,
+                    [control, field, min, max](Page& p, const Options& o) {
+                        (p.*control)->SetRange(min, max);
+                        (p.*control)->SetPosition(field.Get(o));
+                    },
+                    [control, field, min, max](const Page& p, Options& o) {
+                        const int value = (p.*control)->Position();
+                        if (value >= min && value <= max) field.Set(o, value);
+                    },
+                    [field, min, max](Page&, Options& o) { field.Set(o, std::clamp(field.Get(o), min, max)); },
+                    std::move(change)});
     }
     std::vector<Row> rows_;
     std::vector<NumberRow> numbers_;
