@@ -16,18 +16,12 @@
 #include "InstallFolder.h"
 #include "Keyboard.h"
 #include "Outsidewindow.h"
+#include "Pagetests.h"
 #include "Processes.h"
 
 namespace outsidesettings {
 
-// Every window inside a window, at any depth, in the system's order.
-inline std::vector<HWND> Descendants(HWND root) {
-    std::vector<HWND> found;
-    EnumChildWindows(
-        root, [](HWND w, LPARAM p) -> BOOL { reinterpret_cast<std::vector<HWND>*>(p)->push_back(w); return TRUE; },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
+using pagetests::Descendants;
 
 // Shown and enabled with every parent below its top-level window: where a user sees
 // the focus.
