@@ -241,14 +241,17 @@ bool TEdit::RefusesCopy(UINT message, WPARAM wParam) const {
 }
 
 // A message sent from another thread (of this process or another) is being handled
-// when InSendMessageEx says so, and it is not one of the box's own (OwnCall).
+// when InSendMessageEx says so, and it is not one of the box's own (OwnCall). The
+// mask changes only through SetPasswordChar: a posted EM_SETPASSWORDCHAR, which any
+// program may post, cannot be told from the box's own by InSendMessageEx.
 bool TEdit::RefusesOtherThread(UINT message) const {
     if (!passwordChar_ || ownCall_) return false;
     switch (message) {
+    case EM_SETPASSWORDCHAR:
+        return true;
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
     case EM_GETLINE:
-    case EM_SETPASSWORDCHAR:
         return InSendMessageEx(nullptr) != ISMEX_NOSEND;
     default:
         return false;

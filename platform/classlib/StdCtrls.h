@@ -92,8 +92,9 @@ protected:
 // (WM_COPY, WM_CUT, its context menu, Ctrl+Insert, Shift+Delete, Ctrl+C, Ctrl+X);
 // pasting and deleting still work. Its text then answers only its own thread:
 // WM_GETTEXT, WM_GETTEXTLENGTH and EM_GETLINE sent from another thread or process
-// get an empty text, and EM_SETPASSWORDCHAR from there changes nothing (Windows
-// refuses another program a password box's text, Wine does not); Text() reads it.
+// get an empty text (Windows refuses another program a password box's text, Wine
+// does not); Text() reads it. Only SetPasswordChar changes the mask: an
+// EM_SETPASSWORDCHAR sent or posted from anywhere changes nothing.
 // The box's own messages (Text(), SetPasswordChar) are never refused, also while
 // its thread handles a message another program sent (a page made by a click that
 // a screen reader sends).

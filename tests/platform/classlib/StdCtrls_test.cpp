@@ -174,7 +174,7 @@ TEST(StdCtrlsTest, PasswordEditRefusesEveryCopy) {
 // A password box made while its thread handles a click that another thread sends,
 // as a screen reader's BM_CLICK: the box's own masking and reads are its own, not
 // the other thread's, so it is masked and reads its text; the other thread still
-// gets nothing from it and cannot take the mask off.
+// gets nothing from it, and no message sent or posted takes the mask off.
 TEST(StdCtrlsTest, PasswordBoxMadeInsideAnotherThreadsClickIsMasked) {
     testsupport::ScopedApplication app;
     Owned<TForm> form = MakeOwned<TForm>(nullptr);
@@ -187,6 +187,7 @@ TEST(StdCtrlsTest, PasswordBoxMadeInsideAnotherThreadsClickIsMasked) {
     const auto readFromThere = [&] {
         char text[64] = "";
         DWORD_PTR length = 99, copied = 0, unused = 0;
+        PostMessageA(password->Handle(), EM_SETPASSWORDCHAR, 0, 0);
         SendMessageTimeoutA(password->Handle(), EM_SETPASSWORDCHAR, 0, 0, SMTO_NORMAL, 10000, &unused);
         SendMessageTimeoutA(password->Handle(), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
         SendMessageTimeoutA(password->Handle(), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
@@ -208,6 +209,9 @@ TEST(StdCtrlsTest, PasswordBoxMadeInsideAnotherThreadsClickIsMasked) {
     EXPECT_TRUE(testsupport::PumpUntil([&] { return read.load(); }, 20000));
     other.join();
     ASSERT_NE(nullptr, password);
+    // A posted unmasking, from there or from here, is no call of the box's own.
+    PostMessageA(password->Handle(), EM_SETPASSWORDCHAR, 0, 0);
+    for (MSG m; PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&m);
     EXPECT_NE(0, GetWindowLongA(password->Handle(), GWL_STYLE) & ES_PASSWORD);
     EXPECT_EQ('*', static_cast<char>(SendMessageA(password->Handle(), EM_GETPASSWORDCHAR, 0, 0)));
     EXPECT_TRUE(readInside == "s3cret");

@@ -627,6 +627,7 @@ TEST(MailPageProgramTest, APageMadeInsideAnotherProgramsClickMasksThePassword) {
     const auto readFromHere = [&] {
         char text[64] = "";
         DWORD_PTR length = 99, copied = 0;
+        PostMessageA(box, EM_SETPASSWORDCHAR, 0, 0);
         SendMessageTimeoutA(box, EM_SETPASSWORDCHAR, 0, 0, SMTO_NORMAL, 10000, &answer);
         SendMessageTimeoutA(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
         SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 10000, &copied);
