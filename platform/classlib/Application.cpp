@@ -93,21 +93,22 @@ void TApplication::BringUpMainForm(bool showHidden) {
     HWND main = mainForm_->Handle();
     if (IsIconic(main)) {
         ShowWindow(main, SW_RESTORE);
-    } else if (!IsWindowVisible(main)) {
-        if (!showHidden) return;
+    } else if (!IsWindowVisible(main) && showHidden) {
         mainForm_->Show();
     }
     HWND target = main;
-    if (!IsWindowEnabled(main)) {
-        // A modal window is up: it takes the activation.
+    if (!IsWindowVisible(main) || !IsWindowEnabled(main)) {
+        // A modal window is up, or a box asks before the main form first shows: it
+        // takes the activation, so that the keyboard reaches it.
+        HWND box = nullptr;
         const DWORD thread = GetCurrentThreadId();
-        for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        for (HWND w = GetTopWindow(nullptr); w && !box; w = GetWindow(w, GW_HWNDNEXT)) {
             if (w != window_.Handle() && GetWindowThreadProcessId(w, nullptr) == thread && IsWindowVisible(w) &&
-                IsWindowEnabled(w)) {
-                target = w;
-                break;
-            }
+                IsWindowEnabled(w))
+                box = w;
         }
+        if (box) target = box;
+        else if (!IsWindowVisible(main)) return;
     }
     SetForegroundWindow(target);
     SetActiveWindow(target);

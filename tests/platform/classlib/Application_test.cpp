@@ -73,6 +73,27 @@ TEST(ApplicationTest, ActivationFromOutsideRestoresTheMainForm) {
     EXPECT_FALSE(IsWindowVisible(Application->Handle()));
 }
 
+// Activated from outside while a box asks before the main form has first shown (a
+// second instance started during the start-up question): the box takes the
+// activation, not the hidden application window, so that the keyboard reaches it.
+TEST(ApplicationTest, ActivationFromOutsideGoesToABoxShownBeforeTheMainForm) {
+    ScopedApplication app;
+    const std::string title = UniqueTitle("ZelvoAskFirst");
+    Application->SetTitle(title);
+    TForm* main = Application->CreateForm<TForm>();
+    Owned<TForm> box = MakeOwned<TForm>(nullptr);
+    ShowWindow(box->Handle(), SW_SHOWNA);
+    Application->ProcessMessages();
+    ASSERT_FALSE(main->Visible());
+    ASSERT_NE(box->Handle(), GetActiveWindow());
+    ChildProcess raiser = ChildProcess::Start(Quote(ProgramPath("window_raiser.exe")) + " " + Quote(title) + " activate");
+    EXPECT_TRUE(PumpUntil(
+        [&] { return raiser.ExitCode() == 0 && GetActiveWindow() == box->Handle(); }, 10000))
+        << "active: " << GetActiveWindow() << ", the application window " << Application->Handle();
+    EXPECT_FALSE(main->Visible());
+    EXPECT_FALSE(IsWindowVisible(Application->Handle()));
+}
+
 TEST(ApplicationTest, ExceptionDisplay) {
     ScopedApplication app;
     Application->SetTitle("ZelvoExceptions");
