@@ -294,6 +294,22 @@ bool TListView::CustomSort(int data) {
 }
 
 LRESULT TListView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETFOCUS) {
+        // A key already down when the focus comes was pressed for another window (a
+        // box answered with Enter closes on the press): its release is not the view's.
+        // The thread's key state holds the input messages retrieved so far.
+        BYTE state[256];
+        heldAtFocus_.reset();
+        if (GetKeyboardState(state))
+            for (int key = 0; key < 256; ++key)
+                if (state[key] & 0x80) heldAtFocus_.set(static_cast<size_t>(key));
+    }
+    // A fresh press in the view (not the keyboard's repeat) makes the key the view's.
+    if (message == WM_KEYDOWN && wParam < 256 && !(lParam & (1 << 30))) heldAtFocus_.reset(wParam);
+    if (message == WM_KEYUP && wParam < 256 && heldAtFocus_.test(wParam)) {
+        heldAtFocus_.reset(wParam);
+        return TControl::WndProc(message, wParam, lParam);
+    }
     if (message == WM_KEYUP && OnKeyUp) {
         WORD key = static_cast<WORD>(wParam);
         TShiftState shift = 0;

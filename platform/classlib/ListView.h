@@ -14,7 +14,11 @@
 // - OnCustomDrawItem before each item is drawn: the handler may set Canvas().Brush.Color
 //   as the row's background;
 // - OnKeyUp when a key is released while the view has the focus (Enter, Insert and
-//   Delete included); a handler that sets the key to 0 keeps it from the view.
+//   Delete included); a handler that sets the key to 0 keeps it from the view. A key
+//   that was already down when the view got the focus (pressed in a box, a dialog or
+//   another control) raises nothing at its release, unless pressed again in the view
+//   first: the Enter that answers a box opened from the view is not the view's.
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <string>
@@ -202,6 +206,7 @@ private:
     bool checkBoxes_ = false;
     TCanvas canvas_;
     int quiet_ = 0;  // row states set by the view itself: no events
+    std::bitset<256> heldAtFocus_;  // keys down when the focus came, not yet pressed here
     // The items last told of as selected: the control tells of a deselection of
     // several rows at once without naming them.
     std::vector<TListItem*> selectedTold_;

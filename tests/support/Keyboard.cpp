@@ -58,4 +58,18 @@ void SendKey(WORD key, bool shift, bool alt, bool ctrl) {
     SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }
 
+namespace {
+void SendKeyEvent(WORD key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof(INPUT));
+}
+}  // namespace
+
+void SendKeyDown(WORD key) { SendKeyEvent(key, 0); }
+void SendKeyUp(WORD key) { SendKeyEvent(key, KEYEVENTF_KEYUP); }
+
 }  // namespace testsupport

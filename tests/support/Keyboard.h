@@ -23,5 +23,9 @@ void PostAltKey(HWND window, char letter);
 // Alt or Ctrl held around it when asked: it goes to the focus of the window in front,
 // of this process or another.
 void SendKey(WORD key, bool shift = false, bool alt = false, bool ctrl = false);
+// Only the press, or only the release, of the key through the system's input: a key
+// held while the focus moves.
+void SendKeyDown(WORD key);
+void SendKeyUp(WORD key);
 
 }  // namespace testsupport

@@ -9,12 +9,16 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Controlsnapshot.h"
+#include "DialogWatch.h"
 #include "Forms.h"
+#include "Keyboard.h"
 #include "Processes.h"
 #include "Seams.h"
+#include "StdCtrls.h"
 
 using namespace classlib;
 
@@ -112,6 +116,76 @@ TEST_F(ListViewTest, ReleasedKeysReachOnKeyUp) {
     }
     testsupport::PumpUntil([&] { return keys.size() == 3; }, 2000);
     EXPECT_EQ((std::vector<WORD>{VK_RETURN, VK_INSERT, VK_DELETE}), keys);
+}
+
+namespace {
+// The view's form with an edit below the view, in front so that the system's input
+// comes to it; true once a letter typed as the keyboard types it reached the edit
+// (the input goes where the test means it to).
+bool InFront(TForm* form, TEdit* edit) {
+    edit->SetBounds(0, 160, 100, 22);
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    if (!testsupport::PumpUntil([&] { return GetForegroundWindow() == form->Handle(); }, 5000)) return false;
+    edit->SetFocus();
+    testsupport::SendKey('A');
+    return testsupport::PumpUntil([&] { return edit->Text() == "a"; }, 5000);
+}
+}  // namespace
+
+// A key pressed in another control and released once the view has the focus raises
+// no OnKeyUp; a fresh press and release in the view after it raises it. Real keys
+// through the system's input; Insert, pressed last, shows that every key before it
+// was handled.
+TEST_F(ListViewTest, AKeyPressedInAnotherControlRaisesNoOnKeyUp) {
+    auto* edit = new TEdit(form_.get());
+    ASSERT_TRUE(InFront(form_.get(), edit));
+    std::vector<WORD> keys;
+    view_->OnKeyUp = [&](TObject*, WORD& key, TShiftState) { keys.push_back(key); };
+    testsupport::SendKeyDown(VK_RETURN);
+    ASSERT_TRUE(testsupport::PumpUntil([] { return GetKeyState(VK_RETURN) < 0; }, 5000));
+    view_->SetFocus();
+    testsupport::SendKeyUp(VK_RETURN);
+    testsupport::SendKey(VK_RETURN);
+    testsupport::SendKey(VK_INSERT);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !keys.empty() && keys.back() == VK_INSERT; }, 10000));
+    EXPECT_EQ((std::vector<WORD>{VK_RETURN, VK_INSERT}), keys);
+}
+
+// The Enter that answers a box opened from OnKeyUp on Delete raises nothing: the box
+// closes on the press and the release comes to the view, which has the focus again.
+// Delete, pressed and released in the view, raises OnKeyUp once.
+TEST_F(ListViewTest, TheEnterThatAnswersABoxRaisesNoOnKeyUp) {
+    auto* edit = new TEdit(form_.get());
+    ASSERT_TRUE(InFront(form_.get(), edit));
+    std::vector<WORD> keys;
+    int answer = 0;
+    view_->OnKeyUp = [&](TObject*, WORD& key, TShiftState) {
+        keys.push_back(key);
+        if (key != VK_DELETE) return;
+        // Answered with Enter, as a user answers it, once it is the window in front.
+        std::thread user([] {
+            for (int i = 0; i < 1000; ++i) {
+                const std::vector<HWND> boxes = testsupport::FindDialogs({GetCurrentProcessId(), "#32770", "Remove"});
+                if (!boxes.empty() && GetForegroundWindow() == boxes[0]) {
+                    testsupport::SendKey(VK_RETURN);
+                    return;
+                }
+                Sleep(10);
+            }
+        });
+        const int pressed = MessageBoxA(form_->Handle(), "Remove the record?", "Remove", MB_OKCANCEL | MB_ICONQUESTION);
+        user.join();
+        answer = pressed;
+    };
+    view_->SetFocus();
+    testsupport::SendKey(VK_DELETE);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return answer != 0; }, 15000));
+    EXPECT_EQ(IDOK, answer);
+    EXPECT_EQ(view_->Handle(), GetFocus());
+    testsupport::SendKey(VK_INSERT);  // after the box: the box would take it
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !keys.empty() && keys.back() == VK_INSERT; }, 10000));
+    EXPECT_EQ((std::vector<WORD>{VK_DELETE, VK_INSERT}), keys);
 }
 
 // Every item knows its place: through each sequence of adds, deletes, exchanges,

@@ -12,10 +12,12 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <thread>
 
 #include "Application.h"
 #include "DialogWatch.h"
 #include "Imagespagefixture.h"
+#include "Keyboard.h"
 #include "Launcherguards.h"
 #include "Processes.h"
 #include "Registryguard.h"
@@ -468,6 +470,48 @@ TEST(ImagesPageTest, ApplyAndClearSetTheWallpaper) {
 
     form->Page<TImagesPage>()->ImgClearWallpaperBtn->Click();
     EXPECT_EQ("", testsupport::ReadRegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper"));
+}
+
+// The Delete key asks whether to remove the image; Enter answers the question, and
+// its release, which comes to the list once the box is gone, applies no wallpaper.
+// Real keys, as the user gives them; Up, pressed last, shows the list handled all
+// before it.
+TEST(ImagesPageTest, TheEnterThatAnswersTheRemoveQuestionAppliesNothing) {
+    launchertest::LauncherStateGuard launcherState;
+    launchertest::WallpaperGuard wallpaper;
+    ImagesWindow w({{"P", {"images\\red.bmp", "images\\green.jpg", "images\\blue.bmp"}}}, "P");
+    TMainForm* form = w.Open();
+    w.Window().TurnTo(0, 0);
+    classlib::DeleteFile(wallpaper.Target());
+    const std::string registered =
+        testsupport::ReadRegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper");
+    classlib::TListView* list = form->Page<TImagesPage>()->ImgListView;
+    list->Items()[1]->SetSelected(true);
+    SetForegroundWindow(form->Handle());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return GetForegroundWindow() == form->Handle(); }, 5000));
+    list->SetFocus();
+    std::string asked;
+    std::thread user([&asked] {
+        for (int i = 0; i < 1500; ++i) {
+            for (HWND box : testsupport::FindDialogs({})) {
+                if (GetForegroundWindow() != box) continue;
+                asked = testsupport::ReadDialog(box).text;
+                testsupport::SendKey(VK_RETURN);
+                return;
+            }
+            Sleep(10);
+        }
+    });
+    testsupport::SendKey(VK_DELETE);
+    const bool removed = testsupport::PumpUntil([&] { return w.ListFiles() == w.Images({"red.bmp", "blue.bmp"}); }, 15000);
+    user.join();
+    ASSERT_TRUE(removed);
+    EXPECT_EQ("Remove current selected image from the list?\n\n(This reminder will show only once)", asked);
+    ASSERT_EQ(1, w.SelectedIndex());
+    testsupport::SendKey(VK_UP);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return w.SelectedIndex() == 0; }, 10000));
+    EXPECT_FALSE(classlib::FileExists(wallpaper.Target()));
+    EXPECT_EQ(registered, testsupport::ReadRegistryString(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper"));
 }
 
 // The add-images hint: once a run, on the Images page with an empty list; which
