@@ -92,11 +92,14 @@ std::string ListViewRows(HWND view) {
     const int count = static_cast<int>(SendMessageA(view, LVM_GETITEMCOUNT, 0, 0));
     std::string out = " columns(" + std::to_string(columns) + ") rows(" + std::to_string(count) + ") top(" +
                       std::to_string(SendMessageA(view, LVM_GETTOPINDEX, 0, 0)) + ")";
+    // A row's mark means something only in a view with check boxes: elsewhere Wine's
+    // answer for an owner-data view leaves the state image as its own stack held it.
+    const bool marks = (SendMessageA(view, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES) != 0;
     for (int row = 0; row < count; ++row) {
         const auto state = static_cast<UINT>(
             SendMessageA(view, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED | LVIS_STATEIMAGEMASK));
-        out += " [" + std::string(state & LVIS_SELECTED ? "sel," : "") + "mark" +
-               std::to_string((state & LVIS_STATEIMAGEMASK) >> 12);
+        out += " [" + std::string(state & LVIS_SELECTED ? "sel," : "") +
+               (marks ? "mark" + std::to_string((state & LVIS_STATEIMAGEMASK) >> 12) : std::string("nomark"));
         for (int column = 0; column < columns; ++column) out += "|" + ListViewItemText(view, row, column);
         out += "]";
     }
