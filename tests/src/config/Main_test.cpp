@@ -19,6 +19,7 @@
 #include <cstring>
 #include <iterator>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "Application.h"
@@ -26,6 +27,7 @@
 #include "Calendarpage.h"
 #include "Controlsnapshot.h"
 #include "DialogWatch.h"
+#include "Directories.h"
 #include "Emailacntset.h"
 #include "Emailchkoptions.h"
 #include "Files.h"
@@ -258,6 +260,31 @@ const char* const kOptionFiles[] = {"config\\ImgOpts.xml",  "config\\PvbOpts.xml
                                     "config\\EmlAcnts.xml", "config\\EmlChkOpts.xml", "config\\ZelvoOpts.xml"};
 
 }  // namespace
+
+// Closed by another program while the start-up question shows: the question answers
+// No (no shortcut is made) and the window ends without opening further.
+TEST(SettingsWindowTest, ClosedWhileTheStartupQuestionShowsMakesNoShortcutAndEnds) {
+    testsupport::SettingsWindow window(false);
+    ASSERT_TRUE(window.InstallDefaultData());
+    const std::string link = GetStartupFolder() + kStartupShortcutName;
+    ASSERT_FALSE(classlib::FileExists(link));
+    bool closed = false;
+    std::thread closer([&closed] {
+        for (int i = 0; i < 1500 && !closed; ++i, Sleep(20))
+            for (HWND box : testsupport::FindDialogs(testsupport::DialogFilter{}))
+                if (testsupport::ReadDialog(box).text == kQuestion) {
+                    closed = PostMessageA(FindWindowA("TMainForm", "Zelvo! config"), WM_CLOSE, 0, 0) != FALSE;
+                    break;
+                }
+    });
+    TMainForm* form = window.Open();
+    closer.join();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(window.Ended());
+    EXPECT_FALSE(classlib::FileExists(link));
+    EXPECT_FALSE(form->Page<TImagesPage>()->Made());
+    EXPECT_TRUE(testsupport::FindDialogs(testsupport::DialogFilter{}).empty());
+}
 
 TEST(SettingsWindowTest, FirstRunWritesTheDefaults) {
     testsupport::SettingsWindow window;
