@@ -148,11 +148,16 @@ void TApplication::HandleMessage() {
 
 void TApplication::Run() {
     if (!mainForm_) return;
-    if (ShowMainForm) { const TStage stage("Show"); mainForm_->Show(); }
+    if (ShowMainForm && !QuitPosted()) { const TStage stage("Show"); mainForm_->Show(); }
     while (!terminated_) HandleMessage();
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }
+
+bool TApplication::QuitPosted() const {
+    MSG msg;
+    return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE | PM_NOYIELD) != FALSE;
+}
 
 void TApplication::ShowException(const Exception& e) {
     std::string text = e.Message();

@@ -42,7 +42,8 @@ public:
     bool ShowMainForm = true;
 
     // Shows the main form and handles messages until the application terminates
-    // (closing the main form terminates it). Without a main form it returns at once.
+    // (closing the main form terminates it). Without a main form it returns at once;
+    // with the quit already posted it shows nothing.
     void Run();
     // Handles every message waiting in the thread's queue, then returns.
     void ProcessMessages();
@@ -51,6 +52,9 @@ public:
     // Ends the message loop: posts the quit message, which sets Terminated when handled.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Whether the quit is posted and not yet handled (a box it ended posts it again):
+    // work that would follow it can stop.
+    bool QuitPosted() const;
 
     // The exception display: the message in a modal error box captioned with the title.
     // A full stop is added when the last character's code is above that of '.': after

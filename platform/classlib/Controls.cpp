@@ -11,6 +11,12 @@ namespace classlib {
 
 namespace {
 
+// The controls whose CM_EXIT is posted and has not run, of this thread's windows.
+std::vector<TControl*>& PendingExits() {
+    thread_local std::vector<TControl*> pending;
+    return pending;
+}
+
 int NextControlId() {
     // Clear of IDOK..IDNO, which the dialog manager sends for Enter and Esc.
     static int next = 1000;
@@ -52,6 +58,10 @@ TControl::TControl(TComponent* owner, TControl* parent) : TComponent(owner), par
 TControl::~TControl() {
     // Children first: their windows go before this one.
     DestroyComponents();
+    if (exitPending_) {
+        auto& pending = PendingExits();
+        pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    }
     RemoveHint();
     if (IsGraphic() && parent_) {
         parent_->GraphicGone(this);
@@ -86,6 +96,34 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle, i
     UpdateHint();
 }
 
+void TControl::RunExit() {
+    if (exitPending_) {
+        exitPending_ = false;
+        auto& pending = PendingExits();
+        pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    }
+    if (!OnExit || inExit_) return;
+    inExit_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inExit_};
+    OnExit(this);
+}
+
+bool TControl::RunExitBeforeClick() {
+    const HWND root = GetAncestor(Handle(), GA_ROOT);
+    for (TControl* left : PendingExits()) {
+        if (left == this || GetAncestor(left->Handle(), GA_ROOT) != root) continue;
+        // The exit may free its control (a form closed from its box): ask the window after.
+        const HWND leftWindow = left->Handle();
+        left->RunExit();
+        TControl* still = FromHandle(leftWindow);
+        return !(still && still->ContainsFocus());
+    }
+    return true;
+}
+
 LRESULT TControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return window_.Default(message, wParam, lParam);
 }
@@ -102,8 +140,11 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // Only a move to another control of the same form counts as leaving: not a
         // box that opens, nor another program; nor a move the handler itself makes.
         const HWND to = reinterpret_cast<HWND>(wParam);
-        if (OnExit && !inExit_ && to && GetAncestor(to, GA_ROOT) == GetAncestor(Handle(), GA_ROOT))
+        if (OnExit && !inExit_ && !exitPending_ && to && GetAncestor(to, GA_ROOT) == GetAncestor(Handle(), GA_ROOT)) {
+            exitPending_ = true;
+            PendingExits().push_back(this);
             PostMessageA(Handle(), CM_EXIT, 0, 0);
+        }
         break;
     }
     case WM_CLOSE:
@@ -113,14 +154,8 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_CHILD) return 0;
         break;
     case CM_EXIT:
-        if (OnExit && !inExit_) {
-            inExit_ = true;
-            struct Reset {
-                bool& flag;
-                ~Reset() { flag = false; }
-            } reset{inExit_};
-            OnExit(this);
-        }
+        // Not when a click ran it already.
+        if (exitPending_) RunExit();
         return 0;
     case WM_PAINT:
         if (window_.Subclassed()) break;

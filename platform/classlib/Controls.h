@@ -12,7 +12,8 @@
 // Hints: a control shows its Hint as a pop-up when its effective ShowHint is on (its
 // own, or with ParentShowHint its parent's, up to the form); the form keeps the
 // pop-up window. OnExit fires from a message posted after the control lost the focus
-// to another control of its form, never nested in itself.
+// to another control of its form, never nested in itself; a push button's click runs
+// the exit still waiting on its form first (RunExitBeforeClick).
 #include <windows.h>
 
 #include <string>
@@ -154,6 +155,12 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // What the window's class does with a message.
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // A click of this control runs first the OnExit still posted for the control of
+    // its form the focus just left, as a mouse click gets it (the button takes the
+    // focus at button-down, the exit runs before button-up); a keyboard accelerator
+    // or BM_CLICK presses and releases inside one call, before the posted exit.
+    // False when that exit kept the focus on its control: the click goes no further.
+    bool RunExitBeforeClick();
     // A notification about this control that its parent received; true when handled.
     virtual bool ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // Font or caption changed: e.g. the size of an auto-sized control follows.
@@ -204,6 +211,8 @@ private:
     bool hintTool_ = false;  // registered with the form's pop-up window
     TCursor cursor_ = crDefault;
     bool inExit_ = false;
+    bool exitPending_ = false;  // a CM_EXIT is posted and has not run
+    void RunExit();
     bool messageOnly_ = false;
     // A graphic control's own state; a windowed control keeps these in its window.
     bool graphic_ = false;

@@ -152,16 +152,75 @@ HWND BoxOwner() {
     return Application->Handle();
 }
 
+// A box open on this thread. The program's quit (PostQuitMessage: the main form
+// closed, say by another program's WM_CLOSE) taken from the queue inside a box's
+// modal loop ends the innermost box as its cancel would, and is posted again when
+// the box is gone, for the loop around it.
+struct ModalRun {
+    DLGPROC procedure;
+    LPARAM state;
+    INT_PTR onQuit;
+    HWND dialog = nullptr;
+    bool quit = false;
+    WPARAM exitCode = 0;
+};
+
+std::vector<ModalRun*>& ModalRuns() {
+    thread_local std::vector<ModalRun*> runs;
+    return runs;
+}
+
+INT_PTR CALLBACK ModalProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto& runs = ModalRuns();
+    ModalRun* run = nullptr;
+    for (auto it = runs.rbegin(); it != runs.rend() && !run; ++it)
+        if ((*it)->dialog == dialog) run = *it;
+    if (!run && !runs.empty() && !runs.back()->dialog) {  // the box being made
+        run = runs.back();
+        run->dialog = dialog;
+    }
+    if (!run) return FALSE;
+    if (message == WM_INITDIALOG) lParam = run->state;
+    return run->procedure(dialog, message, wParam, lParam);
+}
+
+LRESULT CALLBACK QuitHook(int code, WPARAM wParam, LPARAM lParam) {
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    auto& runs = ModalRuns();
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_QUIT && !runs.empty() &&
+        runs.back()->dialog) {
+        ModalRun& run = *runs.back();
+        if (!run.quit) {
+            run.quit = true;
+            run.exitCode = msg->wParam;
+            EndDialog(run.dialog, run.onQuit);
+        }
+        // The dialog manager's loop would take it for a button's answer, or lose it.
+        msg->message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // Runs an empty dialog made in memory modally over the box owner; its procedure
-// makes and places the controls when it opens.
-INT_PTR RunDialog(DLGPROC procedure, LPARAM state) {
+// makes and places the controls when it opens. onQuit is the result when the
+// program's quit ends it.
+INT_PTR RunDialog(DLGPROC procedure, LPARAM state, INT_PTR onQuit) {
     alignas(DWORD) WORD tmpl[16] = {};
     auto* dlg = reinterpret_cast<DLGTEMPLATE*>(tmpl);
     dlg->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     HWND owner = BoxOwner();
     TaskWindowsDisabler disabled(owner);  // the dialog disables its owner itself
-    const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dlg, owner, procedure, state);
+    ModalRun run{procedure, state, onQuit};
+    ModalRuns().push_back(&run);
+    const HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, QuitHook, nullptr, GetCurrentThreadId());
+    const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dlg, owner, ModalProc, 0);
+    if (hook) UnhookWindowsHookEx(hook);
+    ModalRuns().pop_back();
     disabled.Restore();
+    if (run.quit) {
+        PostQuitMessage(static_cast<int>(run.exitCode));
+        return onQuit;
+    }
     return result;
 }
 
@@ -292,7 +351,7 @@ int ShowModalBox(const std::string& caption, const std::string& text, LPCSTR sys
                  : buttons.Contains(mbOK)   ? IDOK
                                             : s.buttons.back()->id;
 
-    const INT_PTR result = RunDialog(BoxProc, reinterpret_cast<LPARAM>(&s));
+    const INT_PTR result = RunDialog(BoxProc, reinterpret_cast<LPARAM>(&s), s.cancelId);
     return result > 0 ? static_cast<int>(result) : mrNone;
 }
 
@@ -301,7 +360,7 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
     s.caption = caption;
     s.prompt = prompt;
     s.value = value;
-    if (RunDialog(InputProc, reinterpret_cast<LPARAM>(&s)) != IDOK) return false;
+    if (RunDialog(InputProc, reinterpret_cast<LPARAM>(&s), IDCANCEL) != IDOK) return false;
     value = s.value;
     return true;
 }

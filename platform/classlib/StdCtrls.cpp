@@ -96,7 +96,7 @@ void TButton::Click() {
 
 bool TButton::ParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        Click();
+        if (RunExitBeforeClick()) Click();
         result = 0;
         return true;
     }

@@ -271,6 +271,8 @@ void TMainForm::FormCreate(TObject*) {
     classlib::SetCurrentDir(CPrjEnv::GetInstance().GetInstallFolder());
     WriteInstallPath();
     CheckStartupShortcut();
+    // Closed while the question showed: the quit is posted, nothing more opens.
+    if (classlib::Application->QuitPosted()) return;
 
     Ready = false;
     LoadAll();

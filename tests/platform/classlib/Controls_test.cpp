@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Application.h"
@@ -16,6 +17,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Graphics.h"
+#include "Keyboard.h"
 #include "Memo.h"
 #include "MonthCalendar.h"
 #include "Mouse.h"
@@ -368,6 +370,59 @@ TEST(ControlTest, ExitFiresAfterTheFocusMovedOn) {
     }
     Application->ProcessMessages();
     EXPECT_EQ(1, exits);
+}
+
+// A button's click, raised by its accelerator as the keyboard gives it or by
+// BM_CLICK (down and up inside one call, before the exit posted at button-down
+// could run), runs the exit of the box the focus just left first, as a mouse click
+// gets it; an exit that keeps the focus on its box (a bad number) stops the click.
+TEST(ControlTest, AClickRunsTheExitOfTheBoxLeftFirst) {
+    ScopedApplication app;
+    Owned<TForm> form = MakeOwned<TForm>(nullptr);
+    form->SetClientSize(300, 120);
+    auto* edit = new TEdit(form.get());
+    auto* button = new TButton(form.get());
+    button->SetTop(40);
+    button->SetCaption("&Save");
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    Application->ProcessMessages();
+    std::vector<std::string> happened;
+    bool keep = false;
+    edit->OnExit = [&](TObject*) {
+        happened.push_back("exit");
+        if (!keep) return;
+        DialogAnswerer answerer;
+        MessageDlg("Invalid input, please try again.", mtError, {mbOK}, 0);
+        edit->SetFocus();
+    };
+    button->OnClick = [&](TObject*) {
+        happened.push_back(edit->Focused() ? "click on the box" : "click");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> press;
+    } ways[] = {
+        {"Alt+S", [] { SendKey('S', false, true); }},
+        {"BM_CLICK", [&] { SendMessageA(button->Handle(), BM_CLICK, 0, 0); }},
+    };
+    for (const auto& way : ways) {
+        for (const bool keeps : {false, true}) {
+            SCOPED_TRACE(std::string(way.what) + (keeps ? ", the exit keeps the focus" : ""));
+            keep = keeps;
+            edit->SetFocus();
+            Application->ProcessMessages();
+            ASSERT_TRUE(edit->Focused());
+            happened.clear();
+            way.press();
+            PumpUntil([&] { return !happened.empty(); }, 2000);
+            PumpUntil([] { return false; }, 200);  // a late exit or click would come now
+            const std::vector<std::string> expected =
+                keeps ? std::vector<std::string>{"exit"} : std::vector<std::string>{"exit", "click"};
+            EXPECT_EQ(expected, happened);
+            EXPECT_EQ(keeps, edit->Focused());
+        }
+    }
 }
 
 // The focus never stays on a control hidden or disabled, itself or by a parent: it

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <thread>
 
+#include "Application.h"
 #include "DialogWatch.h"
+#include "Forms.h"
 #include "LongText.h"
 #include "Seams.h"
 
@@ -85,6 +87,53 @@ TEST(MessageDlgTest, EnterPressesTheDefaultButton) {
         stop = true;
         enter.join();
         EXPECT_EQ(c.second, result);
+    }
+}
+
+// A box ended by the program's quit answers as Esc does, never as its default: the
+// main form closed while it shows (another program's WM_CLOSE), or a quit posted
+// inside its loop. The quit goes on to the loop around the box, with its exit code.
+TEST(MessageDlgTest, TheProgramsQuitEndsABoxAsItsEscAndGoesOn) {
+    const struct {
+        const char* what;
+        TMsgDlgButtons buttons;
+        int result;
+    } boxes[] = {{"Yes and No", {mbYes, mbNo}, mrNo},
+                 {"OK and Cancel", {mbOK, mbCancel}, mrCancel},
+                 {"Yes, No and Cancel", {mbYes, mbNo, mbCancel}, mrCancel}};
+    for (const auto& box : boxes) {
+        {
+            SCOPED_TRACE(std::string(box.what) + ": the main form closed by another thread");
+            ScopedApplication app;
+            TForm* main = Application->CreateForm<TForm>();
+            main->Show();
+            const HWND mainWindow = main->Handle();
+            std::thread closer([mainWindow] {
+                for (int i = 0; i < 500 && FindDialogs(DialogFilter{}).empty(); ++i) Sleep(20);
+                PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+            });
+            const int result = MessageDlg("Do you wish to add the shortcut?", mtWarning, box.buttons, 0);
+            closer.join();
+            EXPECT_EQ(box.result, result);
+            EXPECT_TRUE(FindDialogs(DialogFilter{}).empty());
+            EXPECT_TRUE(Application->QuitPosted());
+            Application->ProcessMessages();
+            EXPECT_TRUE(Application->Terminated());
+        }
+        {
+            SCOPED_TRACE(std::string(box.what) + ": a quit posted from a timer");
+            ScopedApplication app;
+            const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+                KillTimer(nullptr, id);
+                PostQuitMessage(3);
+            });
+            ASSERT_NE(0u, timer);
+            const int result = MessageDlg("Do you wish to add the shortcut?", mtWarning, box.buttons, 0);
+            EXPECT_EQ(box.result, result);
+            MSG msg{};
+            ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+            EXPECT_EQ(3u, msg.wParam);
+        }
     }
 }
 

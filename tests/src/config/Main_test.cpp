@@ -19,6 +19,7 @@
 #include <cstring>
 #include <iterator>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "Application.h"
@@ -26,6 +27,7 @@
 #include "Calendarpage.h"
 #include "Controlsnapshot.h"
 #include "DialogWatch.h"
+#include "Directories.h"
 #include "Emailacntset.h"
 #include "Emailchkoptions.h"
 #include "Files.h"
@@ -258,6 +260,31 @@ const char* const kOptionFiles[] = {"config\\ImgOpts.xml",  "config\\PvbOpts.xml
                                     "config\\EmlAcnts.xml", "config\\EmlChkOpts.xml", "config\\ZelvoOpts.xml"};
 
 }  // namespace
+
+// Closed by another program while the start-up question shows: the question answers
+// No (no shortcut is made) and the window ends without opening further.
+TEST(SettingsWindowTest, ClosedWhileTheStartupQuestionShowsMakesNoShortcutAndEnds) {
+    testsupport::SettingsWindow window(false);
+    ASSERT_TRUE(window.InstallDefaultData());
+    const std::string link = GetStartupFolder() + kStartupShortcutName;
+    ASSERT_FALSE(classlib::FileExists(link));
+    bool closed = false;
+    std::thread closer([&closed] {
+        for (int i = 0; i < 1500 && !closed; ++i, Sleep(20))
+            for (HWND box : testsupport::FindDialogs(testsupport::DialogFilter{}))
+                if (testsupport::ReadDialog(box).text == kQuestion) {
+                    closed = PostMessageA(FindWindowA("TMainForm", "Zelvo! config"), WM_CLOSE, 0, 0) != FALSE;
+                    break;
+                }
+    });
+    TMainForm* form = window.Open();
+    closer.join();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(window.Ended());
+    EXPECT_FALSE(classlib::FileExists(link));
+    EXPECT_FALSE(form->Page<TImagesPage>()->Made());
+    EXPECT_TRUE(testsupport::FindDialogs(testsupport::DialogFilter{}).empty());
+}
 
 TEST(SettingsWindowTest, FirstRunWritesTheDefaults) {
     testsupport::SettingsWindow window;
@@ -1299,6 +1326,72 @@ TEST(SettingsWindowKeysTest, CtrlTabTurnsThePagesTabs) {
             EXPECT_EQ(first->Handle(), GetFocus());
             EXPECT_EQ(title, form->TitlePanel->Caption());
         }
+    }
+}
+
+// A number box typed into, then Save & Exit by its accelerator: the window saves and
+// ends as Save & Exit clicked with the mouse does, the box's check first (a number
+// held to its range; no number: the error box, the stored value back, no save).
+TEST(SettingsWindowKeysTest, AltXAfterANumberBoxWasTypedIntoDoesWhatAClickDoes) {
+    struct Outcome {
+        bool ended = false;
+        size_t boxes = 0;
+        bool saved = false;
+        int amount = 0;
+        std::string shown;  // the box's text after
+        bool operator==(const Outcome& o) const {
+            return ended == o.ended && boxes == o.boxes && saved == o.saved && amount == o.amount && shown == o.shown;
+        }
+    };
+    auto run = [](const char* text, bool byKey) {
+        Outcome outcome;
+        testsupport::SettingsWindow window;
+        EXPECT_TRUE(window.InstallDefaultData());
+        TMainForm* form = window.Open();
+        SetForegroundWindow(form->Handle());
+        window.TurnTo(0, 1);
+        TFrequencyGroup& q = form->Page<TImageOptionsPage>()->Frequency;
+        testsupport::ClickOn(q.PeriodicalRB);  // "Every"
+        q.CountUD->SetPosition(5);             // the amount held before the typing
+        window.Pump(1);
+        classlib::DeleteFile(window.Install().File("config\\ImgOpts.xml"));  // written again by a save alone
+        q.CountEdit->SetFocus();
+        EXPECT_TRUE(q.CountEdit->Focused());
+        SetWindowTextA(q.CountEdit->Handle(), text);  // as pasted
+        testsupport::DialogAnswerer answerer({"OK"});
+        if (byKey) {
+            testsupport::SendKey('X', false, true);
+        } else {
+            // As the mouse clicks: what button-down posts is handled before button-up.
+            const HWND button = form->SaveAndExitBtn->Handle();
+            SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+            window.Pump(100);
+            SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+        }
+        window.Pump(300);
+        outcome.ended = window.Ended();
+        outcome.boxes = answerer.Count();
+        CImageOptions image;
+        outcome.saved = image.LoadFromXMLFile(window.Install().Config() + "ImgOpts.xml");
+        if (outcome.saved) outcome.amount = image.ChangeFrequency.TimePeriod.Amount;
+        if (!outcome.ended) outcome.shown = q.CountEdit->Text();
+        return outcome;
+    };
+    const struct {
+        const char* text;
+        bool ended;
+        int amount;  // saved, 0 for none
+    } rows[] = {{"0", true, 1}, {"-5", true, 1}, {"12a", false, 0}, {"7", true, 7}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        const Outcome clicked = run(r.text, false);
+        EXPECT_EQ(r.ended, clicked.ended);
+        EXPECT_EQ(r.amount, clicked.amount);
+        EXPECT_EQ(r.ended ? 0u : 1u, clicked.boxes);
+        const Outcome pressed = run(r.text, true);
+        EXPECT_TRUE(clicked == pressed) << "Alt+X: ended " << pressed.ended << ", boxes " << pressed.boxes
+                                        << ", saved " << pressed.saved << ", amount " << pressed.amount
+                                        << ", shown \"" << pressed.shown << "\"";
     }
 }
 
