@@ -163,7 +163,9 @@ void Perform(const testsupport::SettingsWindow& window, const TUserChange& chang
         break;
     }
     window.Pump(100);
-    if (change.Dialog != TUserChange::udNone) EXPECT_GE(answerer.Count(), 1u) << "the box did not come";
+    if (change.Dialog != TUserChange::udNone) {
+        EXPECT_GE(answerer.Count(), 1u) << "the box did not come";
+    }
 }
 
 // Option files in which every control of its pages can be reached, in one of two
@@ -360,7 +362,9 @@ TEST(BetweenPagesTest, ThePositionHintWithTheOtherPagesMadeOrNot) {
                     testsupport::ClickOn(PlaceButton(form, askCalendar, c.clicked));
                     window.Pump(100);
                     ASSERT_EQ(before + (c.hint ? 1u : 0u), answerer.Count());
-                    if (c.hint) EXPECT_EQ(kConflictText, answerer.Dialogs().back().text);
+                    if (c.hint) {
+                        EXPECT_EQ(kConflictText, answerer.Dialogs().back().text);
+                    }
                 }
 }
 
