@@ -15,8 +15,11 @@
 #include "Processes.h"
 #include "Seams.h"
 #include "StdCtrls.h"
+#include "Texts.h"
 
 using namespace classlib;
+
+using testsupport::Joined;
 
 namespace {
 
@@ -26,12 +29,6 @@ TFont ProverbFont() {
     f.Size = 16;
     f.Style = {fsBold};
     return f;
-}
-
-std::string Joined(const std::vector<std::string>& lines, const std::string& separator = "") {
-    std::string s;
-    for (size_t i = 0; i < lines.size(); ++i) s += (i ? separator : "") + lines[i];
-    return s;
 }
 
 std::string TrimRight(std::string s) {

@@ -11,11 +11,14 @@
 #include "LongText.h"
 
 #include "Seams.h"
+#include "Texts.h"
 
 using namespace classlib;
 using bitmap32::Color32;
 using bitmap32::TBitmap32;
 using bitmap32::TColor32;
+
+using testsupport::Joined;
 
 namespace {
 
@@ -306,12 +309,6 @@ std::string WordsWithBreaks(size_t bytes) {
 std::string WithoutLineBreaks(std::string text) {
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
     return text;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string joined;
-    for (const std::string& line : lines) joined += line;
-    return joined;
 }
 
 }  // namespace

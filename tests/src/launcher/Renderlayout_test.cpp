@@ -9,6 +9,8 @@
 #include <climits>
 #include <stdexcept>
 
+#include "Texts.h"
+
 using classlib::TPoint;
 using classlib::TRect;
 
@@ -20,6 +22,8 @@ inline void PrintTo(const RECT& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
 }
 inline void PrintTo(const POINT& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+using testsupport::Joined;
 
 namespace {
 
@@ -33,12 +37,6 @@ CProverbOptions Options(std::uint32_t position, std::uint32_t textAlign, std::ui
     o.Margin = 6;
     o.ReservedBottomMargin = 30;
     return o;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l;
-    return s;
 }
 
 }  // namespace
